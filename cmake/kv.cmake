@@ -1,0 +1,41 @@
+# kv_bibliothek(NAME DIRS dir... LINKS lib...)
+# A shared library from every .cpp in the given folders (tests/ folders excluded).
+# A deliverable without sources yet is an interface library, so that others can link it.
+function(kv_bibliothek name)
+    cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
+    set(quellen "")
+    foreach(d IN LISTS A_DIRS)
+        file(GLOB q CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+        list(APPEND quellen ${q})
+    endforeach()
+    if(quellen)
+        add_library(${name} SHARED ${quellen})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${A_LINKS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${A_LINKS})
+    endif()
+endfunction()
+
+# kv_tests(NAME DIR dir LINKS lib...)
+# One test program from every .cpp in dir, run through ctest.
+function(kv_tests name)
+    if(NOT KV_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(A "" "DIR" "LINKS" ${ARGN})
+    file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
+    if(NOT quellen)
+        return()
+    endif()
+    add_executable(${name} ${quellen})
+    target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain GTest::gmock)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    target_compile_definitions(${name} PRIVATE
+        KV_TEST_QUELLE="${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}"
+        KV_TEST_AUSGABE="${CMAKE_CURRENT_BINARY_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,97 @@
+// Little-endian reading and writing of packed records. Every read is checked against the
+// bytes actually present; every save goes to a temporary file in the target's folder and is
+// renamed over the target only when every write and the close succeeded.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+static_assert(std::endian::native == std::endian::little,
+              "the packed records are stored as little-endian images");
+
+class TBinaerLeser {
+public:
+    TBinaerLeser() = default;
+    explicit TBinaerLeser(std::string daten) : daten_(std::move(daten)) {}
+
+    // Reads the whole file; false when it cannot be read.
+    bool DateiLesen(const std::string& pfad);
+
+    // Copies n bytes to ziel. When fewer remain nothing is copied, the reader stays where it
+    // was, the failure is remembered and the result is false.
+    bool Lies(void* ziel, std::size_t n) {
+        if (n > Rest()) {
+            fehler_ = true;
+            return false;
+        }
+        if (n) {
+            std::memcpy(ziel, daten_.data() + pos_, n);
+        }
+        pos_ += n;
+        return true;
+    }
+    template <class T> bool Lies(T& wert) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return Lies(&wert, sizeof(T));
+    }
+    bool Ueberspringen(std::size_t n) {
+        if (n > Rest()) {
+            fehler_ = true;
+            return false;
+        }
+        pos_ += n;
+        return true;
+    }
+    bool Setzen(std::size_t pos) {
+        if (pos > daten_.size()) {
+            fehler_ = true;
+            return false;
+        }
+        pos_ = pos;
+        return true;
+    }
+
+    std::size_t Position() const { return pos_; }
+    std::size_t Groesse() const { return daten_.size(); }
+    std::size_t Rest() const { return daten_.size() - pos_; }
+    bool AmEnde() const { return pos_ == daten_.size(); }
+    bool Fehler() const { return fehler_; }
+    const std::string& Daten() const { return daten_; }
+
+private:
+    std::string daten_;
+    std::size_t pos_ = 0;
+    bool fehler_ = false;
+};
+
+class TBinaerSchreiber {
+public:
+    void Schreibe(const void* quelle, std::size_t n) {
+        daten_.append(static_cast<const char*>(quelle), n);
+    }
+    template <class T> void Schreibe(const T& wert) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Schreibe(&wert, sizeof(T));
+    }
+    const std::string& Daten() const { return daten_; }
+    std::size_t Groesse() const { return daten_.size(); }
+
+    // Atomic save of everything written (see AtomarSpeichern).
+    bool Speichern(const std::string& pfad) const;
+
+private:
+    std::string daten_;
+};
+
+// Writes the bytes to a temporary file in the target's folder, checks every write, the flush
+// and the close, then renames it over the target. On any failure the temporary file is
+// removed, the target stays as it was and the result is false.
+bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool DateiInhaltLesen(const std::string& pfad, std::string& inhalt);

@@ -1,0 +1,13 @@
+// Start of a program or test program of the suite.
+#pragma once
+
+// Creates the GUI application object (once) and sets LC_NUMERIC to "C" afterwards, since the
+// GUI library switches it to the user's locale. Every number conversion inside the suite
+// relies on the decimal point.
+void PlattformStarten(int& argc, char** argv);
+
+// Sets LC_NUMERIC to "C" again (after anything that may have changed the locale).
+void NumerikFestlegen();
+
+// Ends what PlattformStarten created.
+void PlattformBeenden();

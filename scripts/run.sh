@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the suite and starts it on the sample project.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+build=build
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
+if [ -x "$build/main/viruzo" ] && [ -f examples/einfamilienhaus.pbt ]; then
+    exec "$build/main/viruzo" "$PWD/examples/einfamilienhaus.pbt"
+fi
+echo "Gebaut. Das Rechenprogramm viruzo gibt es noch nicht; gestartet würde:"
+echo "  $build/main/viruzo $PWD/examples/einfamilienhaus.pbt"

@@ -1,0 +1,56 @@
+#include "testing/test_hilfen.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+TTestVerzeichnis::TTestVerzeichnis() {
+    std::string muster = (std::filesystem::temp_directory_path() / "kvtest.XXXXXX").string();
+    if (!mkdtemp(muster.data())) {
+        throw std::runtime_error("kein temporäres Verzeichnis");
+    }
+    pfad_ = muster;
+}
+
+TTestVerzeichnis::~TTestVerzeichnis() {
+    std::error_code ec;
+    // Read-only folders made by a test must be writable again to be removed.
+    for (auto& e : std::filesystem::recursive_directory_iterator(pfad_, ec)) {
+        std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+    }
+    std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(pfad_, ec);
+}
+
+TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten)
+    : antworten_(std::move(antworten)) {
+    vorher_ = SetMessageBoxHook([this](const TMessageBoxAufruf& a) {
+        aufrufe_.push_back(a);
+        if (!antworten_.empty()) {
+            int r = antworten_.front();
+            antworten_.pop_front();
+            return r;
+        }
+        return MessageBoxStandardAntwort(a.type);
+    });
+}
+
+TMessageBoxProtokoll::~TMessageBoxProtokoll() {
+    SetMessageBoxHook(std::move(vorher_));
+}
+
+std::string DateiAlsText(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void TextAlsDatei(const std::string& pfad, const std::string& inhalt) {
+    std::ofstream f(pfad, std::ios::binary);
+    f << inhalt;
+}

@@ -1,0 +1,39 @@
+// Helpers shared by the test programs.
+#pragma once
+
+#include "platform/messagebox.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// A fresh folder below the system's temporary folder, removed with everything in it at the end.
+class TTestVerzeichnis {
+public:
+    TTestVerzeichnis();
+    ~TTestVerzeichnis();
+    TTestVerzeichnis(const TTestVerzeichnis&) = delete;
+    TTestVerzeichnis& operator=(const TTestVerzeichnis&) = delete;
+    const std::string& Pfad() const { return pfad_; }
+    std::string Datei(const std::string& name) const { return pfad_ + "/" + name; }
+
+private:
+    std::string pfad_;
+};
+
+// Records every message box shown while it lives and answers with the scripted answers in
+// order (then with each box's default button). Texts are kept as Windows-1252.
+class TMessageBoxProtokoll {
+public:
+    explicit TMessageBoxProtokoll(std::deque<int> antworten = {});
+    ~TMessageBoxProtokoll();
+    const std::vector<TMessageBoxAufruf>& Aufrufe() const { return aufrufe_; }
+
+private:
+    std::vector<TMessageBoxAufruf> aufrufe_;
+    std::deque<int> antworten_;
+    TMessageBoxHook vorher_;
+};
+
+std::string DateiAlsText(const std::string& pfad);
+void TextAlsDatei(const std::string& pfad, const std::string& inhalt);
