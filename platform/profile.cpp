@@ -75,7 +75,8 @@ struct Datei {
         bool erste = true;
         while (pos < inhalt.size()) {
             std::size_t nl = inhalt.find('\n', pos);
-            std::string z = inhalt.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+            std::string z =
+                inhalt.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
             bool cr = !z.empty() && z.back() == '\r';
             if (cr) {
                 z.pop_back();
@@ -242,8 +243,8 @@ std::string ProfilPfad(const char* datei) {
     return WindowsVerzeichnis() + "/" + d;
 }
 
-DWORD GetPrivateProfileString(const char* section, const char* key, const char* standard,
-                              char* buf, DWORD size, const char* datei) {
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* standard, char* buf,
+                              DWORD size, const char* datei) {
     if (!buf || size == 0) {
         return 0;
     }

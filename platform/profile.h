@@ -13,8 +13,8 @@ std::string ProfilPfad(const char* datei);
 
 // Section null: the section names; key null: the keys of the section; each zero-terminated,
 // with a second zero at the end. Returns the number of bytes copied without the final zero.
-DWORD GetPrivateProfileString(const char* section, const char* key, const char* standard,
-                              char* buf, DWORD size, const char* datei);
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* standard, char* buf,
+                              DWORD size, const char* datei);
 UINT GetPrivateProfileInt(const char* section, const char* key, int standard, const char* datei);
 // Key null deletes the section, value null the key. Written atomically; FALSE on failure.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* wert,

@@ -128,7 +128,10 @@ std::string Utf8NachAnsi(std::string_view utf8) {
             ++i;
             continue;
         }
-        char32_t u = laenge == 1 ? c : laenge == 2 ? (c & 0x1F) : laenge == 3 ? (c & 0x0F) : (c & 0x07);
+        char32_t u = laenge == 1   ? c
+                     : laenge == 2 ? (c & 0x1F)
+                     : laenge == 3 ? (c & 0x0F)
+                                   : (c & 0x07);
         bool gut = true;
         for (int k = 1; k < laenge; ++k) {
             unsigned char f = static_cast<unsigned char>(utf8[i + k]);
@@ -172,8 +175,7 @@ void TextKopieren(char* ziel, std::size_t n, std::string_view quelle) {
     ziel[k] = 0;
 }
 
-void StringTabelleRegistrieren(HINSTANCE modul, const TStringEintrag* tabelle,
-                               std::size_t anzahl) {
+void StringTabelleRegistrieren(HINSTANCE modul, const TStringEintrag* tabelle, std::size_t anzahl) {
     auto& t = AlleTabellen();
     std::lock_guard lock(t.sperre);
     auto& m = t.module[modul];

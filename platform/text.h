@@ -31,8 +31,7 @@ struct TStringEintrag {
     UINT nummer;
     const char* text; // UTF-8
 };
-void StringTabelleRegistrieren(HINSTANCE modul, const TStringEintrag* tabelle,
-                               std::size_t anzahl);
+void StringTabelleRegistrieren(HINSTANCE modul, const TStringEintrag* tabelle, std::size_t anzahl);
 void StringTabelleEntfernen(HINSTANCE modul);
 
 // Loads text `id` of the module's table as Windows-1252 into buf, cut to size - 1 bytes and

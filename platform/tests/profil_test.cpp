@@ -12,9 +12,9 @@ TEST(Profil, EinSchluesselWirdAnOrtUndStelleNeuGeschrieben) {
 
     char buf[64];
     std::string sektion = Utf8NachAnsi("kopf/fusszeile"); // not the same: ß is no ss here
-    EXPECT_EQ(GetPrivateProfileString(sektion.c_str(), "Schrift", "leer", buf, sizeof buf,
-                                      datei.c_str()),
-              4u);
+    EXPECT_EQ(
+        GetPrivateProfileString(sektion.c_str(), "Schrift", "leer", buf, sizeof buf, datei.c_str()),
+        4u);
     EXPECT_STREQ(buf, "leer");
 
     std::string richtig = Utf8NachAnsi("KOPF/FUßZEILE");

@@ -37,8 +37,8 @@ TEST(Namensordnung, DeutscheRegelOhneGebietsschema) {
         int vorzeichen;
     };
     const Fall faelle[] = {
-        {"abc", "ABC", 1},                  // equal but for case: byte order decides
-        {"Apfel", "birne", -1},             // case ignored
+        {"abc", "ABC", 1},      // equal but for case: byte order decides
+        {"Apfel", "birne", -1}, // case ignored
         {"M\xFC"
          "ller",
          "Muller", 1}, // ü sorts as u, tie broken by bytes
