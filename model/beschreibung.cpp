@@ -1,0 +1,70 @@
+#include "model/beschreibung.h"
+
+#include "model/dateikopf.h"
+#include "platform/binio.h"
+#include "platform/text.h"
+
+void TBeschreibung::TexteAbschliessen() {
+    for (auto& zeile : Zeile)
+        TextAbschliessen(zeile);
+    TextAbschliessen(Text);
+}
+
+bool TBeschreibung::Lesen(TBinaerLeser& leser) {
+    TBeschreibung gelesen;
+    if (!leser.Lies(&gelesen, sizeof gelesen))
+        return false;
+    gelesen.TexteAbschliessen();
+    *this = gelesen;
+    return true;
+}
+
+int TBeschreibung::Oeffnen(const std::string& pfad) {
+    TBinaerLeser leser;
+    if (!leser.DateiLesen(pfad))
+        return 1;
+    TDateiKopf kopf;
+    if (kopf.Lesen(leser, DateitypBeschreibung, 0) != 1)
+        return 1;
+    return Lesen(leser) ? 0 : 1;
+}
+
+bool TBeschreibung::Speichern(const std::string& pfad) const {
+    TDateiKopf kopf;
+    kopf.Dateityp = DateitypBeschreibung;
+    TBinaerSchreiber schreiber;
+    kopf.Schreiben(schreiber);
+    schreiber.Schreibe(this, sizeof(TBeschreibung));
+    return schreiber.Speichern(pfad);
+}
+
+bool AddTextStringToList(TBinaerLeser& leser, const int n, TISListImp<TTextString>* liste) {
+    if (!liste || n < 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        auto zeile = new TTextString;
+        if (!leser.Lies(zeile, sizeof(TTextString))) {
+            delete zeile;
+            return false;
+        }
+        TextAbschliessen(zeile->Text);
+        liste->Add(zeile);
+    }
+    return true;
+}
+
+bool WriteTextStringListToFile(TBinaerSchreiber& schreiber, const int n,
+                               const TISListImp<TTextString>* liste) {
+    if (n < 0 || (n > 0 && (!liste || liste->GetItemsInContainer() < n)))
+        return false;
+    for (int i = 0; i < n; ++i)
+        schreiber.Schreibe((*liste)[i], sizeof(TTextString));
+    return true;
+}
+
+void InitTextListe(TISListImp<TTextString>* ziel, const TISListImp<TTextString>* quelle) {
+    if (!ziel || !quelle)
+        return;
+    for (int i = 0; i < quelle->GetItemsInContainer(); ++i)
+        ziel->Add(new TTextString(*(*quelle)[i]));
+}
