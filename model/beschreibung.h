@@ -4,6 +4,7 @@
 // project record) and the numbered text lines that many records carry as lists.
 
 #include "platform/container.h"
+#include "platform/text.h"
 
 #include <cstddef>
 #include <cstdint>
