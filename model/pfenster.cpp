@@ -1,0 +1,164 @@
+#include "model/pfenster.h"
+
+#include "model/fenster.h"
+#include "platform/text.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+constexpr unsigned TextOhneSonnenschutz = 7611;
+
+// Unnumbered windows compare by the keys of their types; a missing type counts as the
+// smallest key of all, and two missing types as equal keys.
+int TypenVergleichen(const TRFenster* a, const TRFenster* b) {
+    if (!a || !b) {
+        return (a ? 1 : 0) - (b ? 1 : 0);
+    }
+    if (a->Schluessel == b->Schluessel) {
+        return 0;
+    }
+    return a->Schluessel < b->Schluessel ? -1 : 1;
+}
+} // namespace
+
+TPFenster::TPFenster() {
+    std::memset(static_cast<void*>(static_cast<TPFensterAbbild*>(this)), 0,
+                sizeof(TPFensterAbbild));
+    TypNummer = -1;
+    Nummer = -1;
+    Reserviert8 = -1;
+    FugenklasseErfuellt = 1;
+    Orientierung = 4;
+    Neigung = 90.0;
+    FassadenNummer = -1;
+    Traeger = TTypNummer(-1, -1);
+    InHuellflaeche = 1;
+    LoadString(nullptr, TextOhneSonnenschutz, Sonnenschutz1, sizeof Sonnenschutz1);
+    F_C1 = 1.0;
+    LoadString(nullptr, TextOhneSonnenschutz, Sonnenschutz2, sizeof Sonnenschutz2);
+    F_C2 = 1.0;
+    F_h = 0.9;
+    F_o = 1.0;
+    F_f = 1.0;
+    F_S = 0.9;
+    F_C = 1.0;
+    F_W = 0.9;
+    F_x[0] = 1.0;
+    F_x[1] = 1.0;
+}
+
+TPFenster::TPFenster(const TPFenster& o) : TPFensterAbbild(o), Typ(o.Typ), Einbauten(o.Einbauten) {
+    MasseZeiger = 0;
+    EinbautenZeiger = 0;
+    for (const TDimVolumen* d : o.Masse) {
+        Masse.Add(new TDimVolumen(*d));
+    }
+}
+
+TPFenster& TPFenster::operator=(const TPFenster& o) {
+    if (this == &o) {
+        return *this;
+    }
+    static_cast<TPFensterAbbild&>(*this) = o;
+    MasseZeiger = 0;
+    EinbautenZeiger = 0;
+    Typ = o.Typ;
+    Einbauten = o.Einbauten;
+    Masse.Flush();
+    for (const TDimVolumen* d : o.Masse) {
+        Masse.Add(new TDimVolumen(*d));
+    }
+    return *this;
+}
+
+bool TPFenster::operator==(const TPFenster& o) const {
+    if (Nummer != -1) {
+        return Nummer == o.Nummer;
+    }
+    return TypenVergleichen(Typ, o.Typ) == 0;
+}
+
+bool TPFenster::operator<(const TPFenster& o) const {
+    if (Nummer != -1) {
+        return Nummer < o.Nummer;
+    }
+    return TypenVergleichen(Typ, o.Typ) < 0;
+}
+
+int TPFenster::Oeffnen(TBinaerLeser& leser) {
+    Masse.Flush();
+    Einbauten.Flush();
+    Typ = nullptr;
+    if (leser.AmEnde()) {
+        return 1;
+    }
+    std::int16_t anzahlMasse = 0;
+    std::int16_t anzahlEinbauten = 0;
+    TPFensterAbbild abbild;
+    if (!leser.Lies(anzahlMasse) || !leser.Lies(anzahlEinbauten) ||
+        !leser.Lies(&abbild, sizeof abbild) || anzahlMasse < 0 || anzahlEinbauten < 0) {
+        return -1;
+    }
+    static_cast<TPFensterAbbild&>(*this) = abbild;
+    TypZeiger = 0;
+    MasseZeiger = 0;
+    EinbautenZeiger = 0;
+    TextAbschliessen(Name);
+    TextAbschliessen(Kurzname);
+    TextAbschliessen(Sonnenschutz1);
+    TextAbschliessen(Sonnenschutz2);
+    bool gut = true;
+    for (int i = 0; gut && i < anzahlMasse; ++i) {
+        auto* d = new TDimVolumen;
+        gut = d->Oeffnen(leser) == 0;
+        if (gut) {
+            Masse.Add(d);
+        } else {
+            delete d;
+        }
+    }
+    for (int i = 0; gut && i < anzahlEinbauten; ++i) {
+        TTypNummer eintrag;
+        gut = leser.Lies(&eintrag, sizeof eintrag);
+        if (gut) {
+            Einbauten.Add(eintrag);
+        }
+    }
+    if (!gut) {
+        Masse.Flush();
+        Einbauten.Flush();
+        return -1;
+    }
+    return 0;
+}
+
+bool TPFenster::Speichern(TBinaerSchreiber& schreiber) const {
+    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
+    if (Masse.GetItemsInContainer() > grenze || Einbauten.GetItemsInContainer() > grenze) {
+        return false;
+    }
+    schreiber.Schreibe(std::int16_t(Masse.GetItemsInContainer()));
+    schreiber.Schreibe(std::int16_t(Einbauten.GetItemsInContainer()));
+    TPFensterAbbild abbild = *this;
+    abbild.TypZeiger = 0;
+    abbild.MasseZeiger = 0;
+    abbild.EinbautenZeiger = 0;
+    schreiber.Schreibe(&abbild, sizeof abbild);
+    bool gut = true;
+    for (const TDimVolumen* d : Masse) {
+        gut = d->Speichern(schreiber) && gut;
+    }
+    for (const TTypNummer& eintrag : Einbauten) {
+        schreiber.Schreibe(&eintrag, sizeof eintrag);
+    }
+    return gut;
+}
+
+int TPFenster::Speicherbedarf() const {
+    return int((Masse.GetItemsInContainer() * 56 + 478) * 1.2);
+}
+
+bool PFensterListCondFunc1(const TPFenster& f, void* arg) {
+    return arg && f.Nummer == *static_cast<const std::int16_t*>(arg);
+}
