@@ -1,6 +1,9 @@
 #include "utilities/runden.h"
 
+#include <cfloat>
 #include <cmath>
+
+static_assert(LDBL_MANT_DIG == 64, "the rounding steps need the 80-bit extended long double");
 
 namespace {
 // The factor 0.1 in extended precision; on x86-64 GCC long double is the x87 80-bit type.
