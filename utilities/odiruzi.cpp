@@ -14,6 +14,9 @@ namespace {
 std::atomic<char> tausender{'.'};
 std::atomic<char> dezimal{','};
 
+// Width and precision above which a floating conversion writes nothing.
+constexpr long long GleitGrenze = 4096;
+
 bool Ziffer(char c) {
     return c >= '0' && c <= '9';
 }
@@ -444,6 +447,9 @@ int QKS_vsprintf(unsigned char* buffer, std::size_t groesse, const char* format,
         case 'g':
         case 'G': {
             const double wert = va_arg(ap, double);
+            // a field beyond any buffer of the suite is left out rather than built
+            if (u.breite > GleitGrenze || u.genauigkeit > GleitGrenze)
+                break;
             const std::string text =
                 Gleitkommatext(Spezifikation(anfang, f - 1, u, umwandlung), wert);
             if (umwandlung == 'f')

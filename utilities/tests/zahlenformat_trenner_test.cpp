@@ -192,6 +192,9 @@ TEST(Zahlenformat, FehlerUndGrenzen) {
     EXPECT_STREQ(gross, "");
     EXPECT_EQ(Fmt(gross, 0, "%d", 1), -1);
 
+    EXPECT_EQ(Fmt(gross, sizeof gross, "a%5000fb%d", 1.0, 7), 3);
+    EXPECT_STREQ(gross, "ab7");
+
     char fuenf[5];
     EXPECT_EQ(DOR_odiruzi(fuenf, "%08d", 42), 4);
     EXPECT_STREQ(fuenf, "0000");
