@@ -87,6 +87,11 @@ static_assert(offsetof(TRFensterAbbild, U_gMassnahme) == 174);
 static_assert(offsetof(TRFensterAbbild, Hersteller) == 182);
 static_assert(offsetof(TRFensterAbbild, Reserviert407) == 407);
 static_assert(offsetof(TRFensterAbbild, Reserviert417) == 417);
+// The reserved words hold, for the window editor, the sound-protection, building-material
+// and fire-resistance classes and the year and month of entry (407 to 415), then an int32
+// and a double (417, 421); they are carried unchanged.
+static_assert(offsetof(TRFensterAbbild, Reserviert407) + 4 * sizeof(std::int16_t) == 415);
+static_assert(offsetof(TRFensterAbbild, Reserviert417) + sizeof(std::int32_t) == 421);
 static_assert(offsetof(TRFensterAbbild, TexteZeiger) == 429);
 static_assert(offsetof(TRFensterAbbild, U_w) == 433);
 static_assert(offsetof(TRFensterAbbild, StatusU_w) == 441);

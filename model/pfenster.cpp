@@ -159,6 +159,19 @@ int TPFenster::Speicherbedarf() const {
     return int((Masse.GetItemsInContainer() * 56 + 478) * 1.2);
 }
 
+void TPFenster::SetFensterGroessen(FensterStruct& s, const FensterBezugsgroessen& bezug) const {
+    auto anteil = [](double wert, double bezugswert) {
+        return bezugswert > 0 ? wert / bezugswert * 100 : 0.0;
+    };
+    s[0] = anteil(A, bezug.A_Bauteile + bezug.A_Fenster);
+    s[1] = anteil(A, bezug.A_Fenster);
+    for (int i = 0; i < 2; ++i) {
+        s[2 + i] = anteil(H_T[i], bezug.H_T_ohneWB[i]);
+    }
+    s[4] = anteil(Q_S, bezug.Q_S_genutzt_Jahr);
+    s[5] = anteil(Q_SHP, bezug.Q_S_genutzt_Heizzeit);
+}
+
 bool PFensterListCondFunc1(const TPFenster& f, void* arg) {
     return arg && f.Nummer == *static_cast<const std::int16_t*>(arg);
 }

@@ -107,9 +107,22 @@ static_assert(offsetof(TPFensterAbbild, Q_S) == 452);
 static_assert(offsetof(TPFensterAbbild, Q_SHP) == 460);
 static_assert(offsetof(TPFensterAbbild, I_SHP) == 468);
 
-// Shares in per cent shown on the window data sheet.
+// Shares in per cent of a placed window that the window data sheet and the table texts
+// show: [0] of the envelope area, [1] of the window area, [2 + i] of the variant's H_T
+// without thermal bridges, [4] and [5] of the used solar gains of the two methods.
 struct FensterStruct {
-    double Werte[6];
+    double Wert[6] = {};
+    double& operator[](int i) { return Wert[i]; }
+    double operator[](int i) const { return Wert[i]; }
+};
+
+// The variant's quantities that the shares refer to.
+struct FensterBezugsgroessen {
+    double A_Bauteile = 0;
+    double A_Fenster = 0;
+    double H_T_ohneWB[2] = {};
+    double Q_S_genutzt_Jahr = 0;     // used solar gains of the monthly method, annual value
+    double Q_S_genutzt_Heizzeit = 0; // the same of the heating-period method
 };
 
 class TPFenster : public TPFensterAbbild {
@@ -134,6 +147,9 @@ public:
     // False when a list holds more entries than a count can say, or a line fails.
     bool Speichern(TBinaerSchreiber& schreiber) const;
     int Speicherbedarf() const;
+
+    // Fills the shares; a share whose reference is not greater than 0 is 0.
+    void SetFensterGroessen(FensterStruct& s, const FensterBezugsgroessen& bezug) const;
 
     const TPFensterAbbild& Abbild() const { return *this; }
 

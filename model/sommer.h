@@ -84,6 +84,7 @@ static_assert(offsetof(TSWRaumAbbild, Option1) == 2117);
 static_assert(offsetof(TSWRaumAbbild, Bauart) == 2118);
 static_assert(offsetof(TSWRaumAbbild, Nachtlueftung) == 2120);
 static_assert(offsetof(TSWRaumAbbild, Option2) == 2121);
+static_assert(offsetof(TSWRaumAbbild, Option2) + 1 == 2122);
 static_assert(offsetof(TSWRaumAbbild, NachweisArt) == 2123);
 static_assert(offsetof(TSWRaumAbbild, KommentarGenau) == 2125);
 static_assert(offsetof(TSWRaumAbbild, Erfuellt) == 4172);

@@ -190,3 +190,37 @@ TEST(PfensterDatensatz, GleichheitUndOrdnungAuchOhneTyp) {
     TPFenster p = BeispielFenster();
     EXPECT_TRUE(PFensterListCondFunc1(p, &gesucht));
 }
+
+TEST(PfensterDatensatz, AnteileOhneBezugsgroesseSindNull) {
+    TPFenster p;
+    p.A = 2.0;
+    p.H_T[0] = 3.0;
+    p.H_T[1] = 6.0;
+    p.Q_S = 50.0;
+    p.Q_SHP = 40.0;
+
+    FensterBezugsgroessen bezug;
+    bezug.A_Bauteile = 30.0;
+    bezug.A_Fenster = 10.0;
+    bezug.H_T_ohneWB[0] = 60.0;
+    bezug.H_T_ohneWB[1] = 120.0;
+    bezug.Q_S_genutzt_Jahr = 500.0;
+    bezug.Q_S_genutzt_Heizzeit = 400.0;
+    FensterStruct s;
+    p.SetFensterGroessen(s, bezug);
+    const double erwartet[6] = {5.0, 20.0, 5.0, 5.0, 10.0, 10.0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(s[i], erwartet[i]) << i;
+    }
+
+    // A variant without windows, without balance and with negative sums: no division.
+    FensterBezugsgroessen leer;
+    leer.A_Bauteile = 25.0;
+    leer.H_T_ohneWB[1] = -1.0;
+    leer.Q_S_genutzt_Heizzeit = -5.0;
+    p.SetFensterGroessen(s, leer);
+    EXPECT_DOUBLE_EQ(s[0], 8.0);
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_EQ(s[i], 0.0) << i;
+    }
+}
