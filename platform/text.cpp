@@ -52,18 +52,23 @@ char AnsiVonUnicode(char32_t u) {
     return '?';
 }
 
+unsigned char Klein(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A' + 'a';
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+        return c + 0x20;
+    }
+    if (c == 0x8A || c == 0x8C || c == 0x8E) {
+        return c + 0x10;
+    }
+    return c == 0x9F ? 0xFF : c;
+}
+
 // Folding for the name order: lower case, umlauts to their base letter.
 // Returns up to two bytes (ß -> "ss").
 int Falten(unsigned char c, unsigned char out[2]) {
-    if (c >= 'A' && c <= 'Z') {
-        c = c - 'A' + 'a';
-    } else if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
-        c = c + 0x20; // Latin-1 capitals to small letters
-    } else if (c == 0x8A || c == 0x8C || c == 0x8E) {
-        c = c + 0x10; // Š Œ Ž
-    } else if (c == 0x9F) {
-        c = 0xFF; // Ÿ
-    }
+    c = Klein(c);
     switch (c) {
     case 0xE4:
         c = 'a';
@@ -162,8 +167,18 @@ int lstrcmpi(const char* a, const char* b) {
     if (v != 0) {
         return v < 0 ? -1 : 1;
     }
-    int r = std::strcmp(a, b);
-    return r < 0 ? -1 : r > 0 ? 1 : 0;
+    // Equal after folding: names that differ only in case are equal; an umlaut and its base
+    // letter ("Müller", "Muller") are told apart by byte order with case still ignored.
+    for (;; ++a, ++b) {
+        unsigned char ca = Klein(static_cast<unsigned char>(*a));
+        unsigned char cb = Klein(static_cast<unsigned char>(*b));
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
+        }
+        if (!ca) {
+            return 0;
+        }
+    }
 }
 
 void TextKopieren(char* ziel, std::size_t n, std::string_view quelle) {

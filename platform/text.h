@@ -13,8 +13,9 @@ std::string AnsiNachUtf8(std::string_view ansi);
 std::string Utf8NachAnsi(std::string_view utf8);
 
 // Case-insensitive comparison of names by one fixed German rule: case is ignored, ä, ö, ü
-// sort as a, o, u and ß as ss; byte order breaks the remaining ties. Independent of the
-// process locale. Result < 0, 0 or > 0 as strcmp.
+// sort as a, o, u and ß as ss; byte order (case still ignored) breaks the remaining ties, so
+// names that differ only in case are equal. Independent of the process locale.
+// Result < 0, 0 or > 0 as strcmp.
 int lstrcmpi(const char* a, const char* b);
 
 // Copies a text into a fixed field of n bytes, cut to n - 1 bytes and always zero-terminated.

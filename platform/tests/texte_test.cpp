@@ -37,7 +37,7 @@ TEST(Namensordnung, DeutscheRegelOhneGebietsschema) {
         int vorzeichen;
     };
     const Fall faelle[] = {
-        {"abc", "ABC", 1},      // equal but for case: byte order decides
+        {"abc", "ABC", 0},      // case only: equal
         {"Apfel", "birne", -1}, // case ignored
         {"M\xFC"
          "ller",
