@@ -175,22 +175,34 @@ void TQtAusgabe::Linie(const TDCZustand& z, const TDCPrimitiv& p) {
         m.drawPolyline(poly);
         return;
     }
-    // A one-pixel line on a raster device leaves out its end pixel.
+    // A one-pixel solid line on a raster device: the pixels from the start to the end point,
+    // without the end point, as the window system sets them.
+    if (p.pen.Stil() != PS_SOLID && p.pen.Stil() != PS_INSIDEFRAME) {
+        m.drawLine(punkt(p.punkte[0]), punkt(p.punkte[1]));
+        return;
+    }
     QPointF a = punkt(p.punkte[0]), b = punkt(p.punkte[1]);
-    int ax = int(std::floor(a.x() + 0.5)), ay = int(std::floor(a.y() + 0.5));
-    int bx = int(std::floor(b.x() + 0.5)), by = int(std::floor(b.y() + 0.5));
-    int dx = bx - ax, dy = by - ay;
-    if (dx == 0 && dy == 0) {
-        return;
+    int x0 = int(std::floor(a.x() + 0.5)), y0 = int(std::floor(a.y() + 0.5));
+    int x1 = int(std::floor(b.x() + 0.5)), y1 = int(std::floor(b.y() + 0.5));
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int fehler = dx + dy;
+    QPolygon punkte;
+    while (x0 != x1 || y0 != y1) {
+        punkte << QPoint(x0, y0);
+        int e2 = 2 * fehler;
+        if (e2 >= dy) {
+            fehler += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            fehler += dx;
+            y0 += sy;
+        }
     }
-    int n = std::max(std::abs(dx), std::abs(dy));
-    if (n == 1) {
-        m.drawPoint(ax, ay);
-        return;
+    if (!punkte.isEmpty()) {
+        m.drawPoints(punkte);
     }
-    double t = double(n - 1) / n;
-    int ex = ax + int(std::lround(dx * t)), ey = ay + int(std::lround(dy * t));
-    m.drawLine(QPoint(ax, ay), QPoint(ex, ey));
 }
 
 void TQtAusgabe::Schraffieren(const TDCZustand& z, const QPainterPath& form, const TBrush& b,
