@@ -208,6 +208,10 @@ TEST(EPBeiblatt1, RasterDerDatenPasstZurAnlage) {
 
 TEST(EPBeiblatt1, BilinearUndAmRandGehalten) {
     TAnlagenBeiblatt1 anlagen;
+    // Cells marked unknown, whatever the data file holds.
+    anlagen.ePTabelle[0][1][0] = WertUnbekannt;
+    anlagen.ePTabelle[0][2][0] = WertUnbekannt;
+    anlagen.ePTabelle[1][0][0] = WertUnbekannt;
     FaelleBerechnen(anlagen,
                     {
                         {3, 90, 100, 1.82, false, false},
@@ -222,7 +226,7 @@ TEST(EPBeiblatt1, BilinearUndAmRandGehalten) {
                         {0, 90, 400, (1.39 + 1.36) / 2, false, false},
                         {59, 30, 300, 2.65, true, false},
                         {72, 90, 500, 0.82, false, false},
-                        // Rows between 40 and 90 are not known for plant 1.
+                        // Needs an unknown cell.
                         {0, 45, 100, NAN, false, false},
                         {0, 60, 100, NAN, false, false},
                         {1, 40, 100, NAN, false, false},

@@ -1,13 +1,17 @@
 // The values the tables must carry, the cells that are not known yet, and what a lookup into an
 // unknown cell gives.
+#include "plant_tables/beispielanlagen.h"
 #include "plant_tables/heizung.h"
+#include "plant_tables/klima.h"
 #include "plant_tables/lueftung.h"
 #include "plant_tables/trinkwarmwasser.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,27 +113,88 @@ TEST(Tabellenwerte, NichtDefinierteZellen) {
     keineNegativen(static_cast<const void*>(&l.TabC2_1), sizeof l - 4, "TLueftungsanlagen");
 }
 
-// Cells not known here hold the marker; the known columns of C.3-3 and C.3-4b are whole.
-TEST(Tabellenwerte, UnbekannteZellenTragenDieMarke) {
+// Every cell of every data file arrives in its object: a number as that number, "?" as the
+// marker of an unknown cell (never as 0 or any other number).
+TEST(Tabellenwerte, DatendateienUndObjekteStimmenUeberein) {
     const THeizung h(100);
     const TTrinkwarmwasser t(100);
     const TLueftungsanlagen l;
-    EXPECT_TRUE(std::isnan(h.TabC3_2a[5][0]));
-    EXPECT_TRUE(std::isnan(h.TabC3_2b[0][0]));
-    EXPECT_TRUE(std::isnan(h.TabC3_4bUnten[4][5]));
-    EXPECT_TRUE(std::isnan(t.TabC1_3a[3][3]));
-    EXPECT_TRUE(std::isnan(t.TabC1_4a[0][0]));
-    EXPECT_TRUE(std::isnan(l.TabC2_2[20][4]));
-    EXPECT_TRUE(std::isnan(l.TabC2_3f[0][0]));
-    for (int z = 0; z < 11; ++z) {
-        EXPECT_TRUE(WertVorhanden(h.TabC3_3[z][4])) << z;
-        EXPECT_TRUE(WertVorhanden(h.TabC3_4b[z][2])) << z;
-        EXPECT_TRUE(WertVorhanden(h.TabC3_4b[z][5])) << z;
+    const TBeispielanlagen b;
+    const TAnlagenBeiblatt1 bb;
+    const TMeteorologischeDaten k(0);
+    struct Datei {
+        const char* name;
+        int kennspalten;
+        std::vector<double> zellen;
+    };
+    const Datei dateien[] = {
+        {"c3_2a.csv", 1, KOPIE(h.TabC3_2a)},
+        {"c3_2b.csv", 1, KOPIE(h.TabC3_2b)},
+        {"c3_2c.csv", 1, KOPIE(h.TabC3_2c)},
+        {"c3_3.csv", 1, KOPIE(h.TabC3_3)},
+        {"c3_4b.csv", 1, KOPIE(h.TabC3_4b)},
+        {"c3_4b_unten.csv", 1, KOPIE(h.TabC3_4bUnten)},
+        {"c3_4c.csv", 1, KOPIE(h.TabC3_4c)},
+        {"c1_2a.csv", 1, KOPIE(t.TabC1_2a)},
+        {"c1_2a_unten.csv", 1, KOPIE(t.TabC1_2aUnten)},
+        {"c1_2b.csv", 1, KOPIE(t.TabC1_2b)},
+        {"c1_2c.csv", 1, KOPIE(t.TabC1_2c)},
+        {"c1_3a.csv", 1, KOPIE(t.TabC1_3a)},
+        {"c1_3a_ohne_gutschrift.csv", 1, KOPIE(t.TabC1_3aOhneGutschrift)},
+        {"c1_3b.csv", 1, KOPIE(t.TabC1_3b)},
+        {"c1_4a.csv", 1, KOPIE(t.TabC1_4a)},
+        {"c1_4b.csv", 1, KOPIE(t.TabC1_4b)},
+        {"c1_4d.csv", 1, KOPIE(t.TabC1_4d)},
+        {"c2_1.csv", 1, KOPIE(l.TabC2_1)},
+        {"c2_2.csv", 1, KOPIE(l.TabC2_2)},
+        {"c2_3a.csv", 1, KOPIE(l.TabC2_3a)},
+        {"c2_3b.csv", 1, KOPIE(l.TabC2_3b)},
+        {"c2_3c.csv", 1, KOPIE(l.TabC2_3c)},
+        {"c2_3d.csv", 1, KOPIE(l.TabC2_3d)},
+        {"c2_3e.csv", 1, KOPIE(l.WertC2_3e)},
+        {"c2_3f.csv", 1, KOPIE(l.TabC2_3f)},
+        {"c2_3g.csv", 1, KOPIE(l.WertC2_3g)},
+        {"c2_4.csv", 1, KOPIE(l.TabC2_4)},
+        {"beispielanlagen.csv", 2, KOPIE(b.ePTabelle)},
+        {"beiblatt1.csv", 3, KOPIE(bb.ePTabelle)},
+        {"referenzklima.csv", 2, KOPIE(k.Klimatabelle)},
+    };
+    for (const auto& d : dateien) {
+        std::ifstream ein(std::string(KV_TEST_QUELLE) + "/../data/" + d.name);
+        ASSERT_TRUE(ein) << d.name;
+        std::string zeile;
+        bool kopf = false;
+        std::size_t n = 0;
+        while (std::getline(ein, zeile)) {
+            if (zeile.empty() || zeile[0] == '#') {
+                continue;
+            }
+            if (!kopf) {
+                kopf = true;
+                continue;
+            }
+            std::istringstream felder(zeile);
+            std::string feld;
+            for (int i = 0; std::getline(felder, feld, ','); ++i) {
+                if (i < d.kennspalten) {
+                    continue;
+                }
+                ASSERT_LT(n, d.zellen.size()) << d.name;
+                const double wert = d.zellen[n++];
+                if (feld == "?") {
+                    EXPECT_TRUE(std::isnan(wert)) << d.name << ": " << zeile;
+                } else {
+                    EXPECT_EQ(wert, std::stod(feld)) << d.name << ": " << zeile;
+                }
+            }
+        }
+        EXPECT_EQ(n, d.zellen.size()) << d.name;
     }
 }
 
-// Lookups on the tables as they stand: known cells give their values, a needed unknown cell
-// gives no value and sets BereichVerlassen. On a grid point the neighbouring row is not needed.
+// Lookups on the known cells of the tables, and on cells marked unknown here (whatever the data
+// files hold): a needed unknown cell gives no value and sets BereichVerlassen; on a grid point
+// the neighbouring row is not needed.
 TEST(Tabellenwerte, SucheInBekanntenUndUnbekanntenZellen) {
     struct Fall {
         const char* suche;
@@ -159,6 +224,12 @@ TEST(Tabellenwerte, SucheInBekanntenUndUnbekanntenZellen) {
         THeizung h(f.A_N);
         TTrinkwarmwasser t(f.A_N);
         TLueftungsanlagen l;
+        h.TabC3_2a[1][0] = WertUnbekannt;
+        h.TabC3_2b[0][0] = WertUnbekannt;
+        h.TabC3_4b[4][0] = WertUnbekannt;
+        t.TabC1_4b[2][3] = WertUnbekannt;
+        t.TabC1_4a[9][0] = WertUnbekannt;
+        l.TabC2_3d[1][7] = WertUnbekannt;
         double wert = 0;
         int verlassen = 0;
         if (s.rfind("C3", 0) == 0) {
