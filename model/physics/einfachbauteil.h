@@ -222,6 +222,23 @@ public:
     void VerdunstungBerechnen(TKnotenListe& knoten, TDiffusion& d, double& t, short n,
                               int saettigung);
 
+    // --- Heat storage, surface condensate and the whole section run ---
+    // Dynamic U-value, amplitude damping and phase shift for the period T (h).
+    void WaermespeicherBerechnen(double T, double R_si, double R_se);
+    // Condensate on the inside surface (layer 0's m_W[0]) and in the corner (m_W_Ecke).
+    void OberflaechentauwassermengeBerechnen(TKlima k);
+    // Adapts the thickness (art 0) or the conductivity (art 1) of layer schichtNr so that the
+    // section reaches the target of kind ziel (0 the U-value u, 1 no condensate in the corner,
+    // 2 none on the inside surface). Recomputes nothing.
+    void SchichtOptimieren(int schichtNr, short art, double u, short ziel, double R_si,
+                           double R_se);
+    bool GlaserDiagrammAnzeigenMoeglich() const;
+    bool TemperaturVerlaufAnzeigenMoeglich() const;
+    // U-value, then (mitFeuchte != 0) temperatures, moisture proof and surface condensate.
+    void Berechnungen(TKlima k, TTemperatur t, double R_si, double R_se, int a1, int a2,
+                      bool Umkehrdach, int a3, int tauwasserVerdunstung, int mitFeuchte);
+    // --- end ---
+
     TEinfachBauteilKopf& Kopf() { return *this; }
     const TEinfachBauteilKopf& Kopf() const { return *this; }
     TEinfachBauteilRest& Rest() { return *this; }

@@ -96,6 +96,9 @@ public:
     bool Speichern(TBinaerSchreiber& f) const;
     int Speicherbedarf() const;
 
+    // Heat-storage values of the layer for the period T (h).
+    void WaermespeicherBerechnen(double T);
+
     // The 629-byte image as stored (description-list slot 0) and back.
     void BildSchreiben(unsigned char* ziel) const;
     void BildLesen(const unsigned char* quelle);
