@@ -1,0 +1,69 @@
+// Private to the platform layer: how a window object sits on its Qt widget.
+#pragma once
+
+#include "platform/fenster.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+
+// Receives the posted messages and the timers of one window object and watches the events of
+// its widgets, turning them into messages.
+class TFensterEmpfaenger : public QObject {
+public:
+    explicit TFensterEmpfaenger(TWindow* fenster) : fenster_(fenster) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    bool event(QEvent* ev) override;
+
+protected:
+    void timerEvent(QTimerEvent* ev) override;
+
+private:
+    TWindow* fenster_;
+};
+
+struct TWindow::Impl {
+    TWindow* fenster = nullptr;
+    QPointer<QWidget> widget;  // the screen window
+    QPointer<QWidget> eingabe; // where mouse input arrives (the viewport of scroll areas)
+    std::unique_ptr<TFensterEmpfaenger> empfaenger;
+    std::map<UINT, int> timer; // our id -> Qt's timer id (0 with manual ticks)
+    bool imAbbau = false;
+    // The next event of this object passes to the widget's own handling.
+    QObject* durchlassen = nullptr;
+
+    // Installs the widget made by ErzeugeBildschirmfenster; eingabe defaults to the widget.
+    void SetzeWidget(QWidget* w, QWidget* eingabeWidget = nullptr);
+    // The widget that children of this window are placed in.
+    QWidget* KinderFlaeche() const;
+    // Runs the widget's own handling of the event behind the message now.
+    void QtVerarbeitung(TEreignis& e);
+};
+
+// The widget's parent for a window object: the parent's child area, or none.
+QWidget* ElternWidget(const TWindow* fenster);
+
+// The event behind a message that came from the screen.
+struct TQtHerkunft {
+    QObject* ziel;
+    QEvent* ereignis;
+};
+
+// A plain widget that paints through the window's Paint.
+class TFlaeche : public QWidget {
+public:
+    TFlaeche(TWindow* fenster, QWidget* eltern);
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+
+private:
+    TWindow* fenster_;
+};
+
+// Windows virtual key of a Qt key, and the mouse key state of buttons and modifiers.
+UINT VirtuelleTaste(int qtTaste);
+int QtTaste(UINT vk);
+UINT MausTasten(Qt::MouseButtons tasten, Qt::KeyboardModifiers mod);

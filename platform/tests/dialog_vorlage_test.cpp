@@ -1,0 +1,175 @@
+#include "platform/dialog.h"
+#include "platform/hilfe.h"
+#include "testing/test_hilfen.h"
+
+#include <cstdint>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TSteuerVorlage kSteuer[] = {
+    {"STATIC", -1, "&Name:", 7, 9, 30, 8, SS_LEFT | WS_VISIBLE},
+    {"EDIT", 101, "", 40, 7, 60, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", 102, "Prüfen", 7, 25, 60, 10, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", 110, "Art", 4, 38, 120, 36, BS_GROUPBOX | WS_VISIBLE},
+    {"BUTTON", 103, "Erste", 9, 48, 50, 10,
+     BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", 104, "Zweite", 9, 60, 50, 10, BS_AUTORADIOBUTTON | WS_VISIBLE},
+    {"BUTTON", IDOK, "OK", 130, 6, 50, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", IDCANCEL, "Abbruch", 130, 23, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+};
+const TDialogVorlage kVorlage = {
+    4711, "Probe", 0, 0, 187, 80, "MS Sans Serif", 8, WS_CAPTION, kSteuer, std::size(kSteuer)};
+
+#pragma pack(push, 1)
+struct TProbeDaten {
+    char name[10];
+    std::uint16_t pruefen;
+    std::uint16_t erste;
+    std::uint16_t zweite;
+};
+#pragma pack(pop)
+static_assert(sizeof(TProbeDaten) == 16);
+
+class TProbeDialog : public TDialog {
+public:
+    explicit TProbeDialog(TProbeDaten* daten) : TDialog(nullptr, kVorlage) {
+        name = new TEdit(this, 101, sizeof daten->name);
+        pruefen = new TCheckBox(this, 102);
+        erste = new TRadioButton(this, 103);
+        zweite = new TRadioButton(this, 104);
+        SetTransferBuffer(daten, sizeof *daten);
+    }
+    TEdit* name;
+    TCheckBox* pruefen;
+    TRadioButton* erste;
+    TRadioButton* zweite;
+};
+
+// Pixel rectangle of a control in the dialog's client area.
+TRect Lage(TWindow& dlg, int id) {
+    TWindow* k = dlg.ChildWithId(id);
+    TRect r = k->GetWindowRect();
+    TPoint lo(r.left, r.top);
+    dlg.ScreenToClient(lo);
+    return TRect(lo, r.Size());
+}
+
+struct TModalSkript {
+    explicit TModalSkript(TModalHaken h) { vorher = SetModalHaken(std::move(h)); }
+    ~TModalSkript() { SetModalHaken(std::move(vorher)); }
+    TModalHaken vorher;
+};
+
+} // namespace
+
+TEST(DialogEinheiten, MulDivRundetWieDasFenstersystem) {
+    struct Fall {
+        int a, b, c, r;
+    } faelle[] = {{7, 6, 4, 11},   {5, 6, 4, 8}, {9, 13, 8, 15}, {12, 13, 8, 20},
+                  {-7, 6, 4, -11}, {3, 6, 4, 5}, {1, 1, 0, -1}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(MulDiv(f.a, f.b, f.c), f.r) << f.a << "*" << f.b << "/" << f.c;
+    }
+    EXPECT_EQ(DialogBasiseinheiten("MS Sans Serif", 8), TSize(6, 13));
+}
+
+// Every control sits at its template rectangle converted from dialog units (6 x 13 base
+// units: x * 6 / 4, y * 13 / 8, each rounded), and the client area has the template's size.
+TEST(DialogVorlage, SteuerelementeAnIhrenUmgerechnetenPositionen) {
+    TProbeDaten daten{};
+    TProbeDialog dlg(&daten);
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.GetClientRect(), TRect(0, 0, 281, 130));
+    EXPECT_EQ(Lage(dlg, 101), TRect(60, 11, 60 + 90, 11 + 20));
+    EXPECT_EQ(Lage(dlg, 103), TRect(14, 78, 14 + 75, 78 + 16));
+    EXPECT_EQ(Lage(dlg, IDOK), TRect(195, 10, 195 + 75, 10 + 23));
+    TRect r(130, 23, 180, 37);
+    dlg.MapDialogRect(r);
+    EXPECT_EQ(r, TRect(195, 37, 270, 60));
+    EXPECT_EQ(Lage(dlg, IDCANCEL), TRect(195, 37, 195 + 75, 37 + 23));
+    // Template items without an object of the dialog exist as controls too.
+    auto* gruppe = dynamic_cast<TGroupBox*>(dlg.ChildWithId(110));
+    EXPECT_NE(gruppe, nullptr);
+    EXPECT_EQ(dlg.GetCaption(), "Probe");
+}
+
+// The record goes into the controls at set-up, comes back on OK only, byte for byte; radio
+// buttons of one group are exclusive.
+TEST(DialogVorlage, TransferUndModalesEnde) {
+    TProbeDaten daten{};
+    std::strcpy(daten.name, "Alt");
+    daten.pruefen = 1;
+    daten.zweite = 1;
+    {
+        TModalSkript skript([](TDialog& d) {
+            auto& p = static_cast<TProbeDialog&>(d);
+            EXPECT_EQ(p.name->GetTextString(), "Alt");
+            EXPECT_EQ(p.pruefen->GetCheck(), UINT(BF_CHECKED));
+            EXPECT_EQ(p.zweite->GetCheck(), UINT(BF_CHECKED));
+            EXPECT_EQ(p.erste->GetCheck(), UINT(BF_UNCHECKED));
+            p.name->SetText("Neuer Name zu lang");
+            p.erste->Click();
+            p.pruefen->Click();
+            static_cast<TButton*>(p.ChildWithId(IDOK))->Click();
+        });
+        TProbeDialog dlg(&daten);
+        EXPECT_EQ(dlg.Execute(), IDOK);
+        EXPECT_FALSE(dlg.IsWindow());
+    }
+    EXPECT_STREQ(daten.name, "Neuer Nam");
+    EXPECT_EQ(daten.pruefen, 0);
+    EXPECT_EQ(daten.erste, 1);
+    EXPECT_EQ(daten.zweite, 0);
+
+    TProbeDaten vorher = daten;
+    {
+        TModalSkript skript([](TDialog& d) {
+            auto& p = static_cast<TProbeDialog&>(d);
+            p.zweite->Click();
+            p.name->SetText("Egal");
+            // Escape asks for IDCANCEL.
+            p.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        TProbeDialog dlg(&daten);
+        EXPECT_EQ(dlg.Execute(), IDCANCEL);
+    }
+    EXPECT_EQ(std::memcmp(&vorher, &daten, sizeof daten), 0);
+
+    // A script that leaves the dialog open ends it with Cancel.
+    {
+        TModalSkript skript([](TDialog&) {});
+        TProbeDialog dlg(&daten);
+        EXPECT_EQ(dlg.Execute(), IDCANCEL);
+    }
+}
+
+// A record whose size does not match the controls is neither read nor written.
+TEST(DialogVorlage, FalscheRecordgroesseBleibtUnberuehrt) {
+    TProbeDaten daten{};
+    std::strcpy(daten.name, "X");
+    TModalSkript skript([](TDialog& d) {
+        auto& p = static_cast<TProbeDialog&>(d);
+        EXPECT_EQ(p.name->GetTextString(), "");
+        p.name->SetText("Y");
+        p.CmOk();
+    });
+    TProbeDialog dlg(&daten);
+    dlg.SetTransferBuffer(&daten, sizeof daten - 2);
+    EXPECT_EQ(dlg.Execute(), IDOK);
+    EXPECT_STREQ(daten.name, "X");
+}
+
+// A help call names file and topic; there is no viewer, so the user learns that no help
+// exists for the topic.
+TEST(Hilfe, OhneAnzeigeMeldungKeineHilfeZumThema) {
+    TMessageBoxProtokoll boxen;
+    EXPECT_FALSE(WinHelp(nullptr, "/opt/kv/qks_viruzo.hlp", HELP_CONTEXT, 1155));
+    EXPECT_TRUE(WinHelp(nullptr, "/opt/kv/qks_viruzo.hlp", HELP_QUIT, 0));
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text,
+              "Zu diesem Thema (Nr. 1155) ist keine Hilfe vorhanden.\n\nHilfedatei: "
+              "qks_viruzo.hlp");
+    EXPECT_EQ(boxen.Aufrufe()[0].caption, "Hilfe");
+}

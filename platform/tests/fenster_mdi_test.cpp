@@ -1,0 +1,137 @@
+#include "platform/anwendung.h"
+#include "platform/fenster_rahmen.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> gProtokoll;
+
+// The client window of a child: its close permission is the child's.
+class TInhalt : public TWindow {
+public:
+    explicit TInhalt(bool* darfSchliessen) : TWindow(nullptr), darf_(darfSchliessen) {}
+    ~TInhalt() override { gProtokoll.push_back("inhalt weg"); }
+    bool CanClose() override {
+        gProtokoll.push_back("inhalt gefragt");
+        return *darf_ && TWindow::CanClose();
+    }
+    void CmInhalt() { gProtokoll.push_back("befehl 500 im inhalt"); }
+
+protected:
+    bool Find(TEreignis& e) override {
+        static const TAntworten<TInhalt> t = TAntworten<TInhalt>().Befehl(500, &TInhalt::CmInhalt);
+        return t.Suchen(this, e) || TWindow::Find(e);
+    }
+
+private:
+    bool* darf_;
+};
+
+class TKind : public TMDIChild {
+public:
+    TKind(TMDIClient& c, const char* titel, bool* darf) : TMDIChild(c, titel, new TInhalt(darf)) {}
+    ~TKind() override { gProtokoll.push_back(GetCaption() + " weg"); }
+    void EvMDIActivate(HWND aktiviert, HWND) override {
+        gProtokoll.push_back(GetCaption() + (aktiviert == GetHandle() ? " aktiv" : " inaktiv"));
+    }
+};
+
+class TRahmen : public TMDIFrame {
+public:
+    TRahmen() : TMDIFrame("Rahmen", new TMDIClient) {}
+    void CmRahmen() { gProtokoll.push_back("befehl 501 im rahmen"); }
+    void CeRahmen(TCommandEnabler& ce) { ce.Enable(false); }
+    void CmEigen() { gProtokoll.push_back("befehl 503 im rahmen"); }
+
+protected:
+    bool Find(TEreignis& e) override {
+        static const TAntworten<TRahmen> t = TAntworten<TRahmen>()
+                                                 .Befehl(501, &TRahmen::CmRahmen)
+                                                 .Freigabe(501, &TRahmen::CeRahmen)
+                                                 .Befehl(503, &TRahmen::CmEigen);
+        return t.Suchen(this, e) || TMDIFrame::Find(e);
+    }
+};
+
+TMenu Hauptmenue() {
+    TMenu menue;
+    auto* datei = new TMenu;
+    datei->AppendMenu(MF_STRING, 500, "&Inhalt");
+    datei->AppendMenu(MF_STRING, 501, "&Rahmen");
+    datei->AppendMenu(MF_SEPARATOR, 0, nullptr);
+    datei->AppendMenu(MF_STRING, 502, "&Niemand\tF9");
+    datei->AppendMenu(MF_STRING, 503, "&Eigen");
+    menue.AppendPopup("&Datei", datei);
+    return menue;
+}
+
+} // namespace
+
+// A child is created into the client, activated, and closed only through its close
+// permission; its object goes after the message that closed it.
+TEST(MdiFenster, KindErzeugenAktivierenUndUeberCanCloseSchliessen) {
+    gProtokoll.clear();
+    TRahmen rahmen;
+    ASSERT_TRUE(rahmen.Create());
+    TMDIClient* client = rahmen.GetMDIClient();
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(client->IsWindow());
+
+    bool darfA = false, darfB = true;
+    auto* a = new TKind(*client, "A", &darfA);
+    auto* b = new TKind(*client, "B", &darfB);
+    ASSERT_TRUE(a->Create());
+    ASSERT_TRUE(b->Create());
+    a->Aktivieren();
+    b->Aktivieren();
+    EXPECT_EQ(client->GetActiveMDIChild(), b);
+    EXPECT_EQ(client->GetMDIChildren().size(), 2u);
+
+    // A refuses: it stays, and closing all children stops at it.
+    EXPECT_FALSE(a->Schliessen());
+    EXPECT_TRUE(a->IsWindow());
+    // B closes through the close message of its title bar.
+    b->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(b->IsWindow());
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(client->GetMDIChildren().size(), 1u);
+    // A new child becomes the active one; when the active child closes, the next one is.
+    EXPECT_EQ(gProtokoll,
+              (std::vector<std::string>{"A aktiv", "A inaktiv", "B aktiv", "B inaktiv", "A aktiv",
+                                        "A inaktiv", "B aktiv", "inhalt gefragt", "inhalt gefragt",
+                                        "B inaktiv", "A aktiv", "B weg", "inhalt weg"}));
+    EXPECT_FALSE(client->CloseChildren());
+    darfA = true;
+    EXPECT_TRUE(client->CloseChildren());
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(client->GetMDIChildren().empty());
+    EXPECT_EQ(client->GetActiveMDIChild(), nullptr);
+}
+
+// Commands go along the route (frame, active child's client, child, client); a command
+// with a handler and no enabler is enabled, one without any handler greyed.
+TEST(MdiFenster, BefehlsrouteUndFreigaben) {
+    gProtokoll.clear();
+    TRahmen rahmen;
+    rahmen.AssignMenu(Hauptmenue());
+    ASSERT_TRUE(rahmen.Create());
+    bool darf = true;
+    auto* kind = new TKind(*rahmen.GetMDIClient(), "K", &darf);
+    ASSERT_TRUE(kind->Create());
+    kind->Aktivieren();
+
+    EXPECT_EQ(rahmen.MenueOeffnen(0), (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_TRUE(BefehlAusfuehren(rahmen, 500));
+    EXPECT_TRUE(BefehlAusfuehren(rahmen, 503));
+    EXPECT_FALSE(BefehlAusfuehren(rahmen, 502));
+    EXPECT_EQ(gProtokoll, (std::vector<std::string>{"K aktiv", "befehl 500 im inhalt",
+                                                    "befehl 503 im rahmen"}));
+
+    // Without a child the command of its client is greyed.
+    ASSERT_TRUE(kind->Schliessen());
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(rahmen.MenueOeffnen(0), (std::vector<bool>{false, false, true, false, true}));
+}
