@@ -3,7 +3,6 @@
 #include "plant_tables/tabellendaten.h"
 #include "plant_tables/tabellensicht.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -13,40 +12,6 @@ static_assert(offsetof(THeizung, A_N) == 3);
 static_assert(offsetof(THeizung, A_N_Index) == 27);
 static_assert(offsetof(THeizung, TabC3_2a) == 31);
 static_assert(offsetof(THeizung, TabC3_4c) == 31 + (3 * 88 + 55 + 66 + 30) * 8);
-
-namespace kvanlage_intern {
-
-TFlaechenKlammer FlaechenKlammer(double A_N) {
-    TFlaechenKlammer k;
-    for (int g = 1; g <= 9; ++g) {
-        if (A_N >= FlaechenRaster[g]) {
-            k.index = g;
-            k.unten = FlaechenRaster[g];
-            k.oben = FlaechenRaster[g + 1];
-        }
-    }
-    if (A_N < FlaechenRaster[0] || !WertVorhanden(A_N)) {
-        k.index = 0;
-        k.begrenzt = true;
-    }
-    if (A_N > k.oben) {
-        k.index = 10;
-        k.begrenzt = true;
-    }
-    return k;
-}
-
-double FlaechenPotenz(double A_N) {
-    if (!WertVorhanden(A_N)) {
-        return KeinWert;
-    }
-    if (A_N <= 0.01) {
-        return 0.0;
-    }
-    return std::exp(-0.1 * std::log(A_N));
-}
-
-} // namespace kvanlage_intern
 
 THeizung::THeizung(double a_n) {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
