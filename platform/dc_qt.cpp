@@ -46,6 +46,8 @@ void TQtAusgabe::Beenden() {
         eigenerPainter_->end();
     }
     eigenerPainter_.reset();
+    // A finished document takes no more drawing; an image takes it again.
+    abgeschlossen_ = seitengeraet_ != nullptr;
 }
 
 QPainter* TQtAusgabe::Painter() const {
@@ -53,7 +55,7 @@ QPainter* TQtAusgabe::Painter() const {
         return painter_;
     }
     auto* selbst = const_cast<TQtAusgabe*>(this);
-    if (!eigenerPainter_) {
+    if (!eigenerPainter_ && !abgeschlossen_) {
         QPaintDevice* geraet = seitengeraet_ ? static_cast<QPaintDevice*>(seitengeraet_.get())
                                              : static_cast<QPaintDevice*>(bild_.get());
         if (!geraet) {
@@ -81,6 +83,7 @@ void TQtAusgabe::BildSetzen(const QImage& bild) {
 
 void TQtAusgabe::SeitengeraetUebernehmen(std::unique_ptr<QPagedPaintDevice> geraet) {
     Beenden();
+    abgeschlossen_ = false;
     seitengeraet_ = std::move(geraet);
     raster_ = false;
 }
@@ -561,9 +564,10 @@ bool TPdfDC::NeueSeite() {
 bool TPdfDC::Beenden() {
     auto& a = static_cast<TQtAusgabe&>(Ausgabe());
     // A PDF with no page drawn still gets its one empty page.
-    a.Painter();
+    QPainter* p = a.Painter();
+    bool ok = p && p->isActive();
     a.Beenden();
-    return true;
+    return ok;
 }
 
 bool TPdfDC::Ok() const {

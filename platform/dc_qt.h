@@ -49,6 +49,7 @@ private:
     TSize groesse_;
     int dpi_ = 96;
     bool raster_ = true;
+    bool abgeschlossen_ = false;
 };
 
 // A context for a painter that is already active (a widget's paint event): device units are
