@@ -616,11 +616,7 @@ int TDC::DrawText(const char* text, int laenge, TRect& r, UINT format) {
         for (const std::string& z : zeilen) {
             maxBreite = std::max(maxBreite, breite(z));
         }
-        if (!(format & DT_WORDBREAK) || maxBreite > r.Width() || s.empty()) {
-            r.right = r.left + maxBreite;
-        } else {
-            r.right = r.left + maxBreite;
-        }
+        r.right = r.left + maxBreite;
         r.bottom = r.top + hoehe;
         return hoehe;
     }
@@ -841,6 +837,9 @@ int TDC::GetClipBox(TRect& logisch) const {
     logisch = DPtoLP(r.Umriss()).Normalized();
     return r.Art();
 }
+
+TMessDC::TMessDC(TSize geraet, int aufloesung)
+    : TDC(std::make_unique<TLeereAusgabe>(geraet, aufloesung)) {}
 
 TAufzeichnungsDC::TAufzeichnungsDC(TSize geraet, int aufloesung)
     : TDC(std::make_unique<TLeereAusgabe>(geraet, aufloesung)) {

@@ -246,6 +246,13 @@ private:
     std::vector<TGespeichert> gespeichert_;
 };
 
+// A context that only measures: what is drawn goes nowhere. The screen of the tests, unless
+// told otherwise.
+class TMessDC : public TDC {
+public:
+    explicit TMessDC(TSize geraet = {1024, 768}, int aufloesung = 96);
+};
+
 // A context without output that records what is drawn: a device of the given size in pixels.
 class TAufzeichnungsDC : public TDC {
 public:

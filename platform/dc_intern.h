@@ -5,8 +5,10 @@
 #include "platform/gdi.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
+#include <memory>
 #include <string_view>
 
 // A LOGFONT realised for drawing and measuring. The Qt font has a fixed reference pixel size;
@@ -14,8 +16,9 @@
 // sizes under any mapping keep their exact proportions. Metrics are logical units.
 struct TSchriftInfo {
     QFont font;
-    double faktor = 1;  // logical units per reference pixel, vertically
-    double dehnung = 1; // horizontal stretch for a LOGFONT width
+    std::shared_ptr<QFontMetricsF> metrik; // of `font`, in reference pixels
+    double faktor = 1;                     // logical units per reference pixel, vertically
+    double dehnung = 1;                    // horizontal stretch for a LOGFONT width
     double em = 0;
     double ascent = 0, descent = 0, leading = 0;
     double ascentRef = 0; // baseline below the cell top, in reference pixels

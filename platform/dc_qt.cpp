@@ -468,6 +468,11 @@ std::unique_ptr<TDC> DCAusQPainter(QPainter& painter, TSize geraet, int aufloesu
         std::make_unique<TQtAusgabe>(&painter, geraet, aufloesung, raster));
 }
 
+std::unique_ptr<TDC> DCAusSeitengeraet(QPainter& painter, QPagedPaintDevice& geraet) {
+    return std::make_unique<TDC>(std::make_unique<TQtAusgabe>(
+        &painter, TSize(geraet.width(), geraet.height()), geraet.logicalDpiY(), false));
+}
+
 // Image.
 
 TBildDC::TBildDC(int breite, int hoehe, int aufloesung)

@@ -55,3 +55,7 @@ private:
 // A context for a painter that is already active (a widget's paint event): device units are
 // the painter's device pixels, MM_TEXT at the start.
 std::unique_ptr<TDC> DCAusQPainter(QPainter& painter, TSize geraet, int aufloesung = 96);
+
+// A context for a painter active on a printer or PDF page: device units are the device's
+// pixels (HORZRES x VERTRES the whole page), MM_TEXT at the start.
+std::unique_ptr<TDC> DCAusSeitengeraet(QPainter& painter, QPagedPaintDevice& geraet);

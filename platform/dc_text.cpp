@@ -27,6 +27,19 @@ bool IstSymbol(const LOGFONT& lf) {
     return lf.lfCharSet == SYMBOL_CHARSET || Klein(lf.lfFaceName) == "symbol";
 }
 
+// The average character width as the window system reports it for these faces: the lower-case
+// letters and the blank weighted by their frequency in text. The font files' own average runs
+// over all their glyphs and is far wider.
+double MittlereBreite(const QFontMetricsF& fm) {
+    static const int gewichte[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                     56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    double summe = 166 * fm.horizontalAdvance(QChar(' '));
+    for (int i = 0; i < 26; ++i) {
+        summe += gewichte[i] * fm.horizontalAdvance(QChar('a' + i));
+    }
+    return summe / 1000.0;
+}
+
 } // namespace
 
 std::string SchriftFamilie(const LOGFONT& lf) {
@@ -96,7 +109,8 @@ const TSchriftInfo& SchriftInfo(const LOGFONT& lf) {
         f.setStyleStrategy(QFont::PreferOutline);
     }
     si.font = f;
-    QFontMetricsF fm(f);
+    si.metrik = std::make_shared<QFontMetricsF>(f);
+    const QFontMetricsF& fm = *si.metrik;
     double zelle = fm.ascent() + fm.descent();
     // Negative: character height; positive: cell height; zero: a default height of 12 units.
     double em = lf.lfHeight < 0   ? -double(lf.lfHeight)
@@ -108,7 +122,7 @@ const TSchriftInfo& SchriftInfo(const LOGFONT& lf) {
     si.ascent = fm.ascent() * si.faktor;
     si.descent = fm.descent() * si.faktor;
     si.leading = std::max(0.0, fm.leading() * si.faktor);
-    si.mittlereBreite = fm.averageCharWidth() * si.faktor;
+    si.mittlereBreite = MittlereBreite(fm) * si.faktor;
     si.maxBreite = fm.maxWidth() * si.faktor;
     if (lf.lfWidth > 0 && si.mittlereBreite > 0) {
         si.dehnung = double(lf.lfWidth) / si.mittlereBreite;
@@ -126,12 +140,5 @@ QString TextFuerSchrift(const TSchriftInfo& si, std::string_view ansi) {
 }
 
 double TextBreite(const TSchriftInfo& si, const QString& text) {
-    static QFont& letzteSchrift = *new QFont;
-    static QFontMetricsF* fm = nullptr;
-    if (!fm || !(letzteSchrift == si.font)) {
-        delete fm;
-        fm = new QFontMetricsF(si.font);
-        letzteSchrift = si.font;
-    }
-    return fm->horizontalAdvance(text) * si.faktor * si.dehnung;
+    return si.metrik->horizontalAdvance(text) * si.faktor * si.dehnung;
 }

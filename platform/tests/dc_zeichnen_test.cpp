@@ -306,3 +306,98 @@ TEST(DCZeichnen, DrawTextUmbruchAusrichtungUndMessen) {
         EXPECT_EQ(r.Height(), int(f.zeilen.size()) * h) << f.name;
     }
 }
+
+TEST(DCZeichnen, MittlereZeichenbreiteWieImFenstersystem) {
+    TAufzeichnungsDC dc;
+    struct TFall {
+        const char* face;
+        int mittlereBreite; // at a character height of 2048 units: the font's own units
+    };
+    const TFall faelle[] = {{"Arial", 904}, {"Times New Roman", 821}, {"MS Sans Serif", 904}};
+    for (const auto& f : faelle) {
+        dc.SelectObject(TFont(f.face, -2048));
+        TEXTMETRIC tm;
+        dc.GetTextMetrics(tm);
+        EXPECT_NEAR(tm.tmAveCharWidth, f.mittlereBreite, 2) << f.face;
+    }
+}
+
+TEST(DCZeichnen, SchraffurLiegtImLogischenRaster) {
+    // Two device pixels per unit: hatch lines 8 units apart are 16 pixels apart, on the
+    // logical origin's grid, and stay inside the shape.
+    struct TFall {
+        int schraffur;
+        TPoint dunkel, hell; // device pixels
+    };
+    const TFall faelle[] = {
+        {HS_HORIZONTAL, {10, 16}, {10, 24}}, {HS_VERTICAL, {32, 10}, {40, 10}},
+        {HS_CROSS, {16, 5}, {5, 5}},         {HS_FDIAGONAL, {20, 20}, {20, 28}},
+        {HS_BDIAGONAL, {16, 16}, {20, 20}},
+    };
+    for (const auto& f : faelle) {
+        TBildDC dc(100, 100);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt({50, 50});
+        dc.SetViewportExt({100, 100});
+        dc.SelectStockObject(NULL_PEN);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectObject(TBrush(TColor::Black, f.schraffur));
+        dc.Rectangle(2, 2, 30, 30);
+        EXPECT_EQ(dc.Ausgabe().Pixel(f.dunkel.x, f.dunkel.y), TColor::Black) << f.schraffur;
+        EXPECT_EQ(dc.Ausgabe().Pixel(f.hell.x, f.hell.y), TColor::White) << f.schraffur;
+        // Nothing outside the rectangle (device 4..60).
+        EXPECT_EQ(dc.Ausgabe().Pixel(64, 64), TColor::White) << f.schraffur;
+        EXPECT_EQ(dc.Ausgabe().Pixel(2, 16), TColor::White) << f.schraffur;
+    }
+    // An opaque background fills between the lines with the background colour.
+    TBildDC dc(40, 40);
+    dc.SelectStockObject(NULL_PEN);
+    dc.SetBkColor(TColor(0, 0, 255));
+    dc.SelectObject(TBrush(TColor::Black, HS_HORIZONTAL));
+    dc.Rectangle(0, 0, 20, 20);
+    EXPECT_EQ(dc.GetPixel(5, 8), TColor::Black);
+    EXPECT_EQ(dc.GetPixel(5, 5), TColor(0, 0, 255));
+}
+
+TEST(DCZeichnen, BoegenGegenDenUhrzeigersinn) {
+    // From the start radial to the end radial counter-clockwise: top to bottom is the left
+    // half, bottom to top the right half.
+    struct TFall {
+        TPoint start, ende;
+        TPoint gefuellt, leer;
+    };
+    const TFall faelle[] = {
+        {{50, 0}, {50, 100}, {30, 50}, {70, 50}},
+        {{50, 100}, {50, 0}, {70, 50}, {30, 50}},
+        {{100, 50}, {0, 50}, {50, 30}, {50, 70}},
+    };
+    for (const auto& f : faelle) {
+        TBildDC dc(100, 100);
+        dc.SelectStockObject(BLACK_BRUSH);
+        dc.Chord(TRect(0, 0, 100, 100), f.start, f.ende);
+        EXPECT_EQ(dc.GetPixel(f.gefuellt.x, f.gefuellt.y), TColor::Black);
+        EXPECT_EQ(dc.GetPixel(f.leer.x, f.leer.y), TColor::White);
+        TBildDC torte(100, 100);
+        torte.SelectStockObject(BLACK_BRUSH);
+        torte.Pie(TRect(0, 0, 100, 100), f.start, f.ende);
+        EXPECT_EQ(torte.GetPixel(f.gefuellt.x, f.gefuellt.y), TColor::Black);
+        EXPECT_EQ(torte.GetPixel(f.leer.x, f.leer.y), TColor::White);
+    }
+}
+
+TEST(DCZeichnen, BitBltAusSpeicherkontext) {
+    TBildDC ziel(60, 40);
+    TMemoryDC speicher(ziel);
+    speicher.SelectObject(TBitmap(10, 10, TColor::White));
+    speicher.FillRect(TRect(0, 0, 5, 10), TBrush(TColor(255, 0, 0)));
+    EXPECT_EQ(speicher.Bitmap().GetPixel(2, 2), TColor(255, 0, 0));
+    EXPECT_TRUE(ziel.BitBlt(20, 10, 10, 10, speicher, 0, 0, SRCCOPY));
+    EXPECT_EQ(ziel.GetPixel(20, 10), TColor(255, 0, 0));
+    EXPECT_EQ(ziel.GetPixel(24, 19), TColor(255, 0, 0));
+    EXPECT_EQ(ziel.GetPixel(25, 10), TColor::White);
+    EXPECT_EQ(ziel.GetPixel(30, 10), TColor::White);
+    EXPECT_EQ(ziel.GetPixel(19, 10), TColor::White);
+    // A recording has no pixels to copy.
+    TAufzeichnungsDC aufzeichnung;
+    EXPECT_FALSE(ziel.BitBlt(0, 0, 10, 10, aufzeichnung, 0, 0, SRCCOPY));
+}
