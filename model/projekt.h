@@ -8,6 +8,7 @@
 #include "model/fenster.h"
 #include "model/massen.h"
 #include "model/pfenster.h"
+#include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/klima.h"
 #include "model/schluessel.h"
 #include "model/sommer.h"
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 class TRBauteil;
 class TPBauteil;
@@ -536,6 +538,25 @@ public:
     // ventilation system, then 2.
     void MinFugenklasseBerechnen();
 
+    // ---- Plant assessment by the table method and e_P (model/physics/anlage_*.cpp,
+    // ep_bestimmen.cpp) ----
+    // Fills e_P by the way chosen in AnlagenVerfahren. Where e_P has no value (an invalid
+    // plant number, a table value that is not known), e_P holds 0, StatusQ_P of that method
+    // is 2 and Anlagenfehlwerte says why.
+    void eP_Bestimmen();
+    // The table method over the area A_N: hot water, ventilation, heating, texts, sums, e_P.
+    void TabVBerechnen(double A_N);
+    void TWW_Berechnen(double A_N);
+    void LA_Berechnen(double A_N);
+    void HA_Berechnen(double A_N);
+    void TabVStringsBerechnen();
+    // False when e_P of the method k (0 monthly, 1 heating period) has no value.
+    bool eP_Verfuegbar(int k) const;
+    // Availability of e_P and of the table-method steps; not part of the stored image, set
+    // anew by every e_P determination.
+    TAnlagenFehlwerte Anlagenfehlwerte;
+    // ---- end of the plant assessment ----
+
     // The owned objects; never null while the variant lives.
     TMeteorologischeDaten* MeteorologischeDaten = nullptr;
     TISListImp<TRBauteil>* Bauteile = nullptr;
@@ -563,6 +584,7 @@ private:
 
 // Every field at the offset at which the other programs of the suite read it.
 static_assert(sizeof(TProjektDaten) == 9048);
+static_assert(std::is_trivially_copyable_v<TProjektDaten>);
 static_assert(offsetof(TProjektDaten, Name) == 0);
 static_assert(offsetof(TProjektDaten, Variantennummer) == 30);
 static_assert(offsetof(TProjektDaten, NaechsteFensterNummer) == 32);
