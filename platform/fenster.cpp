@@ -195,8 +195,7 @@ bool TFensterEmpfaenger::eventFilter(QObject* obj, QEvent* ev) {
     if (impl->imAbbau) {
         return false;
     }
-    if (impl->durchlassen == obj) {
-        impl->durchlassen = nullptr;
+    if (impl->durchlassen == ev) {
         return false;
     }
     TEreignis e;
@@ -309,9 +308,10 @@ void TWindow::Impl::QtVerarbeitung(TEreignis& e) {
     if (e.herkunft) {
         auto* h = static_cast<TQtHerkunft*>(e.herkunft);
         ziel = h->ziel;
-        durchlassen = ziel;
+        QEvent* vorher = durchlassen;
+        durchlassen = h->ereignis;
         QCoreApplication::sendEvent(ziel, h->ereignis);
-        durchlassen = nullptr;
+        durchlassen = vorher;
         return;
     }
     if (!eingabe) {
@@ -356,9 +356,10 @@ void TWindow::Impl::QtVerarbeitung(TEreignis& e) {
             mod |= Qt::ShiftModifier;
         }
         QMouseEvent me(typ, lokal, lokal, global, knopf, tasten, mod);
-        durchlassen = eingabe.data();
+        QEvent* vorher = durchlassen;
+        durchlassen = &me;
         QCoreApplication::sendEvent(eingabe.data(), &me);
-        durchlassen = nullptr;
+        durchlassen = vorher;
         break;
     }
     case WM_KEYDOWN:
@@ -369,9 +370,10 @@ void TWindow::Impl::QtVerarbeitung(TEreignis& e) {
         }
         QKeyEvent ke(e.msg == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease, k,
                      Qt::NoModifier);
-        durchlassen = widget.data();
+        QEvent* vorher = durchlassen;
+        durchlassen = &ke;
         QCoreApplication::sendEvent(widget.data(), &ke);
-        durchlassen = nullptr;
+        durchlassen = vorher;
         break;
     }
     default:
@@ -1073,4 +1075,69 @@ void TWindow::EvNotify(UINT) {}
 TWindow* GetActiveWindowPtr() {
     QWidget* w = QApplication::activeWindow();
     return w ? TWindow::GetWindowPtr(w) : nullptr;
+}
+
+void BildschirmEingabe(TWindow& fenster, UINT msg, WPARAM wParam, const TPoint& p) {
+    TWindow::Impl* impl = fenster.GetImpl();
+    if (!fenster.IsWindow() || !impl->eingabe) {
+        return;
+    }
+    if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
+        QKeyEvent ke(msg == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease,
+                     QtTaste(UINT(wParam)), Qt::NoModifier);
+        QCoreApplication::sendEvent(impl->widget.data(), &ke);
+        return;
+    }
+    QEvent::Type typ = QEvent::MouseMove;
+    Qt::MouseButton knopf = Qt::NoButton;
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+        typ = QEvent::MouseButtonPress;
+        knopf = Qt::LeftButton;
+        break;
+    case WM_LBUTTONUP:
+        typ = QEvent::MouseButtonRelease;
+        knopf = Qt::LeftButton;
+        break;
+    case WM_LBUTTONDBLCLK:
+        typ = QEvent::MouseButtonDblClick;
+        knopf = Qt::LeftButton;
+        break;
+    case WM_RBUTTONDOWN:
+        typ = QEvent::MouseButtonPress;
+        knopf = Qt::RightButton;
+        break;
+    case WM_RBUTTONUP:
+        typ = QEvent::MouseButtonRelease;
+        knopf = Qt::RightButton;
+        break;
+    default:
+        break;
+    }
+    Qt::MouseButtons tasten;
+    if (wParam & MK_LBUTTON) {
+        tasten |= Qt::LeftButton;
+    }
+    if (wParam & MK_RBUTTON) {
+        tasten |= Qt::RightButton;
+    }
+    Qt::KeyboardModifiers mod;
+    if (wParam & MK_CONTROL) {
+        mod |= Qt::ControlModifier;
+    }
+    if (wParam & MK_SHIFT) {
+        mod |= Qt::ShiftModifier;
+    }
+    QPointF lokal(p.x, p.y);
+    QMouseEvent me(typ, lokal, lokal, impl->eingabe->mapToGlobal(lokal), knopf, tasten, mod);
+    // With the mouse captured, the captured window gets it, as on the screen.
+    QWidget* ziel = impl->eingabe.data();
+    if (TWindow* c = TWindow::GetCapture(); c && c != &fenster && c->IsWindow()) {
+        ziel = c->GetImpl()->eingabe.data();
+        QPointF dort = ziel->mapFromGlobal(impl->eingabe->mapToGlobal(lokal));
+        QMouseEvent umgeleitet(typ, dort, dort, ziel->mapToGlobal(dort), knopf, tasten, mod);
+        QCoreApplication::sendEvent(ziel, &umgeleitet);
+        return;
+    }
+    QCoreApplication::sendEvent(ziel, &me);
 }

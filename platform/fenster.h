@@ -511,6 +511,11 @@ TWindow* GetActiveWindowPtr();
 // The key state as GetKeyState reports it: bit 15 set while the key is down.
 short GetKeyState(int vk);
 
+// Test seam for input: delivers a mouse message (WM_LBUTTONDOWN ... WM_MOUSEMOVE, wParam
+// keys as MK_...) or a key message (WM_KEYDOWN, WM_KEYUP with a virtual key) to the window as
+// the screen does, through the window system's own event handling.
+void BildschirmEingabe(TWindow& fenster, UINT msg, WPARAM wParam, const TPoint& p = TPoint());
+
 // Test seams for timers: with manual ticks on, SetTimer starts no real clock; TimerTicken
 // delivers one WM_TIMER at once when the timer runs. With refusal on, SetTimer gives 0.
 void TimerNurManuell(bool an);

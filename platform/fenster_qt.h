@@ -31,8 +31,9 @@ struct TWindow::Impl {
     std::unique_ptr<TFensterEmpfaenger> empfaenger;
     std::map<UINT, int> timer; // our id -> Qt's timer id (0 with manual ticks)
     bool imAbbau = false;
-    // The next event of this object passes to the widget's own handling.
-    QObject* durchlassen = nullptr;
+    // This event passes to the widget's own handling (it was handed back by
+    // DefaultProcessing).
+    QEvent* durchlassen = nullptr;
 
     // Installs the widget made by ErzeugeBildschirmfenster; eingabe defaults to the widget.
     void SetzeWidget(QWidget* w, QWidget* eingabeWidget = nullptr);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -427,6 +428,31 @@ void TEdit::Insert(const char* text) {
         l->insert(q);
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
         t->insertPlainText(q);
+    }
+}
+
+void TEdit::Eintippen(const char* text) {
+    QWidget* w = Widget<QWidget>(this);
+    if (!w || !text) {
+        return;
+    }
+    for (const char* p = text; *p; ++p) {
+        char c = *p;
+        int taste = Qt::Key_unknown;
+        if (c >= 'a' && c <= 'z') {
+            taste = Qt::Key_A + (c - 'a');
+        } else if (c >= 'A' && c <= 'Z') {
+            taste = Qt::Key_A + (c - 'A');
+        } else if (c >= '0' && c <= '9') {
+            taste = Qt::Key_0 + (c - '0');
+        } else if (static_cast<unsigned char>(c) < 128) {
+            taste = c; // Qt's keys of the printable ASCII signs are their codes
+        }
+        QString zeichen = ZuQString(std::string(1, c));
+        QKeyEvent unten(QEvent::KeyPress, taste, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(w, &unten);
+        QKeyEvent oben(QEvent::KeyRelease, taste, Qt::NoModifier, zeichen);
+        QCoreApplication::sendEvent(w, &oben);
     }
 }
 

@@ -162,6 +162,9 @@ public:
     // Line `zeile` as shown (without line break).
     std::string GetLine(int zeile) const;
     void Insert(const char* text);
+    // Types the text (Windows-1252) key by key as the user does: each key passes the
+    // validator's typing filter. For tests and scripted input.
+    void Eintippen(const char* text);
 
     // Lets the layer's Qt side see the validator adaptor (private use).
     struct QtTeil;

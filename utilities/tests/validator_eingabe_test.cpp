@@ -1,0 +1,152 @@
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "testing/test_hilfen.h"
+#include "utilities/valid.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+const TSteuerVorlage kSteuer[] = {
+    {"EDIT", 101, "", 10, 10, 80, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", IDOK, "OK", 100, 10, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", IDCANCEL, "Abbruch", 100, 30, 40, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+};
+const TDialogVorlage kVorlage = {
+    900, "Eingabe", 0, 0, 150, 60, "MS Sans Serif", 8, WS_CAPTION, kSteuer, std::size(kSteuer)};
+
+class TEingabeDialog : public TDialog {
+public:
+    explicit TEingabeDialog(char (*wert)[20] = nullptr) : TDialog(nullptr, kVorlage) {
+        feld = new TEdit(this, 101, 20);
+        if (wert) {
+            SetTransferBuffer(*wert, sizeof *wert);
+        }
+    }
+    TEdit* feld;
+};
+
+enum class Art { Ganz, Dezimal, Dezimal2 };
+
+TValidator* Neu(Art art, double min, double max) {
+    switch (art) {
+    case Art::Ganz:
+        return new TQKSIntValidator(int(min), int(max));
+    case Art::Dezimal:
+        return new TDoubleValidator(min, max);
+    case Art::Dezimal2:
+        return new TDoubleValidator2(min, max);
+    }
+    return nullptr;
+}
+
+const char* const kFormGanz = "Eingabe-Format:\n\nVorzeichen (optional)\nZiffern";
+const char* const kFormDezimal = "Eingabe-Format:\n\nVorzeichen (optional)\nVorkomma-Ziffern\n"
+                                 "Komma (optional)\nNachkomma-Ziffern (optional)";
+const char* const kBereich1bis99 = "Wert ist nicht im Bereich zwischen\n\n1 und 99";
+const char* const kBereich0bis100 = "Wert ist nicht im Bereich zwischen\n\n0.00 und 100.00";
+
+struct Fall {
+    Art art;
+    double min, max;
+    const char* eingabe; // UTF-8
+    bool getippt;        // typed key by key, or set by the program
+    const char* feld;    // what the field then holds
+    bool gueltig;        // the close check
+    const char* meldung; // the message of a failed check, or none
+};
+
+const Fall kFaelle[] = {
+    // Whole numbers 1 to 99.
+    {Art::Ganz, 1, 99, "12a", true, "12", true, nullptr},
+    {Art::Ganz, 1, 99, "1-2", true, "12", true, nullptr},
+    {Art::Ganz, 1, 99, "+5", true, "+5", true, nullptr},
+    {Art::Ganz, 1, 99, "-", true, "-", false, kFormGanz},
+    {Art::Ganz, 1, 99, "100", true, "100", false, kBereich1bis99},
+    {Art::Ganz, 1, 99, "0", true, "0", false, kBereich1bis99},
+    {Art::Ganz, 1, 99, "1", true, "1", true, nullptr},
+    {Art::Ganz, 1, 99, "99", true, "99", true, nullptr},
+    {Art::Ganz, 1, 99, "1ä2", true, "12", true, nullptr},
+    {Art::Ganz, 1, 99, "5,", true, "5", true, nullptr},
+    {Art::Ganz, 1, 99, "5x", false, "5x", true, nullptr},
+    {Art::Ganz, 1, 99, "9999999999999999999", false, "9999999999999999999", false, kBereich1bis99},
+    {Art::Ganz, 1, 99, "", true, "", false, kFormGanz},
+    // Decimal numbers 0 to 100.
+    {Art::Dezimal, 0, 100, "1,5", true, "1.5", true, nullptr},
+    {Art::Dezimal, 0, 100, "1.5,3", true, "1.53", true, nullptr},
+    {Art::Dezimal, 0, 100, ",5", true, ".5", true, nullptr},
+    {Art::Dezimal, 0, 100, "5.", true, "5.", true, nullptr},
+    {Art::Dezimal, 0, 100, "-.5", true, "-.5", false, kFormDezimal},
+    {Art::Dezimal, 0, 100, "1e5", true, "15", true, nullptr},
+    {Art::Dezimal, 0, 100, "0", true, "0", true, nullptr},
+    {Art::Dezimal, 0, 100, "100", true, "100", true, nullptr},
+    {Art::Dezimal, 0, 100, "100,01", true, "100.01", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "-0,5", true, "-0.5", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "", true, "", false, kFormDezimal},
+    // Decimal numbers of any size: the filter only.
+    {Art::Dezimal2, 0, 1, "99999,9", true, "99999.9", true, nullptr},
+    {Art::Dezimal2, 0, 1, "1..2", true, "1.2", true, nullptr},
+    {Art::Dezimal2, 0, 1, "-", true, "-", true, nullptr},
+    {Art::Dezimal2, 0, 1, "", true, "", true, nullptr},
+};
+
+} // namespace
+
+// Each case on the edit field of a dialog: typed key by key (or set by the program), then
+// the dialog's close permission runs the check and shows its message.
+TEST(Validatoren, TippfilterUndPruefungBeimSchliessen) {
+    TEingabeDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    int nr = 0;
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(testing::Message() << "Fall " << nr++ << ": " << f.eingabe);
+        dlg.feld->SetValidator(Neu(f.art, f.min, f.max));
+        dlg.feld->SetText("");
+        std::string ansi = Utf8NachAnsi(f.eingabe);
+        if (f.getippt) {
+            dlg.feld->Eintippen(ansi.c_str());
+        } else {
+            dlg.feld->SetText(ansi.c_str());
+        }
+        EXPECT_EQ(dlg.feld->GetTextString(), f.feld);
+        TMessageBoxProtokoll boxen;
+        EXPECT_EQ(dlg.CanClose(), f.gueltig);
+        if (!f.meldung) {
+            EXPECT_TRUE(boxen.Aufrufe().empty());
+            continue;
+        }
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        const TMessageBoxAufruf& box = boxen.Aufrufe()[0];
+        EXPECT_EQ(box.text, f.meldung);
+        EXPECT_EQ(box.caption, Utf8NachAnsi("Eingabe-Prüfung"));
+        EXPECT_EQ(box.type & (MB_TYPEMASK | MB_ICONMASK), UINT(MB_OK | MB_ICONEXCLAMATION));
+    }
+}
+
+// OK with a value outside the range keeps the dialog open; the corrected value closes it
+// and reaches the record.
+TEST(Validatoren, OkMitFehlerBleibtOffen) {
+    char wert[20] = "7";
+    TMessageBoxProtokoll boxen;
+    TModalHaken vorher = SetModalHaken([](TDialog& d) {
+        auto& dlg = static_cast<TEingabeDialog&>(d);
+        EXPECT_EQ(dlg.feld->GetTextString(), "7");
+        dlg.feld->SetText("");
+        dlg.feld->Eintippen("150");
+        static_cast<TButton*>(dlg.ChildWithId(IDOK))->Click();
+        EXPECT_TRUE(dlg.IsWindow());
+        dlg.feld->SetText("");
+        dlg.feld->Eintippen("15");
+        static_cast<TButton*>(dlg.ChildWithId(IDOK))->Click();
+    });
+    TEingabeDialog dlg(&wert);
+    dlg.feld->SetValidator(new TQKSIntValidator(1, 99));
+    EXPECT_EQ(dlg.Execute(), IDOK);
+    SetModalHaken(std::move(vorher));
+    EXPECT_STREQ(wert, "15");
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text, kBereich1bis99);
+}
