@@ -88,10 +88,6 @@ void TEinfachBauteil::DampfdruckKurveBerechnen(TKnotenListe& knoten, int n, int 
         s.g_aus[col] = s.s_d <= 0 ? s.g_ein[col] : (s.p[col] - K(i + 1).p[col]) / (ZFaktor * s.s_d);
     }
     K(n).g_ein[col] = K(n - 1).g_aus[col];
-    // The two ends pass on what reaches them: no stale value of an earlier run can make them
-    // look like a condensation face to the correction below.
-    K(0).g_ein[col] = K(0).g_aus[col];
-    K(n).g_aus[col] = K(n).g_ein[col];
 
     if (!begrenzen) {
         return;
@@ -108,14 +104,14 @@ void TEinfachBauteil::DampfdruckKurveBerechnen(TKnotenListe& knoten, int n, int 
             if (k < 0) {
                 return;
             }
-            int q = -1;
-            for (int i = k + 1; i <= n && q < 0; ++i) {
+            // The outer end holds its given pressure and takes up what arrives: when no
+            // interior face condenses behind k, the line runs to it.
+            int q = n;
+            for (int i = k + 1; i < n; ++i) {
                 if (kondensiert(i)) {
                     q = i;
+                    break;
                 }
-            }
-            if (q < 0) {
-                return;
             }
             double sd = 0;
             for (int t = k - 1; t < q; ++t) {
@@ -141,14 +137,13 @@ void TEinfachBauteil::DampfdruckKurveBerechnen(TKnotenListe& knoten, int n, int 
             if (m < 0) {
                 return;
             }
-            int j = -1;
-            for (int i = m - 1; i >= 0 && j < 0; --i) {
+            // Likewise the inner end when no interior face in front of m condenses.
+            int j = 0;
+            for (int i = m - 1; i >= 1; --i) {
                 if (kondensiert(i)) {
                     j = i;
+                    break;
                 }
-            }
-            if (j < 0) {
-                return;
             }
             double sd = 0;
             for (int t = j; t <= m; ++t) {
