@@ -1,16 +1,10 @@
 // The variant's lists of component types, placed components and facades: creating, copying
 // and deleting them needs the three records whole, so this is the one file of the variant
-// that will include their headers.
-//
-// Until those records exist these lists can hold nothing (no record of the three kinds can be
-// made), so the copy has nothing to copy and the deletion never deletes an element. The
-// deletion of an element of a type that is only declared here would not run its destructor;
-// the warning about that is switched off for this file alone, and must go as soon as the
-// three headers are included below.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdelete-incomplete"
+// that includes their headers.
+#include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/pbauteil.h"
 #include "model/projekt.h"
-#pragma GCC diagnostic pop
 
 void TProjekt::ElementlistenAnlegen() {
     Bauteile = new TISListImp<TRBauteil>;
@@ -19,12 +13,35 @@ void TProjekt::ElementlistenAnlegen() {
 }
 
 // Copies of every component type, placed component and facade of o. Each copied placed
-// component must then get as its type the copied component type whose usage list (entries
-// of a kind other than 10) names it; a copied placed component whose type does not name it
-// keeps no type rather than the source's.
+// component gets as its type the copied component type whose usage list (entries of a kind
+// other than 10) names it; a copied placed component whose type does not name it keeps no
+// type rather than the source's.
 void TProjekt::ElementlistenKopieren(const TProjekt& o) {
     ElementlistenAnlegen();
-    (void)o; // the source's three lists are empty while the records do not exist
+    for (const TRBauteil* b : *o.Bauteile) {
+        Bauteile->Add(new TRBauteil(*b));
+    }
+    for (const TPBauteil* p : *o.PBauteile) {
+        auto* kopie = new TPBauteil(*p);
+        kopie->Typ = nullptr;
+        PBauteile->Add(kopie);
+    }
+    for (TRBauteil* b : *Bauteile) {
+        for (const TTypNummer& v : b->Verwendungen) {
+            if (v.Typ == TTypNummer::Fenster) {
+                continue;
+            }
+            TPBauteil* p = PBauteile->FirstThat(
+                [&v](const TPBauteil& x) { return x.Nummer == v.Nummer && x.Typ == nullptr; });
+            if (p) {
+                p->Typ = b;
+            }
+        }
+    }
+    PBauteile->Sortieren();
+    for (const TFassade* f : *o.Fassaden) {
+        Fassaden->Add(new TFassade(*f));
+    }
 }
 
 void TProjekt::ElementlistenLoeschen() {
