@@ -1,5 +1,7 @@
 // Main of every test program: the same start as the programs (GUI object on the offscreen
-// platform, LC_NUMERIC "C", viruzo's string table), and no message box that waits for a user.
+// platform, LC_NUMERIC "C", viruzo's string table and bitmaps), and no message box that
+// waits for a user.
+#include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
 #include "platform/messagebox.h"
 #include "platform/start.h"
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     PlattformStarten(argc, argv);
     ViruzoTexteRegistrieren();
+    ViruzoBilderRegistrieren();
     SetMessageBoxHook([](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
     testing::InitGoogleTest(&argc, argv);
     int r = RUN_ALL_TESTS();

@@ -1,0 +1,147 @@
+// The page layout and graphics layout records of the report pages. The component drawings of
+// kvmodell read them through a pointer while they draw, so the records are complete in this
+// header and need no code of viruzo. Reading and writing the INI sections joins them with the
+// layout settings.
+#pragma once
+
+#include "platform/gdi.h"
+
+#include <cstring>
+
+// Base of the layout records kept in INI sections.
+class TIniEinstellungenGroessen {
+public:
+    virtual ~TIniEinstellungenGroessen() = default;
+};
+
+// Section [Seitenlayout]: page margins in page units and the switches of the pages.
+class TBtSeitenGroessen : public TIniEinstellungenGroessen {
+public:
+    int Oben = 24;
+    int Unten = 30;
+    int Links = 30;
+    int Rechts = 30;
+    // The switches start with the values that reading a section without them gives, so that a
+    // record that was never read draws as the defaults say.
+    int Seitenumrandung = 1;
+    int Kopfzeile = 0;
+    int Fusszeile = 0;
+    int Schichtgrafik = 1;
+    int Glasergrafik = 1;
+    int Temperaturgrafik = 1;
+    int Eingabefelder = 0;
+    int Glaserformeln = 1;
+    int FeuchteDaten = 1;
+};
+
+// Section [BauteilGrafik]: fonts, label colour, curve colours and pens of the component
+// drawing and its diagrams. Each description has its ready object beside it; the setters keep
+// both in step.
+class TBtGrafikGroessen : public TIniEinstellungenGroessen {
+public:
+    // Label font, small font, rotated font (turned by 90°, reading upwards). Not stored.
+    LOGFONT lfBeschriftung;
+    LOGFONT lfKlein;
+    LOGFONT lfGedreht;
+    TFont SchriftBeschriftung;
+    TFont SchriftKlein;
+    TFont SchriftGedreht;
+
+    // Curve colours: winter temperature, summer temperature of a light and of a dark surface,
+    // vapour pressure, saturation vapour pressure.
+    TColor TemperaturWFarbe;
+    TColor TemperaturSHOFarbe;
+    TColor TemperaturSDOFarbe;
+    TColor DampfdruckFarbe;
+    TColor SattdampfFarbe;
+
+    // Text colour of the label column. Not stored.
+    TColor Schriftfarbe;
+
+    // Pens of the curves, in the order of the colours.
+    LOGPEN lpTemperaturW;
+    LOGPEN lpTemperaturSHO;
+    LOGPEN lpTemperaturSDO;
+    LOGPEN lpDampf;
+    LOGPEN lpSattdampf;
+    TPen StiftTemperaturW;
+    TPen StiftTemperaturSHO;
+    TPen StiftTemperaturSDO;
+    TPen StiftDampf;
+    TPen StiftSattdampf;
+
+    TBtGrafikGroessen() {
+        Schrift(lfBeschriftung, -12, 0);
+        Schrift(lfKlein, -10, 0);
+        Schrift(lfGedreht, -10, 900);
+        SchriftBeschriftung = TFont(lfBeschriftung);
+        SchriftKlein = TFont(lfKlein);
+        SchriftGedreht = TFont(lfGedreht);
+        Stift(lpTemperaturW, PS_SOLID, TColor(0, 0, 255));
+        Stift(lpTemperaturSHO, PS_DASH, TColor(0, 255, 0));
+        Stift(lpTemperaturSDO, PS_DOT, TColor(255, 0, 0));
+        Stift(lpDampf, PS_DASH, TColor(0, 0, 255));
+        Stift(lpSattdampf, PS_SOLID, TColor(255, 0, 0));
+        StifteBilden();
+    }
+
+    void TemperaturWFarbeSetzen(TColor c) { Farbe(TemperaturWFarbe, lpTemperaturW, c); }
+    void TemperaturSHOFarbeSetzen(TColor c) { Farbe(TemperaturSHOFarbe, lpTemperaturSHO, c); }
+    void TemperaturSDOFarbeSetzen(TColor c) { Farbe(TemperaturSDOFarbe, lpTemperaturSDO, c); }
+    void DampfdruckFarbeSetzen(TColor c) { Farbe(DampfdruckFarbe, lpDampf, c); }
+    void SattdampfFarbeSetzen(TColor c) { Farbe(SattdampfFarbe, lpSattdampf, c); }
+
+    void TemperaturWLinieSetzen(int breite, int stil) { Linie(lpTemperaturW, breite, stil); }
+    void TemperaturSHOLinieSetzen(int breite, int stil) { Linie(lpTemperaturSHO, breite, stil); }
+    void TemperaturSDOLinieSetzen(int breite, int stil) { Linie(lpTemperaturSDO, breite, stil); }
+    void DampfLinieSetzen(int breite, int stil) { Linie(lpDampf, breite, stil); }
+    void SattdampfLinieSetzen(int breite, int stil) { Linie(lpSattdampf, breite, stil); }
+
+    // Replaces the label font.
+    void SchriftSetzen(const LOGFONT* lf) {
+        if (lf) {
+            lfBeschriftung = *lf;
+            SchriftBeschriftung = TFont(lfBeschriftung);
+        }
+    }
+    void SchriftfarbeSetzen(const COLORREF* c) {
+        if (c) {
+            Schriftfarbe = TColor(*c);
+        }
+    }
+
+private:
+    static void Schrift(LOGFONT& lf, LONG hoehe, LONG winkel) {
+        std::memset(&lf, 0, sizeof lf);
+        lf.lfHeight = hoehe;
+        lf.lfEscapement = winkel;
+        lf.lfOrientation = winkel;
+        lf.lfWeight = FW_NORMAL;
+        std::strcpy(lf.lfFaceName, "Arial");
+    }
+    static void Stift(LOGPEN& lp, int stil, TColor farbe) {
+        std::memset(&lp, 0, sizeof lp);
+        lp.lopnStyle = UINT(stil);
+        lp.lopnWidth.x = 2;
+        lp.lopnWidth.y = 2;
+        lp.lopnColor = farbe;
+    }
+    void StifteBilden() {
+        StiftTemperaturW = TPen(lpTemperaturW);
+        StiftTemperaturSHO = TPen(lpTemperaturSHO);
+        StiftTemperaturSDO = TPen(lpTemperaturSDO);
+        StiftDampf = TPen(lpDampf);
+        StiftSattdampf = TPen(lpSattdampf);
+    }
+    void Farbe(TColor& feld, LOGPEN& lp, TColor c) {
+        feld = c;
+        lp.lopnColor = c;
+        StifteBilden();
+    }
+    void Linie(LOGPEN& lp, int breite, int stil) {
+        lp.lopnWidth.x = breite;
+        lp.lopnWidth.y = breite;
+        lp.lopnStyle = UINT(stil);
+        StifteBilden();
+    }
+};

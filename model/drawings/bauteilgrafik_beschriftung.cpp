@@ -1,0 +1,399 @@
+// What the cross-section drawing writes around its layers: temperatures at the faces, the axis
+// with face markers, layer numbers, material labels and thicknesses.
+
+#include "main/report/layout_grafik.h"
+#include "model/drawings/bauteilgrafik.h"
+#include "model/drawings/wahl.h"
+#include "platform/text.h"
+#include "utilities/odiruzi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void Linie(TDC& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+std::string Nummer(int i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", i);
+    return buf;
+}
+
+std::string SeitenText(UINT nummer) {
+    char buf[30];
+    LoadString(nullptr, nummer, buf, sizeof buf);
+    return buf;
+}
+
+std::string TemperaturText(double t) {
+    char buf[32];
+    DOR_odiruzi(buf,
+                "%5.1f\xB0"
+                "C",
+                t);
+    return buf;
+}
+
+TEXTMETRIC Metrik(const TDC& dc) {
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(tm);
+    return tm;
+}
+
+// The label pen: the colour of the saturation pen, solid, width 1.
+TPen Beschriftungsstift(const TBtGrafikGroessen& gg) {
+    LOGPEN lp;
+    gg.StiftSattdampf.GetObject(lp);
+    lp.lopnStyle = PS_SOLID;
+    lp.lopnWidth.x = 1;
+    lp.lopnWidth.y = 1;
+    return TPen(lp);
+}
+
+} // namespace
+
+void TBauteilGrafik::DrawSkala(TDC& dc, TRect F, int total, bool direkt, bool hochkant) {
+    const TBtGrafikGroessen& gg = GrafikGroessen(spBtGG);
+    dc.SelectObject(gg.SchriftBeschriftung);
+    TEXTMETRIC tm = Metrik(dc);
+    iTextGroesse = hochkant ? tm.tmAveCharWidth : tm.tmHeight;
+    dc.SelectStockObject(BLACK_PEN);
+    int off = direkt ? 0 : (hochkant ? F.left : F.top);
+    y_PositionBestimmen(dc, total, off, hochkant);
+    TPoint p;
+    if (hochkant) {
+        p = TPoint(F.left, F.bottom + 20);
+        Numerierung(dc, p, off, true);
+    } else {
+        p = TPoint(F.left - 20, F.top);
+    }
+    Achse(dc, p, TPoint(F.right, F.bottom), off, hochkant);
+    dc.SelectObject(gg.SchriftGedreht);
+    Bemassung(dc, p, off, hochkant);
+    dc.SelectObject(gg.SchriftBeschriftung);
+    dc.SetTextColor(gg.Schriftfarbe);
+    TPoint q(F.left + iBandBreite + 60 + (hochkant ? 0 : 40), F.top);
+    Beschriftung(dc, q, F.bottom, direkt ? 0 : F.top, hochkant);
+    dc.SetTextColor(TColor::Black);
+    dc.SelectStockObject(ANSI_FIXED_FONT);
+    dc.SelectStockObject(BLACK_PEN);
+}
+
+void TBauteilGrafik::y_PositionBestimmen(TDC& dc, int, int off, bool hochkant) {
+    NummerPos.Flush();
+    int half = iTextGroesse / 2;
+    std::vector<TBaustoffGrafik*> folge = Anzeigefolge();
+    for (int i = 0; i < int(folge.size()); ++i) {
+        const TBaustoffGrafik* g = folge[size_t(i)];
+        int mitte =
+            hochkant ? (g->iRight - g->iLeft) / 2 + g->iLeft : (g->iBottom - g->iTop) / 2 + g->iTop;
+        if (hochkant) {
+            half = dc.GetTextExtent(Nummer(i + 1).c_str()).cx;
+        }
+        int pos = mitte + off;
+        if (i > 0 && NummerPos[i - 1] + half + 2 >= mitte - half + off) {
+            pos = NummerPos[i - 1] + 2 * half + 4;
+        }
+        NummerPos.Add(pos);
+    }
+}
+
+void TBauteilGrafik::Achse(TDC& dc, TPoint p, TPoint q, int off, bool hochkant) {
+    const int r = 2;
+    if (hochkant) {
+        Linie(dc, p.x, p.y, q.x, p.y);
+    } else {
+        Linie(dc, p.x, p.y, p.x, q.y);
+    }
+    dc.SelectStockObject(BLACK_BRUSH);
+    std::vector<TBaustoffGrafik*> folge = Anzeigefolge();
+    for (size_t i = 0; i < folge.size(); ++i) {
+        const TBaustoffGrafik* g = folge[i];
+        int x = hochkant ? g->iLeft + off : p.x;
+        int y = hochkant ? p.y : g->iTop + off;
+        if (i == 0) {
+            TRect box(x - r, y - r, x + r + 1, y + r + 1);
+            if (hochkant) {
+                Linie(dc, x, y - 10, x, y + 10);
+                dc.Chord(box, TPoint(x, y + 1), TPoint(x, y - 1));
+            } else {
+                Linie(dc, x - 10, y, x + 10, y);
+                dc.Chord(box, TPoint(x - 2, y), TPoint(x + 3, y));
+            }
+        } else {
+            dc.Ellipse(x - 2, y - 2, x + 3, y + 3);
+        }
+        if (hochkant) {
+            int xe = g->iRight + off;
+            Linie(dc, xe, p.y - 10, xe, p.y + 10);
+        } else {
+            int ye = g->iBottom + off;
+            Linie(dc, p.x - 10, ye, p.x + 10, ye);
+        }
+    }
+    if (!folge.empty()) {
+        const TBaustoffGrafik* g = folge.back();
+        int x = hochkant ? g->iRight + off : p.x;
+        int y = hochkant ? p.y : g->iBottom + off;
+        TRect box(x - r, y - r, x + r + 1, y + r + 1);
+        if (hochkant) {
+            dc.Chord(box, TPoint(x, y - 1), TPoint(x, y + 1));
+        } else {
+            dc.Chord(box, TPoint(x + 3, y - 1), TPoint(x - 2, y - 1));
+        }
+    }
+    dc.SelectStockObject(WHITE_BRUSH);
+}
+
+void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int off, bool seiten) {
+    std::vector<TBaustoffGrafik*> folge = Anzeigefolge();
+    if (seiten) {
+        std::string anfang = SeitenText(bUmgekehrt ? 7623 : 7624);
+        TSize s = dc.GetTextExtent(anfang.c_str());
+        dc.TextOut(p.x - 25 - s.cx / 2, p.y + 10 - s.cy / 2, anfang.c_str());
+    }
+    for (int i = 0; i < int(folge.size()) && i < NummerPos.GetItemsInContainer(); ++i) {
+        const TBaustoffGrafik* g = folge[size_t(i)];
+        int xc = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
+        dc.MoveTo(xc, p.y + 3);
+        dc.LineTo(xc, p.y + 6);
+        dc.LineTo(NummerPos[i], p.y + 15);
+        DrawTextWithCircle(dc, NummerPos[i], p.y + 25, Nummer(i + 1).c_str());
+    }
+    if (seiten && !folge.empty()) {
+        std::string ende = SeitenText(bUmgekehrt ? 7624 : 7623);
+        TSize s = dc.GetTextExtent(ende.c_str());
+        dc.TextOut(folge.back()->iRight + off + 20, p.y + 10 - s.cy / 2, ende.c_str());
+    }
+}
+
+void TBauteilGrafik::DrawTextWithCircle(TDC& dc, int x, int y, const char* text) {
+    TSize s = dc.GetTextExtent(text);
+    int d = std::max(s.cx, s.cy) + 2;
+    dc.TextOut(x - s.cx / 2, y - s.cy / 2, text);
+    dc.SelectStockObject(HOLLOW_BRUSH);
+    dc.Ellipse(x - d / 2, y - d / 2, x + d / 2 + 1, y + d / 2 + 1);
+    dc.SelectStockObject(WHITE_BRUSH);
+}
+
+void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool hochkant) {
+    std::vector<TBaustoffGrafik*> folge = Anzeigefolge();
+    int n = int(folge.size());
+    if (n == 0) {
+        return;
+    }
+    if (!hochkant) {
+        std::string anfang = SeitenText(bUmgekehrt ? 7623 : 7624);
+        TSize s = dc.GetTextExtent(anfang.c_str());
+        dc.TextOut(q.x - s.cx / 2, q.y - 2 * s.cy, anfang.c_str());
+        BeschriftungPos = NummerPos;
+    } else {
+        const TBaustoffGrafik* erste = Baustoffgrafiken.front().get();
+        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, iTextGroesse);
+    }
+    for (int i = 0; i < n && i < BeschriftungPos.GetItemsInContainer(); ++i) {
+        const TBaustoffGrafik* g = folge[size_t(i)];
+        int pos = BeschriftungPos[i];
+        if (!hochkant && i < NummerPos.GetItemsInContainer()) {
+            int yc = (g->iBottom - g->iTop) / 2 + g->iTop + off;
+            dc.MoveTo(q.x - 40, yc);
+            dc.LineTo(q.x - 30, yc);
+            dc.LineTo(q.x - 20, NummerPos[i]);
+        }
+        TSize s = dc.GetTextExtent(g->Bezeichnung.c_str());
+        dc.DrawText(g->Bezeichnung.c_str(), -1,
+                    TRect(q.x + 20, pos - s.cy / 2, q.x + s.cx + 20, pos + s.cy / 2), DT_NOCLIP);
+        DrawTextWithCircle(dc, q.x, pos, Nummer(i + 1).c_str());
+    }
+    if (!hochkant) {
+        std::string ende = SeitenText(bUmgekehrt ? 7624 : 7623);
+        TSize s = dc.GetTextExtent(ende.c_str());
+        int letzte = BeschriftungPos.IsEmpty() ? yEnde : BeschriftungPos[n - 1];
+        dc.TextOut(q.x - s.cx / 2, std::max(yEnde + s.cy, letzte + s.cy), ende.c_str());
+    }
+}
+
+void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe) {
+    BeschriftungPos.Flush();
+    int n = Anzahl();
+    if (n == 0) {
+        return;
+    }
+    int step = (yUnten - yOben) / n;
+    int half = textHoehe / 2;
+    for (int i = 0; i < n; ++i) {
+        int y = yOben + step / 2 + i * step;
+        int pos = y + off;
+        if (i > 0 && BeschriftungPos[i - 1] + half >= y - half + off) {
+            pos = BeschriftungPos[i - 1] + 2 * half + 1;
+        }
+        BeschriftungPos.Add(pos);
+    }
+}
+
+void TBauteilGrafik::Bemassung(TDC& dc, TPoint p, int off, bool hochkant) {
+    const TBtGrafikGroessen& gg = GrafikGroessen(spBtGG);
+    int modusVorher = dc.SetBkMode(OPAQUE);
+    TFont gemessen = dc.GetFont();
+    for (const TBaustoffGrafik* g : Anzeigefolge()) {
+        dc.SelectObject(gemessen);
+        int d = hochkant ? g->iRight - g->iLeft : g->iBottom - g->iTop;
+        int xc = hochkant ? d / 2 + g->iLeft + off : p.x;
+        int yc = hochkant ? p.y : d / 2 + g->iTop + off;
+        char text[24];
+        std::snprintf(text, sizeof text, " %d ", int(g->iDicke));
+        TSize s = dc.GetTextExtent(text);
+        if (d >= s.cx) {
+            // Along the layer.
+            if (!hochkant) {
+                dc.SelectObject(gg.SchriftGedreht);
+                dc.TextOut(xc - s.cy / 2 - 1, yc + s.cx / 2 + 1, text);
+            } else {
+                dc.SelectObject(gg.SchriftKlein);
+                dc.TextOut(xc - s.cx / 2 - 1, yc - s.cy / 2 + 1, text);
+            }
+        } else if (d - 2 >= s.cy) {
+            // Across the layer.
+            if (!hochkant) {
+                dc.SelectObject(gg.SchriftKlein);
+                dc.TextOut(xc - s.cx / 2, yc - s.cy / 2, text);
+            } else {
+                dc.SelectObject(gg.SchriftGedreht);
+                dc.TextOut(xc - s.cy / 2, yc + s.cx / 2, text);
+            }
+        }
+    }
+    dc.SelectObject(gemessen);
+    dc.SetBkMode(modusVorher);
+}
+
+void TBauteilGrafik::CalcObTemperaturZeichnen(TIntArray& flag) {
+    int n = Anzahl();
+    flag.Flush();
+    for (int i = 0; i < n + 3; ++i) {
+        flag.Add(1);
+    }
+    double letzte = Temperatur(bUmgekehrt ? 1 : n + 1);
+    for (int k = 2; k <= n; ++k) {
+        int j = bUmgekehrt ? k : n - k + 2;
+        double t = Temperatur(j);
+        if (std::fabs(t - letzte) >= 1.0) {
+            flag[j] = 1;
+            letzte = t;
+        } else {
+            flag[j] = 0;
+        }
+    }
+}
+
+void TBauteilGrafik::DrawTemperaturRectangle(TDC& dc, const char* text, int x, int y,
+                                             const TPen& pen) {
+    TSize s = dc.GetTextExtent(text);
+    dc.TextOut(x, y - s.cy / 2, text);
+    TStiftWahl stift(dc, pen);
+    dc.Rectangle(x - 1, y - s.cy / 2, x + s.cx + 1, y + s.cy / 2);
+}
+
+void TBauteilGrafik::DrawTemperatur(TDC& dc, int dx, int dy) {
+    std::vector<TBaustoffGrafik*> folge = Anzeigefolge();
+    int n = int(folge.size());
+    if (n == 0) {
+        return;
+    }
+    const TBtGrafikGroessen& gg = GrafikGroessen(spBtGG);
+    TSchriftWahl schrift(dc, gg.SchriftKlein);
+    TPen rahmen = Beschriftungsstift(gg);
+    TPen fuehrung(TColor::Black, 1, PS_SOLID);
+    TIntArray flag;
+    CalcObTemperaturZeichnen(flag);
+    int halfH = Metrik(dc).tmHeight / 2;
+
+    std::vector<int> A(size_t(n) + 1);
+    A[0] = folge[0]->iTop + dy;
+    int letzte = A[0];
+    for (int i = 1; i < n; ++i) {
+        int yi = folge[size_t(i)]->iTop + dy;
+        A[size_t(i)] =
+            A[size_t(i) - 1] + halfH < yi - halfH ? yi : std::max(letzte + 2 * halfH + 1, yi);
+        if (flag[KnotenVorne(i)]) {
+            letzte = A[size_t(i)];
+        }
+    }
+    A[size_t(n)] = std::max(letzte + 2 * halfH + 1, folge.back()->iBottom + dy);
+
+    dc.SelectStockObject(HOLLOW_BRUSH);
+    int xL = Baustoffgrafiken.front()->iRight + dx + 20;
+    DrawTemperaturRectangle(dc, TemperaturText(Temperatur(KnotenLuftVorher())).c_str(), xL,
+                            A[0] - 20, rahmen);
+    for (int i = 0; i < n; ++i) {
+        if (!flag[KnotenVorne(i)]) {
+            continue;
+        }
+        const TBaustoffGrafik* g = folge[size_t(i)];
+        int x = g->iRight + dx, yi = g->iTop + dy;
+        {
+            TStiftWahl stift(dc, fuehrung);
+            dc.MoveTo(x + 5, yi);
+            dc.LineTo(x + 10, yi);
+            dc.LineTo(x + 20, A[size_t(i)]);
+        }
+        DrawTemperaturRectangle(dc, TemperaturText(Temperatur(KnotenVorne(i))).c_str(), x + 20,
+                                A[size_t(i)], rahmen);
+    }
+    const TBaustoffGrafik* g = folge.back();
+    int x = g->iRight + dx, yb = g->iBottom + dy;
+    {
+        TStiftWahl stift(dc, fuehrung);
+        dc.MoveTo(x + 5, yb);
+        dc.LineTo(x + 10, yb);
+        dc.LineTo(x + 20, A[size_t(n)]);
+    }
+    DrawTemperaturRectangle(dc, TemperaturText(Temperatur(KnotenHintenLetzte())).c_str(), x + 20,
+                            A[size_t(n)], rahmen);
+    DrawTemperaturRectangle(dc, TemperaturText(Temperatur(KnotenLuftNachher())).c_str(), xL,
+                            A[size_t(n)] + 25, rahmen);
+    dc.SelectStockObject(WHITE_BRUSH);
+}
+
+void TBauteilGrafik::DrawTemperaturHochkant(TDC& dc, int, int dy) {
+    int n = Anzahl();
+    if (n == 0) {
+        return;
+    }
+    const TBtGrafikGroessen& gg = GrafikGroessen(spBtGG);
+    TSchriftWahl schrift(dc, gg.SchriftKlein);
+    TPen rahmen = Beschriftungsstift(gg);
+    TIntArray flag;
+    CalcObTemperaturZeichnen(flag);
+    int th = Metrik(dc).tmHeight, halfH = th / 2;
+    const TBaustoffGrafik* erste = Baustoffgrafiken.front().get();
+    yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, dy, th);
+
+    std::vector<int> A(size_t(n) + 3);
+    A[0] = iY0 - 10;
+    A[1] = A[0] + th + 4;
+    for (int k = 2; k <= n; ++k) {
+        A[size_t(k)] =
+            (BeschriftungPos[k - 1] - BeschriftungPos[k - 2]) / 2 + BeschriftungPos[k - 2];
+    }
+    A[size_t(n) + 1] = BeschriftungPos[n - 1] + 4 * halfH;
+    A[size_t(n) + 2] = BeschriftungPos[n - 1] + 6 * halfH;
+
+    dc.SelectStockObject(HOLLOW_BRUSH);
+    int x = iX0 + iBandBreite - 20;
+    auto zeile = [&](int knoten, int y) {
+        DrawTemperaturRectangle(dc, TemperaturText(Temperatur(knoten)).c_str(), x, y, rahmen);
+    };
+    zeile(KnotenLuftVorher(), A[0]);
+    for (int i = 0; i < n; ++i) {
+        zeile(KnotenVorne(i), A[size_t(i) + 1]);
+    }
+    zeile(KnotenHintenLetzte(), A[size_t(n) + 1]);
+    zeile(KnotenLuftNachher(), A[size_t(n) + 2] + 25);
+    dc.SelectStockObject(WHITE_BRUSH);
+}
