@@ -273,7 +273,8 @@ public:
     TBitmap Bild() const;
 };
 
-// A memory context compatible with another: it draws into the bitmap selected into it.
+// A memory context compatible with another: it draws into the bitmap selected into it (a copy
+// that Bitmap() hands back). RestoreObjects also puts back the initial 1 x 1 bitmap.
 class TMemoryDC : public TDC {
 public:
     explicit TMemoryDC(const TDC& kompatibel);

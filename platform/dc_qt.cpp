@@ -520,6 +520,7 @@ void TMemoryDC::RestoreBitmap() {
 
 void TMemoryDC::RestoreObjects() {
     TDC::RestoreObjects();
+    RestoreBitmap();
 }
 
 TBitmap TMemoryDC::Bitmap() const {
