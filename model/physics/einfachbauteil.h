@@ -153,6 +153,9 @@ struct EBStruct {
     double H_Anteil[2] = {0, 0}; // % of the transmission heat loss without thermal bridges
 };
 
+class TPBauteil;
+class TProjekt;
+
 // The node list of the moisture calculation: entry i < n the layer i (its inner face),
 // entry n the outer node.
 using TKnotenListe = TIArrayAsVector<TSchicht>;
@@ -199,6 +202,9 @@ public:
     // area and the loss without thermal bridges of the variant.
     void EBGroessenBerechnen(double aPlatziert, const double hTPlatziert[2], double uTyp,
                              double aHuelle, const double hTOhneWB[2], EBStruct& eb) const;
+    // The same for the placed component pb of the variant; the U-value of pb's component type
+    // (0 when pb has none) divides its loss among the sections.
+    void SetEBGroessen(const TPBauteil* pb, EBStruct& eb, const TProjekt* variante) const;
 
     // U-value (EN ISO 6946) and the figures collected on the way.
     void k_wertBerechnen(double R_si, double R_se, int, int, int, bool Umkehrdach);
@@ -253,6 +259,11 @@ private:
 bool EBListCondFunc1(const TEinfachBauteil& e, void* p);
 // After section n (an int that p designates) was deleted: later sections move up by one.
 void EBListIterFunc1(TEinfachBauteil& e, void* p);
+
+// The verdicts on the condensate and evaporable masses (m_W_T, m_V) of d: the evaporable mass
+// below the condensate (compared to 3 decimals, from 0.0005 kg/m² of condensate on) and
+// condensate above the limit of 1.0 kg/m² (0.5 when reduced).
+void TauwasserUrteilen(TDiffusion& d, int16_t grenzeReduziert);
 
 // Largest U-value of a light component of area mass m from the minimum thermal resistances;
 // -1.0 when m lies outside [0, 300].

@@ -29,6 +29,16 @@ TKnotenListe Teilliste(const std::vector<TEintrag>& liste, int von, int bis) {
 
 } // namespace
 
+void TauwasserUrteilen(TDiffusion& d, int16_t grenzeReduziert) {
+    if (d.m_W_T > 0.0005 && qks_round(d.m_W_T, 3) > qks_round(d.m_V, 3)) {
+        d.VerdunstungZuKlein = 1;
+    }
+    const double grenze = grenzeReduziert != 0 ? 0.5 : 1.0;
+    if (d.m_W_T > grenze) {
+        d.TauwasserZuGross = 1;
+    }
+}
+
 void TEinfachBauteil::TaupunkteBerechnen(TKnotenListe& knoten, short n, TDiffusion& d, int k,
                                          int saettigung) {
     d.AnzahlTauebenen[k] = 0;
@@ -493,13 +503,7 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double R_si, int tauwasserVerdu
                 }
             }
 
-            if (D.m_W_T > 0.0005 && qks_round(D.m_W_T, 3) > qks_round(D.m_V, 3)) {
-                D.VerdunstungZuKlein = 1;
-            }
-            const double grenze = k.TauwasserGrenzeReduziert != 0 ? 0.5 : 1.0;
-            if (D.m_W_T > grenze) {
-                D.TauwasserZuGross = 1;
-            }
+            TauwasserUrteilen(D, k.TauwasserGrenzeReduziert);
         }
         TaupunktAusgabeAktualisieren(knoten, k, tauwasserVerdunstung);
     } else {

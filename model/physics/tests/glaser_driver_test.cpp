@@ -225,3 +225,29 @@ TEST(GlaserDriver, RepeatedCalculationGivesTheSameResult) {
         EXPECT_EQ(e.Schicht(i)->m_W[0], vorher.Schicht(i)->m_W[0]);
     }
 }
+
+TEST(GlaserDriver, VerdictsOnTheMasses) {
+    struct Fall {
+        double m_W_T, m_V;
+        int16_t reduziert;
+        bool zuKlein, zuGross;
+    };
+    const Fall faelle[] = {
+        {0.0004, 0, 0, false, false},      // too little condensate to judge
+        {0.0006, 0, 0, true, false},       //
+        {0.1234, 0.1226, 0, false, false}, // equal to 3 decimals
+        {0.1236, 0.1234, 0, true, false},  //
+        {1.0, 2, 0, false, false},         // the limit itself is allowed
+        {1.2, 5, 0, false, true},          //
+        {0.6, 1, 1, false, true},          // reduced limit
+        {0.5, 0.4, 1, true, false},        //
+    };
+    for (const Fall& f : faelle) {
+        TDiffusion d;
+        d.m_W_T = f.m_W_T;
+        d.m_V = f.m_V;
+        TauwasserUrteilen(d, f.reduziert);
+        EXPECT_EQ(d.VerdunstungZuKlein != 0, f.zuKlein) << f.m_W_T << "/" << f.m_V;
+        EXPECT_EQ(d.TauwasserZuGross != 0, f.zuGross) << f.m_W_T << "/" << f.m_V;
+    }
+}
