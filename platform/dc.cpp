@@ -696,6 +696,16 @@ bool TDC::FrameRect(const TRect& r, const TBrush& brush) {
     return true;
 }
 
+bool TDC::DrawFocusRect(const TRect& r) {
+    TDCPrimitiv p = Form(TPrimitivArt::Fokus);
+    p.rechteck = r.Normalized();
+    if (p.rechteck.IsEmpty()) {
+        return false;
+    }
+    Ausgeben(p);
+    return true;
+}
+
 bool TDC::Ellipse(int l, int t, int r, int b) {
     TDCPrimitiv p = Form(TPrimitivArt::Ellipse);
     p.rechteck = TRect(l, t, r, b).Normalized();

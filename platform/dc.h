@@ -28,6 +28,7 @@ enum class TPrimitivArt {
     Pixel,
     Text,
     Bild,
+    Fokus,
 };
 
 // One drawn primitive. Coordinates are logical units of the context at the time of drawing.
@@ -193,6 +194,9 @@ public:
     bool RoundRect(const TRect& r, const TPoint& ecke);
     bool FillRect(const TRect& r, const TBrush& brush);
     bool FrameRect(const TRect& r, const TBrush& brush);
+    // A dotted frame that a second call at the same place takes away again (inverting on
+    // pixels; on paper a plain dotted frame).
+    bool DrawFocusRect(const TRect& r);
     bool Ellipse(int l, int t, int r, int b);
     bool Ellipse(const TRect& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
     // Counter-clockwise from the start radial point to the end radial point.

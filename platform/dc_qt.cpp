@@ -422,6 +422,25 @@ void TQtAusgabe::Zeichnen(const TDCZustand& z, const TDCPrimitiv& p) {
     case TPrimitivArt::Text:
         Text(z, p);
         break;
+    case TPrimitivArt::Fokus: {
+        // Every other device pixel of the frame, inverted.
+        QRect r = g.toAlignedRect();
+        QPolygon punkte;
+        for (int x = r.left(); x < r.right(); x += 2) {
+            punkte << QPoint(x, r.top()) << QPoint(x, r.bottom());
+        }
+        for (int y = r.top() + 2; y < r.bottom(); y += 2) {
+            punkte << QPoint(r.left(), y) << QPoint(r.right(), y);
+        }
+        if (raster_) {
+            m.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            m.setPen(QPen(Qt::white, 0));
+        } else {
+            m.setPen(QPen(Qt::black, 0));
+        }
+        m.drawPoints(punkte);
+        break;
+    }
     case TPrimitivArt::Bild: {
         if (p.rop == BLACKNESS || p.rop == WHITENESS) {
             m.fillRect(g, p.rop == BLACKNESS ? Qt::black : Qt::white);

@@ -401,3 +401,16 @@ TEST(DCZeichnen, BitBltAusSpeicherkontext) {
     TAufzeichnungsDC aufzeichnung;
     EXPECT_FALSE(ziel.BitBlt(0, 0, 10, 10, aufzeichnung, 0, 0, SRCCOPY));
 }
+
+TEST(DCZeichnen, FokusrahmenHebtSichSelbstAuf) {
+    TBildDC dc(30, 30);
+    dc.FillRect(TRect(0, 0, 30, 15), TBrush(TColor(0, 0, 255)));
+    TRect r(4, 4, 20, 20);
+    dc.DrawFocusRect(r);
+    EXPECT_EQ(dc.GetPixel(4, 4), TColor(255, 255, 0));
+    EXPECT_EQ(dc.GetPixel(6, 19), TColor::Black);
+    EXPECT_EQ(dc.GetPixel(5, 4), TColor(0, 0, 255));
+    dc.DrawFocusRect(r);
+    EXPECT_EQ(dc.GetPixel(4, 4), TColor(0, 0, 255));
+    EXPECT_EQ(dc.GetPixel(6, 19), TColor::White);
+}
