@@ -462,20 +462,24 @@ void TDC::TextZeichnen(double x, double y, std::string_view text, UINT ausrichtu
     int winkel = font_.Log().lfEscapement;
     double w = winkel / 10.0 * std::numbers::pi / 180.0;
     double c = std::cos(w), s = std::sin(w);
-    // Along the text (c, -s), across it downwards (s, c): y grows downwards.
+    // Text stays upright on the device whatever the direction of the logical axes: along the
+    // text (c, -s) and across it downwards (s, c) are device directions, turned into logical
+    // ones by the signs of the mapping.
+    double fx = z_.SkalaX() < 0 ? -1 : 1, fy = z_.SkalaY() < 0 ? -1 : 1;
+    double lx = fx * c, ly = -fy * s; // along
+    double qx = fx * s, qy = fy * c;  // across
     TDCPrimitiv p = Form(TPrimitivArt::Text);
-    p.x = x - ax * c - ay * s;
-    p.y = y + ax * s - ay * c;
+    p.x = x - ax * lx - ay * qx;
+    p.y = y - ax * ly - ay * qy;
     p.text = std::string(text);
     p.utf8 = q.toStdString();
     p.breite = breite;
     p.ausdehnung = ext;
     p.winkel = winkel;
     // The cell's bounding box.
-    double ex[4] = {p.x, p.x + breite * c, p.x + breite * c + tm.tmHeight * s,
-                    p.x + tm.tmHeight * s};
-    double ey[4] = {p.y, p.y - breite * s, p.y - breite * s + tm.tmHeight * c,
-                    p.y + tm.tmHeight * c};
+    double h = tm.tmHeight;
+    double ex[4] = {p.x, p.x + breite * lx, p.x + breite * lx + h * qx, p.x + h * qx};
+    double ey[4] = {p.y, p.y + breite * ly, p.y + breite * ly + h * qy, p.y + h * qy};
     p.rechteck =
         TRect(Runden(*std::min_element(ex, ex + 4)), Runden(*std::min_element(ey, ey + 4)),
               Runden(*std::max_element(ex, ex + 4)), Runden(*std::max_element(ey, ey + 4)));
@@ -535,11 +539,12 @@ int TDC::DrawText(const char* text, int laenge, TRect& r, UINT format) {
             if (c == '\t') {
                 // Tab stops every eight average characters.
                 int w = GetTextExtent(t.c_str()).cx;
-                int stopp = 8 * tm.tmAveCharWidth;
+                int stopp = 8 * std::max(1, int(tm.tmAveCharWidth));
                 int ziel = (w / stopp + 1) * stopp;
-                while (GetTextExtent(t.c_str()).cx < ziel) {
-                    t += ' ';
-                }
+                // Blanks up to the stop; a face without a blank's width gets one blank.
+                int blank = GetTextExtent(" ").cx;
+                int n = blank > 0 ? (ziel - w + blank - 1) / blank : 1;
+                t.append(size_t(std::max(1, n)), ' ');
             } else {
                 t += c;
             }

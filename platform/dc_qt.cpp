@@ -269,6 +269,8 @@ void TQtAusgabe::Text(const TDCZustand& z, const TDCPrimitiv& p) {
     m.setRenderHint(QPainter::TextAntialiasing, true);
     m.setTransform(Abbildung(z));
     m.translate(p.x, p.y);
+    // Upright on the device also when a logical axis points the other way.
+    m.scale(z.SkalaX() < 0 ? -1 : 1, z.SkalaY() < 0 ? -1 : 1);
     m.rotate(-p.winkel / 10.0);
     if (p.hgModus == OPAQUE) {
         m.fillRect(QRectF(0, 0, p.breite, p.ausdehnung.cy), Farbe(p.hgFarbe));

@@ -2,6 +2,7 @@
 // without their right and bottom edge, selection with restore to the initial objects, the
 // results of the clipping calls, and text measured and placed as the window system does.
 #include "platform/dc.h"
+#include "platform/dc_qt.h"
 #include "platform/text.h"
 
 #include <string>
@@ -413,4 +414,60 @@ TEST(DCZeichnen, FokusrahmenHebtSichSelbstAuf) {
     dc.DrawFocusRect(r);
     EXPECT_EQ(dc.GetPixel(4, 4), TColor(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(6, 19), TColor::White);
+}
+
+TEST(DCZeichnen, TextBleibtAufrechtBeiNachObenWachsendemY) {
+    // y grows upwards: the cell of TA_TOP text lies below the point on the device, which is
+    // towards smaller logical y; the ink appears there, not mirrored above.
+    TBildDC dc(200, 100);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt({200, 100});
+    dc.SetViewportExt({200, -100});
+    dc.SetViewportOrg({0, 100});
+    TAufzeichnungsDC aufz;
+    dc.Aufzeichnen(&aufz.Aufzeichnung());
+    dc.SelectObject(TFont("Arial", -20));
+    dc.TextOut(10, 60, "HHH");
+    auto t = aufz.Aufzeichnung().Texte();
+    ASSERT_EQ(t.size(), 1u);
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(tm);
+    EXPECT_EQ(t[0].rechteck.top, 60 - tm.tmHeight);
+    EXPECT_EQ(t[0].rechteck.bottom, 60);
+    // Device rows 40 .. 40 + tmHeight hold the text; the cap height of "H" starts a few
+    // pixels below the cell top.
+    int dunkel = 0, darueber = 0;
+    for (int x = 10; x < 60; ++x) {
+        for (int y = 45; y < 40 + tm.tmAscent; ++y) {
+            TColor c = dc.Ausgabe().Pixel(x, y);
+            dunkel += c.Red() + c.Green() + c.Blue() < 300;
+        }
+        for (int y = 0; y < 38; ++y) {
+            darueber += dc.Ausgabe().Pixel(x, y) != TColor::White;
+        }
+    }
+    EXPECT_GT(dunkel, 100);
+    EXPECT_EQ(darueber, 0);
+}
+
+TEST(DCZeichnen, FensterkontextAusQPainterMitRollversatz) {
+    // A window's paint event: the context draws with the window's painter, and the scroll
+    // offset of the viewport moves the page.
+    QImage fenster(40, 40, QImage::Format_RGB32);
+    fenster.fill(Qt::white);
+    {
+        QPainter maler(&fenster);
+        auto dc = DCAusQPainter(maler, TSize(40, 40));
+        EXPECT_EQ(dc->GetDeviceCaps(HORZRES), 40);
+        dc->SetViewportOrg({-10, -10});
+        dc->MoveTo(10, 10);
+        dc->LineTo(20, 10);
+        dc->SelectStockObject(BLACK_BRUSH);
+        dc->Rectangle(30, 30, 35, 35);
+    }
+    EXPECT_EQ(fenster.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(fenster.pixel(9, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(fenster.pixel(10, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(fenster.pixel(24, 24), qRgb(0, 0, 0));
+    EXPECT_EQ(fenster.pixel(25, 25), qRgb(255, 255, 255));
 }
