@@ -157,6 +157,24 @@ public:
     // Deletes section n and numbers the later ones down by one; n out of range does nothing.
     void FlaechenanteilLoeschen(int n);
 
+    // --- Thermal resistance limits, mean U-value and runs over all sections ---
+    // R_oben, R_unten, U, Fehler, R, Dicke and m from the current section values.
+    void Mittlerer_k_wertBerechnen();
+    // Upper limit (sections in parallel): R_oben, Dicke, m.
+    void ObererGrenzwertRBerechnen();
+    // Lower limit (slices in series): R_unten; false when a section has no layer build-up.
+    bool UntererGrenzwertRBerechnen();
+    // berechnen != 0: temperatures and moisture proof of every section; then FeuchteErfuellt
+    // from the sections' verdicts.
+    void FeuchteBerechnen(int berechnen);
+    // Position in Verwendungen of the first entry with this number; -1 when there is none.
+    int GetIndexPBauteil(int nummer) const;
+    // Bytes the type needs in a file, with a margin.
+    int Speicherbedarf() const;
+    // Rebuilds the drawing of every section.
+    void SetEBGrafikDatenNeu();
+    // --- end ---
+
     const TRBauteilAbbild& Abbild() const { return *this; }
 
     // The placed components that use the type: (kind, number).
