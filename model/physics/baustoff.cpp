@@ -84,6 +84,26 @@ int TBaustoff::Speicherbedarf() const {
     return 131 * Texte->GetItemsInContainer() + 381;
 }
 
+std::string TBaustoff::DatumText() const {
+    if (Jahr == 0) {
+        return "-";
+    }
+    return (Monat < 10 ? "0" : "") + std::to_string(Monat) + "/" + std::to_string(Jahr);
+}
+
+const char* TBaustoff::BaustoffklasseText() const {
+    static const char* const texte[] = {"k.A.", "A1", "A2", "B1", "B2", "B3", "AB"};
+    return Baustoffklasse >= 0 && Baustoffklasse < 7 ? texte[Baustoffklasse] : texte[0];
+}
+
+const char* TBaustoff::FeuerwiderstandsklasseText() const {
+    static const char* const texte[] = {"k.A.", "F30", "F60", "F90",  "F120", "F180",
+                                        "W30",  "W60", "W90", "W120", "W180"};
+    return Feuerwiderstandsklasse >= 0 && Feuerwiderstandsklasse < 11
+               ? texte[Feuerwiderstandsklasse]
+               : texte[0];
+}
+
 void TBaustoff::VoreinstellungSpezifischeWaermekapazitaet() {
     switch (Schluessel.Gruppe) {
     case 1:

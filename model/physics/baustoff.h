@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #pragma pack(push, 1)
 
@@ -107,6 +108,14 @@ public:
     // `Lambda` and returns the thermal resistance used; -1.0 and no change for any other
     // material or a thickness that is not >= 0.
     double LuftschichtdickeAendern(double d);
+
+    // The date of the catalogue entry as the catalogue browsers show it: month "/" year, the
+    // month with two digits; "-" without a date.
+    std::string DatumText() const;
+    // "k.A.", "A1" ... of the fire class and of the fire resistance class; "k.A." for a value
+    // outside the lists.
+    const char* BaustoffklasseText() const;
+    const char* FeuerwiderstandsklasseText() const;
 
     // The image alone (for the layer and section writers).
     const TBaustoffBild& Bild() const { return *this; }

@@ -86,7 +86,7 @@ bool TEinfachBauteil::Oeffnen(TBinaerLeser& f) {
     TextAbschliessen(TauwasserKommentar);
     AussenKnoten.BildLesen(bild + EBOffsetAussenKnoten);
     std::memcpy(static_cast<void*>(&Rest()), bild + EBOffsetRest, sizeof(TEinfachBauteilRest));
-    TextAbschliessen(Reserve737);
+    TextAbschliessen(Kommentar);
 
     for (int i = 0; i < anzahl; ++i) {
         TSchicht s;

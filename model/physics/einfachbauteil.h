@@ -30,7 +30,7 @@ struct TEinfachBauteilKopf {
 struct TEinfachBauteilRest {
     double Flaechenanteil; // %
     int16_t OhneSchichten; // non-zero: U entered directly
-    char Reserve737[100];
+    char Kommentar[100];   // text of a section whose U-value is entered directly
     int16_t Flaechenheizung;
     double U;
     double R; // counted layers without R_si, R_se
@@ -97,7 +97,7 @@ static_assert(EBOffsetAussenKnoten + offsetof(TBaustoffBild, TexteSlot) == 445);
 static_assert(EBOffsetAussenKnoten + SchichtOffset(offsetof(TSchichtWerte, SchichtNr)) == 667);
 static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, Flaechenanteil)) == 727);
 static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, OhneSchichten)) == 735);
-static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, Reserve737)) == 737);
+static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, Kommentar)) == 737);
 static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, Flaechenheizung)) == 837);
 static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, U)) == 839);
 static_assert(EBRestOffset(offsetof(TEinfachBauteilRest, R)) == 847);

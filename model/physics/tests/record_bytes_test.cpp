@@ -1,7 +1,10 @@
 // Record forms read from bytes built by hand, written back byte for byte, and cut short at
 // every offset.
 #include "bytebau.h"
+#include "model/bauteil.h"
+#include "model/pbauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/projekt.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -54,7 +57,7 @@ std::string AbschnittBild() {
     b.Setze<int16_t>(92, 2).Setze<uint32_t>(94, 0x9abcdef0);
     b.Setze<int16_t>(98 + 569, 2); // AnzahlSchichtenGlaser
     b.Setze(98 + 379, -9.5);       // outer node Theta[0]
-    b.Setze(727, 85.0).Setze<int16_t>(735, 0).Setze<int16_t>(837, 1);
+    b.Setze(727, 85.0).Setze<int16_t>(735, 0).Text(737, "direkt").Setze<int16_t>(837, 1);
     b.Setze(839, 0.3486).Setze(847, 2.6982).Setze(863, 7.5);
     b.Setze(879, 0.2).Setze(887, 0.1).Setze<int16_t>(907, 1);
     b.Setze<int16_t>(917, 3).Setze(917 + 206, 4.5);
@@ -140,6 +143,7 @@ TEST(RecordBytes, SectionWithLayersReadAndWrittenBackByteForByte) {
     EXPECT_EQ(e.AnzahlSchichtenGlaser(), 2);
     EXPECT_EQ(e.AussenKnoten.Theta[0], -9.5);
     EXPECT_EQ(e.Flaechenanteil, 85);
+    EXPECT_STREQ(e.Kommentar, "direkt");
     EXPECT_EQ(e.U, 0.3486);
     EXPECT_EQ(e.Diffusion.m_V, 0.2);
     EXPECT_EQ(e.Diffusion.m_W_T, 0.1);
@@ -349,4 +353,33 @@ TEST(RecordBytes, KeyFiguresOfASectionWithinAPlacedComponent) {
         EXPECT_NEAR(eb.H_Anteil[0], f.H_Anteil0, 1e-12);
         EXPECT_EQ(eb.H_Anteil[1], 0);
     }
+}
+
+TEST(RecordBytes, KeyFiguresFromThePlacedComponentAndItsVariant) {
+    TEinfachBauteil e;
+    e.U = 0.5;
+    e.Flaechenanteil = 40;
+    TRBauteil typ;
+    typ.U = 0.25;
+    TPBauteil pb;
+    pb.A = 50;
+    pb.H_T[0] = 20;
+    pb.H_T[1] = 18;
+    TProjekt variante;
+    variante.A_Fenster = 100;
+    variante.A_Bauteile = 300;
+    variante.H_T_ohneWB[0] = 200;
+    variante.H_T_ohneWB[1] = 0;
+
+    EBStruct eb;
+    e.SetEBGroessen(&pb, eb, &variante);
+    EXPECT_EQ(eb.H[0], 0); // no type linked: no share of the loss
+    pb.Typ = &typ;
+    e.SetEBGroessen(&pb, eb, &variante);
+    EXPECT_NEAR(eb.A, 20, 1e-12);
+    EXPECT_NEAR(eb.A_Anteil, 5, 1e-12);
+    EXPECT_NEAR(eb.H[0], 16, 1e-12);
+    EXPECT_NEAR(eb.H[1], 14.4, 1e-12);
+    EXPECT_NEAR(eb.H_Anteil[0], 8, 1e-12);
+    EXPECT_EQ(eb.H_Anteil[1], 0);
 }
