@@ -743,7 +743,10 @@ void TWindow::SetCapture() {
         ReleaseCapture();
     }
     gCapture = this;
-    if (IsWindow() && impl_->eingabe && impl_->eingabe->isVisible()) {
+    // The offscreen platform has no grab; there the layer's own routing of screen input
+    // (BildschirmEingabe) stands in.
+    if (IsWindow() && impl_->eingabe && impl_->eingabe->isVisible() &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
         impl_->eingabe->grabMouse();
     }
 }
@@ -751,7 +754,8 @@ void TWindow::SetCapture() {
 void TWindow::ReleaseCapture() {
     TWindow* c = gCapture;
     gCapture = nullptr;
-    if (c && c->IsWindow() && c->impl_->eingabe) {
+    if (c && c->IsWindow() && c->impl_->eingabe &&
+        QGuiApplication::platformName() != QLatin1String("offscreen")) {
         c->impl_->eingabe->releaseMouse();
     }
 }

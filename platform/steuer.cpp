@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QValidator>
 #include <algorithm>
@@ -55,6 +56,22 @@ QString KnopfText(const std::string& ansi) {
 template <class W> W* Widget(const TWindow* f) {
     return f->IsWindow() ? static_cast<W*>(static_cast<QWidget*>(f->GetHandle())) : nullptr;
 }
+
+// Every entry of a list box has the height of the list's font, as in the window system; so
+// the height is known before the first entry exists.
+class TZeilenDelegate : public QStyledItemDelegate {
+public:
+    TZeilenDelegate(int hoehe, QObject* eltern) : QStyledItemDelegate(eltern), hoehe_(hoehe) {}
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        s.setHeight(hoehe_);
+        return s;
+    }
+    int Hoehe() const { return hoehe_; }
+
+private:
+    int hoehe_;
+};
 
 // The list widget with the bars that the drag lists invert over their entries.
 class TListWidget : public QListWidget {
@@ -615,6 +632,7 @@ void TListBox::ErzeugeBildschirmfenster() {
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     l->setUniformItemSizes(true);
     l->setSortingEnabled(false);
+    l->setItemDelegate(new TZeilenDelegate(l->fontMetrics().height(), l));
     QObject::connect(l, &QListWidget::currentRowChanged, [this, l](int) {
         if (!l->programm && (stil_ & LBS_NOTIFY)) {
             Melden(LBN_SELCHANGE);
@@ -759,8 +777,8 @@ int TListBox::GetItemHeight(int index) const {
     if (!l) {
         return LB_ERR;
     }
-    int h = l->count() > 0 ? l->sizeHintForRow(std::clamp(index, 0, l->count() - 1)) : -1;
-    return h > 0 ? h : l->fontMetrics().height();
+    (void)index;
+    return static_cast<TZeilenDelegate*>(l->itemDelegate())->Hoehe();
 }
 
 int TListBox::IndexAusPunkt(const TPoint& p) const {
