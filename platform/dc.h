@@ -296,9 +296,12 @@ public:
 class TPdfDC : public TDC {
 public:
     TPdfDC(const std::string& pfad, TSize seite = {891, 1260}, int aufloesung = 600);
+    // Ends the file if Beenden was not called.
     ~TPdfDC() override;
     bool NeueSeite();
+    // Writes the file; false when it could not be written or was ended before.
     bool Beenden();
+    // False when the file cannot be written.
     bool Ok() const;
 };
 

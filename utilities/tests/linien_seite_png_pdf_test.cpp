@@ -193,6 +193,13 @@ TEST(SeitePngPdf, GleicheSeiteAufBildUndPdf) {
         EXPECT_TRUE(seite.Beenden());
     }
 
+    // A file that cannot be written is reported, not drawn into silently.
+    {
+        TPdfDC unmoeglich(kAusgabe + "/fehlt/seite.pdf");
+        EXPECT_FALSE(unmoeglich.Ok());
+        EXPECT_FALSE(unmoeglich.Beenden());
+    }
+
     // The same primitives, the texts at the same places with the same extents.
     ASSERT_EQ(aufBild.Primitive().size(), aufPdf.Primitive().size());
     auto tb = aufBild.Texte(), tp = aufPdf.Texte();
