@@ -339,6 +339,9 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double R_si, int tauwasserVerdu
     D.m_V = -1000.0;
     FeuchteschutzErfuellt = 1;
     Taupunkt.Init();
+    // A flag of an earlier run must not outlive a run that does not reach the evaporation
+    // period.
+    TauwasserInVerdunstung = 0;
 
     const double p_s_i = Saettigungsdruck(k.Theta_i_T);
     Phi_maxOberflaeche = p_s_i > 0 ? Saettigungsdruck(Theta_si) / p_s_i : 0;

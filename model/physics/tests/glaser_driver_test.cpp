@@ -208,6 +208,12 @@ TEST(GlaserDriver, CondensateLeftAfterTheFirstPhaseWhenItIsCounted) {
     EXPECT_EQ(mit.Taupunkt.Fall, 1);
     EXPECT_NEAR(mit.Diffusion.m_V, ohne.Diffusion.m_V, 1e-12);
     EXPECT_EQ(mit.FeuchteschutzErfuellt, ohne.FeuchteschutzErfuellt);
+
+    // A later run that does not calculate leaves no flag of the earlier one behind.
+    k.DiffusionsnachweisArt = 1;
+    Rechnen(mit, k, 0.13, 0.04, 1);
+    EXPECT_EQ(mit.TauwasserInVerdunstung, 0);
+    EXPECT_EQ(mit.Taupunkt.Fall, 0);
 }
 
 TEST(GlaserDriver, RepeatedCalculationGivesTheSameResult) {
