@@ -550,12 +550,32 @@ public:
     void LA_Berechnen(double A_N);
     void HA_Berechnen(double A_N);
     void TabVStringsBerechnen();
+    // e_P that makes the primary energy meet the target of Q_P_Zielwert, from the permitted
+    // values the variant holds.
+    void eP_AusZielwert();
     // False when e_P of the method k (0 monthly, 1 heating period) has no value.
     bool eP_Verfuegbar(int k) const;
     // Availability of e_P and of the table-method steps; not part of the stored image, set
     // anew by every e_P determination.
     TAnlagenFehlwerte Anlagenfehlwerte;
     // ---- end of the plant assessment ----
+
+    // ---- Variant block in the project file (model/variante.cpp) ----
+    // Twelve int16 counts, the image, then the records of the twelve lists. Result 0 read,
+    // 1 no data left at the start, -1 short, negative count or inconsistent (a placed
+    // component or window whose type number names no type). The variant is replaced only
+    // when the whole block was read; otherwise it stays as it was. After reading, the
+    // placed elements point at their types and TypNummern is rebuilt.
+    int Oeffnen(TBinaerLeser& leser);
+    // False when a list is too long for its count or a record fails; the block is then not
+    // to be used.
+    bool Speichern(TBinaerSchreiber& schreiber) const;
+
+    // ---- Mass take-off and storage estimate (model/physics/massen.cpp) ----
+    // Rebuilds Massensummen: one line per layer material name over all placed components.
+    void Massenermittlung();
+    // Estimated bytes of the variant in the project file.
+    int Speicherbedarf() const;
 
     // The owned objects; never null while the variant lives.
     TMeteorologischeDaten* MeteorologischeDaten = nullptr;
