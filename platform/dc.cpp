@@ -831,6 +831,31 @@ int TDC::SelectClipRgn(std::nullptr_t) {
     return GeraeteRegion().Art();
 }
 
+int TDC::ExtSelectClipRgn(const TRegion& region, int modus) {
+    TRegion basis = z_.clipAktiv ? z_.clip : GeraeteRegion();
+    switch (modus) {
+    case RGN_AND:
+        basis &= region;
+        break;
+    case RGN_OR:
+        for (const TRect& r : region.Rechtecke()) {
+            basis |= r;
+        }
+        break;
+    case RGN_DIFF:
+        for (const TRect& r : region.Rechtecke()) {
+            basis -= r;
+        }
+        break;
+    case RGN_COPY:
+        basis = region;
+        break;
+    default:
+        return ERROR;
+    }
+    return SelectClipRgn(basis);
+}
+
 int TDC::IntersectClipRect(const TRect& logisch) {
     TRegion basis = z_.clipAktiv ? z_.clip : GeraeteRegion();
     basis &= TRegion(LPtoDP(logisch).Normalized());

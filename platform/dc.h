@@ -218,6 +218,8 @@ public:
     // Clipping in device units; results ERROR, NULLREGION, SIMPLEREGION, COMPLEXREGION.
     int SelectClipRgn(const TRegion& region);
     int SelectClipRgn(std::nullptr_t);
+    // RGN_AND, RGN_OR, RGN_DIFF or RGN_COPY of the region with the clip region.
+    int ExtSelectClipRgn(const TRegion& region, int modus);
     int IntersectClipRect(const TRect& logisch);
     int ExcludeClipRect(const TRect& logisch);
     int GetClipBox(TRect& logisch) const;

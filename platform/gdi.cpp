@@ -3,7 +3,10 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 TPen::TPen(TColor farbe, int breite, int stil) {
     lp_.lopnStyle = UINT(stil);
@@ -168,6 +171,47 @@ TRegion::TRegion(const TRect& r) {
     if (!n.IsEmpty()) {
         rechtecke_.push_back(n);
     }
+}
+
+TRegion TRegion::Polygon(const TPoint* punkte, int anzahl, int fuellModus) {
+    TRegion r;
+    if (!punkte || anzahl < 3) {
+        return r;
+    }
+    LONG oben = punkte[0].y, unten = punkte[0].y;
+    for (int i = 1; i < anzahl; ++i) {
+        oben = std::min(oben, punkte[i].y);
+        unten = std::max(unten, punkte[i].y);
+    }
+    // One row of pixels at a time: where the edges cross the row's centre line.
+    for (LONG y = oben; y < unten; ++y) {
+        double mitte = y + 0.5;
+        std::vector<std::pair<double, int>> schnitte;
+        for (int i = 0; i < anzahl; ++i) {
+            const TPoint& a = punkte[i];
+            const TPoint& b = punkte[(i + 1) % anzahl];
+            if ((a.y <= mitte) == (b.y <= mitte)) {
+                continue;
+            }
+            double x = a.x + (mitte - a.y) * double(b.x - a.x) / double(b.y - a.y);
+            schnitte.emplace_back(x, b.y > a.y ? 1 : -1);
+        }
+        std::sort(schnitte.begin(), schnitte.end());
+        int windung = 0;
+        for (size_t k = 0; k + 1 < schnitte.size(); ++k) {
+            windung += schnitte[k].second;
+            bool innen = fuellModus == WINDING ? windung != 0 : (k % 2) == 0;
+            if (!innen) {
+                continue;
+            }
+            LONG x0 = LONG(std::ceil(schnitte[k].first - 0.5));
+            LONG x1 = LONG(std::ceil(schnitte[k + 1].first - 0.5));
+            if (x0 < x1) {
+                r |= TRect(x0, y, x1, y + 1);
+            }
+        }
+    }
+    return r;
 }
 
 int TRegion::Art() const {

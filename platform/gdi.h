@@ -135,6 +135,14 @@ enum : int {
     COMPLEXREGION = 3,
 };
 
+// Ways of combining a region with the clip region.
+enum : int {
+    RGN_AND = 1,
+    RGN_OR = 2,
+    RGN_DIFF = 4,
+    RGN_COPY = 5,
+};
+
 // Device capabilities.
 enum : int {
     HORZSIZE = 4,
@@ -309,6 +317,9 @@ class TRegion {
 public:
     TRegion() = default;
     explicit TRegion(const TRect& r);
+    // The pixels whose centres lie inside the polygon (device units), by the fill rule
+    // ALTERNATE or WINDING.
+    static TRegion Polygon(const TPoint* punkte, int anzahl, int fuellModus = 1);
     const std::vector<TRect>& Rechtecke() const { return rechtecke_; }
     // NULLREGION, SIMPLEREGION or COMPLEXREGION.
     int Art() const;

@@ -471,3 +471,28 @@ TEST(DCZeichnen, FensterkontextAusQPainterMitRollversatz) {
     EXPECT_EQ(fenster.pixel(24, 24), qRgb(0, 0, 0));
     EXPECT_EQ(fenster.pixel(25, 25), qRgb(255, 255, 255));
 }
+
+TEST(DCZeichnen, PolygonRegionUndAusschluss) {
+    // A tab's outline as a clip region, then a rectangle taken out of it.
+    const TPoint reiter[] = {{0, 20}, {4, 0}, {36, 0}, {40, 20}};
+    TRegion r = TRegion::Polygon(reiter, 4, ALTERNATE);
+    EXPECT_EQ(r.Art(), COMPLEXREGION);
+    EXPECT_EQ(r.Umriss(), TRect(0, 0, 40, 20));
+    EXPECT_TRUE(r.Enthaelt({20, 10}));
+    EXPECT_TRUE(r.Enthaelt({1, 18}));
+    EXPECT_FALSE(r.Enthaelt({1, 2}));
+    EXPECT_FALSE(r.Enthaelt({39, 2}));
+    const TPoint rechteck[] = {{2, 2}, {12, 2}, {12, 8}, {2, 8}};
+    EXPECT_EQ(TRegion::Polygon(rechteck, 4).Art(), SIMPLEREGION);
+    EXPECT_EQ(TRegion::Polygon(rechteck, 4).Umriss(), TRect(2, 2, 12, 8));
+
+    TBildDC dc(50, 30);
+    EXPECT_EQ(dc.IntersectClipRect(TRect(0, 0, 50, 30)), SIMPLEREGION);
+    EXPECT_EQ(dc.ExtSelectClipRgn(r, RGN_AND), COMPLEXREGION);
+    EXPECT_EQ(dc.ExcludeClipRect(TRect(15, 5, 25, 15)), COMPLEXREGION);
+    dc.FillRect(TRect(0, 0, 50, 30), TBrush(TColor::Black));
+    EXPECT_EQ(dc.GetPixel(20, 18), TColor::Black);
+    EXPECT_EQ(dc.GetPixel(20, 10), TColor::White);
+    EXPECT_EQ(dc.GetPixel(1, 2), TColor::White);
+    EXPECT_EQ(dc.GetPixel(45, 10), TColor::White);
+}
