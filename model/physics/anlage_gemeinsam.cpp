@@ -1,0 +1,177 @@
+// Conventions shared by the hot-water, ventilation and heating steps of the table method, and
+// the record of values that the tables could not give.
+#include "model/physics/anlage_fehlwerte.h"
+#include "model/physics/anlage_intern.h"
+#include "plant_tables/tabellenwert.h"
+#include "platform/text.h"
+
+#include <cstring>
+
+namespace anlage_intern {
+
+double StromFaktor(const TProjektDaten& p, bool trinkwasser) {
+    bool ermaessigt = p.StromFaktorErmaessigt && p.Heizungsart == 5;
+    if (trinkwasser) {
+        ermaessigt = ermaessigt && p.TW_VerteilungStraenge == 1;
+    }
+    return ermaessigt ? 2.0 : 3.0;
+}
+
+double fP_VollerSatz(int code, double fPStrom, double eingabe, double ueber10) {
+    switch (code) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return 1.1;
+    case 4:
+        return 1.2;
+    case 5:
+        return 0.7;
+    case 6:
+        return 0.0;
+    case 7:
+        return 1.3;
+    case 8:
+        return 0.1;
+    case 9:
+        return fPStrom;
+    case 10:
+        return eingabe;
+    default:
+        return code > 10 ? ueber10 : KeinWert;
+    }
+}
+
+double fP_KurzerSatz(int code, double fPStrom, double eingabe) {
+    switch (code) {
+    case 4:
+        return 1.2;
+    case 5:
+        return fPStrom;
+    case 6:
+        return eingabe;
+    default:
+        return 1.1;
+    }
+}
+
+// The results are unaligned doubles inside the packed image: read and write them bytewise.
+void ErgebnisseLoeschen(TProjektDaten& p, TErgebnisbereich b) {
+    std::memset(reinterpret_cast<char*>(&p) + b.von, 0, b.bis - b.von);
+}
+
+bool ErgebnisseBereinigen(TProjektDaten& p, TErgebnisbereich b) {
+    char* basis = reinterpret_cast<char*>(&p);
+    bool gefunden = false;
+    for (std::size_t o = b.von; o + sizeof(double) <= b.bis; o += sizeof(double)) {
+        double wert;
+        std::memcpy(&wert, basis + o, sizeof wert);
+        if (!WertVorhanden(wert)) {
+            gefunden = true;
+            wert = 0.0;
+            std::memcpy(basis + o, &wert, sizeof wert);
+        }
+    }
+    return gefunden;
+}
+
+double TNachschlag::operator()(double wert, const char* tabelle) {
+    if (!WertVorhanden(wert)) {
+        f_.TabelleMerken(teil_, tabelle);
+    }
+    return wert;
+}
+
+} // namespace anlage_intern
+
+void TAnlagenFehlwerte::eP_Zuruecksetzen() {
+    eP_Fehlt[0] = eP_Fehlt[1] = 0;
+    eP_Grund = EPFehltNicht;
+}
+
+void TAnlagenFehlwerte::TeilZuruecksetzen(int teil) {
+    if (teil < 0 || teil > 2) {
+        return;
+    }
+    TeilFehlt[teil] = 0;
+    std::memset(FehlendeTabelle[teil], 0, sizeof FehlendeTabelle[teil]);
+    if (teil == TabVTrinkwasser) {
+        GutschriftTWFehlt = VerteilungTWFehlt = 0;
+    } else if (teil == TabVLueftung) {
+        GutschriftLFehlt = 0;
+    }
+}
+
+void TAnlagenFehlwerte::TabelleMerken(int teil, const char* tabelle) {
+    if (teil < 0 || teil > 2 || FehlendeTabelle[teil][0] != '\0' || tabelle == nullptr) {
+        return;
+    }
+    TextKopieren(FehlendeTabelle[teil], sizeof FehlendeTabelle[teil], tabelle);
+}
+
+std::string TabVTeilText(const TAnlagenFehlwerte& f, int teil) {
+    if (teil < 0 || teil > 2 || !f.TeilFehlt[teil]) {
+        return std::string();
+    }
+    std::string text = "nicht verfügbar: ";
+    const std::size_t n = strnlen(f.FehlendeTabelle[teil], sizeof f.FehlendeTabelle[teil]);
+    if (n > 0) {
+        text += "Tabellenwert " + std::string(f.FehlendeTabelle[teil], n) + " fehlt";
+    } else {
+        text += "Wert aus einem anderen Anlagenteil fehlt";
+    }
+    return Utf8NachAnsi(text);
+}
+
+std::string EPFehlgrundText(const TAnlagenFehlwerte& f) {
+    if (!f.eP_Fehlt[0] && !f.eP_Fehlt[1]) {
+        return std::string();
+    }
+    std::string text = "e_P nicht verfügbar: ";
+    switch (f.eP_Grund) {
+    case EPBeiblatt1AnlageUngueltig:
+        text += "ungültige Anlage nach Beiblatt 1";
+        break;
+    case EPBeiblatt1WertFehlt:
+        text += "Tabellenwert der Anlage nach Beiblatt 1 fehlt";
+        break;
+    case EPBeispielanlageUngueltig:
+        text += "ungültige Beispielanlage";
+        break;
+    case EPBeispielanlageWertFehlt:
+        text += "Tabellenwert der Beispielanlage fehlt";
+        break;
+    case EPTabellenverfahrenWertFehlt: {
+        static const char* const teile[3] = {"Trinkwarmwasser", "Lüftung", "Heizung"};
+        text += "Tabellenverfahren";
+        bool erster = true;
+        for (int t = 0; t < 3; ++t) {
+            if (!f.TeilFehlt[t]) {
+                continue;
+            }
+            text += erster ? ", " : "; ";
+            erster = false;
+            text += teile[t];
+            const std::size_t n = strnlen(f.FehlendeTabelle[t], sizeof f.FehlendeTabelle[t]);
+            if (n > 0) {
+                text += ": Tabellenwert " + std::string(f.FehlendeTabelle[t], n) + " fehlt";
+            }
+        }
+        break;
+    }
+    case EPVerfahrenUnbekannt:
+        text += "unbekanntes Verfahren der Anlagenbewertung";
+        break;
+    case EPEingabeUngueltig:
+        text += "ungültiger eingegebener Wert";
+        break;
+    case EPZielwertUngueltig:
+        text += "kein Wert aus dem Zielwert des Primärenergiebedarfs";
+        break;
+    default:
+        text += "unbekannter Grund";
+        break;
+    }
+    return Utf8NachAnsi(text);
+}

@@ -1,0 +1,183 @@
+// The plant expenditure factor e_P of a variant by one of five ways, and the table method that
+// is one of them.
+#include "model/physics/anlage_intern.h"
+#include "plant_tables/beispielanlagen.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace anlage_intern;
+
+namespace {
+
+// e_P of a ready-made plant (Beiblatt 1 or example plant) for both calculation methods.
+template <class TAnlagen>
+bool FertigeAnlage(TProjekt& p, TAnlagen& anlagen, int nr, double a, TEPFehlgrund ungueltig,
+                   TEPFehlgrund wertFehlt) {
+    bool alle = true;
+    for (int k = 0; k < 2; ++k) {
+        const double q_h = a > 0.1 ? p.Q_h_Anlage[k] / a : 0.0;
+        const double e = anlagen.ePBerechnen(nr, q_h, a);
+        p.eP_BereichVerlassen[k] = anlagen.BereichVerlassen;
+        if (WertVorhanden(e)) {
+            p.e_P[k] = e;
+            continue;
+        }
+        // Never -1 or a made-up number: no value, and the requirement is not met.
+        alle = false;
+        p.e_P[k] = 0.0;
+        p.Anlagenfehlwerte.eP_Fehlt[k] = 1;
+        p.Anlagenfehlwerte.eP_Grund =
+            (nr < 0 || nr >= TAnlagen::AnzahlAnlagen) ? ungueltig : wertFehlt;
+    }
+    return alle;
+}
+
+} // namespace
+
+bool TProjekt::eP_Verfuegbar(int k) const {
+    if (k < 0 || k > 1) {
+        return false;
+    }
+    return !Anlagenfehlwerte.eP_Fehlt[k];
+}
+
+void TProjekt::eP_Bestimmen() {
+    Anlagenfehlwerte.eP_Zuruecksetzen();
+    // The plant tables are large: keep them off the stack.
+    auto beispiele = std::make_unique<TBeispielanlagen>();
+    auto beiblatt1 = std::make_unique<TAnlagenBeiblatt1>();
+
+    double a = A_N;
+    const TProjektDaten& d = *this;
+    switch (q_hQuelle) {
+    case 1:
+        Q_h_Anlage[0] = Q_h_Anlage[1] = q_hAlternativ ? d.Q_h3[13] : d.Q_h2[13];
+        break;
+    case 2:
+        Q_h_Anlage[0] = Q_h_Anlage[1] = q_h_Eingabe * A_N_Eingabe;
+        a = A_N_Eingabe;
+        break;
+    case 0:
+        if (q_hAlternativ) {
+            Q_h_Anlage[0] = d.Q_h3[12];
+            Q_h_Anlage[1] = d.Q_h3[13];
+            break;
+        }
+        [[fallthrough]];
+    default:
+        Q_h_Anlage[0] = d.Q_h2[12];
+        Q_h_Anlage[1] = d.Q_h2[13];
+        break;
+    }
+
+    switch (AnlagenVerfahren) {
+    case 0:
+        FertigeAnlage(*this, *beiblatt1, Beiblatt1AnlageNr, a, EPBeiblatt1AnlageUngueltig,
+                      EPBeiblatt1WertFehlt);
+        break;
+    case 1:
+        FertigeAnlage(*this, *beispiele, BeispielanlageNr, a, EPBeispielanlageUngueltig,
+                      EPBeispielanlageWertFehlt);
+        break;
+    case 2:
+        TabVBerechnen(a);
+        e_P[0] = e_P_TabV[0];
+        e_P[1] = e_P_TabV[1];
+        if (Anlagenfehlwerte.TeilFehlt[0] || Anlagenfehlwerte.TeilFehlt[1] ||
+            Anlagenfehlwerte.TeilFehlt[2]) {
+            Anlagenfehlwerte.eP_Fehlt[0] = Anlagenfehlwerte.eP_Fehlt[1] = 1;
+            Anlagenfehlwerte.eP_Grund = EPTabellenverfahrenWertFehlt;
+        }
+        break;
+    case 3:
+        // An entered value is taken as it stands, also 0; a negative value or one that is
+        // not a number (a damaged file) gives no e_P.
+        if (std::isfinite(eP_Eingabe) && eP_Eingabe >= 0.0) {
+            e_P[0] = e_P[1] = eP_Eingabe;
+        } else {
+            e_P[0] = e_P[1] = 0.0;
+            Anlagenfehlwerte.eP_Fehlt[0] = Anlagenfehlwerte.eP_Fehlt[1] = 1;
+            Anlagenfehlwerte.eP_Grund = EPEingabeUngueltig;
+        }
+        break;
+    case 4:
+        eP_AusZielwert();
+        break;
+    default:
+        // A way outside the five (a damaged file) must not leave an old e_P standing.
+        e_P[0] = e_P[1] = 0.0;
+        Anlagenfehlwerte.eP_Fehlt[0] = Anlagenfehlwerte.eP_Fehlt[1] = 1;
+        Anlagenfehlwerte.eP_Grund = EPVerfahrenUnbekannt;
+        break;
+    }
+
+    for (int k = 0; k < 2; ++k) {
+        if (Anlagenfehlwerte.eP_Fehlt[k]) {
+            StatusQ_P[k] = 2;
+        }
+    }
+}
+
+void TProjekt::eP_AusZielwert() {
+    e_P[0] = e_P[1] = 1.0;
+    const int fall = WelcherNachweisEnEV();
+    const bool mitZiel =
+        fall == 0 || fall == 2 || fall == 6 || ((fall == 4 || fall == 5) && Q_P_Ausweisen);
+    if (!mitZiel) {
+        return;
+    }
+    double ziel;
+    if (Q_P_Flaeche_max > 0.001) {
+        ziel = Q_P_Zielwert == 1   ? 60.0 * A_N
+               : Q_P_Zielwert == 2 ? 40.0 * A_N
+                                   : Q_P_Flaeche_max * A_N;
+    } else {
+        ziel = Q_P_Zielwert == 1   ? 19.2 * V_e
+               : Q_P_Zielwert == 2 ? 12.8 * V_e
+                                   : Q_P_Volumen_max * V_e;
+    }
+    const double primaer = (0.01 * Q_P_Zuschlag + 1.0) * ziel;
+
+    Q[1] = Q_h[13] + Q_W;
+    if (Q[1] > 0.001) {
+        e_P[1] = primaer / Q[1];
+    }
+    if (Q[0] > 0.001) {
+        e_P[0] = primaer / Q[0];
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!std::isfinite(e_P[k])) {
+            e_P[k] = 0.0;
+            Anlagenfehlwerte.eP_Fehlt[k] = 1;
+            Anlagenfehlwerte.eP_Grund = EPZielwertUngueltig;
+        }
+    }
+}
+
+void TProjekt::TabVBerechnen(double A_N) {
+    Q_E_TabV = Q_HE_TabV = Q_P_TabV = 0.0;
+    e_P_TabV[0] = e_P_TabV[1] = 0.0;
+    TabV_BereichVerlassen[0] = TabV_BereichVerlassen[1] = 0;
+
+    TWW_Berechnen(A_N);
+    LA_Berechnen(A_N);
+    HA_Berechnen(A_N);
+    TabVStringsBerechnen();
+
+    const TAnlagenFehlwerte& f = Anlagenfehlwerte;
+    const bool fehlt = f.TeilFehlt[0] || f.TeilFehlt[1] || f.TeilFehlt[2];
+    if (!fehlt) {
+        Q_E_TabV = Q_TW_E + Q_L_E + Q_H_E;
+        Q_HE_TabV = Q_TW_HE + Q_L_HE + Q_H_HE;
+        Q_P_TabV = Q_TW_P + Q_L_P + Q_H_P;
+    }
+
+    Q[0] = Q_h[12] + Q_W;
+    Q[1] = Q_h[13] + Q_W;
+
+    const double x = q_tw * A_N + Q_h_Anlage[Methode(*this)];
+    if (!fehlt && x > 0.001) {
+        e_P_TabV[0] = e_P_TabV[1] = Q_P_TabV / x;
+    }
+}
