@@ -1,0 +1,382 @@
+#include "model/katalog.h"
+
+#include "model/dateikopf.h"
+#include "platform/binio.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool VersionIst(const char* version, const char* text) {
+    return std::strncmp(version, text, 4) == 0;
+}
+
+int AltFormatBaustoffe(const char* v) {
+    if (VersionIst(v, "1.00") || VersionIst(v, "2.00"))
+        return 3;
+    if (VersionIst(v, "3.00"))
+        return 4;
+    if (VersionIst(v, "4.00"))
+        return 5;
+    if (VersionIst(v, "5.00") || VersionIst(v, "6.00"))
+        return 7;
+    if (VersionIst(v, "7.00"))
+        return 8;
+    return 1;
+}
+
+int AltFormatFenster(const char* v) {
+    if (VersionIst(v, "1.00") || VersionIst(v, "2.00"))
+        return 3;
+    if (VersionIst(v, "3.00"))
+        return 4;
+    if (VersionIst(v, "4.00") || VersionIst(v, "5.00") || VersionIst(v, "6.00"))
+        return 7;
+    if (VersionIst(v, "7.00"))
+        return 8;
+    if (VersionIst(v, "EN_1"))
+        return 9;
+    return 1;
+}
+
+int AltFormatBauteile(const char* v) {
+    const char* const versionen[] = {"1.00", "2.00", "3.00", "4.00", "5.00", "6.00", "7.00"};
+    for (int i = 0; i < 7; ++i) {
+        if (VersionIst(v, versionen[i]))
+            return 2 + i;
+    }
+    return 1;
+}
+
+const TKatalogArt BaustoffArt = {
+    0,
+    {"bs_din.dat", "bs_qks.dat", "bs_anw.dat", "bs_bak.dat"},
+    {DateitypBaustoffeDIN, DateitypBaustoffeHersteller, DateitypBaustoffeAnwender,
+     DateitypBaustoffeSicherung},
+    29,
+    true,
+    AltFormatBaustoffe,
+};
+
+const TKatalogArt FensterArt = {
+    0,
+    {"fnst_din.dat", "fnst_qks.dat", "fnst_anw.dat", "fnst_bak.dat"},
+    {DateitypFensterDIN, DateitypFensterHersteller, DateitypFensterAnwender,
+     DateitypFensterSicherung},
+    28,
+    false,
+    AltFormatFenster,
+};
+
+const TKatalogArt BauteilArt = {
+    1,
+    {"bt_qks.dat", "bt_anw.dat", nullptr, nullptr},
+    {DateitypBauteileHersteller, DateitypBauteileAnwender, 0, 0},
+    29,
+    false,
+    AltFormatBauteile,
+};
+
+bool DateiVorhanden(const std::string& pfad) {
+    std::error_code fehler;
+    return std::filesystem::exists(pfad, fehler);
+}
+
+template <class T> bool Enthalten(const std::vector<T*>& v, const T* e) {
+    return std::find(v.begin(), v.end(), e) != v.end();
+}
+
+} // namespace
+
+template <class T, class Z, int N>
+TKatalogDatei<T, Z, N>::TKatalogDatei(const std::string& ordner, const TKatalogArt& art)
+    : Element(new T), art_(art) {
+    std::string basis = ordner;
+    if (!basis.empty() && basis.back() != '/') {
+        basis += '/';
+    }
+    for (int i = 0; i < N; ++i) {
+        Pfad[i] = basis + art_.dateinamen[i];
+        Zaehler[i] = -1;
+    }
+}
+
+template <class T, class Z, int N> TKatalogDatei<T, Z, N>::~TKatalogDatei() {
+    delete Element;
+    Namensliste.Flush();
+    Liste.Flush();
+}
+
+template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Slot(int index) const {
+    const int slot = index - art_.ersterIndex;
+    return slot >= 0 && slot < N ? slot : -1;
+}
+
+template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Gesperrt(int index) const {
+    const int slot = Slot(index);
+    return slot >= 0 && gesperrt_[slot];
+}
+
+template <class T, class Z, int N>
+void TKatalogDatei<T, Z, N>::AusNamenslisteNehmen(const std::vector<T*>& elemente) {
+    // Rebuilt by identity: two records with equal names and keys must not be confused.
+    std::vector<Z> bleiben;
+    for (const Z& z : Namensliste) {
+        if (!Enthalten(elemente, z.Zeiger)) {
+            bleiben.push_back(z);
+        }
+    }
+    Namensliste.Flush();
+    for (const Z& z : bleiben) {
+        Namensliste.Add(z);
+    }
+}
+
+template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index) {
+    const int slot = Slot(index);
+    if (slot < 0) {
+        return 1;
+    }
+    Zaehler[slot] = -1;
+    TBinaerLeser leser;
+    if (!leser.DateiLesen(Pfad[slot])) {
+        if (DateiVorhanden(Pfad[slot])) {
+            gesperrt_[slot] = true;
+            return 1;
+        }
+        gesperrt_[slot] = false;
+        return 0;
+    }
+    TDateiKopf kopf;
+    const int pruefung = kopf.Lesen(leser, art_.dateitypen[slot], art_.selektor);
+    if (pruefung == 0) {
+        gesperrt_[slot] = true;
+        return 1;
+    }
+    if (pruefung < 0) {
+        TextAbschliessen(kopf.Version);
+        return art_.altFormat(kopf.Version);
+    }
+
+    std::int32_t zaehler = -1;
+    bool gut = leser.Lies(zaehler);
+    std::vector<T*> gelesen;
+    while (gut && !leser.AmEnde()) {
+        auto* e = new T;
+        gut = e->Oeffnen(leser) == 0;
+        if (gut) {
+            gelesen.push_back(e);
+        } else {
+            delete e;
+        }
+    }
+    if (!gut) {
+        for (T* e : gelesen) {
+            delete e;
+        }
+        gesperrt_[slot] = true;
+        if (art_.schadenLeertAlles) {
+            // Nothing of the catalogue is kept, so no index may be saved from it.
+            Namensliste.Flush();
+            Liste.Flush();
+            for (bool& g : gesperrt_) {
+                g = true;
+            }
+        }
+        return 1;
+    }
+    Zaehler[slot] = zaehler;
+    for (T* e : gelesen) {
+        Liste.Add(e);
+        Namensliste.Add(Z(e));
+    }
+    gesperrt_[slot] = false;
+    return 0;
+}
+
+template <class T, class Z, int N>
+bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
+                                    std::string& daten) const {
+    const int slot = Slot(index);
+    TBinaerSchreiber schreiber;
+    TDateiKopf kopf;
+    kopf.Dateityp = art_.dateitypen[slot];
+    kopf.Schreiben(schreiber);
+    schreiber.Schreibe(Zaehler[slot]);
+    for (const T* e : Liste) {
+        if (e->Schluessel.Datenbank != index || Enthalten(ohne, e)) {
+            continue;
+        }
+        if (!e->Speichern(schreiber)) {
+            return false;
+        }
+    }
+    daten = schreiber.Daten();
+    return true;
+}
+
+template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int index) {
+    const int slot = Slot(index);
+    if (slot < 0 || gesperrt_[slot]) {
+        return 0;
+    }
+    std::string daten;
+    if (!Inhalt(index, {}, daten)) {
+        return 0;
+    }
+    return AtomarSpeichern(Pfad[slot], daten.data(), daten.size()) ? 1 : 0;
+}
+
+template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* element) {
+    if (!element) {
+        return 0;
+    }
+    const int index = element->Schluessel.Datenbank;
+    const int slot = Slot(index);
+    if (slot < 0 || gesperrt_[slot] || Liste.IndexOf(element) >= 0) {
+        return 0;
+    }
+    const auto& neu = element->Schluessel;
+    std::vector<T*> angehoben;
+    for (T* e : Liste) {
+        const auto& k = e->Schluessel;
+        if (k.Datenbank == neu.Datenbank && k.Gruppe == neu.Gruppe &&
+            k.Untergruppe == neu.Untergruppe && k.Nummer >= neu.Nummer) {
+            ++e->Schluessel.Nummer;
+            angehoben.push_back(e);
+        }
+    }
+    const std::int32_t laufendeNummerVorher = element->Schluessel.LaufendeNummer;
+    ++Zaehler[slot];
+    element->Schluessel.LaufendeNummer = Zaehler[slot];
+    Liste.Add(element);
+    if (Speichern(index)) {
+        Namensliste.Add(Z(element));
+        return 1;
+    }
+    Liste.Detach(element);
+    --Zaehler[slot];
+    element->Schluessel.LaufendeNummer = laufendeNummerVorher;
+    for (T* e : angehoben) {
+        --e->Schluessel.Nummer;
+    }
+    return 0;
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
+    const int slot = Slot(index);
+    if (!liste || slot < 0) {
+        return 0;
+    }
+    // Only elements of this catalogue are deleted, each once.
+    std::vector<T*> weg;
+    std::vector<int> indexe{index};
+    for (T* e : *liste) {
+        if (Liste.IndexOf(e) < 0 || Enthalten(weg, e)) {
+            continue;
+        }
+        weg.push_back(e);
+        if (std::find(indexe.begin(), indexe.end(), e->Schluessel.Datenbank) == indexe.end()) {
+            indexe.push_back(e->Schluessel.Datenbank);
+        }
+    }
+    std::vector<std::string> neu(indexe.size());
+    std::vector<std::string> alt(indexe.size());
+    for (std::size_t i = 0; i < indexe.size(); ++i) {
+        const int s = Slot(indexe[i]);
+        if (s < 0 || gesperrt_[s] || !Inhalt(indexe[i], weg, neu[i]) ||
+            !Inhalt(indexe[i], {}, alt[i])) {
+            return 0;
+        }
+    }
+    for (std::size_t i = 0; i < indexe.size(); ++i) {
+        const std::string& pfad = Pfad[Slot(indexe[i])];
+        if (!AtomarSpeichern(pfad, neu[i].data(), neu[i].size())) {
+            // Put back the files already rewritten.
+            for (std::size_t j = 0; j < i; ++j) {
+                const std::string& zurueck = Pfad[Slot(indexe[j])];
+                AtomarSpeichern(zurueck, alt[j].data(), alt[j].size());
+            }
+            return 0;
+        }
+    }
+    AusNamenslisteNehmen(weg);
+    for (T* e : weg) {
+        Liste.Destroy(e);
+    }
+    return 1;
+}
+
+template class TKatalogDatei<TBaustoff, TBSZeiger, 4>;
+template class TKatalogDatei<TRFenster, TRFensterZeiger, 4>;
+template class TKatalogDatei<TRBauteil, TBTZeiger, 2>;
+
+TBaustoffDatei::TBaustoffDatei(const std::string& ordner) : TKatalogDatei(ordner, BaustoffArt) {}
+
+TFensterDatei::TFensterDatei(const std::string& ordner) : TKatalogDatei(ordner, FensterArt) {}
+
+TBauteilDatei::TBauteilDatei(const std::string& ordner) : TKatalogDatei(ordner, BauteilArt) {}
+
+int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ) {
+    if (!typ || Liste.IndexOf(typ) < 0) {
+        return 0;
+    }
+    const TBauteilSchluessel vorher = typ->Schluessel;
+    Liste.Detach(typ);
+    AusNamenslisteNehmen({typ});
+    typ->Schluessel.Gruppe = std::int16_t(typ->Bauteilart + 1);
+    if (Einfuegen(typ)) {
+        return 1;
+    }
+    typ->Schluessel = vorher;
+    Liste.Add(typ);
+    Namensliste.Add(TBTZeiger(typ));
+    return 0;
+}
+
+namespace {
+
+template <class T, class K>
+int EintragOeffnen(T& ziel, const K& schluessel, const std::string& pfad,
+                   const std::int16_t (&dateitypen)[4], int selektor) {
+    TBinaerLeser leser;
+    if (!leser.DateiLesen(pfad)) {
+        return DateiVorhanden(pfad) ? -1 : 0;
+    }
+    if (schluessel.Datenbank < 0 || schluessel.Datenbank > 3) {
+        return -1;
+    }
+    TDateiKopf kopf;
+    if (kopf.Lesen(leser, dateitypen[schluessel.Datenbank], selektor) != 1) {
+        return -1;
+    }
+    std::int32_t zaehler = 0;
+    if (!leser.Lies(zaehler)) {
+        return -1;
+    }
+    while (!leser.AmEnde()) {
+        if (ziel.Oeffnen(leser) != 0) {
+            return -1;
+        }
+        if (ziel.Schluessel == schluessel) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int KatalogEintragOeffnen(TBaustoff& ziel, const TBaustoffSchluessel& schluessel,
+                          const std::string& pfad) {
+    return EintragOeffnen(ziel, schluessel, pfad, BaustoffArt.dateitypen, BaustoffArt.selektor);
+}
+
+int KatalogEintragOeffnen(TRFenster& ziel, const TFensterSchluessel& schluessel,
+                          const std::string& pfad) {
+    return EintragOeffnen(ziel, schluessel, pfad, FensterArt.dateitypen, FensterArt.selektor);
+}

@@ -1,0 +1,75 @@
+// Elements and files for the catalogue tests.
+#pragma once
+
+#include "model/dateikopf.h"
+#include "model/katalog.h"
+#include "platform/binio.h"
+#include "platform/text.h"
+
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+
+template <class K> void SchluesselSetzen(K& k, int db, int gruppe, int ug, int nr) {
+    k.Datenbank = std::int16_t(db);
+    k.Gruppe = std::int16_t(gruppe);
+    k.Untergruppe = std::int16_t(ug);
+    k.Nummer = std::int16_t(nr);
+}
+
+inline TBaustoff* NeuerBaustoff(int db, int gruppe, int ug, int nr, const char* name) {
+    auto* b = new TBaustoff;
+    SchluesselSetzen(b->Schluessel, db, gruppe, ug, nr);
+    TextKopieren(b->Name, sizeof b->Name, name);
+    return b;
+}
+
+inline TRFenster* NeuesFenster(int db, int gruppe, int ug, int nr, const char* name) {
+    auto* f = new TRFenster;
+    SchluesselSetzen(f->Schluessel, db, gruppe, ug, nr);
+    TextKopieren(f->Name, sizeof f->Name, name);
+    return f;
+}
+
+inline TRBauteil* NeuesBauteil(int db, int art, int nr, const char* name) {
+    auto* b = new TRBauteil;
+    b->Bauteilart = std::int16_t(art);
+    SchluesselSetzen(b->Schluessel, db, art + 1, 0, nr);
+    TextKopieren(b->Name, sizeof b->Name, name);
+    b->FlaechenanteilNeu();
+    return b;
+}
+
+// A catalogue file with the header's version text and file type and nothing behind the
+// counter.
+inline std::string KopfDatei(const char* version, int dateityp) {
+    TDateiKopf kopf;
+    std::memset(kopf.Version, 0, sizeof kopf.Version);
+    TextKopieren(kopf.Version, sizeof kopf.Version, version);
+    kopf.Dateityp = std::int16_t(dateityp);
+    TBinaerSchreiber s;
+    kopf.Schreiben(s);
+    s.Schreibe(std::int32_t(-1));
+    return s.Daten();
+}
+
+// While it lives no file can grow beyond a few bytes, so every save fails (also for root).
+class TSchreibsperre {
+public:
+    TSchreibsperre() {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit eng = alt_;
+        eng.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &eng);
+    }
+    ~TSchreibsperre() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit alt_{};
+    void (*signal_)(int) = nullptr;
+};
