@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -217,18 +218,30 @@ void TDialog::SteuerelementeAusVorlage() {
     }
     TSize b = DialogBasiseinheiten(v->schrift, v->punkte);
     int gruppe = 0;
+    std::vector<TWindow*> vergeben;
     for (std::size_t i = 0; i < v->anzahl; ++i) {
         const TSteuerVorlage& s = v->steuer[i];
         if ((s.stil & WS_GROUP) || i == 0) {
             gruppe = int(i) + 1;
         }
-        auto* st = dynamic_cast<TControl*>(ChildWithId(s.id));
-        if (!st || st->IsWindow()) {
+        // The object of this item: the first one with its id not yet given to an item (ids
+        // like -1 of static texts occur more than once).
+        TControl* st = nullptr;
+        for (TWindow* k : GetChildren()) {
+            auto* c = dynamic_cast<TControl*>(k);
+            if (c && c->Attr.Id == s.id && !c->IsWindow() &&
+                std::find(vergeben.begin(), vergeben.end(), k) == vergeben.end()) {
+                st = c;
+                break;
+            }
+        }
+        if (!st) {
             // An item without an object of the dialog gets one of its class; it takes no
             // part in the transfer.
             st = SteuerelementFuer(this, s);
             st->DisableTransfer();
         }
+        vergeben.push_back(st);
         st->AusVorlage(s.stil, Utf8NachAnsi(s.text ? s.text : "").c_str());
         st->SetGruppe(gruppe);
         // As the window system creates dialog items: origin and size converted each.
