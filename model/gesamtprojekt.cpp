@@ -169,6 +169,10 @@ int TGesamtProjekt::Oeffnen(const std::string& pfad) {
     if (!leser.DateiLesen(pfad)) {
         return 1;
     }
+    return Oeffnen(leser, pfad);
+}
+
+int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     Projekte->Flush();
     AktuellesProjekt = nullptr;
 
@@ -215,12 +219,16 @@ int TGesamtProjekt::Oeffnen(const std::string& pfad) {
 
 bool TGesamtProjekt::Speichern(const char* pfad) {
     const std::string ziel = pfad ? std::string(pfad) : ProjektPfad();
+    TBinaerSchreiber schreiber;
+    return Schreiben(schreiber) && schreiber.Speichern(ziel);
+}
+
+bool TGesamtProjekt::Schreiben(TBinaerSchreiber& schreiber) const {
     // A project without variant would give a file that no reader accepts.
     const int n = Projekte->GetItemsInContainer();
     if (n <= 0 || n > std::numeric_limits<int16_t>::max()) {
         return false;
     }
-    TBinaerSchreiber schreiber;
     TDateiKopf kopf;
     kopf.Schreiben(schreiber);
     schreiber.Schreibe(int16_t(n));
@@ -233,7 +241,7 @@ bool TGesamtProjekt::Speichern(const char* pfad) {
             return false;
         }
     }
-    return schreiber.Speichern(ziel);
+    return true;
 }
 
 bool TGesamtProjekt::SpeichernAls(const std::string& pfad) {

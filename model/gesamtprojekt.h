@@ -5,6 +5,7 @@
 
 #include "model/beschreibung.h"
 #include "model/projekt.h"
+#include "platform/binio.h"
 #include "platform/container.h"
 
 #include <cstddef>
@@ -86,10 +87,16 @@ public:
     // changes; on every other result but 0 the project holds no variant and its record is
     // unchanged.
     int Oeffnen(const std::string& pfad);
+    // The same out of the bytes of a project file already in memory; pfad becomes the
+    // project's path.
+    int Oeffnen(TBinaerLeser& leser, const std::string& pfad);
     // Writes the project file to pfad, or to the project's own path when pfad is null. The
     // stored ProjektDatei stays the project's own path. The previous file stays as it was when
     // anything fails; the result is then false.
     bool Speichern(const char* pfad = nullptr);
+    // The bytes of the project file; false (the bytes are not to be used) for a project
+    // without variant or when a record fails.
+    bool Schreiben(TBinaerSchreiber& schreiber) const;
     // The path becomes the project's own path, then the project is saved there.
     bool SpeichernAls(const std::string& pfad);
     // Deletes the project file from the disk; the object is unchanged. False when a file
