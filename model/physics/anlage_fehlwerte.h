@@ -38,6 +38,9 @@ struct TAnlagenFehlwerte {
     uint8_t TeilFehlt[3] = {0, 0, 0};
     // Per step: the first table whose value was missing (for example "C.1-3a"), or empty.
     char FehlendeTabelle[3][8] = {};
+    // Per step: 1 when a code of the plant (a generator kind, an energy carrier, an entered
+    // factor) lies outside what the step knows.
+    uint8_t CodeUngueltig[3] = {0, 0, 0};
     // Which values that the heating step takes over from the other two steps had no value;
     // the image holds 0 for them.
     uint8_t GutschriftTWFehlt = 0;
@@ -48,6 +51,7 @@ struct TAnlagenFehlwerte {
     void TeilZuruecksetzen(int teil);
     // Records the first missing table of a step.
     void TabelleMerken(int teil, const char* tabelle);
+    void CodeUngueltigMerken(int teil);
 };
 
 // German text of a step's state for the plant sheets (Windows-1252): empty when the step has

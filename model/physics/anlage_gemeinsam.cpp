@@ -83,6 +83,13 @@ double TNachschlag::operator()(double wert, const char* tabelle) {
     return wert;
 }
 
+double TNachschlag::Code(double wert) {
+    if (!WertVorhanden(wert)) {
+        f_.CodeUngueltigMerken(teil_);
+    }
+    return wert;
+}
+
 } // namespace anlage_intern
 
 void TAnlagenFehlwerte::eP_Zuruecksetzen() {
@@ -95,6 +102,7 @@ void TAnlagenFehlwerte::TeilZuruecksetzen(int teil) {
         return;
     }
     TeilFehlt[teil] = 0;
+    CodeUngueltig[teil] = 0;
     std::memset(FehlendeTabelle[teil], 0, sizeof FehlendeTabelle[teil]);
     if (teil == TabVTrinkwasser) {
         GutschriftTWFehlt = VerteilungTWFehlt = 0;
@@ -110,18 +118,38 @@ void TAnlagenFehlwerte::TabelleMerken(int teil, const char* tabelle) {
     TextKopieren(FehlendeTabelle[teil], sizeof FehlendeTabelle[teil], tabelle);
 }
 
+void TAnlagenFehlwerte::CodeUngueltigMerken(int teil) {
+    if (teil >= 0 && teil <= 2) {
+        CodeUngueltig[teil] = 1;
+    }
+}
+
+namespace {
+
+// What a step lacks, in German (UTF-8).
+std::string TeilGrund(const TAnlagenFehlwerte& f, int teil) {
+    const std::size_t n = strnlen(f.FehlendeTabelle[teil], sizeof f.FehlendeTabelle[teil]);
+    std::string text;
+    if (n > 0) {
+        text = "Tabellenwert " + std::string(f.FehlendeTabelle[teil], n) + " fehlt";
+    }
+    if (f.CodeUngueltig[teil]) {
+        text += text.empty() ? "" : ", ";
+        text += "ungültige Angabe der Anlage";
+    }
+    if (text.empty()) {
+        text = "Wert aus einem anderen Anlagenteil fehlt";
+    }
+    return text;
+}
+
+} // namespace
+
 std::string TabVTeilText(const TAnlagenFehlwerte& f, int teil) {
     if (teil < 0 || teil > 2 || !f.TeilFehlt[teil]) {
         return std::string();
     }
-    std::string text = "nicht verfügbar: ";
-    const std::size_t n = strnlen(f.FehlendeTabelle[teil], sizeof f.FehlendeTabelle[teil]);
-    if (n > 0) {
-        text += "Tabellenwert " + std::string(f.FehlendeTabelle[teil], n) + " fehlt";
-    } else {
-        text += "Wert aus einem anderen Anlagenteil fehlt";
-    }
-    return Utf8NachAnsi(text);
+    return Utf8NachAnsi("nicht verfügbar: " + TeilGrund(f, teil));
 }
 
 std::string EPFehlgrundText(const TAnlagenFehlwerte& f) {
@@ -153,10 +181,7 @@ std::string EPFehlgrundText(const TAnlagenFehlwerte& f) {
             text += erster ? ", " : "; ";
             erster = false;
             text += teile[t];
-            const std::size_t n = strnlen(f.FehlendeTabelle[t], sizeof f.FehlendeTabelle[t]);
-            if (n > 0) {
-                text += ": Tabellenwert " + std::string(f.FehlendeTabelle[t], n) + " fehlt";
-            }
+            text += ": " + TeilGrund(f, t);
         }
         break;
     }

@@ -55,9 +55,6 @@ void TProjekt::HA_Berechnen(double A_N) {
     // The credits of the other steps; one without value leaves the heat demand without value.
     const double gutschriftTW = Anlagenfehlwerte.GutschriftTWFehlt ? KeinWert : q_h_TW;
     const double gutschriftL = Anlagenfehlwerte.GutschriftLFehlt ? KeinWert : q_h_L;
-    if (!WertVorhanden(gutschriftTW) || !WertVorhanden(gutschriftL)) {
-        wert(KeinWert, nullptr);
-    }
     q_H = q_h_TabV - gutschriftTW - gutschriftL + q_H_ce + q_H_d + q_H_s;
 
     // Coverage shares: base load, peak load, solar.
@@ -89,7 +86,7 @@ void TProjekt::HA_Berechnen(double A_N) {
         e_H_g[0] = 1.0;
         q_H_g_HE[0] = 0.0;
     } else {
-        e_H_g[0] = wert(KeinWert, nullptr);
+        e_H_g[0] = wert.Code(KeinWert);
         q_H_g_HE[0] = 0.0;
     }
 
@@ -103,16 +100,16 @@ void TProjekt::HA_Berechnen(double A_N) {
             e_H_g[1] = 1.0;
             q_H_g_HE[1] = 0.0;
         } else {
-            e_H_g[1] = wert(KeinWert, nullptr);
+            e_H_g[1] = wert.Code(KeinWert);
             q_H_g_HE[1] = 0.0;
         }
     }
     e_H_g[2] = 0.0;
     q_H_g_HE[2] = 0.0;
 
-    f_P_H[0] = fP_VollerSatz(H_Erzeuger1Energietraeger, fPStrom, H_Erzeuger1_f_P, 1.1);
+    f_P_H[0] = wert.Code(fP_VollerSatz(H_Erzeuger1Energietraeger, fPStrom, H_Erzeuger1_f_P, 1.1));
     if (zweiter) {
-        f_P_H[1] = fP_KurzerSatz(H_Erzeuger2Energietraeger, fPStrom, H_Erzeuger2_f_P);
+        f_P_H[1] = wert.Code(fP_KurzerSatz(H_Erzeuger2Energietraeger, fPStrom, H_Erzeuger2_f_P));
     }
     f_P_H[2] = 0.0;
 

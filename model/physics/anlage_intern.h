@@ -44,6 +44,8 @@ class TNachschlag {
 public:
     TNachschlag(TAnlagenFehlwerte& f, int teil) : f_(f), teil_(teil) {}
     double operator()(double wert, const char* tabelle);
+    // Passes a value through that is not from a table; no value means an invalid code.
+    double Code(double wert);
 
 private:
     TAnlagenFehlwerte& f_;

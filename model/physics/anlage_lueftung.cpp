@@ -70,8 +70,11 @@ void TProjekt::LA_Berechnen(double A_N) {
     q_L_E_HR = q_L_g_HR * e_L_g_HR;
     q_L_E = q_L_E_WP + q_L_E_HR;
 
+    // A factor of a part that is not present is shown only; without value it shows 0.
     f_P_L_WP = fP_KurzerSatz(L_WPEnergietraeger, fPStrom, L_WP_f_P);
+    f_P_L_WP = L_Waermepumpe ? wert.Code(f_P_L_WP) : (WertVorhanden(f_P_L_WP) ? f_P_L_WP : 0.0);
     f_P_L_HR = fP_KurzerSatz(L_HeizregisterEnergietraeger, fPStrom, L_Heizregister_f_P);
+    f_P_L_HR = L_Heizregister ? wert.Code(f_P_L_HR) : (WertVorhanden(f_P_L_HR) ? f_P_L_HR : 0.0);
     q_L_P_WP = f_P_L_WP * q_L_E_WP;
     q_L_P_HR = f_P_L_HR * q_L_E_HR;
     q_L_P = q_L_P_WP + q_L_P_HR;

@@ -105,7 +105,7 @@ void TProjekt::TWW_Berechnen(double A_N) {
         break;
     }
     // A code above the set would count the hot water without primary energy: no value instead.
-    f_P_TW[0] = fP_VollerSatz(TW_Energietraeger, fPStrom, TW_f_P, KeinWert);
+    f_P_TW[0] = wert.Code(fP_VollerSatz(TW_Energietraeger, fPStrom, TW_f_P, KeinWert));
 
     q_TW_HE = q_TW_ce_HE + q_TW_d_HE + q_TW_s_HE;
     q_TW_E = q_TW_P = 0.0;

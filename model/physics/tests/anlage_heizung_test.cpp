@@ -216,6 +216,9 @@ TEST(HeatingStep, GeneratorKindOutsideTheListHasNoValue) {
         EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVHeizung], 1) << art;
         EXPECT_EQ(p->q_H_E, 0.0) << art;
         EXPECT_EQ(p->e_H_g[0], 0.0) << art;
+        EXPECT_EQ(TabVTeilText(p->Anlagenfehlwerte, TabVHeizung),
+                  "nicht verf\xfcgbar: Tabellenwert C.3-2c fehlt, ung\xfcltige Angabe der Anlage")
+            << art;
     }
 }
 

@@ -196,6 +196,8 @@ TEST(HotWaterStep, PrimaryEnergyCodesAndElectricityFactor) {
             EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser], 1);
             EXPECT_EQ(p->f_P_TW[0], 0.0);
             EXPECT_EQ(p->Q_TW_P, 0.0);
+            EXPECT_EQ(TabVTeilText(p->Anlagenfehlwerte, TabVTrinkwasser),
+                      "nicht verf\xfcgbar: ung\xfcltige Angabe der Anlage");
         } else {
             EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser], 0);
             EXPECT_NEAR(p->f_P_TW[0], f.fP, Tol);
