@@ -119,6 +119,8 @@ void TProjekt::eP_Bestimmen() {
     }
 }
 
+// The target comes from the permitted values Q_P_Flaeche_max and Q_P_Volumen_max as the variant
+// holds them; they must be up to date for e_P = 1 before this runs.
 void TProjekt::eP_AusZielwert() {
     e_P[0] = e_P[1] = 1.0;
     const int fall = WelcherNachweisEnEV();
