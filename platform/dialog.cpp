@@ -2,6 +2,7 @@
 
 #include "platform/anwendung.h"
 #include "platform/fenster_qt.h"
+#include "platform/fenster_rahmen.h"
 #include "platform/qt_text.h"
 
 #include <QDialog>
@@ -199,10 +200,23 @@ void TDialog::ErzeugeBildschirmfenster() {
     }
     auto* d = new TQtDialog(this, eltern);
     d->setModal(false);
+    // A dialog that is the client window of a frame or an MDI child sits inside it and takes
+    // its size from there.
+    TWindow* p = GetParent();
+    bool kind =
+        !modal_ && p &&
+        ((Attr.Style & WS_CHILD) || dynamic_cast<TMDIChild*>(p) || dynamic_cast<TFrameWindow*>(p));
+    if (kind) {
+        d->setWindowFlags(Qt::Widget);
+    }
     if (v) {
         d->setFont(DialogSchrift(v->schrift, v->punkte));
         TSize b = DialogBasiseinheiten(v->schrift, v->punkte);
-        d->setFixedSize(MulDiv(v->cx, b.cx, 4), MulDiv(v->cy, b.cy, 8));
+        if (kind) {
+            d->resize(MulDiv(v->cx, b.cx, 4), MulDiv(v->cy, b.cy, 8));
+        } else {
+            d->setFixedSize(MulDiv(v->cx, b.cx, 4), MulDiv(v->cy, b.cy, 8));
+        }
         if (GetCaption().empty() && v->titel) {
             SetCaption(Utf8NachAnsi(v->titel).c_str());
         }

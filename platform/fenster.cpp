@@ -31,6 +31,9 @@ public:
 
 TWindow* gCapture = nullptr;
 bool gTimerManuell = false;
+int gBildschirmBreite = 1024;
+int gBildschirmHoehe = 768;
+int gSystemSchrift = 16;
 bool gTimerVerweigert = false;
 
 const char* kFensterEigenschaft = "kvFenster";
@@ -1144,4 +1147,41 @@ void BildschirmEingabe(TWindow& fenster, UINT msg, WPARAM wParam, const TPoint& 
         return;
     }
     QCoreApplication::sendEvent(ziel, &me);
+}
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+    case SM_CXSCREEN:
+        return gBildschirmBreite;
+    case SM_CYSCREEN:
+        return gBildschirmHoehe;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+        return 16;
+    case SM_CYCAPTION:
+        return 19;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
+    case SM_CYMENU:
+        return 19;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int SystemSchriftHoehe() {
+    return gSystemSchrift;
+}
+
+void BildschirmSetzen(int breite, int hoehe, int systemSchriftHoehe) {
+    gBildschirmBreite = breite;
+    gBildschirmHoehe = hoehe;
+    gSystemSchrift = systemSchriftHoehe;
 }

@@ -506,6 +506,29 @@ enum : int {
     IDC_NO = 32648,
 };
 
+// Screen facts as the window system reports them. They are fixed values of the layer (a
+// 1024 x 768 screen at 96 dpi with small fonts unless set otherwise), so that layouts that
+// depend on them come out the same on every machine.
+enum : int {
+    SM_CXSCREEN = 0,
+    SM_CYSCREEN = 1,
+    SM_CXVSCROLL = 2,
+    SM_CYHSCROLL = 3,
+    SM_CYCAPTION = 4,
+    SM_CXBORDER = 5,
+    SM_CYBORDER = 6,
+    SM_CXDLGFRAME = 7,
+    SM_CYDLGFRAME = 8,
+    SM_CYMENU = 15,
+    SM_CXFRAME = 32,
+    SM_CYFRAME = 33,
+};
+int GetSystemMetrics(int index);
+// Character height of the system font: 16 with small fonts, 20 with large ones.
+int SystemSchriftHoehe();
+// Sets the screen facts (tests, configuration).
+void BildschirmSetzen(int breite, int hoehe, int systemSchriftHoehe);
+
 // The active top-level window of the program, or null.
 TWindow* GetActiveWindowPtr();
 // The key state as GetKeyState reports it: bit 15 set while the key is down.

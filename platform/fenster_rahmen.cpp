@@ -689,8 +689,16 @@ void TMDIChild::ErzeugeBildschirmfenster() {
 void TMDIChild::SetupWindow() {
     TWindow::SetupWindow();
     if (client_ && client_->IsWindow()) {
-        static_cast<QMdiSubWindow*>(GetHandle())
-            ->setWidget(static_cast<QWidget*>(client_->GetHandle()));
+        auto* sub = static_cast<QMdiSubWindow*>(GetHandle());
+        auto* innen = static_cast<QWidget*>(client_->GetHandle());
+        QSize groesse = innen->size();
+        sub->setWidget(innen);
+        // Without a size of its own the child fits around its client window.
+        if (Attr.W <= 0 || Attr.H <= 0) {
+            QMargins m = sub->contentsMargins();
+            sub->resize(groesse.width() + m.left() + m.right(),
+                        groesse.height() + m.top() + m.bottom());
+        }
     }
 }
 

@@ -988,5 +988,5 @@ void TScrollBar::SetPosition(int pos) {
 }
 
 int VScrollBreite() {
-    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return GetSystemMetrics(SM_CXVSCROLL);
 }

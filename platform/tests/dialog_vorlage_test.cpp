@@ -173,3 +173,18 @@ TEST(Hilfe, OhneAnzeigeMeldungKeineHilfeZumThema) {
               "qks_viruzo.hlp");
     EXPECT_EQ(boxen.Aufrufe()[0].caption, "Hilfe");
 }
+
+// Enter presses the default button, Escape asks for Cancel, as the keys reach the dialog
+// from the screen.
+TEST(DialogVorlage, EingabetasteUndEscape) {
+    struct Fall {
+        UINT taste;
+        int ergebnis;
+    } faelle[] = {{VK_RETURN, IDOK}, {VK_ESCAPE, IDCANCEL}};
+    for (const auto& f : faelle) {
+        TProbeDaten daten{};
+        TModalSkript skript([&f](TDialog& d) { BildschirmEingabe(d, WM_KEYDOWN, f.taste); });
+        TProbeDialog dlg(&daten);
+        EXPECT_EQ(dlg.Execute(), f.ergebnis) << f.taste;
+    }
+}

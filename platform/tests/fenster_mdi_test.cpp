@@ -1,4 +1,5 @@
 #include "platform/anwendung.h"
+#include "platform/dialog.h"
 #include "platform/fenster_rahmen.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,56 @@ TEST(MdiFenster, BefehlsrouteUndFreigaben) {
     ASSERT_TRUE(kind->Schliessen());
     TApplication::PumpWaitingMessages();
     EXPECT_EQ(rahmen.MenueOeffnen(0), (std::vector<bool>{false, false, true, false, true}));
+}
+
+namespace {
+
+// A field that must not be left empty.
+class TNichtLeer : public TValidator {
+public:
+    bool IsValid(const char* text) override { return text[0] != 0; }
+    void Error(TWindow*) override { ++fehler; }
+    static inline int fehler = 0;
+};
+
+const TSteuerVorlage kFeld[] = {
+    {"EDIT", 101, "", 5, 5, 80, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+};
+const TDialogVorlage kKlientVorlage = {
+    980, "", 0, 0, 120, 40, "MS Sans Serif", 8, 0, kFeld, std::size(kFeld)};
+
+class TKlientDialog : public TDialog {
+public:
+    TKlientDialog() : TDialog(nullptr, kKlientVorlage) {
+        feld = new TEdit(this, 101, 30);
+        feld->SetValidator(new TNichtLeer);
+    }
+    TEdit* feld;
+};
+
+} // namespace
+
+// A dialog as the client window of a child sits inside it; the child closes only when the
+// dialog's controls allow it.
+TEST(MdiFenster, DialogAlsKlientFensterEinesKindes) {
+    TRahmen rahmen;
+    ASSERT_TRUE(rahmen.Create());
+    auto* dlg = new TKlientDialog;
+    auto* kind = new TMDIChild(*rahmen.GetMDIClient(), "Projekt", dlg);
+    ASSERT_TRUE(kind->Create());
+    ASSERT_TRUE(dlg->IsWindow());
+    // Inside the child, not a window of its own.
+    TRect k = kind->GetWindowRect();
+    TRect d = dlg->GetWindowRect();
+    EXPECT_TRUE(k.Contains(d.TopLeft()));
+    EXPECT_EQ(d.Size(), TSize(180, 65));
+
+    TNichtLeer::fehler = 0;
+    EXPECT_FALSE(kind->Schliessen());
+    EXPECT_EQ(TNichtLeer::fehler, 1);
+    EXPECT_TRUE(kind->IsWindow());
+    dlg->feld->SetText("Haus");
+    EXPECT_TRUE(kind->Schliessen());
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(rahmen.GetMDIClient()->GetMDIChildren().empty());
 }
