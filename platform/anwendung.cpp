@@ -64,6 +64,12 @@ void TApplication::InitInstance() {
 }
 
 bool TApplication::IdleAction(long) {
+    // The buttons of the main window's tool bar follow their commands' enablers.
+    if (auto* rahmen = dynamic_cast<TFrameWindow*>(hauptfenster_)) {
+        if (TControlBar* leiste = rahmen->GetWerkzeugleiste(); leiste && leiste->IsWindow()) {
+            leiste->Aktualisieren(*rahmen);
+        }
+    }
     return false;
 }
 

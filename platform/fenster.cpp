@@ -510,6 +510,10 @@ void TWindow::Destroy(int) {
     for (TWindow* k : kinder) {
         k->Destroy();
     }
+    // The program ends with its main window.
+    if (TApplication* app = GetApplication(); app && app->GetMainWindow() == this) {
+        app->Beenden(0);
+    }
     for (auto& [id, qtId] : impl_->timer) {
         if (qtId > 0) {
             impl_->empfaenger->killTimer(qtId);
@@ -530,6 +534,8 @@ void TWindow::Destroy(int) {
         e->removeEventFilter(impl_->empfaenger.get());
     }
     w->setProperty(kFensterEigenschaft, QVariant());
+    // Nothing the widget still signals may reach this object any more.
+    QObject::disconnect(w, nullptr, nullptr, nullptr);
     // The widget may be in the middle of handling its own event (a close from its title
     // bar): it goes once control is back in the loop.
     w->hide();

@@ -468,6 +468,12 @@ void PopupAufbauen(TFrameWindow* rahmen, QMenu* ziel, TMenu* quelle) {
         UINT id = quelle->GetMenuItemID(i);
         a->setData(id);
         QObject::connect(a, &QAction::triggered, [rahmen, id] { BefehlAusfuehren(*rahmen, id); });
+        // The hint of the highlighted item is the string of its command's number.
+        QObject::connect(a, &QAction::hovered, [rahmen, id] {
+            if (TStatusBar* status = rahmen->GetStatusleiste()) {
+                status->SetHintText(LadeText(id).c_str());
+            }
+        });
     }
     QObject::connect(ziel, &QMenu::aboutToShow, [rahmen, ziel] {
         for (QAction* a : ziel->actions()) {

@@ -1,4 +1,5 @@
 #include "platform/dialog.h"
+#include "platform/dialog_eingabe.h"
 #include "platform/hilfe.h"
 #include "testing/test_hilfen.h"
 
@@ -187,4 +188,33 @@ TEST(DialogVorlage, EingabetasteUndEscape) {
         TProbeDialog dlg(&daten);
         EXPECT_EQ(dlg.Execute(), f.ergebnis) << f.taste;
     }
+}
+
+// The input dialog shows the buffer's text and writes the field back on OK only, cut to the
+// buffer.
+TEST(Eingabedialog, PufferHinUndZurueck) {
+    char puffer[10] = "Alt";
+    {
+        TModalSkript skript([](TDialog& d) {
+            auto& e = static_cast<TInputDialog&>(d);
+            EXPECT_EQ(e.GetCaption(), "Titel");
+            EXPECT_EQ(static_cast<TStatic*>(e.ChildWithId(ID_AUFFORDERUNG))->GetTextString(),
+                      "Name:");
+            EXPECT_EQ(e.GetEingabe()->GetTextString(), "Alt");
+            e.GetEingabe()->SetText("Neuer Wert lang");
+            e.CmOk();
+        });
+        TInputDialog dlg(nullptr, "Titel", "Name:", puffer, sizeof puffer);
+        EXPECT_EQ(dlg.Execute(), IDOK);
+    }
+    EXPECT_STREQ(puffer, "Neuer Wer");
+    {
+        TModalSkript skript([](TDialog& d) {
+            static_cast<TInputDialog&>(d).GetEingabe()->SetText("Anders");
+            d.CmCancel();
+        });
+        TInputDialog dlg(nullptr, "Titel", "Name:", puffer, sizeof puffer);
+        EXPECT_EQ(dlg.Execute(), IDCANCEL);
+    }
+    EXPECT_STREQ(puffer, "Neuer Wer");
 }
