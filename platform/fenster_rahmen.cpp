@@ -209,6 +209,7 @@ void TMenu::CheckMenuItem(int pos, bool an) {
 
 TControlBar::TControlBar(TWindow* parent, int id) : TWindow(parent) {
     Attr.Id = id;
+    Attr.Style = WS_CHILD | WS_VISIBLE;
 }
 
 void TControlBar::ButtonEinfuegen(UINT befehl, const char* text) {
@@ -295,6 +296,7 @@ int TControlBar::AnzahlButtons() const {
 
 TStatusBar::TStatusBar(TWindow* parent, int id) : TWindow(parent) {
     Attr.Id = id;
+    Attr.Style = WS_CHILD | WS_VISIBLE;
 }
 
 int TStatusBar::FeldEinfuegen(int zeichen, Ausrichtung a) {

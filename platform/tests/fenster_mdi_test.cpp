@@ -188,3 +188,44 @@ TEST(MdiFenster, DialogAlsKlientFensterEinesKindes) {
     TApplication::PumpWaitingMessages();
     EXPECT_TRUE(rahmen.GetMDIClient()->GetMDIChildren().empty());
 }
+
+// Tool buttons follow the enablers of their commands and go the commands' route; the status
+// bar keeps its fields and is shown and hidden by its id.
+TEST(MdiFenster, WerkzeugleisteUndStatuszeile) {
+    gProtokoll.clear();
+    TRahmen rahmen;
+    auto* leiste = new TControlBar(&rahmen);
+    leiste->ButtonEinfuegen(500, "Inhalt");
+    leiste->TrennerEinfuegen(6);
+    leiste->ButtonEinfuegen(501, "Rahmen");
+    leiste->ButtonEinfuegen(502, "Niemand");
+    rahmen.SetWerkzeugleiste(leiste);
+    auto* status = new TStatusBar(nullptr);
+    int projekt = status->FeldEinfuegen(27);
+    int geaendert = status->FeldEinfuegen(15, TStatusBar::Mitte);
+    rahmen.SetStatusleiste(status);
+    ASSERT_TRUE(rahmen.Create());
+    bool darf = true;
+    auto* kind = new TKind(*rahmen.GetMDIClient(), "K", &darf);
+    ASSERT_TRUE(kind->Create());
+
+    EXPECT_EQ(leiste->AnzahlButtons(), 3);
+    leiste->Aktualisieren(rahmen);
+    EXPECT_TRUE(leiste->IstFreigegeben(500));
+    EXPECT_FALSE(leiste->IstFreigegeben(501));
+    EXPECT_FALSE(leiste->IstFreigegeben(502));
+    EXPECT_TRUE(leiste->Klicken(500));
+    EXPECT_FALSE(leiste->Klicken(501));
+    EXPECT_EQ(gProtokoll, (std::vector<std::string>{"K aktiv", "befehl 500 im inhalt"}));
+
+    status->SetFeldText(projekt, "Haus Meier");
+    status->SetFeldText(geaendert, "Neu");
+    status->SetHintText("Projekt speichern");
+    EXPECT_EQ(status->GetFeldText(projekt), "Haus Meier");
+    EXPECT_EQ(status->GetHintText(), "Projekt speichern");
+    EXPECT_TRUE(status->IsWindowVisible());
+    rahmen.LeisteZeigen(32040, false);
+    EXPECT_FALSE(status->IsWindowVisible());
+    rahmen.LeisteZeigen(32040, true);
+    EXPECT_TRUE(status->IsWindowVisible());
+}
