@@ -51,9 +51,6 @@ public:
     // The two long edges of the layer in black; a width above 1 with a pen of its own.
     void DrawBegrenzung(TDC& dc, int width, bool upright) const;
 
-    // A copy of the right class (the owning list of the drawing copies through it).
-    virtual TBaustoffGrafik* Kopie() const = 0;
-
 protected:
     int Breite() const { return iRight - iLeft; }
     int Hoehe() const { return iBottom - iTop; }
@@ -66,10 +63,7 @@ protected:
     Name& operator=(const Name&) = default;                                                        \
     ~Name() override = default;                                                                    \
     void Draw(TDC& dc, TRect r, HINSTANCE inst, bool geraet) override;                             \
-    void DrawHochkant(TDC& dc, TRect r, HINSTANCE inst, bool geraet) override;                     \
-    TBaustoffGrafik* Kopie() const override {                                                      \
-        return new Name(*this);                                                                    \
-    }
+    void DrawHochkant(TDC& dc, TRect r, HINSTANCE inst, bool geraet) override;
 
 // No hatch: the boundary lines alone.
 class TDefaultGrafik : public TBaustoffGrafik {

@@ -21,12 +21,13 @@ const bool fabrikInstalliert = [] {
     return true;
 }();
 
-// A thickness in mm as the int the drawing works with, kept in a sane range.
+// A thickness in mm as the int the drawing works with. A negative or absurd thickness (a
+// damaged file) is drawn as no thickness, so that the scaled sizes stay within the drawing.
 int DickeGanz(double d) {
-    if (!(d == d)) {
+    if (!(d > 0)) {
         return 0;
     }
-    return int(std::clamp(d, -1.0e6, 1.0e6));
+    return int(std::min(d, 1.0e6));
 }
 
 } // namespace

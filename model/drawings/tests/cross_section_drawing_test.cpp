@@ -458,3 +458,31 @@ TEST(CrossSectionDrawing, CopiesAndEmptyDrawingsDrawNothing) {
     EXPECT_FALSE(g.bGlaserGrafik);
     EXPECT_TRUE(g.bTemperaturGrafik);
 }
+
+TEST(CrossSectionDrawing, DamagedThicknessesStayWithinTheDrawing) {
+    // Thicknesses of a damaged file: a negative one would make the scale explode against a
+    // huge one; it is drawn as no thickness.
+    TEinfachBauteil e;
+    for (double d : {-999999.0, 1000000.0, 1e300}) {
+        TBaustoff m;
+        m.Dicke = d;
+        m.Lambda = 1;
+        m.Grafiknummer = 13;
+        e.SchichtHinzufuegen(short(e.AnzahlSchichten() - 1), &m);
+    }
+    TBauteilGrafik g;
+    g.SetBauteilKlimaDaten(TKlima());
+    g.Init(&e);
+    ASSERT_EQ(g.Baustoffgrafiken.size(), 3u);
+    EXPECT_EQ(g.Baustoffgrafiken[0]->iDicke, 0);
+    TBtGrafikGroessen gg;
+    TBtSeitenGroessen sg;
+    TAufzeichnungsDC dc;
+    g.PrepareDraw(dc, TRect(), nullptr, false, false, false, &gg, &sg, false);
+    int summe = 0;
+    for (const auto& b : g.Baustoffgrafiken) {
+        EXPECT_GE(b->iBottom - b->iTop, 3);
+        summe += b->iBottom - b->iTop;
+    }
+    EXPECT_LE(summe, 160);
+}
