@@ -231,16 +231,36 @@ bool TFensterEmpfaenger::eventFilter(QObject* obj, QEvent* ev) {
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        // A key press is WM_KEYDOWN and, for a key with a character, WM_CHAR after it, as
+        // the window system translates them. The widget's own handling of the key runs once
+        // at the end when the message that decides asked for it: WM_CHAR for a character,
+        // WM_KEYDOWN otherwise.
         auto* ke = static_cast<QKeyEvent*>(ev);
         UINT vk = VirtuelleTaste(ke->key());
-        if (vk == 0) {
-            return false;
+        std::string zeichen = AusQString(ke->text());
+        bool mitZeichen = ev->type() == QEvent::KeyPress && zeichen.size() == 1 &&
+                          !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        bool vorher = impl->aufschieben;
+        impl->aufschieben = true;
+        bool standard = true;
+        if (vk != 0) {
+            e.msg = ev->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+            e.wParam = vk;
+            e.lParam = 1;
+            fenster_->Verteilen(e);
+            standard = e.standard;
         }
-        e.msg = ev->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
-        e.wParam = vk;
-        e.lParam = 1;
-        fenster_->Verteilen(e);
-        return !e.standard;
+        if (mitZeichen && !impl->imAbbau) {
+            TEreignis c;
+            c.herkunft = &herkunft;
+            c.msg = WM_CHAR;
+            c.wParam = static_cast<unsigned char>(zeichen[0]);
+            c.lParam = 1;
+            fenster_->Verteilen(c);
+            standard = c.standard;
+        }
+        impl->aufschieben = vorher;
+        return !standard;
     }
     case QEvent::Resize: {
         if (obj != impl->widget.data()) {
@@ -362,6 +382,19 @@ void TWindow::Impl::QtVerarbeitung(TEreignis& e) {
         QEvent* vorher = durchlassen;
         durchlassen = &me;
         QCoreApplication::sendEvent(eingabe.data(), &me);
+        durchlassen = vorher;
+        break;
+    }
+    case WM_CHAR: {
+        if (!widget) {
+            break;
+        }
+        char c = char(e.wParam & 0xFF);
+        QKeyEvent ke(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                     ZuQString(std::string(1, c)));
+        QEvent* vorher = durchlassen;
+        durchlassen = &ke;
+        QCoreApplication::sendEvent(widget.data(), &ke);
         durchlassen = vorher;
         break;
     }
@@ -796,8 +829,15 @@ void TWindow::SetCursor(int cursorId) {
     case 0:
         form = Qt::ArrowCursor;
         break;
+    case 24002: // copying (drag lists)
+    case 24103: // copying (trees)
+        form = Qt::DragCopyCursor;
+        break;
+    case 24104: // no drop
+        form = Qt::ForbiddenCursor;
+        break;
     default:
-        // Drag cursors of the suite: moving and copying hands.
+        // The other drag cursors of the suite: moving.
         form = Qt::DragMoveCursor;
         break;
     }
@@ -941,6 +981,11 @@ void TWindow::DefaultProcessing() {
         return;
     }
     if (aktuell_->nurPruefen) {
+        return;
+    }
+    if (impl_->aufschieben && aktuell_->herkunft) {
+        // A key from the screen: its handling runs once both of its messages are through.
+        aktuell_->standard = true;
         return;
     }
     aktuell_->standard = false;
@@ -1096,8 +1141,18 @@ void BildschirmEingabe(TWindow& fenster, UINT msg, WPARAM wParam, const TPoint& 
         return;
     }
     if (msg == WM_KEYDOWN || msg == WM_KEYUP) {
-        QKeyEvent ke(msg == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease,
-                     QtTaste(UINT(wParam)), Qt::NoModifier);
+        // The character the key gives without Shift, as the keyboard does.
+        UINT vk = UINT(wParam);
+        QString text;
+        if (vk >= 'A' && vk <= 'Z') {
+            text = QChar(char16_t(vk - 'A' + 'a'));
+        } else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE) {
+            text = QChar(char16_t(vk));
+        } else if (vk == VK_ESCAPE || vk == VK_RETURN || vk == VK_BACK || vk == VK_TAB) {
+            text = QChar(char16_t(vk == VK_RETURN ? 13 : vk));
+        }
+        QKeyEvent ke(msg == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease, QtTaste(vk),
+                     Qt::NoModifier, text);
         QCoreApplication::sendEvent(impl->widget.data(), &ke);
         return;
     }

@@ -34,6 +34,9 @@ struct TWindow::Impl {
     // This event passes to the widget's own handling (it was handed back by
     // DefaultProcessing).
     QEvent* durchlassen = nullptr;
+    // While the messages of a key from the screen are handled, DefaultProcessing only notes
+    // that the widget's own handling is wanted.
+    bool aufschieben = false;
 
     // Installs the widget made by ErzeugeBildschirmfenster; eingabe defaults to the widget.
     void SetzeWidget(QWidget* w, QWidget* eingabeWidget = nullptr);

@@ -218,3 +218,56 @@ TEST(Eingabedialog, PufferHinUndZurueck) {
     }
     EXPECT_STREQ(puffer, "Neuer Wer");
 }
+
+namespace {
+
+// An edit that lets no "x" in and counts Escape.
+class TOhneX : public TEdit {
+public:
+    using TEdit::TEdit;
+    int escapes = 0;
+    std::string tasten;
+
+protected:
+    void EvKeyDown(UINT key, UINT, UINT) override {
+        tasten += std::to_string(key) + " ";
+        DefaultProcessing();
+    }
+    void EvChar(UINT c, UINT, UINT) override {
+        if (c == 'x') {
+            return;
+        }
+        if (c == 27) {
+            ++escapes;
+        }
+        DefaultProcessing();
+    }
+};
+
+const TSteuerVorlage kNurFeld[] = {
+    {"EDIT", 101, "", 5, 5, 80, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+};
+const TDialogVorlage kFeldVorlage = {
+    990, "Feld", 0, 0, 100, 30, "MS Sans Serif", 8, WS_CAPTION, kNurFeld, std::size(kNurFeld)};
+
+} // namespace
+
+// A key from the screen is WM_KEYDOWN and then WM_CHAR; a handler of WM_CHAR that does not
+// pass the character on keeps it out of the field.
+TEST(DialogVorlage, TastenAlsKeyDownUndChar) {
+    TDialog dlg(nullptr, kFeldVorlage);
+    auto* feld = new TOhneX(&dlg, 101, 20);
+    ASSERT_TRUE(dlg.Create());
+    feld->Eintippen("axb");
+    EXPECT_EQ(feld->GetTextString(), "ab");
+    EXPECT_EQ(feld->tasten, "65 88 66 ");
+    BildschirmEingabe(*feld, WM_KEYDOWN, 'C');
+    EXPECT_EQ(feld->GetTextString(), "abc");
+    // Sent by the program, WM_CHAR types too.
+    feld->SendMessage(WM_CHAR, 'd', 1);
+    EXPECT_EQ(feld->GetTextString(), "abcd");
+    // Escape reaches the field as a character and then closes the dialog with Cancel.
+    BildschirmEingabe(*feld, WM_KEYDOWN, VK_ESCAPE);
+    EXPECT_EQ(feld->escapes, 1);
+    EXPECT_FALSE(dlg.IsWindow());
+}
