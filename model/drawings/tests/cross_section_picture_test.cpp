@@ -36,3 +36,36 @@ TEST(CrossSectionPicture, SampleWallBothOrientations) {
     }
     EXPECT_GT(schwarz, 500);
 }
+
+TEST(CrossSectionPicture, EveryHatchInBothOrientations) {
+    // Three device pixels per unit, so that the patterns can be judged.
+    TBildDC dc(3 * 560, 3 * 420, 288);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(TSize(560, 420));
+    dc.SetViewportExt(TSize(3 * 560, 3 * 420));
+    std::vector<std::unique_ptr<TBaustoffGrafik>> alle;
+    for (int klasse : {1, 16, 4, 14, 13, 15, 5, 17, 6, 18, 7, 9, 19}) {
+        alle.push_back(TBauteilGrafik::NeueBaustoffGrafik(klasse, 30));
+    }
+    alle.push_back(std::make_unique<TSandGrafik>(30));
+    alle.push_back(std::make_unique<TSchuettungGrafik>(30));
+    int y = 10, x = 260;
+    for (auto& g : alle) {
+        int s = g->bFesteGroesse ? g->iFesteGroesse : 22;
+        TRect r(10, y, 230, y + s);
+        dc.SelectClipRgn(TRegion(dc.LPtoDP(TRect(r.left, r.top, r.right + 1, r.bottom + 1))));
+        g->SetPosition(r.left, r.top, s, r.Width());
+        g->Draw(dc, TRect(), nullptr, true);
+        y += s + 4;
+        int sq = g->bFesteGroesse ? s : 16;
+        TRect q(x, 10, x + sq, 250);
+        dc.SelectClipRgn(TRegion(dc.LPtoDP(TRect(q.left, q.top, q.right + 1, q.bottom + 1))));
+        g->SetPosition(q.left, q.top, q.Height(), sq);
+        g->DrawHochkant(dc, TRect(), nullptr, true);
+        x += sq + 4;
+    }
+    dc.SelectClipRgn(nullptr);
+    std::string pfad = std::string(KV_TEST_AUSGABE) + "/schraffuren.png";
+    ASSERT_TRUE(dc.SpeichernPNG(pfad));
+    EXPECT_GT(std::filesystem::file_size(pfad), 1000u);
+}
