@@ -5,6 +5,7 @@
 #include "platform/fenster_qt.h"
 #include "platform/qt_text.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QResizeEvent>
 #include <QTimerEvent>
 #include <algorithm>
+#include <set>
 #include <cstring>
 
 namespace {
@@ -28,6 +30,18 @@ public:
     WPARAM wp;
     LPARAM lp;
 };
+
+const QEvent::Type kLeerlaufTyp = QEvent::Type(QEvent::registerEventType());
+
+class TLeerlaufEvent : public QEvent {
+public:
+    explicit TLeerlaufEvent(UINT i) : QEvent(kLeerlaufTyp), id(i) {}
+    UINT id;
+};
+
+// Windows with timers of 0 ms: they tick when the loop has nothing else to do.
+std::set<TWindow*> gLeerlaufFenster;
+bool gLeerlaufVerbunden = false;
 
 TWindow* gCapture = nullptr;
 bool gTimerManuell = false;
@@ -174,6 +188,16 @@ void TFlaeche::paintEvent(QPaintEvent* ev) {
 // ---- Receiver: posted messages, timers, screen events ------------------------------------
 
 bool TFensterEmpfaenger::event(QEvent* ev) {
+    if (ev->type() == kLeerlaufTyp) {
+        UINT id = static_cast<TLeerlaufEvent*>(ev)->id;
+        TWindow::Impl* impl = fenster_->GetImpl();
+        impl->leerlaufAusstehend.erase(id);
+        auto it = impl->timer.find(id);
+        if (it != impl->timer.end() && it->second == -1) {
+            fenster_->SendMessage(WM_TIMER, id, 0);
+        }
+        return true;
+    }
     if (ev->type() == kNachrichtTyp) {
         auto* n = static_cast<TNachrichtEvent*>(ev);
         fenster_->SendMessage(n->msg, n->wp, n->lp);
@@ -442,6 +466,7 @@ TWindow::~TWindow() {
     if (gCapture == this) {
         gCapture = nullptr;
     }
+    gLeerlaufFenster.erase(this);
     QCoreApplication::removePostedEvents(impl_->empfaenger.get());
 }
 
@@ -553,6 +578,8 @@ void TWindow::Destroy(int) {
         }
     }
     impl_->timer.clear();
+    impl_->leerlaufAusstehend.clear();
+    gLeerlaufFenster.erase(this);
     if (gCapture == this) {
         ReleaseCapture();
     }
@@ -893,7 +920,26 @@ UINT TWindow::SetTimer(UINT id, UINT ms) {
     }
     KillTimer(id);
     int qtId = 0;
-    if (!gTimerManuell) {
+    if (!gTimerManuell && ms == 0) {
+        // A timer of 0 ms ticks only when no other message is waiting.
+        qtId = -1;
+        gLeerlaufFenster.insert(this);
+        if (!gLeerlaufVerbunden && QAbstractEventDispatcher::instance()) {
+            gLeerlaufVerbunden = true;
+            QObject::connect(
+                QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [] {
+                    for (TWindow* f : gLeerlaufFenster) {
+                        TWindow::Impl* impl = f->GetImpl();
+                        for (auto& [tid, qid] : impl->timer) {
+                            if (qid == -1 && impl->leerlaufAusstehend.insert(tid).second) {
+                                QCoreApplication::postEvent(impl->empfaenger.get(),
+                                                            new TLeerlaufEvent(tid));
+                            }
+                        }
+                    }
+                });
+        }
+    } else if (!gTimerManuell) {
         qtId = impl_->empfaenger->startTimer(int(ms));
         if (qtId == 0) {
             return 0;
@@ -912,6 +958,10 @@ bool TWindow::KillTimer(UINT id) {
         impl_->empfaenger->killTimer(it->second);
     }
     impl_->timer.erase(it);
+    if (std::none_of(impl_->timer.begin(), impl_->timer.end(),
+                     [](const auto& t) { return t.second == -1; })) {
+        gLeerlaufFenster.erase(this);
+    }
     return true;
 }
 

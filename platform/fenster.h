@@ -417,8 +417,8 @@ public:
     LRESULT SendDlgItemMessage(int id, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
     TWindow* GetDlgItem(int id) const { return ChildWithId(id); }
 
-    // Window timers: WM_TIMER with `id` every `ms` milliseconds. Returns id, or 0 when no
-    // timer can be had.
+    // Window timers: WM_TIMER with `id` every `ms` milliseconds; a timer of 0 ms ticks each
+    // time the loop runs out of other messages. Returns id, or 0 when no timer can be had.
     UINT SetTimer(UINT id, UINT ms);
     bool KillTimer(UINT id);
     bool TimerLaeuft(UINT id) const;

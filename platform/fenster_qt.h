@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <set>
 
 // Receives the posted messages and the timers of one window object and watches the events of
 // its widgets, turning them into messages.
@@ -29,7 +30,8 @@ struct TWindow::Impl {
     QPointer<QWidget> widget;  // the screen window
     QPointer<QWidget> eingabe; // where mouse input arrives (the viewport of scroll areas)
     std::unique_ptr<TFensterEmpfaenger> empfaenger;
-    std::map<UINT, int> timer; // our id -> Qt's timer id (0 with manual ticks)
+    std::map<UINT, int> timer;         // our id -> Qt's timer id (0 with manual ticks, -1 at idle)
+    std::set<UINT> leerlaufAusstehend; // idle ticks posted and not yet delivered
     bool imAbbau = false;
     // This event passes to the widget's own handling (it was handed back by
     // DefaultProcessing).

@@ -115,3 +115,49 @@ TEST(Anwendung, PaintMitGeraetekontext) {
     EXPECT_GE(f.aufrufe, 1);
     EXPECT_EQ(f.zuletzt, TRect(0, 0, 120, 80));
 }
+
+namespace {
+
+constexpr UINT WM_VORHER = WM_USER + 11;
+
+// A timer of 0 ms ticks at the first idle moment, after the messages already waiting.
+class TErsterLeerlauf : public TWindow {
+public:
+    TErsterLeerlauf() : TWindow(nullptr, "Leerlauf") { Attr.Style |= WS_VISIBLE; }
+    void SetupWindow() override {
+        TWindow::SetupWindow();
+        SetTimer(1, 0);
+        PostMessage(WM_VORHER);
+        PostMessage(WM_VORHER);
+    }
+    void EvTimer(UINT id) override {
+        gProtokoll.push_back("tick " + std::to_string(id));
+        KillTimer(1);
+        PostQuitMessage(0);
+    }
+    LRESULT EvVorher(WPARAM, LPARAM) {
+        gProtokoll.push_back("gepostet");
+        return 0;
+    }
+
+protected:
+    bool Find(TEreignis& e) override {
+        static const TAntworten<TErsterLeerlauf> t =
+            TAntworten<TErsterLeerlauf>().Nachricht(WM_VORHER, &TErsterLeerlauf::EvVorher);
+        return t.Suchen(this, e) || TWindow::Find(e);
+    }
+};
+
+class TLeerlaufAnwendung : public TApplication {
+public:
+    void InitMainWindow() override { SetMainWindow(new TErsterLeerlauf); }
+};
+
+} // namespace
+
+TEST(Anwendung, NullTimerTicktImErstenLeerlauf) {
+    gProtokoll.clear();
+    TLeerlaufAnwendung app;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(gProtokoll, (std::vector<std::string>{"gepostet", "gepostet", "tick 1"}));
+}
