@@ -783,6 +783,12 @@ void TWindow::MapWindowPoints(const TWindow* ziel, TPoint* punkte, int anzahl) c
     }
 }
 
+void TWindow::SetMindestgroesse(const TSize& groesse) {
+    if (IsWindow()) {
+        impl_->widget->setMinimumSize(groesse.cx, groesse.cy);
+    }
+}
+
 void TWindow::SetFocus() {
     if (IsWindow()) {
         impl_->widget->setFocus(Qt::OtherFocusReason);

@@ -392,6 +392,8 @@ public:
     void ScreenToClient(TPoint& p) const;
     // Converts points from this window's client coordinates to those of `ziel` (null: screen).
     void MapWindowPoints(const TWindow* ziel, TPoint* punkte, int anzahl) const;
+    // The smallest size the user can give the window (the minimum tracking size).
+    void SetMindestgroesse(const TSize& groesse);
     void SetFocus();
     bool HasFocus() const;
     void BringWindowToTop();

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -153,6 +154,14 @@ TMenu::TMenu(const TMenu& andere) {
         }
         eintraege_.push_back(std::move(neu));
     }
+}
+
+TMenu& TMenu::operator=(const TMenu& andere) {
+    if (this != &andere) {
+        TMenu kopie(andere);
+        eintraege_ = std::move(kopie.eintraege_);
+    }
+    return *this;
 }
 
 void TMenu::AppendMenu(UINT flags, UINT id, const char* text) {
@@ -768,4 +777,145 @@ void TMDIChild::CloseWindow(int) {
 
 void TMDIChild::EvClose() {
     Schliessen();
+}
+
+// ---- Menus as data, popup menus -----------------------------------------------------------
+
+namespace {
+
+struct TMenueEintraege {
+    const TMenueVorlage* eintraege;
+    std::size_t anzahl;
+};
+
+std::map<std::pair<HINSTANCE, int>, TMenueEintraege>& Menues() {
+    static std::map<std::pair<HINSTANCE, int>, TMenueEintraege> m;
+    return m;
+}
+
+TPopupHaken& PopupHaken() {
+    static TPopupHaken h;
+    return h;
+}
+
+std::size_t MenueAufbauen(TMenu& ziel, const TMenueVorlage* e, std::size_t n, std::size_t i,
+                          int tiefe) {
+    while (i < n && e[i].tiefe >= tiefe) {
+        if (e[i].tiefe > tiefe) {
+            // Items deeper than a popup allows: skipped rather than misplaced.
+            ++i;
+            continue;
+        }
+        std::string text = Utf8NachAnsi(e[i].text ? e[i].text : "");
+        if (e[i].flags & MF_POPUP) {
+            auto* sub = new TMenu;
+            std::size_t j = MenueAufbauen(*sub, e, n, i + 1, tiefe + 1);
+            ziel.AppendPopup(text.c_str(), sub);
+            i = j;
+        } else {
+            ziel.AppendMenu(e[i].flags, e[i].id, text.c_str());
+            ++i;
+        }
+    }
+    return i;
+}
+
+// The enabled state of each item of a popup along the owner's route; the popup keeps it.
+std::vector<bool> Freigaben(TMenu& popup, TWindow& owner) {
+    std::vector<bool> frei;
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        UINT flags = popup.GetMenuState(i);
+        if (flags & (MF_SEPARATOR | MF_POPUP)) {
+            frei.push_back(!(flags & MF_SEPARATOR));
+            continue;
+        }
+        TCommandEnabler ce(popup.GetMenuItemID(i));
+        BefehlFreigabe(owner, ce);
+        popup.EnableMenuItem(i, ce.Freigegeben());
+        if (ce.Haken() >= 0) {
+            popup.CheckMenuItem(i, ce.Haken() == 1);
+        }
+        frei.push_back(ce.Freigegeben());
+    }
+    return frei;
+}
+
+bool IstWaehlbar(const TMenu& popup, UINT id) {
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        UINT flags = popup.GetMenuState(i);
+        if (TMenu* sub = popup.GetSubMenu(i)) {
+            if (IstWaehlbar(*sub, id)) {
+                return true;
+            }
+        } else if (!(flags & MF_SEPARATOR) && popup.GetMenuItemID(i) == id) {
+            return !(flags & (MF_GRAYED | MF_DISABLED));
+        }
+    }
+    return false;
+}
+
+void QtMenueFuellen(QMenu* ziel, TMenu& quelle, TWindow& owner) {
+    for (int i = 0; i < quelle.GetMenuItemCount(); ++i) {
+        UINT flags = quelle.GetMenuState(i);
+        if (flags & MF_SEPARATOR) {
+            ziel->addSeparator();
+        } else if (TMenu* sub = quelle.GetSubMenu(i)) {
+            Freigaben(*sub, owner);
+            QtMenueFuellen(ziel->addMenu(MenueText(quelle.GetMenuString(i))), *sub, owner);
+        } else {
+            std::string text = quelle.GetMenuString(i);
+            QAction* a = ziel->addAction(MenueText(text.substr(0, text.find('\t'))));
+            a->setData(quelle.GetMenuItemID(i));
+            a->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
+            if (flags & MF_CHECKED) {
+                a->setCheckable(true);
+                a->setChecked(true);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MenueVorlageRegistrieren(HINSTANCE modul, int id, const TMenueVorlage* eintraege,
+                              std::size_t anzahl) {
+    Menues()[{modul, id}] = {eintraege, anzahl};
+}
+
+bool LoadMenu(HINSTANCE modul, int id, TMenu& menue) {
+    auto it = Menues().find({modul, id});
+    if (it == Menues().end()) {
+        return false;
+    }
+    menue = TMenu();
+    MenueAufbauen(menue, it->second.eintraege, it->second.anzahl, 0, 0);
+    return true;
+}
+
+TPopupHaken SetPopupHaken(TPopupHaken haken) {
+    TPopupHaken alt = std::move(PopupHaken());
+    PopupHaken() = std::move(haken);
+    return alt;
+}
+
+UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow& owner) {
+    std::vector<bool> frei = Freigaben(popup, owner);
+    UINT gewaehlt = 0;
+    if (PopupHaken()) {
+        gewaehlt = PopupHaken()(popup, frei);
+        // A greyed item cannot be chosen.
+        if (gewaehlt && !IstWaehlbar(popup, gewaehlt)) {
+            gewaehlt = 0;
+        }
+    } else {
+        QMenu menue(owner.IsWindow() ? static_cast<QWidget*>(owner.GetHandle()) : nullptr);
+        QtMenueFuellen(&menue, popup, owner);
+        if (QAction* a = menue.exec(QPoint(bildschirm.x, bildschirm.y))) {
+            gewaehlt = a->data().toUInt();
+        }
+    }
+    if (gewaehlt && !(flags & TPM_RETURNCMD)) {
+        owner.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(gewaehlt), 0), 0);
+    }
+    return gewaehlt;
 }

@@ -7,6 +7,8 @@
 
 #include "platform/fenster.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ class TMenu {
 public:
     TMenu() = default;
     TMenu(const TMenu& andere);
-    TMenu& operator=(const TMenu&) = delete;
+    TMenu& operator=(const TMenu& andere);
 
     void AppendMenu(UINT flags, UINT id, const char* text);
     // Takes the popup over.
@@ -51,6 +53,34 @@ private:
     };
     std::vector<Eintrag> eintraege_;
 };
+
+// Menus held as data: the items in order, each with its depth; the items of a popup follow
+// it one level deeper. Texts are UTF-8 in the source.
+struct TMenueVorlage {
+    int tiefe;
+    UINT flags;
+    UINT id;
+    const char* text;
+};
+void MenueVorlageRegistrieren(HINSTANCE modul, int id, const TMenueVorlage* eintraege,
+                              std::size_t anzahl);
+// The menu `id` of the module into `menue`; false when there is none.
+bool LoadMenu(HINSTANCE modul, int id, TMenu& menue);
+
+// TrackPopupMenu flags.
+enum : UINT {
+    TPM_LEFTALIGN = 0x0000,
+    TPM_RIGHTBUTTON = 0x0002,
+    TPM_RETURNCMD = 0x0100,
+};
+// Shows the popup at a screen point for `owner`. Its items ask their enablers along the
+// owner's route; the chosen command goes to the owner as WM_COMMAND (with TPM_RETURNCMD it is
+// only returned). Returns the command, or 0 when none was chosen.
+UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow& owner);
+// Test seam: with a hook set, the hook chooses instead of the user; it gets the popup and
+// the enabled state of each item and returns a command id or 0.
+using TPopupHaken = std::function<UINT(const TMenu& popup, const std::vector<bool>& frei)>;
+TPopupHaken SetPopupHaken(TPopupHaken haken);
 
 // Route of a command from a frame: true when a window on it took the command.
 bool BefehlAusfuehren(TWindow& rahmen, UINT id);

@@ -1,5 +1,6 @@
 #include "platform/anwendung.h"
 #include "platform/dialog.h"
+#include "platform/text.h"
 #include "platform/fenster_rahmen.h"
 
 #include <gtest/gtest.h>
@@ -228,4 +229,68 @@ TEST(MdiFenster, WerkzeugleisteUndStatuszeile) {
     EXPECT_FALSE(status->IsWindowVisible());
     rahmen.LeisteZeigen(32040, true);
     EXPECT_TRUE(status->IsWindowVisible());
+}
+
+namespace {
+
+const TMenueVorlage kKontext[] = {
+    {0, MF_POPUP, 0, "Kontext"},     {1, MF_STRING, 700, "&Bearbeiten"},
+    {1, MF_STRING, 701, "&Löschen"}, {1, MF_SEPARATOR, 0, nullptr},
+    {1, MF_POPUP, 0, "&Weitere"},    {2, MF_STRING, 702, "&Niemand"},
+    {0, MF_POPUP, 0, "Zweites"},     {1, MF_STRING, 703, "&Drei"},
+};
+
+class TBesitzer : public TWindow {
+public:
+    TBesitzer() : TWindow(nullptr, "Besitzer") {}
+    std::vector<UINT> befehle;
+    void CmBearbeiten() { befehle.push_back(700); }
+    void CmLoeschen() { befehle.push_back(701); }
+    void CeLoeschen(TCommandEnabler& ce) { ce.Enable(false); }
+
+protected:
+    bool Find(TEreignis& e) override {
+        static const TAntworten<TBesitzer> t = TAntworten<TBesitzer>()
+                                                   .Befehl(700, &TBesitzer::CmBearbeiten)
+                                                   .Befehl(701, &TBesitzer::CmLoeschen)
+                                                   .Freigabe(701, &TBesitzer::CeLoeschen);
+        return t.Suchen(this, e) || TWindow::Find(e);
+    }
+};
+
+} // namespace
+
+// A popup menu held as data: its items ask the owner's enablers, the chosen command goes to
+// the owner, and a greyed item cannot be chosen.
+TEST(Kontextmenue, VorlageFreigabenUndBefehl) {
+    MenueVorlageRegistrieren(nullptr, 22, kKontext, std::size(kKontext));
+    TMenu menue;
+    ASSERT_TRUE(LoadMenu(nullptr, 22, menue));
+    EXPECT_FALSE(LoadMenu(nullptr, 23, menue));
+    ASSERT_TRUE(LoadMenu(nullptr, 22, menue));
+    ASSERT_EQ(menue.GetMenuItemCount(), 2);
+    TMenu* popup = menue.GetSubMenu(0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->GetMenuItemCount(), 4);
+    EXPECT_EQ(popup->GetMenuString(1), Utf8NachAnsi("&Löschen"));
+    ASSERT_NE(popup->GetSubMenu(3), nullptr);
+    EXPECT_EQ(popup->GetSubMenu(3)->GetMenuItemID(0), 702u);
+    EXPECT_EQ(menue.GetSubMenu(1)->GetMenuItemID(0), 703u);
+
+    TBesitzer besitzer;
+    ASSERT_TRUE(besitzer.Create());
+    std::vector<bool> gesehen;
+    UINT wahl = 700;
+    TPopupHaken vorher = SetPopupHaken([&](const TMenu&, const std::vector<bool>& frei) {
+        gesehen = frei;
+        return wahl;
+    });
+    EXPECT_EQ(TrackPopupMenu(*popup, TPM_RIGHTBUTTON, TPoint(10, 10), besitzer), 700u);
+    EXPECT_EQ(gesehen, (std::vector<bool>{true, false, false, true}));
+    wahl = 701;
+    EXPECT_EQ(TrackPopupMenu(*popup, TPM_RIGHTBUTTON, TPoint(10, 10), besitzer), 0u);
+    wahl = 700;
+    EXPECT_EQ(TrackPopupMenu(*popup, TPM_RETURNCMD, TPoint(10, 10), besitzer), 700u);
+    SetPopupHaken(std::move(vorher));
+    EXPECT_EQ(besitzer.befehle, (std::vector<UINT>{700}));
 }
