@@ -48,6 +48,12 @@ struct TWindow::Impl {
     void QtVerarbeitung(TEreignis& e);
 };
 
+// The receiver of a window object: the context of its signal connections, so that none
+// outlives the object.
+inline QObject* Empfaenger(const TWindow* fenster) {
+    return fenster->GetImpl()->empfaenger.get();
+}
+
 // The widget's parent for a window object: the parent's child area, or none.
 QWidget* ElternWidget(const TWindow* fenster);
 

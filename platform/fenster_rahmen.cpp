@@ -243,7 +243,7 @@ void TControlBar::ErzeugeBildschirmfenster() {
         a->setData(g.befehl);
         a->setToolTip(ZuQString(text));
         UINT befehl = g.befehl;
-        QObject::connect(a, &QAction::triggered, [this, befehl] {
+        QObject::connect(a, &QAction::triggered, Empfaenger(this), [this, befehl] {
             TWindow* rahmen = GetParent();
             if (rahmen) {
                 BefehlAusfuehren(*rahmen, befehl);
@@ -478,15 +478,16 @@ void PopupAufbauen(TFrameWindow* rahmen, QMenu* ziel, TMenu* quelle) {
         }
         UINT id = quelle->GetMenuItemID(i);
         a->setData(id);
-        QObject::connect(a, &QAction::triggered, [rahmen, id] { BefehlAusfuehren(*rahmen, id); });
+        QObject::connect(a, &QAction::triggered, Empfaenger(rahmen),
+                         [rahmen, id] { BefehlAusfuehren(*rahmen, id); });
         // The hint of the highlighted item is the string of its command's number.
-        QObject::connect(a, &QAction::hovered, [rahmen, id] {
+        QObject::connect(a, &QAction::hovered, Empfaenger(rahmen), [rahmen, id] {
             if (TStatusBar* status = rahmen->GetStatusleiste()) {
                 status->SetHintText(LadeText(id).c_str());
             }
         });
     }
-    QObject::connect(ziel, &QMenu::aboutToShow, [rahmen, ziel] {
+    QObject::connect(ziel, &QMenu::aboutToShow, Empfaenger(rahmen), [rahmen, ziel] {
         for (QAction* a : ziel->actions()) {
             if (a->isSeparator() || a->menu()) {
                 continue;
@@ -515,7 +516,8 @@ void TFrameWindow::MenueAufbauen() {
         } else if (!(menue_->GetMenuState(i) & MF_SEPARATOR)) {
             QAction* a = leiste->addAction(MenueText(menue_->GetMenuString(i)));
             UINT id = menue_->GetMenuItemID(i);
-            QObject::connect(a, &QAction::triggered, [this, id] { BefehlAusfuehren(*this, id); });
+            QObject::connect(a, &QAction::triggered, Empfaenger(this),
+                             [this, id] { BefehlAusfuehren(*this, id); });
         }
     }
 }
@@ -571,10 +573,11 @@ void TMDIClient::ErzeugeBildschirmfenster() {
     auto* bereich = new QMdiArea(ElternWidget(this));
     bereich->setBackground(
         QColor(GetRValue(hintergrund_), GetGValue(hintergrund_), GetBValue(hintergrund_)));
-    QObject::connect(bereich, &QMdiArea::subWindowActivated, [this](QMdiSubWindow* sub) {
-        TMDIChild* neu = sub ? dynamic_cast<TMDIChild*>(TWindow::GetWindowPtr(sub)) : nullptr;
-        AktivesKindSetzen(neu);
-    });
+    QObject::connect(
+        bereich, &QMdiArea::subWindowActivated, Empfaenger(this), [this](QMdiSubWindow* sub) {
+            TMDIChild* neu = sub ? dynamic_cast<TMDIChild*>(TWindow::GetWindowPtr(sub)) : nullptr;
+            AktivesKindSetzen(neu);
+        });
     GetImpl()->SetzeWidget(bereich, bereich->viewport());
 }
 

@@ -237,7 +237,7 @@ struct TEdit::QtTeil {
     public:
         explicit Adapter(TEdit* e) : edit(e) {}
         State validate(QString& s, int&) const override {
-            TValidator* v = edit->GetValidator();
+            TValidator* v = edit ? edit->GetValidator() : nullptr;
             if (programm || !v) {
                 return Acceptable;
             }
@@ -287,7 +287,7 @@ void TEdit::ErzeugeBildschirmfenster() {
         t->setReadOnly(stil_ & ES_READONLY);
         t->setLineWrapMode((stil_ & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
                                                     : QPlainTextEdit::WidgetWidth);
-        QObject::connect(t, &QPlainTextEdit::textChanged, [this] {
+        QObject::connect(t, &QPlainTextEdit::textChanged, Empfaenger(this), [this] {
             qt_->geaendert = true;
             Melden(EN_CHANGE);
         });
@@ -308,9 +308,22 @@ void TEdit::ErzeugeBildschirmfenster() {
     l->setAlignment((stil_ & 3) == ES_RIGHT    ? Qt::AlignRight
                     : (stil_ & 3) == ES_CENTER ? Qt::AlignHCenter
                                                : Qt::AlignLeft);
-    QObject::connect(l, &QLineEdit::textChanged, [this] { Melden(EN_CHANGE); });
-    QObject::connect(l, &QLineEdit::textEdited, [this] { qt_->geaendert = true; });
+    QObject::connect(l, &QLineEdit::textChanged, Empfaenger(this), [this] { Melden(EN_CHANGE); });
+    QObject::connect(l, &QLineEdit::textEdited, Empfaenger(this),
+                     [this] { qt_->geaendert = true; });
     GetImpl()->SetzeWidget(l);
+}
+
+void TEdit::CleanupWindow() {
+    // The field's widget goes later than this object: it must not ask the validator again.
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->setValidator(nullptr);
+    }
+    if (qt_->adapter) {
+        qt_->adapter->edit = nullptr;
+        qt_->adapter = nullptr;
+    }
+    TStatic::CleanupWindow();
 }
 
 void TEdit::SetText(const char* text) {
@@ -323,9 +336,13 @@ void TEdit::SetText(const char* text) {
         t->setPlainText(q);
     } else if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
         // Set by the program: the validator's typing filter does not run, as on the screen.
-        qt_->adapter->programm = true;
+        if (qt_->adapter) {
+            qt_->adapter->programm = true;
+        }
         l->setText(q);
-        qt_->adapter->programm = false;
+        if (qt_->adapter) {
+            qt_->adapter->programm = false;
+        }
     }
 }
 
@@ -488,7 +505,7 @@ void TButton::ErzeugeBildschirmfenster() {
     auto* b = new QPushButton(KnopfText(anfangstext_), ElternWidget(this));
     b->setDefault((stil_ & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
     b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, [this] { Melden(BN_CLICKED); });
+    QObject::connect(b, &QPushButton::clicked, Empfaenger(this), [this] { Melden(BN_CLICKED); });
     GetImpl()->SetzeWidget(b);
 }
 
@@ -526,7 +543,7 @@ TCheckBox::TCheckBox(TWindow* parent, int resourceId, TGroupBox*, HINSTANCE modu
 void TCheckBox::ErzeugeBildschirmfenster() {
     auto* c = new QCheckBox(KnopfText(anfangstext_), ElternWidget(this));
     c->setChecked(zustand_ == BF_CHECKED);
-    QObject::connect(c, &QCheckBox::clicked, [this](bool an) {
+    QObject::connect(c, &QCheckBox::clicked, Empfaenger(this), [this](bool an) {
         zustand_ = an ? BF_CHECKED : BF_UNCHECKED;
         Melden(BN_CLICKED);
     });
@@ -583,7 +600,7 @@ void TRadioButton::ErzeugeBildschirmfenster() {
     // The group is ours: Qt's exclusive groups cannot show "none checked".
     r->setAutoExclusive(false);
     r->setChecked(zustand_ == BF_CHECKED);
-    QObject::connect(r, &QRadioButton::clicked, [this](bool) {
+    QObject::connect(r, &QRadioButton::clicked, Empfaenger(this), [this](bool) {
         SetCheck(BF_CHECKED);
         if (TWindow* p = GetParent()) {
             for (TWindow* k : p->GetChildren()) {
@@ -633,16 +650,17 @@ void TListBox::ErzeugeBildschirmfenster() {
     l->setUniformItemSizes(true);
     l->setSortingEnabled(false);
     l->setItemDelegate(new TZeilenDelegate(l->fontMetrics().height(), l));
-    QObject::connect(l, &QListWidget::currentRowChanged, [this, l](int) {
+    QObject::connect(l, &QListWidget::currentRowChanged, Empfaenger(this), [this, l](int) {
         if (!l->programm && (stil_ & LBS_NOTIFY)) {
             Melden(LBN_SELCHANGE);
         }
     });
-    QObject::connect(l, &QListWidget::itemDoubleClicked, [this](QListWidgetItem*) {
-        if (stil_ & LBS_NOTIFY) {
-            Melden(LBN_DBLCLK);
-        }
-    });
+    QObject::connect(l, &QListWidget::itemDoubleClicked, Empfaenger(this),
+                     [this](QListWidgetItem*) {
+                         if (stil_ & LBS_NOTIFY) {
+                             Melden(LBN_DBLCLK);
+                         }
+                     });
     GetImpl()->SetzeWidget(l, l->viewport());
 }
 
@@ -829,7 +847,7 @@ void TComboBox::ErzeugeBildschirmfenster() {
     auto* c = new QComboBox(ElternWidget(this));
     c->setEditable((stil_ & 3) != CBS_DROPDOWNLIST);
     c->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(c, QOverload<int>::of(&QComboBox::activated),
+    QObject::connect(c, QOverload<int>::of(&QComboBox::activated), Empfaenger(this),
                      [this](int) { Melden(CBN_SELCHANGE); });
     GetImpl()->SetzeWidget(c);
 }
@@ -927,40 +945,42 @@ void TScrollBar::ErzeugeBildschirmfenster() {
     auto* s = new QScrollBar(senkrecht ? Qt::Vertical : Qt::Horizontal, ElternWidget(this));
     s->setSingleStep(LineMagnitude);
     s->setPageStep(PageMagnitude);
-    QObject::connect(s, &QAbstractSlider::actionTriggered, [this, senkrecht](int aktion) {
-        UINT code = SB_ENDSCROLL;
-        switch (aktion) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            code = SB_LINEDOWN;
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            code = SB_LINEUP;
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            code = SB_PAGEDOWN;
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            code = SB_PAGEUP;
-            break;
-        case QAbstractSlider::SliderToMinimum:
-            code = SB_TOP;
-            break;
-        case QAbstractSlider::SliderToMaximum:
-            code = SB_BOTTOM;
-            break;
-        case QAbstractSlider::SliderMove:
-            code = SB_THUMBTRACK;
-            break;
-        default:
-            return;
-        }
-        if (TWindow* p = GetParent()) {
-            auto* sb = Widget<QScrollBar>(this);
-            int pos = sb ? sb->sliderPosition() : 0;
-            p->SendMessage(senkrecht ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(code), WORD(pos)),
-                           reinterpret_cast<LPARAM>(GetHandle()));
-        }
-    });
+    QObject::connect(s, &QAbstractSlider::actionTriggered, Empfaenger(this),
+                     [this, senkrecht](int aktion) {
+                         UINT code = SB_ENDSCROLL;
+                         switch (aktion) {
+                         case QAbstractSlider::SliderSingleStepAdd:
+                             code = SB_LINEDOWN;
+                             break;
+                         case QAbstractSlider::SliderSingleStepSub:
+                             code = SB_LINEUP;
+                             break;
+                         case QAbstractSlider::SliderPageStepAdd:
+                             code = SB_PAGEDOWN;
+                             break;
+                         case QAbstractSlider::SliderPageStepSub:
+                             code = SB_PAGEUP;
+                             break;
+                         case QAbstractSlider::SliderToMinimum:
+                             code = SB_TOP;
+                             break;
+                         case QAbstractSlider::SliderToMaximum:
+                             code = SB_BOTTOM;
+                             break;
+                         case QAbstractSlider::SliderMove:
+                             code = SB_THUMBTRACK;
+                             break;
+                         default:
+                             return;
+                         }
+                         if (TWindow* p = GetParent()) {
+                             auto* sb = Widget<QScrollBar>(this);
+                             int pos = sb ? sb->sliderPosition() : 0;
+                             p->SendMessage(senkrecht ? WM_VSCROLL : WM_HSCROLL,
+                                            MAKEWPARAM(WORD(code), WORD(pos)),
+                                            reinterpret_cast<LPARAM>(GetHandle()));
+                         }
+                     });
     GetImpl()->SetzeWidget(s);
 }
 

@@ -172,6 +172,7 @@ public:
 
 protected:
     void ErzeugeBildschirmfenster() override;
+    void CleanupWindow() override;
 
 private:
     TValidator* validator_ = nullptr;
