@@ -96,7 +96,8 @@ private:
     void* schleife_ = nullptr;
 };
 
-// Test seam: runs when a modal dialog's loop has started (set controls, press buttons). A
-// dialog the script leaves open ends with IDCANCEL, so that no test waits for a user.
+// Test seam: runs when a modal dialog's loop has started (set controls, press buttons). It
+// runs for every modal dialog, nested ones too; GetResId tells them apart. A dialog the
+// script leaves open ends with IDCANCEL, so that no test waits for a user.
 using TModalHaken = std::function<void(TDialog&)>;
 TModalHaken SetModalHaken(TModalHaken haken);

@@ -77,8 +77,13 @@ public:
         dc.MoveTo(0, 0);
         dc.LineTo(10, 10);
     }
+    void EvSize(UINT, const TSize& groesse) override {
+        groessen.push_back(groesse);
+        DefaultProcessing();
+    }
     int aufrufe = 0;
     TRect zuletzt;
+    std::vector<TSize> groessen;
 };
 
 } // namespace
@@ -114,6 +119,12 @@ TEST(Anwendung, PaintMitGeraetekontext) {
     f.UpdateWindow();
     EXPECT_GE(f.aufrufe, 1);
     EXPECT_EQ(f.zuletzt, TRect(0, 0, 120, 80));
+    // A new size arrives as WM_SIZE with the client size.
+    f.groessen.clear();
+    f.MoveWindow(TRect(0, 0, 200, 150));
+    ASSERT_FALSE(f.groessen.empty());
+    EXPECT_EQ(f.groessen.back(), TSize(200, 150));
+    EXPECT_EQ(f.GetClientRect(), TRect(0, 0, 200, 150));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_eingabe.h"
 #include "platform/hilfe.h"
+#include "platform/text.h"
 #include "testing/test_hilfen.h"
 
 #include <cstdint>
@@ -270,4 +271,91 @@ TEST(DialogVorlage, TastenAlsKeyDownUndChar) {
     BildschirmEingabe(*feld, WM_KEYDOWN, VK_ESCAPE);
     EXPECT_EQ(feld->escapes, 1);
     EXPECT_FALSE(dlg.IsWindow());
+}
+
+namespace {
+
+const TSteuerVorlage kAuswahlSteuer[] = {
+    {"COMBOBOX", 120, "", 5, 5, 80, 60, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
+    {"SCROLLBAR", 121, "", 5, 25, 80, 10, SBS_HORZ | WS_VISIBLE},
+    {"LISTBOX", 122, "", 90, 5, 60, 40, LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_VISIBLE},
+};
+const TDialogVorlage kAuswahl = {991,
+                                 "Auswahl",
+                                 0,
+                                 0,
+                                 160,
+                                 60,
+                                 "MS Sans Serif",
+                                 8,
+                                 WS_CAPTION,
+                                 kAuswahlSteuer,
+                                 std::size(kAuswahlSteuer)};
+
+class TAuswahlDialog : public TDialog {
+public:
+    TAuswahlDialog() : TDialog(nullptr, kAuswahl) {}
+    std::vector<std::string> meldungen;
+    void EvKombi() { meldungen.push_back("kombi"); }
+    void EvListe() { meldungen.push_back("liste"); }
+    LRESULT EvRollen(WPARAM w, LPARAM) {
+        meldungen.push_back("rollen " + std::to_string(LOWORD(w)));
+        return 0;
+    }
+
+protected:
+    bool Find(TEreignis& e) override {
+        static const TAntworten<TAuswahlDialog> t =
+            TAntworten<TAuswahlDialog>()
+                .Meldung(120, CBN_SELCHANGE, &TAuswahlDialog::EvKombi)
+                .Meldung(122, LBN_SELCHANGE, &TAuswahlDialog::EvListe)
+                .Nachricht(WM_HSCROLL, &TAuswahlDialog::EvRollen);
+        return t.Suchen(this, e) || TDialog::Find(e);
+    }
+};
+
+} // namespace
+
+// Combo box, scroll bar and list box of a template: reached by id; the program's own changes
+// notify nobody, the user's do.
+TEST(DialogVorlage, KombiListeUndBildlaufleiste) {
+    TAuswahlDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    auto* kombi = dynamic_cast<TComboBox*>(dlg.ChildWithId(120));
+    auto* leiste = dynamic_cast<TScrollBar*>(dlg.ChildWithId(121));
+    auto* liste = dynamic_cast<TListBox*>(dlg.ChildWithId(122));
+    ASSERT_TRUE(kombi && leiste && liste);
+    kombi->AddString("Nord");
+    kombi->AddString(Utf8NachAnsi("Süd").c_str());
+    EXPECT_EQ(kombi->InsertString("Ost", 1), 1);
+    EXPECT_EQ(kombi->GetCount(), 3);
+    EXPECT_EQ(kombi->GetSelIndex(), -1);
+    EXPECT_EQ(kombi->SetSelIndex(2), 2);
+    EXPECT_EQ(kombi->GetTextString(), Utf8NachAnsi("Süd"));
+    EXPECT_EQ(kombi->SetSelIndex(5), CB_ERR);
+    liste->AddString("a");
+    liste->AddString("b");
+    liste->SetSelIndex(1);
+    EXPECT_EQ(liste->GetSelIndex(), 1);
+    EXPECT_TRUE(dlg.meldungen.empty());
+    // The user's click in the list.
+    int h = liste->GetItemHeight(0);
+    BildschirmEingabe(*liste, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(5, h / 2));
+    BildschirmEingabe(*liste, WM_LBUTTONUP, 0, TPoint(5, h / 2));
+    EXPECT_EQ(liste->GetSelIndex(), 0);
+    EXPECT_EQ(dlg.meldungen, (std::vector<std::string>{"liste"}));
+
+    leiste->SetRange(0, 50);
+    leiste->SetPosition(20);
+    EXPECT_EQ(leiste->GetPosition(), 20);
+    int lo = 0, hi = 0;
+    leiste->GetRange(lo, hi);
+    EXPECT_EQ(hi, 50);
+}
+
+// A dialog may end with any command; Execute gives its id.
+TEST(DialogVorlage, ExecuteGibtDenBefehlDesEndes) {
+    TModalSkript skript([](TDialog& d) { d.CloseWindow(IDYES); });
+    TAuswahlDialog dlg;
+    EXPECT_EQ(dlg.Execute(), IDYES);
 }
