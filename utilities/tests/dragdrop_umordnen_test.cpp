@@ -339,3 +339,33 @@ TEST(ZiehDialog, AblegenInDerZiellisteUndDaneben) {
     TApplication::PumpWaitingMessages();
     EXPECT_EQ(dlg.meldungen, (std::vector<TMeldung>{{2305, 1, 0, 0}}));
 }
+
+// Cancel mode ends a drag without moving anything; Ctrl shows the copy cursor while held.
+TEST(ListenUmordnen, AbbruchUndStrgCursor) {
+    TimerNurManuell(true);
+    TListenDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    TMoveListBox& l = *dlg.liste;
+    Fuellen(l, {"A", "B", "C", "D"});
+    int h = l.GetItemHeight(0);
+    l.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, h / 2));
+    l.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(5, 2 * h + 1));
+    EXPECT_EQ(l.GetCursorId(), IDC_VERSCHIEBEN);
+    l.SendMessage(WM_KEYDOWN, VK_CONTROL, 1);
+    EXPECT_EQ(l.GetCursorId(), IDC_KOPIEREN);
+    l.SendMessage(WM_KEYUP, VK_CONTROL, 1);
+    EXPECT_EQ(l.GetCursorId(), IDC_VERSCHIEBEN);
+    EXPECT_TRUE(l.BalkenSichtbar(2 * h));
+    l.SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(l.Verfolgt());
+    EXPECT_FALSE(l.Zieht());
+    EXPECT_FALSE(l.TimerLaeuft(100));
+    EXPECT_FALSE(l.BalkenSichtbar(2 * h));
+    EXPECT_EQ(TWindow::GetCapture(), nullptr);
+    EXPECT_EQ(l.GetCursorId(), IDC_ARROW);
+    l.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 2 * h + 1));
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(Inhalt(l), (Liste{"A", "B", "C", "D"}));
+    EXPECT_TRUE(dlg.meldungen.empty());
+    TimerNurManuell(false);
+}
