@@ -1,6 +1,7 @@
 #include "model/gesamtprojekt.h"
 
 #include "model/dateikopf.h"
+#include "model/variante.h"
 #include "platform/binio.h"
 #include "platform/text.h"
 
@@ -196,7 +197,7 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     auto varianten = std::make_unique<TISListImp<TProjekt>>();
     for (int i = 0; i < anzahl; ++i) {
         auto v = std::make_unique<TProjekt>();
-        if (v->Oeffnen(leser) != 0 || v->Variantennummer != i) {
+        if (VariantenblockLesen(leser, *v) != 0 || v->Variantennummer != i) {
             return 1;
         }
         varianten->Add(v.release());

@@ -5,6 +5,7 @@
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/projekt.h"
+#include "model/variante.h"
 
 #include <cstdint>
 #include <limits>
@@ -79,7 +80,7 @@ void StoffTauschen(TProjekt& a, TProjekt& b) {
 
 } // namespace
 
-int TProjekt::Oeffnen(TBinaerLeser& leser) {
+int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu) {
     if (leser.AmEnde()) {
         return 1;
     }
@@ -93,8 +94,6 @@ int TProjekt::Oeffnen(TBinaerLeser& leser) {
         }
     }
 
-    // The new variant's own lists are empty; its mass take-off stays empty and is dropped.
-    TProjekt neu;
     if (!neu.AbbildLesen(leser)) {
         return -1;
     }
@@ -156,8 +155,17 @@ int TProjekt::Oeffnen(TBinaerLeser& leser) {
         !RecordsLesen(leser, anzahl[LVolumen], neu.Volumen)) {
         return -1;
     }
+    return 0;
+}
 
-    // Everything read: the variant takes over the new contents, the old ones die with `neu`.
+int TProjekt::Oeffnen(TBinaerLeser& leser) {
+    // Read aside; the variant takes over the new contents only when the whole block was read,
+    // and its old ones die with `neu`.
+    TProjekt neu;
+    const int ergebnis = VariantenblockLesen(leser, neu);
+    if (ergebnis != 0) {
+        return ergebnis;
+    }
     StoffTauschen(*this, neu);
     Massensummen->Flush();
     return 0;

@@ -1,0 +1,11 @@
+// Reading a variant block straight into a new variant, for the project reader, which throws
+// the whole variant away when the block fails.
+#pragma once
+
+#include "model/projekt.h"
+#include "platform/binio.h"
+
+// Reads one block into a variant whose stored lists are all empty. Results as
+// TProjekt::Oeffnen; on anything but 0 the variant holds part of the block and is to be
+// deleted.
+int VariantenblockLesen(TBinaerLeser& leser, TProjekt& leer);
