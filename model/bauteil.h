@@ -175,6 +175,13 @@ public:
     void SetEBGrafikDatenNeu();
     // --- end ---
 
+    // ---- Requirement checks (model/physics/anforderungen_bauteil.cpp) ----
+    // U-values of the sections and of the type, minimum heat protection and the permitted U
+    // of the proof case fall and method verfahren.
+    void EnEV(int fall, int verfahren, bool normal);
+    void FilterAenderungBauteile(bool (&f)[27]) const;
+    // ---- end ----
+
     const TRBauteilAbbild& Abbild() const { return *this; }
 
     // The placed components that use the type: (kind, number).

@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 
+class TPBauteil;
+class TMeteorologischeDaten;
+
 #pragma pack(push, 1)
 // The 1563-byte image that the project file holds unchanged.
 struct TFassadeAbbild {
@@ -249,6 +252,29 @@ public:
 
     // Fills the shares; a share whose reference is not greater than 0 is 0.
     void SetFassGroessen(FassadeStruct& s, const FensterBezugsgroessen& bezug) const;
+
+    // ---- Envelope quantities, solar gains and ground factors (model/physics/huelle.cpp,
+    // waermeverlust.cpp, anforderungen_bauteil.cpp) ----
+    // Counted areas, mean U, opaque and transparent-insulation gains of the facade and the
+    // window results of its elements. With fertighaus the facade and its windows count as
+    // facing west; the orientations entered stay as they are.
+    void GroessenBerechnenEnEV(TISListImp<TPBauteil>* pbauteile, TISListImp<TPFenster>* pfenster,
+                               const TMeteorologischeDaten* klima, int fall, int verfahren,
+                               int normal, int fertighaus, int minFugenklasse, bool opak,
+                               bool twd);
+    // Mean irradiance of the month (W/m²) on the facade.
+    double I_S(const TMeteorologischeDaten* klima, int monat, bool fertighaus = false) const;
+    // Phi_S of a sunspace facade whose partition wall holds windows.
+    void SolareGewinneGlasvorbau(TISListImp<TPFenster>* pfenster, TISListImp<TPBauteil>* pbauteile,
+                                 const TMeteorologischeDaten* klima, bool fertighaus = false);
+    // B' and the ground areas of the facade; copies each component type's U to U_Typ.
+    void PerimeterBerechnen(TISListImp<TPBauteil>* pbauteile);
+    // Monthly F_x of a ground-contact component on this ground facade (runs
+    // PerimeterBerechnen first); a component of another kind gets a message box and the
+    // factor of its kind.
+    double F_xErdberuehrteBTSetzen(TPBauteil* b, bool normal, TISListImp<TPBauteil>* pbauteile);
+    void FilterAenderungBauteile(bool (&f)[27]) const;
+    // ---- end ----
 
     const TFassadeAbbild& Abbild() const { return *this; }
 

@@ -122,6 +122,12 @@ public:
     // Estimated bytes for saving.
     int Speicherbedarf() const;
 
+    // ---- Requirement checks (model/physics/anforderungen_bauteil.cpp) ----
+    // Glasanteil and the U_w and U_g limits of the proof case fall and method verfahren.
+    void Berechnen(int fall, int verfahren, bool normal);
+    void FilterAenderungBauteile(bool (&f)[27]) const;
+    // ---- end ----
+
     const TRFensterAbbild& Abbild() const { return *this; }
 
     // The placed windows that use the type: (10, window number).

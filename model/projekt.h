@@ -577,6 +577,54 @@ public:
     // Estimated bytes of the variant in the project file.
     int Speicherbedarf() const;
 
+    // ---- Summer heat protection (model/physics/sommer_schutz.cpp) ----
+    // Computes every room of both room sets and sets SommerschutzErfuellt, SommerschutzPflicht
+    // and StatusSommerschutz.
+    void SommerlicherWaermeschutzNachDIN();
+
+    // ---- Permitted values and additional requirements (model/physics/zulaessige_werte.cpp,
+    // anforderung_zusatz.cpp) ----
+    // The permitted Q_P'', Q_P' and H_T' of the proof case; with pruefen also the values
+    // Q_P'' and Q_P' and their verdicts. A method whose e_P has no value fails its
+    // primary-energy comparison.
+    void ZulaessigeWerteBerechnen(bool pruefen);
+    // Which further requirements apply in the proof case and whether the settings meet them.
+    void ZusatzanforderungenBerechnen();
+    // The retrofit hints of an existing building.
+    void ZusatzInfosSetzen();
+    // Stricter requirements: none are defined; kept as the last step of the calculation.
+    void ErhoehteAnforderungenBerechnen();
+    // ---- end of summer heat protection and permitted values ----
+
+    // ---- Envelope, heat loss, gains, heating demand and element requirements
+    // (model/physics/huelle.cpp, waermeverlust.cpp, heizwaerme.cpp,
+    // anforderungen_bauteil.cpp) ----
+    // A_Bauteile, A_Fenster, the window-share areas, f_Fenster and A from the placed elements.
+    void UmfassungsflaecheBerechnen();
+    // H_T of both methods with thermal bridges and temperature-correction factors, and the
+    // monthly solar heat flows through the windows and sunspaces.
+    void H_T_Phi_S_Berechnen();
+    // H_V of both methods; mitAnlage counts the ventilation system without heat recovery.
+    void H_V_Berechnen(bool mitAnlage);
+    void H_Berechnen();
+    void Q_i_Berechnen();
+    void Q_S_Berechnen();
+    void NachtabschaltungBerechnen();
+    void Q_h_Berechnen();
+    void Q_W_Berechnen();
+    void Q_Berechnen();
+    void Q_P_Berechnen();
+    void Q_S_PFensterBerechnen();
+    void Q_S_TWDBerechnen();
+    void Q_S_FassadenBerechnen();
+    void AnforderungBauteilePruefen();
+    void AnforderungFensterPruefen();
+    void AnforderungFassadePruefen();
+    // The 27 alteration items that some facade, component type or window type of the variant
+    // names.
+    void FilterAenderungBauteile(bool (&f)[27]) const;
+    // ---- end of envelope, heat loss, gains and element requirements ----
+
     // The owned objects; never null while the variant lives.
     TMeteorologischeDaten* MeteorologischeDaten = nullptr;
     TISListImp<TRBauteil>* Bauteile = nullptr;
