@@ -130,8 +130,9 @@ int MulDiv(int a, int b, int c) {
 
 TSize DialogBasiseinheiten(const char* schrift, int punkte) {
     if (IstDialogSchrift(schrift) && (punkte == 8 || punkte <= 0)) {
-        // The window system's metrics of its 8-point dialog font on a 96-dpi screen.
-        return {6, 13};
+        // The window system's metrics of its 8-point dialog font: 6 x 13 with small fonts,
+        // 8 x 16 with large ones.
+        return SystemSchriftHoehe() > 18 ? TSize(8, 16) : TSize(6, 13);
     }
     // Otherwise as the window system computes them: the mean width of the 52 letters,
     // rounded up by half, and the character cell height.
@@ -223,6 +224,20 @@ void TDialog::ErzeugeBildschirmfenster() {
     }
     GetImpl()->SetzeWidget(d);
     d->setWindowTitle(ZuQString(GetCaption()));
+    if (v && !kind) {
+        // Centred on the screen, or at the template's place from the owner's client origin.
+        TSize b = DialogBasiseinheiten(v->schrift, v->punkte);
+        if (v->stil & DS_CENTER) {
+            d->move((GetSystemMetrics(SM_CXSCREEN) - d->width()) / 2,
+                    (GetSystemMetrics(SM_CYSCREEN) - d->height()) / 2);
+        } else {
+            TPoint ursprung(MulDiv(v->x, b.cx, 4), MulDiv(v->y, b.cy, 8));
+            if (p && p->IsWindow()) {
+                p->ClientToScreen(ursprung);
+            }
+            d->move(ursprung.x, ursprung.y);
+        }
+    }
 }
 
 void TDialog::SteuerelementeAusVorlage() {

@@ -11,6 +11,10 @@
 #include <cstddef>
 #include <functional>
 
+// Dialog styles of a template.
+inline constexpr DWORD DS_MODALFRAME = 0x0080;
+inline constexpr DWORD DS_CENTER = 0x0800;
+
 // One control of a template. Texts are UTF-8 in the source.
 struct TSteuerVorlage {
     const char* klasse; // "BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX", "SCROLLBAR", ...
@@ -39,8 +43,8 @@ const TDialogVorlage* DialogVorlageSuchen(HINSTANCE modul, int id);
 using TSteuerFabrik = std::function<TControl*(TWindow* parent, int id)>;
 void SteuerKlasseRegistrieren(const char* klasse, TSteuerFabrik fabrik);
 
-// Dialog base units (x: average character width, y: character height in pixels) of a font at
-// 96 dpi. The suite's dialog font "MS Sans Serif" 8 has 6 and 13.
+// Dialog base units (x: average character width, y: character height in pixels) of a font.
+// The suite's dialog font "MS Sans Serif" 8 has 6 and 13 (8 and 16 with large fonts).
 TSize DialogBasiseinheiten(const char* schrift, int punkte);
 // The rounding of the window system's MulDiv: a * b / c rounded half away from zero.
 int MulDiv(int a, int b, int c);

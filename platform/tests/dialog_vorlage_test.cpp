@@ -75,6 +75,10 @@ TEST(DialogEinheiten, MulDivRundetWieDasFenstersystem) {
         EXPECT_EQ(MulDiv(f.a, f.b, f.c), f.r) << f.a << "*" << f.b << "/" << f.c;
     }
     EXPECT_EQ(DialogBasiseinheiten("MS Sans Serif", 8), TSize(6, 13));
+    // With large fonts (system font higher than 18 pixels).
+    BildschirmSetzen(1024, 768, 20);
+    EXPECT_EQ(DialogBasiseinheiten("MS Sans Serif", 8), TSize(8, 16));
+    BildschirmSetzen(1024, 768, 16);
 }
 
 // Every control sits at its template rectangle converted from dialog units (6 x 13 base
