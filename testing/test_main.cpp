@@ -1,8 +1,9 @@
 // Main of every test program: the same start as the programs (GUI object on the offscreen
-// platform, LC_NUMERIC "C", viruzo's string table and bitmaps), and no message box that
-// waits for a user.
+// platform, LC_NUMERIC "C", viruzo's string table and bitmaps), and no message box or modal
+// dialog that waits for a user.
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
+#include "platform/dialog.h"
 #include "platform/messagebox.h"
 #include "platform/start.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     ViruzoTexteRegistrieren();
     ViruzoBilderRegistrieren();
     SetMessageBoxHook([](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
+    // A modal dialog that no test scripts ends with Cancel.
+    SetModalHaken([](TDialog&) {});
     testing::InitGoogleTest(&argc, argv);
     int r = RUN_ALL_TESTS();
     PlattformBeenden();
