@@ -3,6 +3,7 @@
 #include "platform/anwendung.h"
 #include "platform/dc_qt.h"
 #include "platform/fenster_qt.h"
+#include "platform/fenster_scroller.h"
 #include "platform/qt_text.h"
 
 #include <QAbstractEventDispatcher>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTimerEvent>
 #include <algorithm>
 #include <set>
@@ -177,12 +179,72 @@ short GetKeyState(int vk) {
 
 TFlaeche::TFlaeche(TWindow* fenster, QWidget* eltern) : QWidget(eltern), fenster_(fenster) {}
 
+void FensterMalen(TWindow& fenster, QPainter& maler, const QRect& r, const QSize& groesse) {
+    TRect bereich(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    std::unique_ptr<TDC> dc = DCAusQPainter(maler, TSize(groesse.width(), groesse.height()));
+    TScroller* s = fenster.GetScroller();
+    if (s) {
+        s->BeginView(*dc, bereich);
+    }
+    fenster.Paint(*dc, true, bereich);
+    if (s) {
+        s->EndView();
+    }
+}
+
 void TFlaeche::paintEvent(QPaintEvent* ev) {
     QPainter maler(this);
-    const QRect& r = ev->rect();
-    TRect bereich(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    std::unique_ptr<TDC> dc = DCAusQPainter(maler, TSize(width(), height()));
-    fenster_->Paint(*dc, true, bereich);
+    FensterMalen(*fenster_, maler, ev->rect(), size());
+}
+
+TRollFlaeche::TRollFlaeche(TWindow* fenster, QWidget* eltern, bool waagrecht, bool senkrecht)
+    : QAbstractScrollArea(eltern), fenster_(fenster) {
+    setHorizontalScrollBarPolicy(waagrecht ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(senkrecht ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    for (QScrollBar* leiste : {horizontalScrollBar(), verticalScrollBar()}) {
+        bool hor = leiste == horizontalScrollBar();
+        QObject::connect(leiste, &QAbstractSlider::actionTriggered, Empfaenger(fenster),
+                         [this, leiste, hor](int aktion) {
+                             UINT code = SB_ENDSCROLL;
+                             switch (aktion) {
+                             case QAbstractSlider::SliderSingleStepAdd:
+                                 code = SB_LINEDOWN;
+                                 break;
+                             case QAbstractSlider::SliderSingleStepSub:
+                                 code = SB_LINEUP;
+                                 break;
+                             case QAbstractSlider::SliderPageStepAdd:
+                                 code = SB_PAGEDOWN;
+                                 break;
+                             case QAbstractSlider::SliderPageStepSub:
+                                 code = SB_PAGEUP;
+                                 break;
+                             case QAbstractSlider::SliderToMinimum:
+                                 code = SB_TOP;
+                                 break;
+                             case QAbstractSlider::SliderToMaximum:
+                                 code = SB_BOTTOM;
+                                 break;
+                             case QAbstractSlider::SliderMove:
+                                 code = SB_THUMBTRACK;
+                                 break;
+                             default:
+                                 return;
+                             }
+                             int pos = leiste->sliderPosition();
+                             fenster_->SendMessage(hor ? WM_HSCROLL : WM_VSCROLL,
+                                                   MAKEWPARAM(WORD(code), WORD(pos)), 0);
+                             // The bar shows what the window made of it, not its own step.
+                             if (TScroller* s = fenster_->GetScroller()) {
+                                 leiste->setSliderPosition(int(hor ? s->XPos : s->YPos));
+                             }
+                         });
+    }
+}
+
+void TRollFlaeche::paintEvent(QPaintEvent* ev) {
+    QPainter maler(viewport());
+    FensterMalen(*fenster_, maler, ev->rect(), viewport()->size());
 }
 
 // ---- Receiver: posted messages, timers, screen events ------------------------------------
@@ -287,7 +349,8 @@ bool TFensterEmpfaenger::eventFilter(QObject* obj, QEvent* ev) {
         return !standard;
     }
     case QEvent::Resize: {
-        if (obj != impl->widget.data()) {
+        // The client area's size: that of the viewport where there is one.
+        if (obj != impl->eingabe.data()) {
             return false;
         }
         auto* re = static_cast<QResizeEvent*>(ev);
@@ -455,6 +518,7 @@ TWindow::TWindow(TWindow* parent, const char* title, HINSTANCE module)
 
 TWindow::~TWindow() {
     Destroy();
+    SetScroller(nullptr);
     // The parent object owns its children, as their screen windows are its.
     std::vector<TWindow*> kinder = kinder_;
     for (TWindow* k : kinder) {
@@ -505,7 +569,25 @@ TWindow* TWindow::ChildWithId(int id) const {
 }
 
 void TWindow::ErzeugeBildschirmfenster() {
+    if (Attr.Style & (WS_HSCROLL | WS_VSCROLL)) {
+        auto* f = new TRollFlaeche(this, ElternWidget(this), Attr.Style & WS_HSCROLL,
+                                   Attr.Style & WS_VSCROLL);
+        impl_->SetzeWidget(f, f->viewport());
+        return;
+    }
     impl_->SetzeWidget(new TFlaeche(this, ElternWidget(this)));
+}
+
+void TWindow::SetScroller(TScroller* scroller) {
+    if (scroller_ == scroller) {
+        return;
+    }
+    TScroller* alt = scroller_;
+    scroller_ = scroller;
+    if (alt) {
+        alt->Window = nullptr;
+        delete alt;
+    }
 }
 
 bool TWindow::Create() {
@@ -1056,7 +1138,17 @@ bool TWindow::Find(TEreignis& e) {
     UINT mk = UINT(e.wParam);
     switch (e.msg) {
     case WM_SIZE:
+        if (scroller_ && e.wParam != SIZE_MINIMIZED) {
+            scroller_->SetPageSize();
+            scroller_->SetSBarRange();
+        }
         EvSize(UINT(e.wParam), TSize(LOWORD(e.lParam), HIWORD(e.lParam)));
+        return true;
+    case WM_HSCROLL:
+        EvHScroll(LOWORD(e.wParam), HIWORD(e.wParam), reinterpret_cast<HWND>(e.lParam));
+        return true;
+    case WM_VSCROLL:
+        EvVScroll(LOWORD(e.wParam), HIWORD(e.wParam), reinterpret_cast<HWND>(e.lParam));
         return true;
     case WM_MOVE:
         EvMove(p);
@@ -1152,6 +1244,20 @@ void TWindow::EvChar(UINT, UINT, UINT) {
     DefaultProcessing();
 }
 void TWindow::EvTimer(UINT) {
+    DefaultProcessing();
+}
+void TWindow::EvHScroll(UINT code, UINT thumbPos, HWND ctl) {
+    if (!ctl && scroller_) {
+        scroller_->HScroll(code, int(thumbPos));
+        return;
+    }
+    DefaultProcessing();
+}
+void TWindow::EvVScroll(UINT code, UINT thumbPos, HWND ctl) {
+    if (!ctl && scroller_) {
+        scroller_->VScroll(code, int(thumbPos));
+        return;
+    }
     DefaultProcessing();
 }
 void TWindow::EvCancelMode() {

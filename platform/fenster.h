@@ -18,6 +18,7 @@
 class TDC;
 class TWindow;
 class TApplication;
+class TScroller;
 
 // Message numbers.
 enum : UINT {
@@ -434,8 +435,15 @@ public:
     virtual void SetupWindow();
     // Runs before the screen window goes.
     virtual void CleanupWindow();
-    // Draws the client area; `bereich` is the part to draw.
+    // Draws the client area; `bereich` is the part to draw. With a scroller the context's
+    // origin follows the scroll position.
     virtual void Paint(TDC& dc, bool erase, TRect& bereich);
+
+    // The scroller of the window (owned; a new one replaces and deletes the old). A window
+    // with WS_VSCROLL or WS_HSCROLL has scroll bars that move it.
+    void SetScroller(TScroller* scroller);
+    TScroller* GetScroller() const { return scroller_; }
+    void ScrollerLoesen() { scroller_ = nullptr; }
 
     // The command route: the window itself; frame windows pass commands on to their client
     // and active child first (see the frame classes).
@@ -466,6 +474,9 @@ protected:
     virtual void EvKeyUp(UINT key, UINT repeatCount, UINT flags);
     virtual void EvChar(UINT key, UINT repeatCount, UINT flags);
     virtual void EvTimer(UINT timerId);
+    // Scroll bar messages; those of the window's own bars (ctl null) move its scroller.
+    virtual void EvHScroll(UINT code, UINT thumbPos, HWND ctl);
+    virtual void EvVScroll(UINT code, UINT thumbPos, HWND ctl);
     virtual void EvCancelMode();
     virtual void EvSetFocus(HWND verloren);
     virtual void EvKillFocus(HWND erhalten);
@@ -496,6 +507,7 @@ private:
     std::vector<TWindow*> kinder_;
     TEreignis* aktuell_ = nullptr;
     int cursor_ = 0;
+    TScroller* scroller_ = nullptr;
     std::unique_ptr<Impl> impl_;
 };
 

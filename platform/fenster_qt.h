@@ -3,6 +3,7 @@
 
 #include "platform/fenster.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
@@ -74,6 +75,23 @@ protected:
 private:
     TWindow* fenster_;
 };
+
+// A plain window with scroll bars: the viewport paints through Paint, the bars send
+// WM_HSCROLL and WM_VSCROLL.
+class TRollFlaeche : public QAbstractScrollArea {
+public:
+    TRollFlaeche(TWindow* fenster, QWidget* eltern, bool waagrecht, bool senkrecht);
+
+protected:
+    void paintEvent(QPaintEvent* ev) override;
+    void scrollContentsBy(int, int) override {}
+
+private:
+    TWindow* fenster_;
+};
+
+// Paints a window on a painter: a context on it, the scroller's origin, Paint.
+void FensterMalen(TWindow& fenster, QPainter& maler, const QRect& bereich, const QSize& groesse);
 
 // Windows virtual key of a Qt key, and the mouse key state of buttons and modifiers.
 UINT VirtuelleTaste(int qtTaste);
