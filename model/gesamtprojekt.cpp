@@ -246,8 +246,14 @@ bool TGesamtProjekt::Schreiben(TBinaerSchreiber& schreiber) const {
 }
 
 bool TGesamtProjekt::SpeichernAls(const std::string& pfad) {
+    const std::string vorher = ProjektPfad();
     ProjektPfadSetzen(pfad);
-    return Speichern(nullptr);
+    if (Speichern(nullptr)) {
+        return true;
+    }
+    // Nothing was written there: the project stays the file it was.
+    ProjektPfadSetzen(vorher);
+    return false;
 }
 
 bool TGesamtProjekt::Loeschen() const {

@@ -97,7 +97,8 @@ public:
     // The bytes of the project file; false (the bytes are not to be used) for a project
     // without variant or when a record fails.
     bool Schreiben(TBinaerSchreiber& schreiber) const;
-    // The path becomes the project's own path, then the project is saved there.
+    // The path becomes the project's own path, then the project is saved there; when the
+    // save fails the project keeps its previous path.
     bool SpeichernAls(const std::string& pfad);
     // Deletes the project file from the disk; the object is unchanged. False when a file
     // there could not be deleted.

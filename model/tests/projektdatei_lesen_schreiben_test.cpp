@@ -219,8 +219,10 @@ TEST(Projektdatei, MisslungenesSpeichernLaesstDieAlteDatei) {
     EXPECT_TRUE(DateiAlsText(pfad) == vorher);
     f->Elemente.Flush();
 
-    // A folder that does not exist.
+    // A folder that does not exist; saving there as a new name keeps the old one.
     EXPECT_FALSE(g->Speichern(dir.Datei("fehlt/haus.pbt").c_str()));
+    EXPECT_FALSE(g->SpeichernAls(dir.Datei("fehlt/haus.pbt")));
+    EXPECT_EQ(g->ProjektPfad(), pfad);
     EXPECT_TRUE(g->Speichern());
     EXPECT_FALSE(DateiAlsText(pfad) == vorher);
     // No temporary file is left behind.
