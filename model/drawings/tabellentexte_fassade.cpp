@@ -1,0 +1,186 @@
+// Rows of the envelope table: the facade and the components and windows placed on it.
+#include "model/drawings/tabellentexte.h"
+#include "model/drawings/tabellentexte_intern.h"
+
+#include "model/pfenster.h"
+#include "platform/text.h"
+
+using namespace tabellentexte;
+
+namespace {
+
+double F_S_Produkt(const TFassade& f) {
+    return f.F_S[0] * f.F_S[1] * f.F_S[2];
+}
+
+// Cells 11 to 15 of a component: its transparent insulation, when the type has exactly one
+// such section (AbschnittWert is then its g value, else negative).
+void TransparenteDaemmung(const TZeile& z, const TProjekt& v, const TVerfahren& vf,
+                          const TFassade& fassade, const TPBauteil& b) {
+    const double g = b.Typ->AbschnittWert;
+    if (!(g >= 0)) {
+        for (int i = 11; i <= 15; ++i) {
+            z.Setzen(i, Leer);
+        }
+        return;
+    }
+    z.Fest(11, "%3.2lf%s", g);
+    const double p = F_S_Produkt(fassade);
+    if (p > 0) {
+        z.Fest(12, "%3.2lf%s", p);
+    } else {
+        z.Setzen(12, Leer);
+    }
+    if (b.A_TWD > 0) {
+        z.Fest(13, "%3.1lf%s", b.A_TWD);
+    } else {
+        z.Setzen(13, Leer);
+    }
+    const double gewinn = b.Q_S_TWD[vf.j];
+    if (gewinn > 0) {
+        const double summe = v.Q_S_genutzt[vf.j];
+        z.Fest(14, "%3.1lf%s", gewinn);
+        z.Fest(15, "%3.1lf%s", summe > 0 ? gewinn / summe * 100 : 0.0);
+    } else {
+        z.Setzen(14, Leer);
+        z.Setzen(15, Leer);
+    }
+}
+
+void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, const TFassade& fassade,
+                  const TPBauteil& b, const char (*bauteilarten)[40]) {
+    const TRBauteil& typ = *b.Typ;
+    BTStruct anteile;
+    b.SetBTGroessen(anteile, Bezugsgroessen(v));
+
+    z.Setzen(0, "  " + BauteilartName(bauteilarten, typ.Bauteilart));
+    z.Text(1, Feld(b.Name));
+    z.Setzen(2, fassade.Art == 0 ? OrientierungsZelle(fassade.Orientierung, v.Fertighaus != 0)
+                                 : std::string(Leer));
+    z.Zahl(3, b.A);
+    z.Fest(4, "%3.1lf%s", anteile[0]);
+    z.Fest(5, "%4.3lf%s", typ.U);
+    z.Fest(6, "%3.2lf%s", b.F_x[vf.m]);
+    z.Zahl(7, b.H_T[vf.m]);
+    z.Fest(8, "%3.1lf%s", anteile[1 + vf.m]);
+    // The opaque gain of the heating-period method has its own slot behind the monthly one.
+    const double opak = vf.m == 0 ? b.Q_S_Opak : b.Reserviert294;
+    if (opak > 0) {
+        z.Fest(9, "%3.1lf%s", opak);
+    } else {
+        z.Setzen(9, Leer);
+    }
+    z.Setzen(10, Leer);
+    TransparenteDaemmung(z, v, vf, fassade, b);
+}
+
+void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, const TPFenster& f) {
+    const TRFenster& typ = *f.Typ;
+    FensterStruct anteile;
+    f.SetFensterGroessen(anteile, Bezugsgroessen(v));
+
+    z.Text(0, LadeText(7087));
+    z.Text(1, Feld(f.Name));
+    z.Setzen(2, OrientierungsZelle(f.Orientierung, v.Fertighaus != 0));
+    z.Zahl(3, f.A);
+    z.Fest(4, "%3.1lf%s", anteile[0]);
+    z.Fest(5, "%4.3lf%s", typ.U_w + f.DeltaU);
+    z.Fest(6, "%3.2lf%s", f.F_x[vf.m]);
+    z.Zahl(7, f.H_T[vf.m]);
+    z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
+    z.Setzen(9, Leer);
+    z.Setzen(10, Leer);
+    z.Formatieren(11, "%s%3.2lf%s", " ", typ.g, " ");
+    const double p = f.F_h * f.F_o * f.F_f;
+    if (p > 0) {
+        z.Formatieren(12, "%s%3.2lf%s", " ", p, " ");
+    } else {
+        z.Setzen(12, Leer);
+    }
+    if (f.A_S > 0) {
+        z.Formatieren(13, "%s%3.1lf%s", " ", f.A_S, " ");
+    } else {
+        z.Setzen(13, Leer);
+    }
+    const double gewinn = vf.m == 0 ? f.Q_S : f.Q_SHP;
+    if (v.NormaleInnentemperatur && gewinn > 0) {
+        z.Zahl(14, gewinn, "%3.0lf%s");
+        z.Fest(15, "%3.1lf%s", anteile[4 + vf.m]);
+    } else {
+        z.Setzen(14, Leer);
+        z.Setzen(15, Leer);
+    }
+}
+
+} // namespace
+
+bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char** zellen, double t,
+                         std::size_t zellenGroesse) {
+    const TZeile z(zellen, zellenGroesse, t);
+    const TProjekt* v = Variante(projekt);
+    if (!v || !z.Gueltig()) {
+        return false;
+    }
+    const TVerfahren vf = VerfahrenDerZeilen(*v);
+    FassadeStruct anteile;
+    fassade.SetFassGroessen(anteile, Bezugsgroessen(*v));
+
+    z.Text(0, FassadenArtText(fassade));
+    z.Text(1, Feld(fassade.Name));
+    z.Setzen(2, fassade.Art == 0 ? OrientierungsZelle(fassade.Orientierung, v->Fertighaus != 0)
+                                 : std::string(Leer));
+    z.Zahl(3, fassade.A);
+    z.Fest(4, "%3.1lf%s", anteile[1]);
+    z.Fest(5, "%4.3lf%s", fassade.U_Mittel);
+    z.Setzen(6, LeerBreit);
+    z.Zahl(7, fassade.H_T[vf.m]);
+    z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
+    if (fassade.Q_S_opak[vf.j] > 0) {
+        z.Fest(9, "%3.1lf%s", fassade.Q_S_opak[vf.j]);
+    } else {
+        z.Setzen(9, Leer);
+    }
+    z.Setzen(10, LeerBreit);
+    z.Setzen(11, Leer);
+    const double p = F_S_Produkt(fassade);
+    if (fassade.Art == 0 && p > 0) {
+        z.Fest(12, "%3.2lf%s", p);
+    } else {
+        z.Setzen(12, Leer);
+    }
+    z.Setzen(13, Leer);
+    const double gewinn = vf.m == 0 ? fassade.Q_S : fassade.Q_SHP;
+    if (v->NormaleInnentemperatur && gewinn > 0) {
+        z.Zahl(14, gewinn, "%3.0lf%s");
+        z.Fest(15, "%3.1lf%s", anteile[4 + vf.m]);
+    } else {
+        z.Setzen(14, Leer);
+        z.Setzen(15, Leer);
+    }
+    return true;
+}
+
+bool FormatFassadenBauteilDaten(TGesamtProjekt* projekt, TFassade fassade,
+                                const TTypNummer& element, double t, const char (*bauteilarten)[40],
+                                char** zellen, std::size_t zellenGroesse) {
+    const TZeile z(zellen, zellenGroesse, t);
+    const TProjekt* v = Variante(projekt);
+    if (!v || !z.Gueltig()) {
+        return false;
+    }
+    const TVerfahren vf = VerfahrenDerZeilen(*v);
+    if (element.Typ == TTypNummer::Fenster) {
+        const TPFenster* f = PFensterNr(*v, element.Nummer);
+        if (!f || !f->Typ) {
+            return false;
+        }
+        FensterZeile(z, *v, vf, *f);
+        return true;
+    }
+    const TPBauteil* b = PBauteilNr(*v, element.Nummer);
+    if (!b || !b->Typ) {
+        return false;
+    }
+    BauteilZeile(z, *v, vf, fassade, *b, bauteilarten);
+    return true;
+}

@@ -1,0 +1,96 @@
+// What the rows of the envelope table and of the component table share: writing a cell, the
+// number rule, the method in force, the kind text of a facade, orientation texts and the
+// variant's reference quantities of the shares.
+#pragma once
+
+#include "model/fassade.h"
+#include "model/gesamtprojekt.h"
+#include "model/pfenster.h"
+#include "model/projekt.h"
+#include "utilities/odiruzi.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace tabellentexte {
+
+inline constexpr const char* Leer = " -- ";
+inline constexpr const char* LeerBreit = " --  ";
+
+// The cells of one row with their common buffer size and the threshold of the number rule.
+class TZeile {
+public:
+    TZeile(char** zellen, std::size_t groesse, double t)
+        : zellen_(zellen), groesse_(groesse), t_(t) {}
+
+    // The text as it stands.
+    void Setzen(int zelle, const std::string& text) const;
+    // A blank, then the text.
+    void Text(int zelle, const std::string& text) const { Setzen(zelle, " " + text); }
+    // v with the fixed format (one double and one "%s" for the trailing blank) through the
+    // separator-aware formatter.
+    void Fest(int zelle, const char* format, double v) const;
+    // v at or above the threshold with "%5.4G", below it with the fixed format; a trailing
+    // blank in both cases.
+    void Zahl(int zelle, double v, const char* format = "%3.2lf%s") const;
+    // The same with a blank before the number.
+    void ZahlMitBlank(int zelle, double v, const char* format) const;
+    // Formats into the cell: the caller's format takes exactly the arguments given.
+    template <class... A> void Formatieren(int zelle, const char* format, A... argumente) const;
+
+    bool Gueltig() const { return zellen_ && groesse_ > 0; }
+    double Schwelle() const { return t_; }
+
+private:
+    char** zellen_;
+    std::size_t groesse_;
+    double t_;
+};
+
+template <class... A>
+void TZeile::Formatieren(int zelle, const char* format, A... argumente) const {
+    if (!zellen_[zelle]) {
+        return;
+    }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    DOR_odiruzi(zellen_[zelle], groesse_, format, argumente...);
+#pragma GCC diagnostic pop
+}
+
+// The per-method index m (0 or 1) and the annual column j (12 or 13) in force for the rows;
+// the variant is only read.
+struct TVerfahren {
+    int m = 0;
+    int j = 12;
+};
+TVerfahren VerfahrenDerZeilen(const TProjekt& v);
+
+// The variant's totals that the share records refer to.
+FensterBezugsgroessen Bezugsgroessen(const TProjekt& v);
+
+// The kind text of a facade (" -- " for a kind outside the data model).
+std::string FassadenArtText(const TFassade& f);
+// The orientation cell: a blank and the text of an orientation code 0 to 9 (at most 30
+// characters); " -- " for another code. With fertighaus every orientation counts as west, as
+// in the balance.
+std::string OrientierungsZelle(int orientierung, bool fertighaus);
+
+// The current variant, null when the project holds none.
+TProjekt* Variante(TGesamtProjekt* projekt);
+// The placed component or window with this number, or null.
+TPBauteil* PBauteilNr(const TProjekt& v, int nummer);
+TPFenster* PFensterNr(const TProjekt& v, int nummer);
+
+// The caller's name of component kind 0 to 9 (empty for another kind); a name takes at most
+// 40 bytes even when it does not end in a zero.
+std::string BauteilartName(const char (*bauteilarten)[40], int art);
+
+// A fixed text field, read up to its zero byte or its end.
+template <std::size_t N> std::string Feld(const char (&feld)[N]) {
+    return std::string(feld, strnlen(feld, N));
+}
+
+} // namespace tabellentexte
