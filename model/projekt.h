@@ -23,6 +23,9 @@
 class TRBauteil;
 class TPBauteil;
 class TFassade;
+class TBauteilDatei;
+class TFensterDatei;
+struct PJStruct;
 
 #pragma pack(push, 1)
 
@@ -624,6 +627,69 @@ public:
     // names.
     void FilterAenderungBauteile(bool (&f)[27]) const;
     // ---- end of envelope, heat loss, gains and element requirements ----
+
+    // ---- Whole balance, table quantities and editing operations (model/physics/enev.cpp,
+    // model/waermebedarf.cpp, model/bearbeiten.cpp) ----
+    // The whole balance of the variant with its verdicts and status words; the caller has
+    // brought the types, windows and facades up to date before.
+    void EnEV();
+    // The quantities of the heating-demand table.
+    void SetPjGroessen(PJStruct& s);
+
+    // Types, new or from a catalogue.
+    int BauteilNeu(TRBauteil* b);
+    int FensterNeu(TRFenster* f);
+    int BauteilEinfuegen(const TBauteilSchluessel* s, TBauteilDatei* datei, TFassade* fassade);
+    int FensterEinfuegen(const TFensterSchluessel* s, TFensterDatei* datei, TFassade* fassade);
+    int BauteilUebernehmen(TRBauteil* b);
+    int BauteilUmbenennen(char* name, int nummer);
+    int RBauteilLoeschen(int nummer);
+    int RFensterLoeschen(int nummer);
+    TPBauteil* FirstPBauteil(TRBauteil* b);
+    TPFenster* FirstPFenster(TRFenster* f);
+    void PBauteileNeuBerechnen(TRBauteil* b);
+    void PFensterNeuBerechnen(TRFenster* f, int enev, int fassade);
+
+    // Placed elements; recalc asks for the recomputation at the end.
+    TPBauteil* PBauteilNeu(TRBauteil* b, TFassade* fassade, int recalc);
+    TPFenster* PFensterNeu(TRFenster* f, TFassade* fassade, int recalc);
+    void PBauteilEinfuegen(TPBauteil* b, TFassade* fassade, int recalc);
+    void PFensterEinfuegen(TPFenster* f, TFassade* fassade, int recalc);
+    TPBauteil* PBauteilKopieren(TPBauteil* quelle, TFassade* fassade, int recalc);
+    TPFenster* PFensterKopieren(TPFenster* quelle, TFassade* fassade, int recalc);
+    // Copies into a host: the host component when given, else the host window.
+    void PBauteilKopieren(TPBauteil* quelle, TPBauteil* traegerB, TPFenster* traegerF);
+    void PFensterKopieren(TPFenster* quelle, TPBauteil* traegerB, TPFenster* traegerF);
+    int PBauteilLoeschen(short nummer, int recalc);
+    int PFensterLoeschen(short nummer, int recalc);
+    void FlaecheBerechnen(TPBauteil* b);
+    void FlaecheBerechnen(TPFenster* f);
+
+    // Facades.
+    void FassadenAktualisieren(TTypNummer alt, TTypNummer neu);
+    TFassade* BauteilAusFassadeLoeschen(TTypNummer t);
+    void FassadeNummerInBauteileSetzen(TFassade* f);
+    void FassadeLoeschen(TFassade* f);
+    void FassadeVerschieben(TFassade* f, short neu);
+    TFassade* FassadeKopieren(TFassade* f);
+
+    // Rooms and windows of the summer heat protection; a1 selects set 1.
+    TSWFenster* SWFensterNeu(TSWRaum* raum, bool a1, TPFenster* quelle);
+    bool SWFensterLoeschen(short nummer, bool a1);
+    void SWFensterKopieren(TSWFenster* f, TSWRaum* raum, bool a1);
+    bool SWFensterVerschieben(TSWFenster* f, TSWRaum* raum, bool a1);
+    bool SWRaumLoeschen(short nummer, bool a1);
+    void SWRRaumNummerInSWRFensterSetzen(TSWRaum* raum, bool a1);
+    void SWRaumVerschieben(TSWRaum* raum, short neu, bool a1);
+    TSWRaum* SWRaumKopieren(TSWRaum* raum, bool a1);
+
+    // Lookups by number; null when there is none.
+    TPBauteil* PBauteilSuchen(int nummer) const;
+    TPFenster* PFensterSuchen(int nummer) const;
+    TRBauteil* RBauteilSuchen(int nummer) const;
+    TRFenster* RFensterSuchen(int nummer) const;
+    TFassade* FassadeSuchen(int nummer) const;
+    // ---- end of balance, table quantities and editing operations ----
 
     // The owned objects; never null while the variant lives.
     TMeteorologischeDaten* MeteorologischeDaten = nullptr;
