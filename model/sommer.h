@@ -134,6 +134,12 @@ public:
 
     const TSWRaumAbbild& Abbild() const { return *this; }
 
+    // Computes the room's S-value, its permitted S-value and its verdict for the summer
+    // climate region (0 A, 1 B, 2 C) with the windows of its set; A1 selects the rules of the
+    // amendment (set 1) instead of those of set 0. Writes only the room's result fields
+    // (model/physics/sommer_schutz.cpp).
+    void SWBerechnen(short Klimaregion, TISListImp<TSWFenster>* Fensterliste, bool A1);
+
     // One entry (Art, Nummer) for each summer window of the set that belongs to the room.
     TSListImp<TTypNummer> Fenster;
 };
