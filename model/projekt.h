@@ -587,9 +587,10 @@ public:
 
     // ---- Permitted values and additional requirements (model/physics/zulaessige_werte.cpp,
     // anforderung_zusatz.cpp) ----
-    // The permitted Q_P'', Q_P' and H_T' of the proof case; with pruefen also the values
-    // Q_P'' and Q_P' and their verdicts. A method whose e_P has no value fails its
-    // primary-energy comparison.
+    // The permitted Q_P'', Q_P' and H_T' of the proof case and the H_T' verdicts of the cases
+    // that compare only H_T'; with pruefen also the values Q_P'' and Q_P' and the verdicts of
+    // the cases 0, 2 and 6. A method whose e_P has no value fails its primary-energy
+    // comparison.
     void ZulaessigeWerteBerechnen(bool pruefen);
     // Which further requirements apply in the proof case and whether the settings meet them.
     void ZusatzanforderungenBerechnen();
