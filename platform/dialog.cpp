@@ -405,6 +405,25 @@ void TDialog::EvClose() {
 }
 
 bool TDialog::Find(TEreignis& e) {
+    if (e.msg == DM_GETDEFID || e.msg == DM_SETDEFID) {
+        if (e.nurPruefen) {
+            return true;
+        }
+        e.ergebnis = 0;
+        for (TWindow* k : GetChildren()) {
+            auto* b = dynamic_cast<TButton*>(k);
+            if (!b) {
+                continue;
+            }
+            if (e.msg == DM_SETDEFID) {
+                b->SetDefault(b->GetId() == int(e.wParam));
+                e.ergebnis = TRUE;
+            } else if (b->IsDefault()) {
+                e.ergebnis = LRESULT(MAKEWPARAM(WORD(b->GetId()), DC_HASDEFID));
+            }
+        }
+        return true;
+    }
     if (e.msg == WM_COMMAND && HIWORD(e.wParam) == 0) {
         UINT id = LOWORD(e.wParam);
         if (id == IDOK || id == IDCANCEL) {

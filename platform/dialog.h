@@ -11,6 +11,12 @@
 #include <cstddef>
 #include <functional>
 
+// Default button of a dialog: DM_GETDEFID gives MAKELRESULT(id, DC_HASDEFID), DM_SETDEFID
+// makes button wParam the default one.
+inline constexpr UINT DM_GETDEFID = WM_USER + 0;
+inline constexpr UINT DM_SETDEFID = WM_USER + 1;
+inline constexpr WORD DC_HASDEFID = 0x534B;
+
 // Dialog styles of a template.
 inline constexpr DWORD DS_MODALFRAME = 0x0080;
 inline constexpr DWORD DS_CENTER = 0x0800;

@@ -326,6 +326,16 @@ void TEdit::CleanupWindow() {
     TStatic::CleanupWindow();
 }
 
+void TEdit::EvSetFocus(HWND) {
+    DefaultProcessing();
+    Melden(EN_SETFOCUS);
+}
+
+void TEdit::EvKillFocus(HWND) {
+    DefaultProcessing();
+    Melden(EN_KILLFOCUS);
+}
+
 void TEdit::SetText(const char* text) {
     if (!IsWindow()) {
         anfangstext_ = text ? text : "";
@@ -524,6 +534,13 @@ void TButton::Click() {
 
 bool TButton::IsDefault() const {
     return (stil_ & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+void TButton::SetDefault(bool an) {
+    stil_ = (stil_ & ~BS_TYPEMASK) | (an ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    if (auto* b = Widget<QPushButton>(this)) {
+        b->setDefault(an);
+    }
 }
 
 // ---- TCheckBox, TRadioButton ------------------------------------------------------------

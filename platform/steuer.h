@@ -173,6 +173,9 @@ public:
 protected:
     void ErzeugeBildschirmfenster() override;
     void CleanupWindow() override;
+    // The parent learns of the focus: EN_SETFOCUS, EN_KILLFOCUS.
+    void EvSetFocus(HWND verloren) override;
+    void EvKillFocus(HWND erhalten) override;
 
 private:
     TValidator* validator_ = nullptr;
@@ -188,6 +191,8 @@ public:
     // A click as the user makes it: the parent gets BN_CLICKED.
     void Click();
     bool IsDefault() const;
+    // Makes the button the dialog's default button (Enter presses it) or a plain one.
+    void SetDefault(bool an);
 
 protected:
     void ErzeugeBildschirmfenster() override;

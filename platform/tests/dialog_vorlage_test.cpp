@@ -363,3 +363,63 @@ TEST(DialogVorlage, ExecuteGibtDenBefehlDesEndes) {
     TAuswahlDialog dlg;
     EXPECT_EQ(dlg.Execute(), IDYES);
 }
+
+namespace {
+
+const TSteuerVorlage kMitRechnen[] = {
+    {"EDIT", 101, "", 5, 5, 80, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", 109, "Berechnen", 90, 5, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+    {"BUTTON", IDOK, "OK", 90, 25, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+};
+const TDialogVorlage kRechnen = {992,
+                                 "Rechnen",
+                                 0,
+                                 0,
+                                 150,
+                                 45,
+                                 "MS Sans Serif",
+                                 8,
+                                 WS_CAPTION,
+                                 kMitRechnen,
+                                 std::size(kMitRechnen)};
+
+// While the formula field has the focus, Enter calculates; elsewhere it is OK.
+class TRechenDialog : public TDialog {
+public:
+    TRechenDialog() : TDialog(nullptr, kRechnen) { feld = new TEdit(this, 101, 40); }
+    TEdit* feld;
+    int gerechnet = 0;
+    void EvFeldFokus() { SendMessage(DM_SETDEFID, 109); }
+    void EvFeldOhneFokus() { SendMessage(DM_SETDEFID, IDOK); }
+    void CmRechnen() { ++gerechnet; }
+
+protected:
+    bool Find(TEreignis& e) override {
+        static const TAntworten<TRechenDialog> t =
+            TAntworten<TRechenDialog>()
+                .Meldung(101, EN_SETFOCUS, &TRechenDialog::EvFeldFokus)
+                .Meldung(101, EN_KILLFOCUS, &TRechenDialog::EvFeldOhneFokus)
+                .Befehl(109, &TRechenDialog::CmRechnen);
+        return t.Suchen(this, e) || TDialog::Find(e);
+    }
+};
+
+} // namespace
+
+TEST(DialogVorlage, StandardknopfWechseltMitDemFokus) {
+    TModalSkript skript([](TDialog& d) {
+        auto& r = static_cast<TRechenDialog&>(d);
+        EXPECT_EQ(LOWORD(r.SendMessage(DM_GETDEFID)), IDOK);
+        r.feld->SendMessage(WM_SETFOCUS);
+        EXPECT_EQ(LOWORD(r.SendMessage(DM_GETDEFID)), 109);
+        EXPECT_EQ(HIWORD(r.SendMessage(DM_GETDEFID)), DC_HASDEFID);
+        BildschirmEingabe(r, WM_KEYDOWN, VK_RETURN);
+        EXPECT_EQ(r.gerechnet, 1);
+        EXPECT_TRUE(r.IsWindow());
+        r.feld->SendMessage(WM_KILLFOCUS);
+        BildschirmEingabe(r, WM_KEYDOWN, VK_RETURN);
+    });
+    TRechenDialog dlg;
+    EXPECT_EQ(dlg.Execute(), IDOK);
+    EXPECT_EQ(dlg.gerechnet, 1);
+}
