@@ -104,12 +104,12 @@ struct TBeispiel {
         wand = Bauteil(4,
                        "Au\xdf"
                        "enwand Nord",
-                       456.78, 157.86, 190.5);
+                       456.78, 157.86, 290.5);
         wand->Q_S_Opak = 45.67;
         wand->Reserviert294 = 54.32; // the opaque gain of the heating-period method
         wand->A_TWD = 12.34;
         wand->Q_S_TWD[12] = 250;
-        wand2 = Bauteil(5, "Giebel", 543.21, 42.14, 60.0);
+        wand2 = Bauteil(5, "Giebel", 543.21, 42.14, 60.2);
 
         fenstertyp = new TRFenster;
         fenstertyp->TypNummer = 0;
@@ -139,7 +139,7 @@ struct TBeispiel {
         fenster->F_f = 1;
         fenster->A_S = 1234.5;
         fenster->Q_S = 876.4;
-        fenster->Q_SHP = 700.2;
+        fenster->Q_SHP = 800.2;
         fenstertyp->Verwendungen.Add(TTypNummer(TTypNummer::Fenster, 2));
         v->PFenster->Add(fenster);
 
