@@ -40,6 +40,8 @@ TEST(ZulaessigeWerte, LimitsOverAVeAndUsableAreaForEveryKindOfBuilding) {
         {"res. lower end", 0, 0, 0, false, false, 0.2, 0.2, 160, 76.0, -999, 0, 1.05},
         {"res. inside", 0, 0, 0, false, false, 0.2, 0.5, 160, 98.585, -999, 0, 0.6},
         {"res. H_T' near lower end", 0, 0, 0, false, false, 0.2, 1.0, 160, 136.23, -999, 0, 0.45},
+        {"res. upper end", 0, 0, 0, false, false, 0.2, 1.05, 160, 139.9945, -999, 0,
+         0.442857142857143},
         {"res. above range", 0, 0, 0, false, false, 0.2, 1.2, 160, 140.0, -999, 0, 0.44},
         {"res. A_N 60 below", 0, 0, 0, false, false, 0.2, 0.1, 60, 82.25, -999, 0, 1.05},
         {"res. A_N 60 inside", 0, 0, 0, false, false, 0.2, 0.5, 60, 104.835, -999, 0, 0.6},
@@ -54,6 +56,8 @@ TEST(ZulaessigeWerte, LimitsOverAVeAndUsableAreaForEveryKindOfBuilding) {
         // Residential with electric hot water: 72.94 + 75.29 k within [88, 152], A_N not used.
         {"el. below", 0, 0, 0, true, false, 0.2, 0.1, 160, 88.0, 0, 0, 1.05},
         {"el. inside", 0, 0, 0, true, false, 0.2, 0.5, 160, 110.585, 0, 0, 0.6},
+        {"el. lower end", 0, 0, 0, true, false, 0.2, 0.2, 160, 88.0, 0, 0, 1.05},
+        {"el. upper end", 0, 0, 0, true, false, 0.2, 1.05, 160, 151.9945, 0, 0, 0.442857142857143},
         {"el. above", 0, 0, 0, true, false, 0.2, 1.2, 2500, 152.0, 0, 0, 0.44},
         {"el. low-temperature boiler", 0, 0, 0, true, true, 0.2, 0.1, 160, 90.64, 0, 0, 1.05},
         {"el. low-temperature boiler above", 0, 0, 0, true, true, 0.2, 1.2, 160, 156.56, 0, 0,
@@ -63,9 +67,15 @@ TEST(ZulaessigeWerte, LimitsOverAVeAndUsableAreaForEveryKindOfBuilding) {
         // 0.35 + 0.24/k in [0.58, 1.55] only above a window share of 0.3.
         {"office below", 0, 0, 1, false, false, 0.3, 0.1, 160, 0, 0, 14.72, 1.05},
         {"office inside", 0, 0, 1, false, false, 0.3, 0.5, 160, 0, 0, 21.95, 0.6},
+        {"office lower end", 0, 0, 1, false, false, 0.3, 0.2, 160, 0, 0, 14.72, 1.05},
+        {"office upper end", 0, 0, 1, false, false, 0.3, 1.05, 160, 0, 0, 35.205,
+         0.442857142857143},
         {"office above", 0, 0, 1, false, false, 0.3, 1.2, 160, 0, 0, 35.21, 0.44},
         {"office windows 0.31 below", 0, 0, 1, false, false, 0.31, 0.1, 160, 0, 0, 14.72, 1.55},
         {"office windows 0.31 inside", 0, 0, 1, false, false, 0.31, 0.5, 160, 0, 0, 21.95, 0.83},
+        {"office windows 0.31 lower end", 0, 0, 1, false, false, 0.31, 0.2, 160, 0, 0, 14.72, 1.55},
+        {"office windows 0.31 upper end", 0, 0, 1, false, false, 0.31, 1.05, 160, 0, 0, 35.205,
+         0.58},
         {"office windows 0.31 above", 0, 0, 1, false, false, 0.31, 1.2, 160, 0, 0, 35.21, 0.58},
         {"other use, electric flag ignored", 0, 0, 2, true, true, 0.2, 0.5, 160, 0, 0, 21.95, 0.6},
         // Alteration proven as a whole building: every limit times 1.4.
@@ -82,6 +92,8 @@ TEST(ZulaessigeWerte, LimitsOverAVeAndUsableAreaForEveryKindOfBuilding) {
         // Low inside temperature: 0.53 + 0.1/k in [0.63, 1.03]; 1.5 times for the alteration.
         {"low below", 1, 0, 0, false, false, 0.2, 0.1, 160, 0, 0, 0, 1.03},
         {"low inside", 1, 0, 0, false, false, 0.2, 0.5, 160, 0, 0, 0, 0.73},
+        {"low lower end", 1, 0, 0, false, false, 0.2, 0.2, 160, 0, 0, 0, 1.03},
+        {"low upper end", 1, 0, 0, false, false, 0.2, 1.05, 160, 0, 0, 0, 0.63},
         {"low above", 3, 0, 1, false, false, 0.5, 1.2, 160, 0, 0, 0, 0.63},
         {"low alteration", 7, 0, 0, false, false, 0.2, 0.5, 160, 0, 0, 0, 1.095},
         {"low alteration below", 7, 0, 0, false, false, 0.2, 0.1, 160, 0, 0, 0, 1.545},
