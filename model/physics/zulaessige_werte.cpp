@@ -4,6 +4,7 @@
 #include "utilities/runden.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,8 +13,11 @@ double Begrenzt(double wert, double unten, double oben) {
 }
 
 // Both sides rounded to two places; met when the limit is at least the value. A value or
-// limit that is not a number is never met.
+// limit that is not a finite number is never met.
 int Vergleich(double wert, double grenze) {
+    if (!std::isfinite(wert) || !std::isfinite(grenze)) {
+        return 2;
+    }
     return qks_round(grenze, 2) >= qks_round(wert, 2) ? 1 : 2;
 }
 
