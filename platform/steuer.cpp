@@ -849,6 +849,52 @@ bool TListBox::BalkenSichtbar(int y) const {
                        [y](const auto& b) { return b.first == y; });
 }
 
+namespace {
+
+// The slot of the list data in a record: 32 bits, written as 0, never read.
+constexpr UINT kListenSlot = 4;
+
+template <class Box>
+UINT ListenTransfer(Box& box, TListenDaten* daten, void* buffer, TTransferDirection richtung) {
+    if (!daten) {
+        return 0;
+    }
+    if (richtung == TTransferDirection::tdSetData) {
+        box.ClearList();
+        for (const auto& t : daten->texte) {
+            box.AddString(t.c_str());
+        }
+        box.SetSelIndex(daten->auswahl);
+    } else if (richtung == TTransferDirection::tdGetData) {
+        std::memset(buffer, 0, kListenSlot);
+        daten->texte.clear();
+        for (int i = 0; i < box.GetCount(); ++i) {
+            daten->texte.push_back(box.GetStringText(i));
+        }
+        daten->auswahl = box.GetSelIndex();
+    }
+    return kListenSlot;
+}
+
+} // namespace
+
+UINT TListBox::Transfer(void* buffer, TTransferDirection richtung) {
+    return transfer_ ? ListenTransfer(*this, daten_, buffer, richtung) : 0;
+}
+
+UINT TComboBox::Transfer(void* buffer, TTransferDirection richtung) {
+    if (!transfer_) {
+        return 0;
+    }
+    UINT n = ListenTransfer(*this, daten_, buffer, richtung);
+    if (daten_ && richtung == TTransferDirection::tdSetData && !daten_->text.empty()) {
+        SetText(daten_->text.c_str());
+    } else if (daten_ && richtung == TTransferDirection::tdGetData) {
+        daten_->text = GetTextString();
+    }
+    return n;
+}
+
 // ---- TComboBox --------------------------------------------------------------------------
 
 TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, DWORD style,

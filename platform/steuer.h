@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Control styles of the templates.
 inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
@@ -250,6 +251,16 @@ protected:
     void ErzeugeBildschirmfenster() override;
 };
 
+// The list data of a list or combo box in a transfer: the texts and the selected index. In
+// the transfer record the box's field is a 32-bit slot (where a pointer to this stood),
+// written as 0; the data itself is bound to the box with SetTransferDaten.
+struct TListenDaten {
+    std::vector<std::string> texte; // Windows-1252
+    int auswahl = -1;
+    // The text of the edit part of a combo box.
+    std::string text;
+};
+
 // A list of texts with one selected entry (or none, -1).
 class TListBox : public TControl {
 public:
@@ -281,8 +292,16 @@ public:
     void BalkenUmkehren(int y, int breite, int hoehe);
     bool BalkenSichtbar(int y) const;
 
+    // Transfer: a 4-byte slot in the record, the list through the bound data.
+    void SetTransferDaten(TListenDaten* daten) {
+        daten_ = daten;
+        transfer_ = daten != nullptr;
+    }
+    UINT Transfer(void* buffer, TTransferDirection richtung) override;
+
 protected:
     void ErzeugeBildschirmfenster() override;
+    TListenDaten* daten_ = nullptr;
 };
 
 class TComboBox : public TControl {
@@ -303,9 +322,17 @@ public:
     std::string GetTextString() const;
     void SetText(const char* text);
 
+    // Transfer: a 4-byte slot in the record, the list through the bound data.
+    void SetTransferDaten(TListenDaten* daten) {
+        daten_ = daten;
+        transfer_ = daten != nullptr;
+    }
+    UINT Transfer(void* buffer, TTransferDirection richtung) override;
+
 protected:
     void ErzeugeBildschirmfenster() override;
     UINT textLimit_;
+    TListenDaten* daten_ = nullptr;
 };
 
 class TScrollBar : public TControl {

@@ -423,3 +423,51 @@ TEST(DialogVorlage, StandardknopfWechseltMitDemFokus) {
     EXPECT_EQ(dlg.Execute(), IDOK);
     EXPECT_EQ(dlg.gerechnet, 1);
 }
+
+namespace {
+
+#pragma pack(push, 1)
+struct TListenRecord {
+    std::uint32_t kombi; // slot of the combo box's list data
+    std::uint32_t liste; // slot of the list box's list data
+};
+#pragma pack(pop)
+
+class TListenTransfer : public TDialog {
+public:
+    TListenTransfer(TListenRecord* r, TListenDaten* k, TListenDaten* l)
+        : TDialog(nullptr, kAuswahl) {
+        (new TComboBox(this, 120))->SetTransferDaten(k);
+        (new TListBox(this, 122))->SetTransferDaten(l);
+        SetTransferBuffer(r, sizeof *r);
+    }
+};
+
+} // namespace
+
+// List data travel beside the record: its slots are written as 0, the lists and selections
+// come back through the bound data on OK.
+TEST(DialogVorlage, ListenImTransfer) {
+    TListenRecord record{0xDEADBEEF, 0xDEADBEEF};
+    TListenDaten kombi{{"Nord", "Ost", "West"}, 1, ""};
+    TListenDaten liste{{"a", "b", "c"}, -1, ""};
+    TModalSkript skript([](TDialog& d) {
+        auto* k = dynamic_cast<TComboBox*>(d.ChildWithId(120));
+        auto* l = dynamic_cast<TListBox*>(d.ChildWithId(122));
+        EXPECT_EQ(k->GetCount(), 3);
+        EXPECT_EQ(k->GetSelIndex(), 1);
+        EXPECT_EQ(l->GetSelIndex(), -1);
+        k->SetSelIndex(2);
+        l->DeleteString(0);
+        l->SetSelIndex(1);
+        d.CmOk();
+    });
+    TListenTransfer dlg(&record, &kombi, &liste);
+    EXPECT_EQ(dlg.Execute(), IDOK);
+    EXPECT_EQ(record.kombi, 0u);
+    EXPECT_EQ(record.liste, 0u);
+    EXPECT_EQ(kombi.auswahl, 2);
+    EXPECT_EQ(kombi.text, "West");
+    EXPECT_EQ(liste.texte, (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(liste.auswahl, 1);
+}
