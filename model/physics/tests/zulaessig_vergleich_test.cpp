@@ -154,6 +154,18 @@ TEST(ZulaessigeWerte, VerdictsOfTheComparisons) {
          {1, 1},
          {2, 2},
          0},
+        {"damaged usable area of -100 m2: an infinite limit does not pass",
+         0,
+         [](TProjekt& p) {
+             Wohnhaus(p, 0.5);
+             p.A_N = -100.0;
+             p.Q_P[0] = p.Q_P[1] = 0.0;
+         },
+         true,
+         {2, 2},
+         {1, 1},
+         {2, 2},
+         0},
         {"no e_P for the heating-period method: Q_P 0 does not pass",
          0,
          [](TProjekt& p) {
