@@ -634,6 +634,9 @@ public:
     // The whole balance of the variant with its verdicts and status words; the caller has
     // brought the types, windows and facades up to date before.
     void EnEV();
+    // Everything in one call: the moisture proof, U-values and requirement checks of every
+    // component type, the joint class, every placed window and facade, then the balance.
+    void Neuberechnen();
     // The quantities of the heating-demand table.
     void SetPjGroessen(PJStruct& s);
 

@@ -1,6 +1,9 @@
 // The whole balance of a variant: the steps of the envelope, heat loss, gains, heating
 // demand, plant and requirements in their fixed order, with the verdicts the driver keeps
 // itself.
+#include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/fenster.h"
 #include "model/projekt.h"
 
 void TProjekt::EnEV() {
@@ -86,4 +89,23 @@ void TProjekt::EnEV() {
     AnforderungFensterPruefen();
     AnforderungFassadePruefen();
     ErhoehteAnforderungenBerechnen();
+}
+
+void TProjekt::Neuberechnen() {
+    IstVereinfachtesVerfahrenMoeglich();
+    const int fall = WelcherNachweisEnEV();
+    const int verfahren = WelchesVerfahren();
+    const bool normal = NormaleInnentemperatur != 0;
+    for (TRBauteil* b : *Bauteile) {
+        b->FeuchteBerechnen(1);
+        b->EnEV(fall, verfahren, normal);
+    }
+    MinFugenklasseBerechnen();
+    for (TRFenster* f : *Fenster)
+        PFensterNeuBerechnen(f, 1, 0);
+    for (TFassade* f : *Fassaden)
+        f->GroessenBerechnenEnEV(PBauteile, PFenster, MeteorologischeDaten, fall, verfahren,
+                                 NormaleInnentemperatur, Fertighaus, MinFugenklasse,
+                                 SolareGewinneOpak != 0, SolareGewinneTWD != 0);
+    EnEV();
 }

@@ -1,0 +1,30 @@
+// Writes the sample project: beispiel_erzeugen [target file], by default einfamilienhaus.pbt
+// in the current folder.
+#include "examples/beispielhaus.h"
+#include "main/resources/viruzo_texte.h"
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_NUMERIC, "C");
+    ViruzoTexteRegistrieren();
+    const std::filesystem::path ziel =
+        std::filesystem::absolute(argc > 1 ? argv[1] : "einfamilienhaus.pbt");
+    auto g = EinfamilienhausErzeugen(ziel.parent_path().string());
+    if (!g->SpeichernAls(ziel.string())) {
+        std::fprintf(stderr, "Das Beispielprojekt konnte nicht geschrieben werden: %s\n",
+                     ziel.string().c_str());
+        return 1;
+    }
+    const TProjekt& v = *g->AktuellesProjekt;
+    const int k = v.Verfahrensindex;
+    std::printf("%s\nA_N %.1f m², A %.1f m², V_e %.1f m³, H_T %.1f W/K, Q_h %.0f kWh, e_P %.3f\n"
+                "H_T' %.3f W/(m² K), zulässig %.3f\nQ_P'' %.1f kWh/(m² a), zulässig %.1f\n"
+                "Nachweis %s\n",
+                ziel.string().c_str(), v.A_N, v.A, v.V_e, v.H_T[k], v.Q_h[v.Jahresspalte], v.e_P[k],
+                v.H_T_Strich[k], v.H_T_Strich_max, v.Q_P_Flaeche[k], v.Q_P_Flaeche_max,
+                v.NachweisErfuellt ? "erfüllt" : "nicht erfüllt");
+    return 0;
+}

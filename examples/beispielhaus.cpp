@@ -1,0 +1,240 @@
+// A two-storey detached house on a ground slab under an unheated roof space: four facades
+// with walls, windows and a front door, the top-floor ceiling, the slab, two rooms of the
+// summer heat protection and a gas condensing boiler with central hot water.
+#include "examples/beispielhaus.h"
+
+#include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/fenster.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/physics/baustoff.h"
+#include "model/sommer.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct TLage {
+    const char* name;
+    double d;      // mm
+    double lambda; // W/(m K)
+    double rho;    // kg/m³
+    double mu;
+};
+
+template <std::size_t N> void Text(char (&ziel)[N], const char* text) {
+    std::memset(ziel, 0, N);
+    std::strncpy(ziel, text, N - 1);
+}
+
+// A component type of one section with its layers from inside to outside.
+TRBauteil* Bauteiltyp(const TProjekt& v, int art, const char* name, double rsi, double rse,
+                      const std::vector<TLage>& lagen) {
+    auto* b = new TRBauteil;
+    b->Bauteilart = int16_t(art);
+    b->Schluessel.Gruppe = int16_t(art + 1);
+    Text(b->Name, name);
+    b->R_si = rsi;
+    b->R_se = rse;
+    b->Klima = v.Klima;
+    b->Temperaturen = v.Temperaturen;
+    auto* e = new TEinfachBauteil;
+    e->BereichNr = 0;
+    e->Flaechenanteil = 100;
+    while (e->AnzahlSchichten() > 0)
+        e->SchichtLoeschen(0);
+    for (const TLage& l : lagen) {
+        TBaustoff m;
+        m.Schluessel.Datenbank = 0;
+        m.Schluessel.Gruppe = 4;
+        m.Schluessel.Untergruppe = 0;
+        m.Schluessel.Nummer = 1;
+        Text(m.Name, l.name);
+        m.Dicke = l.d;
+        m.Lambda = l.lambda;
+        m.Rohdichte = l.rho;
+        m.muMin = m.muMax = l.mu;
+        e->SchichtHinzufuegen(short(e->AnzahlSchichten() - 1), &m);
+    }
+    b->Flaechenanteile.Add(e);
+    return b;
+}
+
+TFassade* Fassade(TProjekt& v, const char* name, int art, int orientierung, double neigung) {
+    auto* f = new TFassade;
+    f->Nummer = int16_t(v.Fassaden->GetItemsInContainer());
+    Text(f->Name, name);
+    f->Art = int16_t(art);
+    f->Orientierung = int16_t(orientierung);
+    f->Neigung = neigung;
+    f->IstFassade = neigung > 60 ? 1 : 0;
+    v.Fassaden->Add(f);
+    return f;
+}
+
+TPBauteil* Bauteil(TProjekt& v, TRBauteil* typ, TFassade* f, double a) {
+    TPBauteil* b = v.PBauteilNeu(typ, f, 0);
+    b->A_Brutto = a;
+    b->A = a;
+    return b;
+}
+
+// A window set into the wall: it stands on the wall's facade and the wall lists it.
+TPFenster* FensterInWand(TProjekt& v, TRFenster* typ, TFassade* f, TPBauteil* wand, double breite,
+                         double hoehe) {
+    TPFenster* w = v.PFensterNeu(typ, f, 0);
+    w->A_Brutto = breite * hoehe;
+    w->A = w->A_Brutto;
+    w->l_g = 2 * (breite + hoehe);
+    w->Traeger = TTypNummer(wand->Typ->Bauteilart, wand->Nummer);
+    wand->Einbauten.Add(TTypNummer(TTypNummer::Fenster, w->Nummer));
+    return w;
+}
+
+TPBauteil* TuerInWand(TProjekt& v, TRBauteil* typ, TFassade* f, TPBauteil* wand, double a) {
+    TPBauteil* t = Bauteil(v, typ, f, a);
+    t->Traeger = TTypNummer(wand->Typ->Bauteilart, wand->Nummer);
+    wand->Einbauten.Add(TTypNummer(typ->Bauteilart, t->Nummer));
+    return t;
+}
+
+TRFenster* Fenstertyp(TProjekt& v, const char* name, double uw, double g, double rahmen) {
+    auto* f = new TRFenster;
+    Text(f->Name, name);
+    Text(f->Bezeichnung, "Holz, Zweischeiben-W\xe4rmeschutzglas");
+    f->U_w = uw;
+    f->U_f = 1.4;
+    f->U_g = 1.1;
+    f->g = g;
+    f->Rahmenanteil = rahmen;
+    f->Fugenklasse = 3;
+    v.FensterNeu(f);
+    return f;
+}
+
+TSWRaum* Sommerraum(TProjekt& v, const char* name, double flaeche) {
+    auto* r = new TSWRaum;
+    r->Nummer = int16_t(v.SWRaeume->GetItemsInContainer());
+    Text(r->Name, name);
+    r->A_G_A1 = flaeche;
+    r->Bauart = 1;
+    v.SWRaeume->Add(r);
+    return r;
+}
+
+void Variante(TProjekt& v) {
+    Text(v.Name, "Neubau");
+    Text(v.Projekttext, "Einfamilienhaus mit Gas-Brennwertkessel");
+    v.Variantennummer = 0;
+    v.Baumassnahme = 0;
+    v.Nutzung = 0;
+    v.NormaleInnentemperatur = 1;
+    v.BisZweiVollgeschosse = 1;
+    v.BisDreiVollgeschosse = 1;
+    // Details after the thermal-bridge catalogue and a tested airtight envelope.
+    v.Waermebrueckenart = 1;
+    v.Dichtheitspruefung = 1;
+    v.Lueftungsanlage = 0;
+    // The gas condensing boiler with building-central hot water of the example plants.
+    v.AnlagenVerfahren = 1;
+    v.BeispielanlageNr = 1;
+    // 10 m × 8.5 m, two storeys of 2.8 m outer height.
+    v.V_e = 10.0 * 8.5 * 5.6;
+    auto* volumen = new TDimVolumen;
+    volumen->Nummer = 0;
+    volumen->Wert = v.V_e;
+    Text(volumen->Name, "Beheiztes Volumen");
+    v.Volumen->Add(volumen);
+
+    TRBauteil* wandTyp = Bauteiltyp(v, 0,
+                                    "Au\xdf"
+                                    "enwand KS WDVS",
+                                    0.13, 0.04,
+                                    {{"Kalkputz", 15, 0.7, 1400, 10},
+                                     {"Kalksandstein", 175, 0.99, 1800, 15},
+                                     {"Polystyrol-Hartschaum", 180, 0.035, 20, 40},
+                                     {"Kunstharzputz", 5, 0.7, 1100, 50}});
+    TRBauteil* deckeTyp = Bauteiltyp(v, 4, "Oberste Geschossdecke", 0.10, 0.04,
+                                     {{"Kalkputz", 10, 0.7, 1400, 10},
+                                      {"Stahlbeton", 180, 2.3, 2400, 80},
+                                      {"Mineralwolle", 240, 0.035, 30, 1}});
+    deckeTyp->Lage = 2; // below an unheated roof space
+    deckeTyp->Waermestromrichtung = 1;
+    TRBauteil* bodenTyp = Bauteiltyp(v, 5, "Bodenplatte", 0.17, 0.0,
+                                     {{"Zementestrich", 50, 1.4, 2000, 15},
+                                      {"Polystyrol-Hartschaum", 120, 0.035, 20, 40},
+                                      {"Stahlbeton", 160, 2.3, 2400, 80}});
+    bodenTyp->Waermestromrichtung = 0;
+    TRBauteil* tuerTyp = Bauteiltyp(v, 8, "Haust\xfcr", 0.13, 0.04,
+                                    {{"Holz", 40, 0.13, 500, 40},
+                                     {"Polyurethan-Hartschaum", 20, 0.03, 30, 60},
+                                     {"Holz", 8, 0.13, 500, 40}});
+    for (TRBauteil* t : {wandTyp, deckeTyp, bodenTyp, tuerTyp})
+        v.BauteilNeu(t);
+
+    TRFenster* fenster = Fenstertyp(v, "Holzfenster Uw 1,1", 1.1, 0.6, 30);
+    TRFenster* tuer = Fenstertyp(v, "Fenstert\xfcr Uw 1,2", 1.2, 0.6, 25);
+
+    TFassade* sued = Fassade(v,
+                             "S\xfc"
+                             "dfassade",
+                             0, 0, 90);
+    TFassade* ost = Fassade(v, "Ostfassade", 0, 3, 90);
+    TFassade* nord = Fassade(v, "Nordfassade", 0, 7, 90);
+    TFassade* west = Fassade(v, "Westfassade", 0, 4, 90);
+    TFassade* decke = Fassade(v, "Oberste Geschossdecke", 0, 8, 0);
+    TFassade* boden = Fassade(v, "Bodenplatte", 1, 9, 0);
+    boden->Erdreich = 0;
+    boden->Umfang = 2 * (10.0 + 8.5);
+    sued->F_S[0] = 0.9;
+
+    TPBauteil* wandS = Bauteil(v, wandTyp, sued, 10.0 * 5.6);
+    TPFenster* wohnen1 = FensterInWand(v, tuer, sued, wandS, 2.0, 2.25);
+    TPFenster* wohnen2 = FensterInWand(v, tuer, sued, wandS, 2.0, 2.25);
+    FensterInWand(v, fenster, sued, wandS, 1.5, 1.25);
+    FensterInWand(v, fenster, sued, wandS, 1.5, 1.25);
+
+    TPBauteil* wandO = Bauteil(v, wandTyp, ost, 8.5 * 5.6);
+    TPFenster* kind = FensterInWand(v, fenster, ost, wandO, 1.6, 1.25);
+    FensterInWand(v, fenster, ost, wandO, 1.6, 1.25);
+
+    TPBauteil* wandN = Bauteil(v, wandTyp, nord, 10.0 * 5.6);
+    FensterInWand(v, fenster, nord, wandN, 1.0, 1.25);
+    FensterInWand(v, fenster, nord, wandN, 1.0, 1.25);
+    FensterInWand(v, fenster, nord, wandN, 0.8, 1.0);
+    TuerInWand(v, tuerTyp, nord, wandN, 1.1 * 2.1);
+
+    TPBauteil* wandW = Bauteil(v, wandTyp, west, 8.5 * 5.6);
+    TPFenster* essen = FensterInWand(v, fenster, west, wandW, 1.6, 1.25);
+    FensterInWand(v, fenster, west, wandW, 1.6, 1.25);
+    FensterInWand(v, tuer, west, wandW, 1.2, 2.0);
+
+    Bauteil(v, deckeTyp, decke, 10.0 * 8.5);
+    Bauteil(v, bodenTyp, boden, 10.0 * 8.5);
+
+    TSWRaum* wohnraum = Sommerraum(v, "Wohnen/Essen", 38.5);
+    for (TPFenster* w : {wohnen1, wohnen2, essen})
+        v.SWFensterNeu(wohnraum, false, w);
+    TSWRaum* kinderzimmer = Sommerraum(v, "Kinderzimmer", 14.2);
+    v.SWFensterNeu(kinderzimmer, false, kind);
+
+    for (TPBauteil* wand : {wandS, wandO, wandN, wandW})
+        v.FlaecheBerechnen(wand);
+    v.Neuberechnen();
+}
+
+} // namespace
+
+std::unique_ptr<TGesamtProjekt> EinfamilienhausErzeugen(const std::string& ordner) {
+    auto g = std::make_unique<TGesamtProjekt>(ordner);
+    auto* v = new TProjekt;
+    Variante(*v);
+    g->Projekte->Add(v);
+    g->AktuellesProjekt = v;
+    Text(g->Beschreibung.Zeile[0], "Einfamilienhaus, freistehend");
+    Text(g->Beschreibung.Zeile[1], "zwei Vollgeschosse, nicht unterkellert");
+    return g;
+}
