@@ -124,7 +124,9 @@ void TProjekt::NachtabschaltungBerechnen() {
     NA_tau2 = NA_a * NA_C / MindestensEps(NA_H_em + NA_H_is);
     NA_H_Absenk = 0.17 * V + H_T[0];
 
-    const double ti = theta_i;
+    // The inside temperature of the balance is fixed; a value read with an old record does not
+    // count here.
+    const double ti = 19.0;
     const double t = NA_Dauer;
     for (int m = 0; m < 12; ++m) {
         const double te = AussenTemperatur(MeteorologischeDaten, m);

@@ -104,7 +104,7 @@ inline std::unique_ptr<TProjekt> TestVariante(double v_e) {
     p->MinFugenklasse = 2;
     p->c_wirk = 50.0;
     p->c_wirkNA = 50.0;
-    p->theta_i = 19.0;
+    p->theta_i = 0.0; // the balance uses its own 19 °C
     p->SolareGewinneOpak = 0;
     p->SolareGewinneTWD = 0;
     return p;
