@@ -55,55 +55,63 @@ void TRBauteil::EnEV(int fall, int verfahren, bool normal) {
     MindestwaermeschutzPruefen = 0;
     StatusMindestwaermeschutz = 0;
     int r = -1;
-    const bool* m = nullptr;
-    bool mass[27];
+    bool m[27];
     for (int i = 0; i < 27; ++i) {
-        mass[i] = Massnahmen[i] != 0;
+        m[i] = Massnahmen[i] != 0;
     }
-    m = mass;
+    // Heat-loss group, factor for display, minimum resistance and requirement row of a kind.
+    auto zeile = [this, &r](int16_t gruppe, double fx, double rMin, int anforderung) {
+        Anforderungszeile = gruppe;
+        F_x = fx;
+        R_min = rMin;
+        r = anforderung;
+    };
     const double rAussenwand = normal ? 1.2 : 0.55;
     // Permitted U of a ceiling to a low-heated room below and of a ground-contact component.
     auto umaxUnten = [&]() { return normal ? ((m[19] || m[22]) ? 0.4 : 0.5) : -1.0; };
 
     switch (Bauteilart) {
     case 0:
-        Anforderungszeile = 0, F_x = 1.0, R_min = rAussenwand, r = 1;
+        zeile(0, 1.0, rAussenwand, 1);
         MindestwaermeschutzPruefen = 1;
         break;
     case 1:
-        Anforderungszeile = 0, F_x = 0.8, R_min = rAussenwand, r = 40;
+        zeile(0, 0.8, rAussenwand, 40);
         break;
     case 2:
-        Anforderungszeile = 2, F_x = 0.8, R_min = 1.2, r = 40;
+        zeile(2, 0.8, 1.2, 40);
         break;
     case 3:
-        Anforderungszeile = 2, F_x = 0.8, R_min = 1.2, r = 41;
+        zeile(2, 0.8, 1.2, 41);
         break;
     case 4:
         switch (Lage) {
         case 0:
-            Anforderungszeile = 2, F_x = 0.8, R_min = 1.2, r = 40, LeichtbauRegel = 0;
+            zeile(2, 0.8, 1.2, 40);
+            LeichtbauRegel = 0;
             break;
         case 1:
-            Anforderungszeile = 5, F_x = 1.0, R_min = 1.75, r = 40, LeichtbauRegel = 0;
+            zeile(5, 1.0, 1.75, 40);
+            LeichtbauRegel = 0;
             break;
         case 2:
-            Anforderungszeile = 2, F_x = 0.8, R_min = 0.9, r = 40;
+            zeile(2, 0.8, 0.9, 40);
             break;
         case 3:
-            Anforderungszeile = 4, F_x = 0.8, R_min = 0.9, r = 5;
+            zeile(4, 0.8, 0.9, 5);
             break;
         case 4:
-            Anforderungszeile = 4, F_x = 0.5, R_min = 0.9, r = 5, LeichtbauRegel = 0;
+            zeile(4, 0.5, 0.9, 5);
+            LeichtbauRegel = 0;
             U_max = umaxUnten();
             break;
         default:
-            Anforderungszeile = 2, F_x = 0.8, R_min = -1.0, r = -1;
+            zeile(2, 0.8, -1.0, -1);
             break;
         }
         break;
     case 5:
-        Anforderungszeile = 3, F_x = 0.5, r = 5;
+        zeile(3, 0.5, -1.0, 5);
         U_max = umaxUnten();
         switch (Erdreichart) {
         case 0:
@@ -125,13 +133,13 @@ void TRBauteil::EnEV(int fall, int verfahren, bool normal) {
         }
         break;
     case 6:
-        Anforderungszeile = 4, F_x = 0.5, r = 5;
+        zeile(4, 0.5, -1.0, 5);
         R_min = Innentemperatur10 ? 0.07 : 0.25;
         LeichtbauRegel = 0;
         MindestwaermeschutzPruefen = 1;
         break;
     case 7:
-        Anforderungszeile = 0, F_x = 0.0, r = -1;
+        zeile(0, 0.0, -1.0, -1);
         if (NachbarbebauungUngesichert) {
             R_min = rAussenwand;
             MindestwaermeschutzPruefen = 1;
@@ -141,14 +149,14 @@ void TRBauteil::EnEV(int fall, int verfahren, bool normal) {
         }
         break;
     case 8:
-        Anforderungszeile = 0, F_x = 1.0, R_min = -1.0, r = -1;
+        zeile(0, 1.0, -1.0, -1);
         if (m[26]) {
             U_max = 2.9;
         }
         LeichtbauRegel = 0;
         break;
     case 9:
-        Anforderungszeile = 0, F_x = 0.0, R_min = -1.0, r = -1;
+        zeile(0, 0.0, -1.0, -1);
         LeichtbauRegel = 0;
         break;
     default:
