@@ -1,10 +1,10 @@
 #include "model/bauteil.h"
 
 #include "model/fenster_texte.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr unsigned TextUnbenannt = 7182;
@@ -106,27 +106,14 @@ int TRBauteil::Oeffnen(TBinaerLeser& leser) {
     TextAbschliessen(Klima.KlimaKommentar);
     TextAbschliessen(Klima.NachweisKommentar);
 
-    bool gut = true;
-    for (int i = 0; gut && i < anzahlAbschnitte; ++i) {
-        auto* e = new TEinfachBauteil;
-        gut = e->Oeffnen(leser);
-        if (gut) {
-            e->TemperaturVerlauf(Temperaturen, R_si, R_se, 0);
-            Flaechenanteile.Add(e);
-        } else {
-            delete e;
-        }
-    }
-    gut = gut && TexteLesen(leser, anzahlTexte, Texte);
-    for (int i = 0; gut && i < anzahlVerwendungen; ++i) {
-        TTypNummer eintrag;
-        gut = leser.Lies(&eintrag, sizeof eintrag);
-        if (gut) {
-            // The entry takes the kind of this type, whatever the file held.
-            eintrag.Typ = Bauteilart;
-            Verwendungen.Add(eintrag);
-        }
-    }
+    const bool gut = DatensaetzeLesen(leser, anzahlAbschnitte, Flaechenanteile,
+                                      [&](TEinfachBauteil& e) {
+                                          e.TemperaturVerlauf(Temperaturen, R_si, R_se, 0);
+                                      }) &&
+                     TexteLesen(leser, anzahlTexte, Texte) &&
+                     // An entry takes the kind of this type, whatever the file held.
+                     EintraegeLesen(leser, anzahlVerwendungen, Verwendungen,
+                                    [&](TTypNummer& eintrag) { eintrag.Typ = Bauteilart; });
     if (!gut) {
         Flaechenanteile.Flush();
         Texte.Flush();
@@ -137,27 +124,19 @@ int TRBauteil::Oeffnen(TBinaerLeser& leser) {
 }
 
 bool TRBauteil::Speichern(TBinaerSchreiber& schreiber) const {
-    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
-    if (Flaechenanteile.GetItemsInContainer() > grenze || Texte.GetItemsInContainer() > grenze ||
-        Verwendungen.GetItemsInContainer() > grenze) {
+    if (!AnzahlenSchreiben(schreiber,
+                           {Flaechenanteile.GetItemsInContainer(), Texte.GetItemsInContainer(),
+                            Verwendungen.GetItemsInContainer()})) {
         return false;
     }
-    schreiber.Schreibe(std::int16_t(Flaechenanteile.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Texte.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Verwendungen.GetItemsInContainer()));
     TRBauteilAbbild abbild = *this;
     abbild.VerwendungenZeiger = 0;
     abbild.TexteZeiger = 0;
     abbild.FlaechenanteileZeiger = 0;
     schreiber.Schreibe(&abbild, sizeof abbild);
-    bool gut = true;
-    for (const TEinfachBauteil* e : Flaechenanteile) {
-        gut = e->Speichern(schreiber) && gut;
-    }
+    const bool gut = DatensaetzeSchreiben(schreiber, Flaechenanteile);
     TexteSchreiben(schreiber, Texte);
-    for (const TTypNummer& eintrag : Verwendungen) {
-        schreiber.Schreibe(&eintrag, sizeof eintrag);
-    }
+    EintraegeSchreiben(schreiber, Verwendungen);
     return gut;
 }
 

@@ -1,10 +1,10 @@
 #include "model/dimlinie.h"
 
 #include "model/fenster_texte.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr unsigned TextUnbenannt = 7182;
@@ -65,12 +65,10 @@ int TDimVolumen::Oeffnen(TBinaerLeser& leser) {
 }
 
 bool TDimVolumen::Speichern(TBinaerSchreiber& schreiber) const {
-    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
-    if (Variablen.GetItemsInContainer() > grenze || Formel.GetItemsInContainer() > grenze) {
+    if (!AnzahlenSchreiben(schreiber,
+                           {Variablen.GetItemsInContainer(), Formel.GetItemsInContainer()})) {
         return false;
     }
-    schreiber.Schreibe(std::int16_t(Variablen.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Formel.GetItemsInContainer()));
     TDimVolumenAbbild abbild = *this;
     abbild.VariablenZeiger = 0;
     abbild.FormelZeiger = 0;

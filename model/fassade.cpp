@@ -1,10 +1,10 @@
 #include "model/fassade.h"
 
 #include "model/fenster_texte.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr unsigned TextUnbenannt = 7182;
@@ -109,16 +109,8 @@ int TFassade::Oeffnen(TBinaerLeser& leser) {
     TextAbschliessen(GlasvorbauVerglasungText);
     TextAbschliessen(GlasvorbauBodenText);
     TextAbschliessen(GlasvorbauTrennwandText);
-    bool gut = true;
-    for (int i = 0; gut && i < anzahlElemente; ++i) {
-        TTypNummer eintrag;
-        gut = leser.Lies(&eintrag, sizeof eintrag);
-        if (gut) {
-            Elemente.Add(eintrag);
-        }
-    }
-    gut = gut && TexteLesen(leser, anzahlTexte, Texte);
-    if (!gut) {
+    if (!EintraegeLesen(leser, anzahlElemente, Elemente) ||
+        !TexteLesen(leser, anzahlTexte, Texte)) {
         Elemente.Flush();
         Texte.Flush();
         return -1;
@@ -127,19 +119,15 @@ int TFassade::Oeffnen(TBinaerLeser& leser) {
 }
 
 int TFassade::Speichern(TBinaerSchreiber& schreiber) const {
-    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
-    if (Elemente.GetItemsInContainer() > grenze || Texte.GetItemsInContainer() > grenze) {
+    if (!AnzahlenSchreiben(schreiber,
+                           {Elemente.GetItemsInContainer(), Texte.GetItemsInContainer()})) {
         return -1;
     }
-    schreiber.Schreibe(std::int16_t(Elemente.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Texte.GetItemsInContainer()));
     TFassadeAbbild abbild = *this;
     abbild.ElementeZeiger = 0;
     abbild.TexteZeiger = 0;
     schreiber.Schreibe(&abbild, sizeof abbild);
-    for (const TTypNummer& eintrag : Elemente) {
-        schreiber.Schreibe(&eintrag, sizeof eintrag);
-    }
+    EintraegeSchreiben(schreiber, Elemente);
     TexteSchreiben(schreiber, Texte);
     return Texte.GetItemsInContainer();
 }

@@ -1,10 +1,10 @@
 #include "model/fenster.h"
 
 #include "model/fenster_texte.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 TRFenster::TRFenster() {
     // Reserved bytes stay zero; the key's fields are -1.
@@ -80,15 +80,8 @@ int TRFenster::Oeffnen(TBinaerLeser& leser) {
     for (auto& zeile : Hersteller) {
         TextAbschliessen(zeile);
     }
-    bool gut = TexteLesen(leser, anzahlTexte, Texte);
-    for (int i = 0; gut && i < anzahlVerwendungen; ++i) {
-        TTypNummer eintrag;
-        gut = leser.Lies(&eintrag, sizeof eintrag);
-        if (gut) {
-            Verwendungen.Add(eintrag);
-        }
-    }
-    if (!gut) {
+    if (!TexteLesen(leser, anzahlTexte, Texte) ||
+        !EintraegeLesen(leser, anzahlVerwendungen, Verwendungen)) {
         Texte.Flush();
         Verwendungen.Flush();
         return -1;
@@ -97,20 +90,16 @@ int TRFenster::Oeffnen(TBinaerLeser& leser) {
 }
 
 bool TRFenster::Speichern(TBinaerSchreiber& schreiber) const {
-    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
-    if (Texte.GetItemsInContainer() > grenze || Verwendungen.GetItemsInContainer() > grenze) {
+    if (!AnzahlenSchreiben(schreiber,
+                           {Texte.GetItemsInContainer(), Verwendungen.GetItemsInContainer()})) {
         return false;
     }
-    schreiber.Schreibe(std::int16_t(Texte.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Verwendungen.GetItemsInContainer()));
     TRFensterAbbild abbild = *this;
     abbild.VerwendungenZeiger = 0;
     abbild.TexteZeiger = 0;
     schreiber.Schreibe(&abbild, sizeof abbild);
     TexteSchreiben(schreiber, Texte);
-    for (const TTypNummer& eintrag : Verwendungen) {
-        schreiber.Schreibe(&eintrag, sizeof eintrag);
-    }
+    EintraegeSchreiben(schreiber, Verwendungen);
     return true;
 }
 

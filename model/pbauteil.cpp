@@ -1,10 +1,10 @@
 #include "model/pbauteil.h"
 
 #include "model/bauteil.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 // Keys of the types of two unnumbered components; a missing type is the smallest key of all
@@ -98,24 +98,8 @@ int TPBauteil::Oeffnen(TBinaerLeser& leser) {
     EinbautenZeiger = 0;
     TextAbschliessen(Name);
     TextAbschliessen(Kurzname);
-    bool gut = true;
-    for (int i = 0; gut && i < anzahlMasse; ++i) {
-        auto* d = new TDimVolumen;
-        gut = d->Oeffnen(leser) == 0;
-        if (gut) {
-            Masse.Add(d);
-        } else {
-            delete d;
-        }
-    }
-    for (int i = 0; gut && i < anzahlEinbauten; ++i) {
-        TTypNummer eintrag;
-        gut = leser.Lies(&eintrag, sizeof eintrag);
-        if (gut) {
-            Einbauten.Add(eintrag);
-        }
-    }
-    if (!gut) {
+    if (!DatensaetzeLesen(leser, anzahlMasse, Masse) ||
+        !EintraegeLesen(leser, anzahlEinbauten, Einbauten)) {
         Masse.Flush();
         Einbauten.Flush();
         return -1;
@@ -124,24 +108,17 @@ int TPBauteil::Oeffnen(TBinaerLeser& leser) {
 }
 
 bool TPBauteil::Speichern(TBinaerSchreiber& schreiber) const {
-    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
-    if (Masse.GetItemsInContainer() > grenze || Einbauten.GetItemsInContainer() > grenze) {
+    if (!AnzahlenSchreiben(schreiber,
+                           {Masse.GetItemsInContainer(), Einbauten.GetItemsInContainer()})) {
         return false;
     }
-    schreiber.Schreibe(std::int16_t(Masse.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Einbauten.GetItemsInContainer()));
     TPBauteilAbbild abbild = *this;
     abbild.TypZeiger = 0;
     abbild.MasseZeiger = 0;
     abbild.EinbautenZeiger = 0;
     schreiber.Schreibe(&abbild, sizeof abbild);
-    bool gut = true;
-    for (const TDimVolumen* d : Masse) {
-        gut = d->Speichern(schreiber) && gut;
-    }
-    for (const TTypNummer& eintrag : Einbauten) {
-        schreiber.Schreibe(&eintrag, sizeof eintrag);
-    }
+    const bool gut = DatensaetzeSchreiben(schreiber, Masse);
+    EintraegeSchreiben(schreiber, Einbauten);
     return gut;
 }
 

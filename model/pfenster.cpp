@@ -1,10 +1,10 @@
 #include "model/pfenster.h"
 
 #include "model/fenster.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr unsigned TextOhneSonnenschutz = 7611;
@@ -108,24 +108,8 @@ int TPFenster::Oeffnen(TBinaerLeser& leser) {
     TextAbschliessen(Kurzname);
     TextAbschliessen(Sonnenschutz1);
     TextAbschliessen(Sonnenschutz2);
-    bool gut = true;
-    for (int i = 0; gut && i < anzahlMasse; ++i) {
-        auto* d = new TDimVolumen;
-        gut = d->Oeffnen(leser) == 0;
-        if (gut) {
-            Masse.Add(d);
-        } else {
-            delete d;
-        }
-    }
-    for (int i = 0; gut && i < anzahlEinbauten; ++i) {
-        TTypNummer eintrag;
-        gut = leser.Lies(&eintrag, sizeof eintrag);
-        if (gut) {
-            Einbauten.Add(eintrag);
-        }
-    }
-    if (!gut) {
+    if (!DatensaetzeLesen(leser, anzahlMasse, Masse) ||
+        !EintraegeLesen(leser, anzahlEinbauten, Einbauten)) {
         Masse.Flush();
         Einbauten.Flush();
         return -1;
@@ -134,24 +118,17 @@ int TPFenster::Oeffnen(TBinaerLeser& leser) {
 }
 
 bool TPFenster::Speichern(TBinaerSchreiber& schreiber) const {
-    constexpr int grenze = std::numeric_limits<std::int16_t>::max();
-    if (Masse.GetItemsInContainer() > grenze || Einbauten.GetItemsInContainer() > grenze) {
+    if (!AnzahlenSchreiben(schreiber,
+                           {Masse.GetItemsInContainer(), Einbauten.GetItemsInContainer()})) {
         return false;
     }
-    schreiber.Schreibe(std::int16_t(Masse.GetItemsInContainer()));
-    schreiber.Schreibe(std::int16_t(Einbauten.GetItemsInContainer()));
     TPFensterAbbild abbild = *this;
     abbild.TypZeiger = 0;
     abbild.MasseZeiger = 0;
     abbild.EinbautenZeiger = 0;
     schreiber.Schreibe(&abbild, sizeof abbild);
-    bool gut = true;
-    for (const TDimVolumen* d : Masse) {
-        gut = d->Speichern(schreiber) && gut;
-    }
-    for (const TTypNummer& eintrag : Einbauten) {
-        schreiber.Schreibe(&eintrag, sizeof eintrag);
-    }
+    const bool gut = DatensaetzeSchreiben(schreiber, Masse);
+    EintraegeSchreiben(schreiber, Einbauten);
     return gut;
 }
 

@@ -2,10 +2,10 @@
 
 #include "model/fenster.h"
 #include "model/pfenster.h"
+#include "model/listen_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
-#include <limits>
 
 namespace {
 constexpr unsigned TextUnbenannt = 7182;
@@ -103,28 +103,21 @@ int TSWRaum::Oeffnen(TBinaerLeser& leser) {
     TextAbschliessen(Name);
     TextAbschliessen(Kommentar);
     TextAbschliessen(KommentarGenau);
-    for (int i = 0; i < anzahl; ++i) {
-        TTypNummer eintrag;
-        if (!leser.Lies(&eintrag, sizeof eintrag)) {
-            Fenster.Flush();
-            return -1;
-        }
-        Fenster.Add(eintrag);
+    if (!EintraegeLesen(leser, anzahl, Fenster)) {
+        Fenster.Flush();
+        return -1;
     }
     return 0;
 }
 
 bool TSWRaum::Speichern(TBinaerSchreiber& schreiber) const {
-    if (Fenster.GetItemsInContainer() > std::numeric_limits<std::int16_t>::max()) {
+    if (!AnzahlenSchreiben(schreiber, {Fenster.GetItemsInContainer()})) {
         return false;
     }
-    schreiber.Schreibe(std::int16_t(Fenster.GetItemsInContainer()));
     TSWRaumAbbild abbild = *this;
     abbild.FensterZeiger = 0;
     schreiber.Schreibe(&abbild, sizeof abbild);
-    for (const TTypNummer& eintrag : Fenster) {
-        schreiber.Schreibe(&eintrag, sizeof eintrag);
-    }
+    EintraegeSchreiben(schreiber, Fenster);
     return true;
 }
 

@@ -3,12 +3,12 @@
 // over only when every part of the block was read and every placed element found its type.
 #include "model/bauteil.h"
 #include "model/fassade.h"
+#include "model/listen_datei.h"
 #include "model/pbauteil.h"
 #include "model/projekt.h"
 #include "model/variante.h"
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <utility>
 
@@ -30,32 +30,6 @@ enum Liste {
     LVolumen,
     AnzahlListen
 };
-
-// Reads n records of one kind into the list; false at the first record that is not read
-// whole.
-template <class T> bool RecordsLesen(TBinaerLeser& leser, int n, TISListImp<T>* liste) {
-    for (int i = 0; i < n; ++i) {
-        auto r = std::make_unique<T>();
-        if (r->Oeffnen(leser) != 0) {
-            return false;
-        }
-        liste->Add(r.release());
-    }
-    return true;
-}
-
-// Every record of the list written; false when one of them reports failure.
-template <class T> bool RecordsSchreiben(TBinaerSchreiber& schreiber, const TISListImp<T>* liste) {
-    bool gut = true;
-    for (const T* r : *liste) {
-        if constexpr (std::is_same_v<T, TFassade>) {
-            gut = r->Speichern(schreiber) >= 0 && gut;
-        } else {
-            gut = r->Speichern(schreiber) && gut;
-        }
-    }
-    return gut;
-}
 
 // Exchanges the image and the stored lists of two variants. The reference climate, the mass
 // take-off and the plant assessment's notes stay with their variant.
@@ -98,13 +72,10 @@ int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu) {
         return -1;
     }
 
-    for (int i = 0; i < anzahl[LBauteile]; ++i) {
-        auto b = std::make_unique<TRBauteil>();
-        if (b->Oeffnen(leser) != 0) {
-            return -1;
-        }
-        neu.TypNummern->Add(TTypNummer(b->Bauteilart, b->TypNummer));
-        neu.Bauteile->Add(b.release());
+    if (!DatensaetzeLesen(leser, anzahl[LBauteile], *neu.Bauteile, [&](const TRBauteil& b) {
+            neu.TypNummern->Add(TTypNummer(b.Bauteilart, b.TypNummer));
+        })) {
+        return -1;
     }
     // A placed element must find its type before it enters its list, whose order asks the
     // type; one that finds none makes the block inconsistent.
@@ -121,13 +92,10 @@ int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu) {
         }
         neu.PBauteile->Add(p.release());
     }
-    for (int i = 0; i < anzahl[LFenster]; ++i) {
-        auto f = std::make_unique<TRFenster>();
-        if (f->Oeffnen(leser) != 0) {
-            return -1;
-        }
-        neu.TypNummern->Add(TTypNummer(TTypNummer::Fenster, f->TypNummer));
-        neu.Fenster->Add(f.release());
+    if (!DatensaetzeLesen(leser, anzahl[LFenster], *neu.Fenster, [&](const TRFenster& f) {
+            neu.TypNummern->Add(TTypNummer(TTypNummer::Fenster, f.TypNummer));
+        })) {
+        return -1;
     }
     for (int i = 0; i < anzahl[LPFenster]; ++i) {
         auto p = std::make_unique<TPFenster>();
@@ -147,12 +115,12 @@ int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu) {
         !AddTextStringToList(leser, anzahl[LKommentar], neu.Kommentar)) {
         return -1;
     }
-    if (!RecordsLesen(leser, anzahl[LFassaden], neu.Fassaden) ||
-        !RecordsLesen(leser, anzahl[LSWFenster], neu.SWFenster) ||
-        !RecordsLesen(leser, anzahl[LSWRaeume], neu.SWRaeume) ||
-        !RecordsLesen(leser, anzahl[LSWFensterA1], neu.SWFensterA1) ||
-        !RecordsLesen(leser, anzahl[LSWRaeumeA1], neu.SWRaeumeA1) ||
-        !RecordsLesen(leser, anzahl[LVolumen], neu.Volumen)) {
+    if (!DatensaetzeLesen(leser, anzahl[LFassaden], *neu.Fassaden) ||
+        !DatensaetzeLesen(leser, anzahl[LSWFenster], *neu.SWFenster) ||
+        !DatensaetzeLesen(leser, anzahl[LSWRaeume], *neu.SWRaeume) ||
+        !DatensaetzeLesen(leser, anzahl[LSWFensterA1], *neu.SWFensterA1) ||
+        !DatensaetzeLesen(leser, anzahl[LSWRaeumeA1], *neu.SWRaeumeA1) ||
+        !DatensaetzeLesen(leser, anzahl[LVolumen], *neu.Volumen)) {
         return -1;
     }
     return 0;
@@ -172,35 +140,37 @@ int TProjekt::Oeffnen(TBinaerLeser& leser) {
 }
 
 bool TProjekt::Speichern(TBinaerSchreiber& schreiber) const {
-    const int laengen[AnzahlListen] = {
-        Bauteile->GetItemsInContainer(),    PBauteile->GetItemsInContainer(),
-        Fenster->GetItemsInContainer(),     PFenster->GetItemsInContainer(),
-        Zusatztexte->GetItemsInContainer(), Kommentar->GetItemsInContainer(),
-        Fassaden->GetItemsInContainer(),    SWFenster->GetItemsInContainer(),
-        SWRaeume->GetItemsInContainer(),    SWFensterA1->GetItemsInContainer(),
-        SWRaeumeA1->GetItemsInContainer(),  Volumen->GetItemsInContainer(),
-    };
-    int16_t anzahl[AnzahlListen];
-    for (int i = 0; i < AnzahlListen; ++i) {
-        if (laengen[i] > std::numeric_limits<int16_t>::max()) {
-            return false;
-        }
-        anzahl[i] = int16_t(laengen[i]);
+    // The counts in the order of `Liste`.
+    if (!AnzahlenSchreiben(schreiber, {
+                                          Bauteile->GetItemsInContainer(),
+                                          PBauteile->GetItemsInContainer(),
+                                          Fenster->GetItemsInContainer(),
+                                          PFenster->GetItemsInContainer(),
+                                          Zusatztexte->GetItemsInContainer(),
+                                          Kommentar->GetItemsInContainer(),
+                                          Fassaden->GetItemsInContainer(),
+                                          SWFenster->GetItemsInContainer(),
+                                          SWRaeume->GetItemsInContainer(),
+                                          SWFensterA1->GetItemsInContainer(),
+                                          SWRaeumeA1->GetItemsInContainer(),
+                                          Volumen->GetItemsInContainer(),
+                                      })) {
+        return false;
     }
-    schreiber.Schreibe(anzahl, sizeof anzahl);
     AbbildSchreiben(schreiber);
 
-    bool gut = RecordsSchreiben(schreiber, Bauteile);
-    gut = RecordsSchreiben(schreiber, PBauteile) && gut;
-    gut = RecordsSchreiben(schreiber, Fenster) && gut;
-    gut = RecordsSchreiben(schreiber, PFenster) && gut;
-    gut = WriteTextStringListToFile(schreiber, anzahl[LZusatztexte], Zusatztexte) && gut;
-    gut = WriteTextStringListToFile(schreiber, anzahl[LKommentar], Kommentar) && gut;
-    gut = RecordsSchreiben(schreiber, Fassaden) && gut;
-    gut = RecordsSchreiben(schreiber, SWFenster) && gut;
-    gut = RecordsSchreiben(schreiber, SWRaeume) && gut;
-    gut = RecordsSchreiben(schreiber, SWFensterA1) && gut;
-    gut = RecordsSchreiben(schreiber, SWRaeumeA1) && gut;
-    gut = RecordsSchreiben(schreiber, Volumen) && gut;
+    bool gut = DatensaetzeSchreiben(schreiber, *Bauteile);
+    gut = DatensaetzeSchreiben(schreiber, *PBauteile) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *Fenster) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *PFenster) && gut;
+    gut = WriteTextStringListToFile(schreiber, Zusatztexte->GetItemsInContainer(), Zusatztexte) &&
+          gut;
+    gut = WriteTextStringListToFile(schreiber, Kommentar->GetItemsInContainer(), Kommentar) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *Fassaden) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *SWFenster) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *SWRaeume) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *SWFensterA1) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *SWRaeumeA1) && gut;
+    gut = DatensaetzeSchreiben(schreiber, *Volumen) && gut;
     return gut;
 }
