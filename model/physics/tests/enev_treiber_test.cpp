@@ -1,0 +1,156 @@
+// The whole balance of a variant: which steps run for which settings, what stays of an
+// earlier run when the geometry is missing, and the e_P that is shown.
+#include "model/fenster.h"
+#include "model/gesamtprojekt.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "testing/test_hilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::string Beispielpfad() {
+    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "examples" /
+            "einfamilienhaus.pbt")
+        .lexically_normal()
+        .string();
+}
+
+class EnEVTreiber : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_ = std::make_unique<TGesamtProjekt>(dir_.Pfad());
+        ASSERT_EQ(g_->Oeffnen(Beispielpfad()), 0);
+        v_ = g_->AktuellesProjekt;
+    }
+    // Marks in the results that only the balance steps overwrite.
+    void Markieren(TProjekt& v) {
+        v.H_T[0] = v.H_T[1] = 12345;
+        v.Q_h[12] = v.Q_h[13] = 777;
+        v.Q_P[0] = 4444;
+        v.e_P[0] = v.e_P[1] = 9.5;
+        v.e_P_Anzeige = 8.5;
+        v.StatusFassadenU = v.StatusRollladenkasten = v.StatusMindestwaermeschutz = 2;
+        v.StatusBauteilverfahren = v.StatusReserve1 = v.StatusReserve2 = 2;
+        v.StatusQ_P[0] = v.StatusH_T[1] = v.StatusWerte[0] = 2;
+    }
+    TTestVerzeichnis dir_;
+    std::unique_ptr<TGesamtProjekt> g_;
+    TProjekt* v_ = nullptr;
+};
+
+TEST_F(EnEVTreiber, OhneLueftungsanlageIstDasAngezeigteE_PDasDerAnlage) {
+    Markieren(*v_);
+    v_->EnEV();
+    EXPECT_NE(v_->H_T[0], 12345);
+    EXPECT_NE(v_->Q_h[12], 777);
+    EXPECT_GT(v_->e_P[0], 1.0);
+    EXPECT_EQ(v_->e_P_Anzeige, v_->e_P[0]);
+    EXPECT_DOUBLE_EQ(v_->Q_P[0], v_->Q[0] * v_->e_P[0]);
+    EXPECT_EQ(v_->StatusReserve1, 0);
+    EXPECT_EQ(v_->StatusReserve2, 0);
+    EXPECT_EQ(v_->StatusBauteilverfahren, 0);
+}
+
+TEST_F(EnEVTreiber, MitLueftungsanlageZaehltQ_PDesErstenDurchgangs) {
+    // Supply and exhaust air with heat recovery: the second pass counts the recovery in the
+    // heating demand, so its Q differs from the one the plant assessment was based on.
+    v_->Lueftungsanlage = 2;
+    v_->MitWaermerueckgewinnung = 1;
+    v_->eta_WRG = 0.8;
+    v_->WRG_Kennwert = 0.8;
+    v_->EnEV();
+    ASSERT_GT(v_->Q[0], 0.001);
+    EXPECT_DOUBLE_EQ(v_->e_P_Anzeige, v_->Q_P[0] / v_->Q[0]);
+    // Q_P and e_P belong to the first pass, Q to the second.
+    EXPECT_GT(v_->e_P_Anzeige, v_->e_P[0] * 1.01);
+
+    // Without normal inside temperatures there is no first pass.
+    v_->NormaleInnentemperatur = 0;
+    v_->EnEV();
+    EXPECT_EQ(v_->e_P_Anzeige, v_->e_P[0]);
+}
+
+TEST_F(EnEVTreiber, SonderfallInnentemperaturRechnetDieBilanzTrotzdem) {
+    v_->Innentemperatur = 2;
+    ASSERT_EQ(v_->WelcherNachweisEnEV(), 14);
+    ASSERT_EQ(v_->WelchesVerfahren(), 2);
+    ASSERT_EQ(v_->CanStartEnEV(), 0);
+    Markieren(*v_);
+    v_->EnEV();
+    EXPECT_NE(v_->H_T[0], 12345);
+    EXPECT_NE(v_->Q_h[12], 777);
+    EXPECT_NE(v_->e_P_Anzeige, 8.5);
+}
+
+TEST_F(EnEVTreiber, BauteilverfahrenSetztSeinenStatus) {
+    v_->Baumassnahme = 1;
+    v_->ArtBestandsmassnahme = 0;
+    v_->BestandNachAV = 0;
+    ASSERT_EQ(v_->WelchesVerfahren(), 1);
+    v_->EnEV();
+    EXPECT_GE(v_->StatusBauteilverfahren, 1);
+}
+
+TEST_F(EnEVTreiber, OhneFlaecheBleibenDieErgebnisseDesLetztenLaufs) {
+    for (TPBauteil* b : *v_->PBauteile)
+        b->A = 0;
+    for (TPFenster* f : *v_->PFenster)
+        f->A = 0;
+    Markieren(*v_);
+    v_->EnEV();
+    EXPECT_EQ(v_->CanStartEnEV(), 2);
+    EXPECT_EQ(v_->H_T[0], 12345);
+    EXPECT_EQ(v_->Q_h[12], 777);
+    EXPECT_EQ(v_->e_P[0], 9.5);
+    EXPECT_EQ(v_->e_P_Anzeige, 8.5);
+    // The verdict words of the run are reset all the same.
+    EXPECT_EQ(v_->StatusFassadenU, 0);
+    EXPECT_EQ(v_->StatusRollladenkasten, 0);
+    EXPECT_EQ(v_->StatusBauteilverfahren, 0);
+    EXPECT_EQ(v_->StatusQ_P[0], 0);
+    EXPECT_EQ(v_->StatusH_T[1], 0);
+    EXPECT_EQ(v_->StatusWerte[0], 0);
+}
+
+TEST(EnEVTreiberOhneGeometrie, EingegebenerHeizwaermebedarfBestimmtNurE_P) {
+    struct Fall {
+        int quelle, verfahren;
+        bool eP_bestimmt;
+    } faelle[] = {{2, 0, true}, {2, 3, false}, {0, 0, false}, {2, 2, true}};
+    for (const Fall& f : faelle) {
+        TProjekt v;
+        v.q_hQuelle = int16_t(f.quelle);
+        v.AnlagenVerfahren = int16_t(f.verfahren);
+        v.Beiblatt1AnlageNr = 0;
+        v.A_N_Eingabe = 150;
+        v.q_h_Eingabe = 60;
+        v.eP_Eingabe = 1.2;
+        v.e_P[0] = 9.5;
+        v.H_T[0] = 12345;
+        v.EnEV();
+        EXPECT_EQ(v.CanStartEnEV(), 1);
+        EXPECT_EQ(v.H_T[0], 12345) << f.quelle << " " << f.verfahren;
+        EXPECT_EQ(v.e_P[0] != 9.5, f.eP_bestimmt) << f.quelle << " " << f.verfahren;
+    }
+}
+
+TEST(EnEVTreiberOhneGeometrie, WesentlicheAenderung) {
+    struct Fall {
+        int ueber50, bedingung, erwartet;
+    } faelle[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    for (const Fall& f : faelle) {
+        TProjekt v;
+        v.WesentlicheAenderung = uint8_t(1 - f.erwartet);
+        v.ErweiterungUeber50 = uint8_t(f.ueber50);
+        v.WesentlicheAenderungBedingung = uint8_t(f.bedingung);
+        v.EnEV();
+        EXPECT_EQ(v.WesentlicheAenderung, f.erwartet) << f.ueber50 << f.bedingung;
+    }
+}
+
+} // namespace
