@@ -15,12 +15,7 @@ static_assert(offsetof(THeizung, TabC3_4c) == 31 + (3 * 88 + 55 + 66 + 30) * 8);
 
 THeizung::THeizung(double a_n) {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
-    const TFlaechenKlammer k = FlaechenKlammer(a_n);
-    A_N = a_n;
-    A_N_Index = k.index;
-    A_N_Unten = k.unten;
-    A_N_Oben = k.oben;
-    A_N_Begrenzt = BereichVerlassen = k.begrenzt ? 1 : 0;
+    FlaechenKlammerSetzen(*this, a_n);
 
     KV_TABELLE_KOPIEREN(THeizung, TabC3_2a);
     KV_TABELLE_KOPIEREN(THeizung, TabC3_2b);
@@ -38,18 +33,8 @@ double THeizung::Ergebnis(double wert) {
     return wert;
 }
 
-// Plain area lookup: the row of A_N_Index when A_N was held at the grid's ends, else the line
-// between the bracket's rows.
 double THeizung::FlaechenWert(const void* tabelle, int spalten, int spalte) const {
-    const TTabellenSicht t(tabelle, 11, spalten);
-    if (!WertVorhanden(A_N) || A_N_Index < 0 || A_N_Index > 10) {
-        return KeinWert;
-    }
-    if (A_N_Begrenzt) {
-        return Zellwert(t.Zelle(A_N_Index, spalte));
-    }
-    return Interpolieren(A_N, A_N_Unten, A_N_Oben, t.Zelle(A_N_Index, spalte),
-                         t.Zelle(A_N_Index + 1, spalte));
+    return FlaechenWertNachKlammer(*this, tabelle, spalten, spalte);
 }
 
 double THeizung::GetTabC3_1(short art, short a, short regelung) {

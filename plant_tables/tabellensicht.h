@@ -89,6 +89,32 @@ struct TFlaechenKlammer {
 };
 TFlaechenKlammer FlaechenKlammer(double A_N);
 
+// Sets A_N and its bracket in an object of an area-table class; an A_N held at the grid's ends
+// marks the object as having left its range.
+template <class T> void FlaechenKlammerSetzen(T& objekt, double a_n) {
+    const TFlaechenKlammer k = FlaechenKlammer(a_n);
+    objekt.A_N = a_n;
+    objekt.A_N_Index = k.index;
+    objekt.A_N_Unten = k.unten;
+    objekt.A_N_Oben = k.oben;
+    objekt.A_N_Begrenzt = objekt.BereichVerlassen = k.begrenzt ? 1 : 0;
+}
+
+// Plain lookup in an area table of 11 rows of an object of an area-table class: the row of
+// A_N_Index when A_N was held at the grid's ends, else the line between the bracket's rows.
+template <class T>
+double FlaechenWertNachKlammer(const T& objekt, const void* tabelle, int spalten, int spalte) {
+    const TTabellenSicht t(tabelle, 11, spalten);
+    if (!WertVorhanden(objekt.A_N) || objekt.A_N_Index < 0 || objekt.A_N_Index > 10) {
+        return KeinWert;
+    }
+    if (objekt.A_N_Begrenzt) {
+        return Zellwert(t.Zelle(objekt.A_N_Index, spalte));
+    }
+    return Interpolieren(objekt.A_N, objekt.A_N_Unten, objekt.A_N_Oben,
+                         t.Zelle(objekt.A_N_Index, spalte), t.Zelle(objekt.A_N_Index + 1, spalte));
+}
+
 // A_N^-0.1 of the auxiliary-energy formulas; 0 for A_N <= 0.01.
 double FlaechenPotenz(double A_N);
 

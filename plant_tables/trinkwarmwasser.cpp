@@ -16,12 +16,7 @@ static_assert(offsetof(TTrinkwarmwasser, TabC1_4d) ==
 
 TTrinkwarmwasser::TTrinkwarmwasser(double a_n) {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
-    const TFlaechenKlammer k = FlaechenKlammer(a_n);
-    A_N = a_n;
-    A_N_Index = k.index;
-    A_N_Unten = k.unten;
-    A_N_Oben = k.oben;
-    A_N_Begrenzt = BereichVerlassen = k.begrenzt ? 1 : 0;
+    FlaechenKlammerSetzen(*this, a_n);
 
     KV_TABELLE_KOPIEREN(TTrinkwarmwasser, TabC1_2a);
     KV_TABELLE_KOPIEREN(TTrinkwarmwasser, TabC1_2aUnten);
@@ -43,15 +38,7 @@ double TTrinkwarmwasser::Ergebnis(double wert) {
 }
 
 double TTrinkwarmwasser::FlaechenWert(const void* tabelle, int spalten, int spalte) const {
-    const TTabellenSicht t(tabelle, 11, spalten);
-    if (!WertVorhanden(A_N) || A_N_Index < 0 || A_N_Index > 10) {
-        return KeinWert;
-    }
-    if (A_N_Begrenzt) {
-        return Zellwert(t.Zelle(A_N_Index, spalte));
-    }
-    return Interpolieren(A_N, A_N_Unten, A_N_Oben, t.Zelle(A_N_Index, spalte),
-                         t.Zelle(A_N_Index + 1, spalte));
+    return FlaechenWertNachKlammer(*this, tabelle, spalten, spalte);
 }
 
 // Lookup with its own upper bound at the grid row grenzZeile: above the bound that row holds
