@@ -11,6 +11,7 @@
 #include "model/physics/baustoff.h"
 #include "model/sommer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -25,9 +26,10 @@ struct TLage {
     double mu;
 };
 
+// Copies the text, cut to the field, and zeros the rest of the field.
 template <std::size_t N> void Text(char (&ziel)[N], const char* text) {
     std::memset(ziel, 0, N);
-    std::strncpy(ziel, text, N - 1);
+    std::memcpy(ziel, text, std::min(std::strlen(text), N - 1));
 }
 
 // A component type of one section with its layers from inside to outside.
@@ -104,7 +106,7 @@ TPBauteil* TuerInWand(TProjekt& v, TRBauteil* typ, TFassade* f, TPBauteil* wand,
 TRFenster* Fenstertyp(TProjekt& v, const char* name, double uw, double g, double rahmen) {
     auto* f = new TRFenster;
     Text(f->Name, name);
-    Text(f->Bezeichnung, "Holz, Zweischeiben-W\xe4rmeschutzglas");
+    Text(f->Bezeichnung, "Holz, 2-fach W\xe4rmeschutzglas");
     f->U_w = uw;
     f->U_f = 1.4;
     f->U_g = 1.1;
