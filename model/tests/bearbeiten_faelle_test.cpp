@@ -279,7 +279,7 @@ TEST(BearbeitenFaelle, BauteilartWechseltMitAllenVerweisen) {
     TPBauteil* innen = t.v.PBauteilNeu(t.tuer, t.F(0), 0);
     t.v.PBauteilKopieren(innen, w, nullptr);
     t.v.PBauteilLoeschen(innen->Nummer, 0);
-    // The wall becomes a party wall, the door a special component.
+    // The wall becomes a party wall, the door a component of kind 9.
     for (auto [typ, art] : {std::pair{t.wand, 7}, std::pair{t.tuer, 9}}) {
         TRBauteil kopie(*typ);
         kopie.Bauteilart = int16_t(art);
