@@ -2,18 +2,12 @@
 // short.
 #include "model/bauteil.h"
 #include "model/physics/tests/aufbau.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-TTextString* Zeile(int nummer, const char* text) {
-    auto* t = new TTextString;
-    t->Nummer = std::int16_t(nummer);
-    std::strncpy(t->Text, text, sizeof t->Text - 1);
-    return t;
-}
 
 TEinfachBauteil* Abschnitt(int nummer, const char* name, double dicke) {
     auto* e = new TEinfachBauteil;
@@ -47,22 +41,6 @@ TRBauteil BeispielTyp() {
     b.Verwendungen.Add(TTypNummer(0, 9));
     b.Verwendungen.Add(TTypNummer(0, 2));
     return b;
-}
-
-std::string Form(const TRBauteil& b) {
-    TBinaerSchreiber s;
-    EXPECT_TRUE(b.Speichern(s));
-    return s.Daten();
-}
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
-}
-
-template <class T> void WertSetzen(std::string& daten, std::size_t pos, T wert) {
-    std::memcpy(daten.data() + pos, &wert, sizeof wert);
 }
 
 std::vector<int> Nummern(const TRBauteil& b) {
@@ -120,7 +98,7 @@ TEST(BauteiltypDatensatz, NeuerTypHatDieVorgabenUndNullenInDenReserven) {
 
     // The image as written: the values of the table at their offsets, zero everywhere else
     // (pointer slots and the five unset bytes included).
-    const std::string form = Form(b);
+    const std::string form = Gespeichert(b);
     ASSERT_EQ(form.size(), Kopf + 526);
     std::string bild = form.substr(Kopf);
     struct Feld {
@@ -152,7 +130,7 @@ TEST(BauteiltypDatensatz, NeuerTypHatDieVorgabenUndNullenInDenReserven) {
 
 TEST(BauteiltypDatensatz, SatzformKommtByteFuerByteZurueck) {
     const TRBauteil b = BeispielTyp();
-    const std::string form = Form(b);
+    const std::string form = Gespeichert(b);
 
     // Counts: sections, lines, usage entries; then the image with empty slots.
     EXPECT_EQ(WertBei<std::int16_t>(form, 0), 2);
@@ -171,7 +149,7 @@ TEST(BauteiltypDatensatz, SatzformKommtByteFuerByteZurueck) {
     TBinaerLeser l(form + "x");
     ASSERT_EQ(gelesen.Oeffnen(l), 0);
     EXPECT_EQ(l.Rest(), 1u);
-    EXPECT_TRUE(Form(gelesen) == form);
+    EXPECT_TRUE(Gespeichert(gelesen) == form);
     EXPECT_EQ(Namen(gelesen), (std::vector<std::string>{"Rippe", "Gefach"}));
     EXPECT_STREQ(gelesen.Texte[1]->Text, "zweite Zeile");
 
@@ -186,7 +164,7 @@ TEST(BauteiltypDatensatz, VerwendungenNehmenDieArtDesTypsAn) {
     TRBauteil b;
     b.Bauteilart = 0;
     b.Verwendungen.Add(TTypNummer(3, 7));
-    std::string form = Form(b);
+    std::string form = Gespeichert(b);
     TRBauteil gelesen;
     TBinaerLeser l(form);
     ASSERT_EQ(gelesen.Oeffnen(l), 0);
@@ -195,7 +173,7 @@ TEST(BauteiltypDatensatz, VerwendungenNehmenDieArtDesTypsAn) {
 }
 
 TEST(BauteiltypDatensatz, TexteOhneEndeWerdenAbgeschlossen) {
-    std::string form = Form(TRBauteil());
+    std::string form = Gespeichert(TRBauteil());
     std::memset(form.data() + Kopf + 12, 'A', 30);
     std::memset(form.data() + Kopf + 97 + 112, 'B', 100);
     TRBauteil b;
@@ -247,7 +225,7 @@ TEST(BauteiltypDatensatz, LoeschenEinesAbschnittsNummeriertDieFolgenden) {
 TEST(BauteiltypDatensatz, KopienSindTief) {
     TRBauteil quelle = BeispielTyp();
     // Bytes a reader took from a file stay out of copies.
-    std::string form = Form(quelle);
+    std::string form = Gespeichert(quelle);
     std::memset(form.data() + Kopf + 459, 0x5a, 5);
     ASSERT_EQ(
         [&] {
@@ -257,7 +235,7 @@ TEST(BauteiltypDatensatz, KopienSindTief) {
         0);
 
     auto* kopie = new TRBauteil(quelle);
-    EXPECT_TRUE(Form(*kopie).substr(0, Kopf + 459) == form.substr(0, Kopf + 459));
+    EXPECT_TRUE(Gespeichert(*kopie).substr(0, Kopf + 459) == form.substr(0, Kopf + 459));
     EXPECT_TRUE(ReserveNull(*kopie));
     EXPECT_NE(kopie->Flaechenanteile[0], quelle.Flaechenanteile[0]);
     kopie->Flaechenanteile[0]->SchichtLoeschen(0);
@@ -276,10 +254,10 @@ TEST(BauteiltypDatensatz, KopienSindTief) {
     ziel = quelle;
     EXPECT_EQ(Namen(ziel), Namen(quelle));
     EXPECT_TRUE(ReserveNull(ziel));
-    const std::string vorher = Form(ziel);
+    const std::string vorher = Gespeichert(ziel);
     TRBauteil& selbst = ziel;
     ziel = selbst;
-    EXPECT_TRUE(Form(ziel) == vorher);
+    EXPECT_TRUE(Gespeichert(ziel) == vorher);
 }
 
 TEST(BauteiltypDatensatz, GleichheitUndOrdnung) {
@@ -323,7 +301,7 @@ TEST(BauteiltypDatensatz, GleichheitUndOrdnung) {
 }
 
 TEST(BauteiltypDatensatz, AbgeschnitteneDatenScheiternSauber) {
-    const std::string form = Form(BeispielTyp());
+    const std::string form = Gespeichert(BeispielTyp());
     for (std::size_t n = 0; n < form.size(); ++n) {
         TRBauteil b;
         b.FlaechenanteilNeu();

@@ -5,18 +5,12 @@
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-TTextString* Zeile(int nummer, const char* text) {
-    auto* t = new TTextString;
-    t->Nummer = std::int16_t(nummer);
-    std::strncpy(t->Text, text, sizeof t->Text - 1);
-    return t;
-}
 
 TFassade Beispiel() {
     TFassade f;
@@ -99,12 +93,6 @@ std::string Form(const TFassade& f) {
     TBinaerSchreiber s;
     f.Speichern(s);
     return s.Daten();
-}
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
 }
 
 constexpr std::size_t Kopf = 4;

@@ -5,6 +5,7 @@
 #include "model/fenster.h"
 #include "model/pfenster.h"
 #include "model/sommer.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <functional>
@@ -13,10 +14,7 @@
 namespace {
 
 TTextString* Zeile(int nummer) {
-    auto* t = new TTextString;
-    t->Nummer = std::int16_t(nummer);
-    std::strcpy(t->Text, "Zeile");
-    return t;
+    return ::Zeile(nummer, "Zeile");
 }
 
 TDimVolumen* Linie(int nummer) {
@@ -26,12 +24,6 @@ TDimVolumen* Linie(int nummer) {
     d->Formel.Add(Zeile(0));
     d->Formel.Add(Zeile(1));
     return d;
-}
-
-template <class Satz> std::string Form(const Satz& s) {
-    TBinaerSchreiber w;
-    EXPECT_TRUE(s.Speichern(w));
-    return w.Daten();
 }
 
 // Reads the data into a fresh record; the result code and how many list entries it holds.
@@ -80,11 +72,11 @@ std::vector<Satzform> AlleSatzformen() {
     raum.Fenster.Add(TTypNummer(0, 2));
 
     return {
-        {"Fenstertyp", Form(typ), Lesen<TRFenster>, 4},
-        {"platziertes Fenster", Form(platziert), Lesen<TPFenster>, 4},
-        {"Masslinie", Form(linie), Lesen<TDimVolumen>, 4},
-        {"Sommerraum", Form(raum), Lesen<TSWRaum>, 2},
-        {"Sommerfenster", Form(TSWFenster()), Lesen<TSWFenster>, 0},
+        {"Fenstertyp", Gespeichert(typ), Lesen<TRFenster>, 4},
+        {"platziertes Fenster", Gespeichert(platziert), Lesen<TPFenster>, 4},
+        {"Masslinie", Gespeichert(linie), Lesen<TDimVolumen>, 4},
+        {"Sommerraum", Gespeichert(raum), Lesen<TSWRaum>, 2},
+        {"Sommerfenster", Gespeichert(TSWFenster()), Lesen<TSWFenster>, 0},
     };
 }
 

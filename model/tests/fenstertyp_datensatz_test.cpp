@@ -1,17 +1,11 @@
 // Window type record: defaults, record form, deep copies, order and the usage list.
 #include "model/fenster.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-TTextString Zeile(int nummer, const char* text) {
-    TTextString t;
-    t.Nummer = std::int16_t(nummer);
-    std::strncpy(t.Text, text, sizeof t.Text - 1);
-    return t;
-}
 
 TRFenster BeispielTyp() {
     TRFenster f;
@@ -29,23 +23,11 @@ TRFenster BeispielTyp() {
     f.Massnahmen[2] = 1;
     std::strcpy(f.Hersteller[4], "Musterstra\xdf"
                                  "e 1");
-    f.Texte.Add(new TTextString(Zeile(1, "zweite")));
-    f.Texte.Add(new TTextString(Zeile(0, "erste")));
+    f.Texte.Add(Zeile(1, "zweite"));
+    f.Texte.Add(Zeile(0, "erste"));
     f.Verwendungen.Add(TTypNummer(10, 8));
     f.Verwendungen.Add(TTypNummer(10, 2));
     return f;
-}
-
-std::string Gespeichert(const TRFenster& f) {
-    TBinaerSchreiber s;
-    EXPECT_TRUE(f.Speichern(s));
-    return s.Daten();
-}
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
 }
 
 } // namespace
@@ -138,7 +120,7 @@ TEST(FenstertypDatensatz, LesenErsetztListenZeigerplaetzeUndOffeneTexte) {
     std::memcpy(&daten[727], rueckwaerts, sizeof rueckwaerts);
 
     TRFenster f;
-    f.Texte.Add(new TTextString(Zeile(7, "alt")));
+    f.Texte.Add(Zeile(7, "alt"));
     TBinaerLeser l(daten);
     ASSERT_EQ(f.Oeffnen(l), 0);
     EXPECT_EQ(f.Texte.GetItemsInContainer(), 2);
@@ -156,7 +138,7 @@ TEST(FenstertypDatensatz, KopienSindTiefUndZuweisungLeertZuerst) {
     auto* quelle = new TRFenster(BeispielTyp());
     TRFenster kopie(*quelle);
     TRFenster ziel;
-    ziel.Texte.Add(new TTextString(Zeile(9, "weg")));
+    ziel.Texte.Add(Zeile(9, "weg"));
     ziel.Verwendungen.Add(TTypNummer(10, 99));
     ziel = *quelle;
     ziel = ziel;
@@ -207,7 +189,7 @@ TEST(FenstertypDatensatz, PositionDerVerwendungUndSpeicherbedarf) {
 
     EXPECT_EQ(f.Speicherbedarf(), 555);
     for (int i = 0; i < 10; ++i) {
-        f.Texte.Add(new TTextString(Zeile(i, "")));
+        f.Texte.Add(Zeile(i, ""));
     }
     EXPECT_EQ(f.Speicherbedarf(), 2127);
 }

@@ -1,17 +1,11 @@
 // Dimension lines: defaults, record form with both line lists, deep copies, order.
 #include "model/dimlinie.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-TTextString* Zeile(int nummer, const char* text) {
-    auto* t = new TTextString;
-    t->Nummer = std::int16_t(nummer);
-    std::strncpy(t->Text, text, sizeof t->Text - 1);
-    return t;
-}
 
 TDimVolumen BeispielLinie() {
     TDimVolumen d;
@@ -26,12 +20,6 @@ TDimVolumen BeispielLinie() {
     d.Variablen.Add(Zeile(1, "h = 1.5"));
     d.Formel.Add(Zeile(0, "b * h"));
     return d;
-}
-
-std::string Gespeichert(const TDimVolumen& d) {
-    TBinaerSchreiber s;
-    EXPECT_TRUE(d.Speichern(s));
-    return s.Daten();
 }
 
 } // namespace

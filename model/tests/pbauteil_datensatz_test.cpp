@@ -2,6 +2,7 @@
 // type), the shares of the data sheet and data cut short.
 #include "model/bauteil.h"
 #include "model/pbauteil.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -41,18 +42,6 @@ TPBauteil Beispiel() {
     return p;
 }
 
-std::string Form(const TPBauteil& p) {
-    TBinaerSchreiber s;
-    EXPECT_TRUE(p.Speichern(s));
-    return s.Daten();
-}
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
-}
-
 constexpr std::size_t Kopf = 4;
 
 } // namespace
@@ -61,7 +50,7 @@ TEST(PBauteilDatensatz, NeuesBauteilHatDieVorgaben) {
     TPBauteil p;
     EXPECT_EQ(p.Typ, nullptr);
     EXPECT_EQ(p.Speicherbedarf(), 362);
-    std::string bild = Form(p).substr(Kopf);
+    std::string bild = Gespeichert(p).substr(Kopf);
     ASSERT_EQ(bild.size(), 302u);
     EXPECT_EQ(WertBei<std::int16_t>(bild, 0), -1);
     EXPECT_EQ(WertBei<std::int16_t>(bild, 47), -1);
@@ -86,7 +75,7 @@ TEST(PBauteilDatensatz, SatzformKommtByteFuerByteZurueck) {
     TRBauteil typ;
     TPBauteil p = Beispiel();
     p.Typ = &typ;
-    const std::string form = Form(p);
+    const std::string form = Gespeichert(p);
     EXPECT_EQ(WertBei<std::int16_t>(form, 0), 2);
     EXPECT_EQ(WertBei<std::int16_t>(form, 2), 2);
     EXPECT_EQ(WertBei<std::uint32_t>(form, Kopf + 43), 0u); // the type pointer is not stored
@@ -102,7 +91,7 @@ TEST(PBauteilDatensatz, SatzformKommtByteFuerByteZurueck) {
     ASSERT_EQ(gelesen.Oeffnen(l), 0);
     EXPECT_EQ(gelesen.Typ, nullptr);
     EXPECT_TRUE(l.AmEnde());
-    EXPECT_TRUE(Form(gelesen) == form);
+    EXPECT_TRUE(Gespeichert(gelesen) == form);
     EXPECT_EQ(gelesen.Masse[0]->Wert, 12.5);
 
     // Unlike the placed window, the end of the data is -1.
@@ -111,7 +100,7 @@ TEST(PBauteilDatensatz, SatzformKommtByteFuerByteZurueck) {
 }
 
 TEST(PBauteilDatensatz, AbgeschnitteneDatenScheiternSauber) {
-    const std::string form = Form(Beispiel());
+    const std::string form = Gespeichert(Beispiel());
     for (std::size_t n = 0; n < form.size(); ++n) {
         TPBauteil p = Beispiel();
         TBinaerLeser l(form.substr(0, n));
@@ -133,7 +122,7 @@ TEST(PBauteilDatensatz, KopienSindTief) {
     quelle.Typ = &typ;
     auto* kopie = new TPBauteil(quelle);
     EXPECT_EQ(kopie->Typ, &typ);
-    EXPECT_TRUE(Form(*kopie) == Form(quelle));
+    EXPECT_TRUE(Gespeichert(*kopie) == Gespeichert(quelle));
     kopie->Masse[0]->Variablen.Flush();
     kopie->Einbauten.Add(TTypNummer(10, 7));
     delete kopie;
@@ -145,10 +134,10 @@ TEST(PBauteilDatensatz, KopienSindTief) {
     ziel.Masse.Add(Linie(6, 1));
     ziel.Masse.Add(Linie(7, 1));
     ziel = quelle;
-    EXPECT_TRUE(Form(ziel) == Form(quelle));
+    EXPECT_TRUE(Gespeichert(ziel) == Gespeichert(quelle));
     TPBauteil& selbst = ziel;
     ziel = selbst;
-    EXPECT_TRUE(Form(ziel) == Form(quelle));
+    EXPECT_TRUE(Gespeichert(ziel) == Gespeichert(quelle));
 }
 
 TEST(PBauteilDatensatz, GleichheitUndOrdnungAuchOhneTyp) {

@@ -2,6 +2,7 @@
 // copies, and the order of windows whose type is missing.
 #include "model/fenster.h"
 #include "model/pfenster.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -35,18 +36,6 @@ TPFenster BeispielFenster() {
     p.Einbauten.Add(TTypNummer(10, 9));
     p.Einbauten.Add(TTypNummer(2, 1));
     return p;
-}
-
-std::string Gespeichert(const TPFenster& p) {
-    TBinaerSchreiber s;
-    EXPECT_TRUE(p.Speichern(s));
-    return s.Daten();
-}
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // types, and its image is the source's apart from what carries nothing; variants order by
 // number alone.
 #include "model/projekt.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@ namespace {
 
 std::string Bild(const TProjekt& p) {
     return std::string(reinterpret_cast<const char*>(&p.Abbild()), sizeof(TProjektDaten));
-}
-
-TTextString* Zeile(int16_t nummer, const char* text) {
-    auto* z = new TTextString;
-    z->Nummer = nummer;
-    std::strcpy(z->Text, text);
-    return z;
 }
 
 // A variant with something in every list that exists so far and with values in the image,

@@ -2,6 +2,7 @@
 // byte for byte, the reader's results for every version text and for damaged files, saves
 // that fail without touching the previous file, and paths longer than their fields.
 #include "model/dateikopf.h"
+#include "model/tests/datensatz_hilfen.h"
 #include "model/tests/variante_beispiel.h"
 #include "testing/test_hilfen.h"
 
@@ -13,16 +14,6 @@
 #include <string>
 
 namespace {
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
-}
-
-template <class T> void WertSetzen(std::string& daten, std::size_t pos, T wert) {
-    std::memcpy(daten.data() + pos, &wert, sizeof wert);
-}
 
 constexpr std::size_t Anzahl = 512;         // the variant count behind the header
 constexpr std::size_t Datensatz = 514;      // the project record

@@ -3,17 +3,12 @@
 #include "model/fenster.h"
 #include "model/pfenster.h"
 #include "model/sommer.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
-}
 
 TSWRaum BeispielRaum() {
     TSWRaum r;

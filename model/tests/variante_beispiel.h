@@ -7,6 +7,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/projekt.h"
+#include "model/tests/datensatz_hilfen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,12 +18,7 @@
 
 namespace beispiel {
 
-inline TTextString* Zeile(int nummer, const char* text) {
-    auto* t = new TTextString;
-    t->Nummer = int16_t(nummer);
-    std::strncpy(t->Text, text, sizeof t->Text - 1);
-    return t;
-}
+using ::Zeile;
 
 struct TLage {
     const char* name;

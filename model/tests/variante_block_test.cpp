@@ -1,5 +1,6 @@
 // The variant block: its size and layout, a full variant written and read back byte for byte
 // with its references restored, and damaged blocks that leave the variant as it was.
+#include "model/tests/datensatz_hilfen.h"
 #include "model/tests/variante_beispiel.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@ std::string Block(const TProjekt& v) {
     TBinaerSchreiber s;
     EXPECT_TRUE(v.Speichern(s));
     return s.Daten();
-}
-
-template <class T> T WertBei(const std::string& daten, std::size_t pos) {
-    T wert;
-    std::memcpy(&wert, daten.data() + pos, sizeof wert);
-    return wert;
-}
-
-template <class T> void WertSetzen(std::string& daten, std::size_t pos, T wert) {
-    std::memcpy(daten.data() + pos, &wert, sizeof wert);
 }
 
 constexpr std::size_t Bild = 24; // the image follows the twelve counts
