@@ -197,6 +197,34 @@ void TFlaeche::paintEvent(QPaintEvent* ev) {
     FensterMalen(*fenster_, maler, ev->rect(), size());
 }
 
+bool RollCode(int aktion, UINT& code) {
+    switch (aktion) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        code = SB_LINEDOWN;
+        return true;
+    case QAbstractSlider::SliderSingleStepSub:
+        code = SB_LINEUP;
+        return true;
+    case QAbstractSlider::SliderPageStepAdd:
+        code = SB_PAGEDOWN;
+        return true;
+    case QAbstractSlider::SliderPageStepSub:
+        code = SB_PAGEUP;
+        return true;
+    case QAbstractSlider::SliderToMinimum:
+        code = SB_TOP;
+        return true;
+    case QAbstractSlider::SliderToMaximum:
+        code = SB_BOTTOM;
+        return true;
+    case QAbstractSlider::SliderMove:
+        code = SB_THUMBTRACK;
+        return true;
+    default:
+        return false;
+    }
+}
+
 TRollFlaeche::TRollFlaeche(TWindow* fenster, QWidget* eltern, bool waagrecht, bool senkrecht)
     : QAbstractScrollArea(eltern), fenster_(fenster) {
     setHorizontalScrollBarPolicy(waagrecht ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -206,29 +234,7 @@ TRollFlaeche::TRollFlaeche(TWindow* fenster, QWidget* eltern, bool waagrecht, bo
         QObject::connect(leiste, &QAbstractSlider::actionTriggered, Empfaenger(fenster),
                          [this, leiste, hor](int aktion) {
                              UINT code = SB_ENDSCROLL;
-                             switch (aktion) {
-                             case QAbstractSlider::SliderSingleStepAdd:
-                                 code = SB_LINEDOWN;
-                                 break;
-                             case QAbstractSlider::SliderSingleStepSub:
-                                 code = SB_LINEUP;
-                                 break;
-                             case QAbstractSlider::SliderPageStepAdd:
-                                 code = SB_PAGEDOWN;
-                                 break;
-                             case QAbstractSlider::SliderPageStepSub:
-                                 code = SB_PAGEUP;
-                                 break;
-                             case QAbstractSlider::SliderToMinimum:
-                                 code = SB_TOP;
-                                 break;
-                             case QAbstractSlider::SliderToMaximum:
-                                 code = SB_BOTTOM;
-                                 break;
-                             case QAbstractSlider::SliderMove:
-                                 code = SB_THUMBTRACK;
-                                 break;
-                             default:
+                             if (!RollCode(aktion, code)) {
                                  return;
                              }
                              int pos = leiste->sliderPosition();

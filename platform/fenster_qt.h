@@ -93,6 +93,10 @@ private:
 // Paints a window on a painter: a context on it, the scroller's origin, Paint.
 void FensterMalen(TWindow& fenster, QPainter& maler, const QRect& bereich, const QSize& groesse);
 
+// The scroll code (SB_LINEDOWN ... SB_THUMBTRACK) of an action of a Qt slider; false for an
+// action that sends no scroll message.
+bool RollCode(int aktion, UINT& code);
+
 // Windows virtual key of a Qt key, and the mouse key state of buttons and modifiers.
 UINT VirtuelleTaste(int qtTaste);
 int QtTaste(UINT vk);

@@ -1011,29 +1011,7 @@ void TScrollBar::ErzeugeBildschirmfenster() {
     QObject::connect(s, &QAbstractSlider::actionTriggered, Empfaenger(this),
                      [this, senkrecht](int aktion) {
                          UINT code = SB_ENDSCROLL;
-                         switch (aktion) {
-                         case QAbstractSlider::SliderSingleStepAdd:
-                             code = SB_LINEDOWN;
-                             break;
-                         case QAbstractSlider::SliderSingleStepSub:
-                             code = SB_LINEUP;
-                             break;
-                         case QAbstractSlider::SliderPageStepAdd:
-                             code = SB_PAGEDOWN;
-                             break;
-                         case QAbstractSlider::SliderPageStepSub:
-                             code = SB_PAGEUP;
-                             break;
-                         case QAbstractSlider::SliderToMinimum:
-                             code = SB_TOP;
-                             break;
-                         case QAbstractSlider::SliderToMaximum:
-                             code = SB_BOTTOM;
-                             break;
-                         case QAbstractSlider::SliderMove:
-                             code = SB_THUMBTRACK;
-                             break;
-                         default:
+                         if (!RollCode(aktion, code)) {
                              return;
                          }
                          if (TWindow* p = GetParent()) {
