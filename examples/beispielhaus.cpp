@@ -117,12 +117,16 @@ TRFenster* Fenstertyp(TProjekt& v, const char* name, double uw, double g, double
     return f;
 }
 
-TSWRaum* Sommerraum(TProjekt& v, const char* name, double flaeche) {
+// A room of solid construction with its floor area and the outer wall area of its main
+// facade, windows included.
+TSWRaum* Sommerraum(TProjekt& v, const char* name, double flaeche, double fassade) {
     auto* r = new TSWRaum;
     r->Nummer = int16_t(v.SWRaeume->GetItemsInContainer());
     Text(r->Name, name);
     r->A_G_A1 = flaeche;
-    r->Bauart = 1;
+    r->A_Wand_A1 = fassade;
+    r->A_HF = fassade;
+    r->Bauart = 0;
     v.SWRaeume->Add(r);
     return r;
 }
@@ -191,7 +195,12 @@ void Variante(TProjekt& v) {
     TFassade* boden = Fassade(v, "Bodenplatte", 1, 9, 0);
     boden->Erdreich = 0;
     boden->Umfang = 2 * (10.0 + 8.5);
-    sued->F_S[0] = 0.9;
+    // External venetian blinds on the living-room side for the summer.
+    for (TFassade* f : {sued, west}) {
+        Text(f->Sonnenschutz2, "Au\xdf"
+                               "enliegende Jalousie");
+        f->F_C2 = 0.25;
+    }
 
     TPBauteil* wandS = Bauteil(v, wandTyp, sued, 10.0 * 5.6);
     TPFenster* wohnen1 = FensterInWand(v, tuer, sued, wandS, 2.0, 2.25);
@@ -217,10 +226,10 @@ void Variante(TProjekt& v) {
     Bauteil(v, deckeTyp, decke, 10.0 * 8.5);
     Bauteil(v, bodenTyp, boden, 10.0 * 8.5);
 
-    TSWRaum* wohnraum = Sommerraum(v, "Wohnen/Essen", 38.5);
+    TSWRaum* wohnraum = Sommerraum(v, "Wohnen/Essen", 38.5, 7.0 * 2.8);
     for (TPFenster* w : {wohnen1, wohnen2, essen})
         v.SWFensterNeu(wohnraum, false, w);
-    TSWRaum* kinderzimmer = Sommerraum(v, "Kinderzimmer", 14.2);
+    TSWRaum* kinderzimmer = Sommerraum(v, "Kinderzimmer", 14.2, 4.0 * 2.8);
     v.SWFensterNeu(kinderzimmer, false, kind);
 
     for (TPBauteil* wand : {wandS, wandO, wandN, wandW})
