@@ -192,31 +192,38 @@ void Referenzzeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf,
     z.Formatieren(12, "%s%3.1lf%s", " ", h_T > 0 ? summeH_T / h_T * 100 : 0.0, " ");
 }
 
-} // namespace
-
-bool FormatBauteilDaten(TGesamtProjekt* projekt, const TTypNummer& element,
-                        const char (*bauteilarten)[40], char** zellen, double t,
-                        std::size_t zellenGroesse) {
+// The reference row of a type over the placed elements of its uses, which `finden` looks up
+// by number in the variant. A use whose element is not in the variant adds nothing.
+template <class Typ, class Finden>
+bool TypReferenzzeile(TGesamtProjekt* projekt, const Typ& typ, Finden finden, char** zellen,
+                      double t, std::size_t zellenGroesse) {
     const TZeile z(zellen, zellenGroesse, t);
     const TProjekt* v = Variante(projekt);
     if (!v || !z.Gueltig()) {
         return false;
     }
     const TVerfahren vf = VerfahrenDerZeilen(*v);
-    if (element.Typ == TTypNummer::Fenster) {
-        const TPFenster* f = PFensterNr(*v, element.Nummer);
-        if (!f || !f->Typ) {
-            return false;
+    double summeA = 0;
+    double summeH_T = 0;
+    typ.Verwendungen.ForEach([&](const TTypNummer& e) {
+        if (const auto* element = finden(*v, e.Nummer)) {
+            summeA += element->A;
+            summeH_T += element->H_T[vf.m];
         }
-        FensterZeile(z, *v, vf, *f);
-        return true;
-    }
-    const TPBauteil* b = PBauteilNr(*v, element.Nummer);
-    if (!b || !b->Typ) {
-        return false;
-    }
-    BauteilZeile(z, *v, vf, *b, bauteilarten);
+    });
+    Referenzzeile(z, *v, vf, Feld(typ.Name), summeA, summeH_T);
     return true;
+}
+
+} // namespace
+
+bool FormatBauteilDaten(TGesamtProjekt* projekt, const TTypNummer& element,
+                        const char (*bauteilarten)[40], char** zellen, double t,
+                        std::size_t zellenGroesse) {
+    return ElementZeile(
+        projekt, element, zellen, t, zellenGroesse, FensterZeile,
+        [bauteilarten](const TZeile& z, const TProjekt& v, const TVerfahren& vf,
+                       const TPBauteil& b) { BauteilZeile(z, v, vf, b, bauteilarten); });
 }
 
 bool FormatRBauteilDaten(TGesamtProjekt* projekt, const TPBauteil& bauteil,
@@ -269,41 +276,10 @@ bool FormatBauteilTabFassadenDaten(TGesamtProjekt* projekt, const TFassade& fass
 
 bool FormatFensterTabReferenzDaten(TGesamtProjekt* projekt, const TRFenster& typ, char** zellen,
                                    double t, std::size_t zellenGroesse) {
-    const TZeile z(zellen, zellenGroesse, t);
-    const TProjekt* v = Variante(projekt);
-    if (!v || !z.Gueltig()) {
-        return false;
-    }
-    const TVerfahren vf = VerfahrenDerZeilen(*v);
-    double summeA = 0;
-    double summeH_T = 0;
-    typ.Verwendungen.ForEach([&](const TTypNummer& e) {
-        // A use whose window is not in the variant adds nothing.
-        if (const TPFenster* f = PFensterNr(*v, e.Nummer)) {
-            summeA += f->A;
-            summeH_T += f->H_T[vf.m];
-        }
-    });
-    Referenzzeile(z, *v, vf, Feld(typ.Name), summeA, summeH_T);
-    return true;
+    return TypReferenzzeile(projekt, typ, PFensterNr, zellen, t, zellenGroesse);
 }
 
 bool FormatBauteilTabReferenzDaten(TGesamtProjekt* projekt, const TRBauteil& typ, char** zellen,
                                    double t, std::size_t zellenGroesse) {
-    const TZeile z(zellen, zellenGroesse, t);
-    const TProjekt* v = Variante(projekt);
-    if (!v || !z.Gueltig()) {
-        return false;
-    }
-    const TVerfahren vf = VerfahrenDerZeilen(*v);
-    double summeA = 0;
-    double summeH_T = 0;
-    typ.Verwendungen.ForEach([&](const TTypNummer& e) {
-        if (const TPBauteil* b = PBauteilNr(*v, e.Nummer)) {
-            summeA += b->A;
-            summeH_T += b->H_T[vf.m];
-        }
-    });
-    Referenzzeile(z, *v, vf, Feld(typ.Name), summeA, summeH_T);
-    return true;
+    return TypReferenzzeile(projekt, typ, PBauteilNr, zellen, t, zellenGroesse);
 }

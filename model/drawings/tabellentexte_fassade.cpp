@@ -163,24 +163,9 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
 bool FormatFassadenBauteilDaten(TGesamtProjekt* projekt, TFassade fassade,
                                 const TTypNummer& element, double t, const char (*bauteilarten)[40],
                                 char** zellen, std::size_t zellenGroesse) {
-    const TZeile z(zellen, zellenGroesse, t);
-    const TProjekt* v = Variante(projekt);
-    if (!v || !z.Gueltig()) {
-        return false;
-    }
-    const TVerfahren vf = VerfahrenDerZeilen(*v);
-    if (element.Typ == TTypNummer::Fenster) {
-        const TPFenster* f = PFensterNr(*v, element.Nummer);
-        if (!f || !f->Typ) {
-            return false;
-        }
-        FensterZeile(z, *v, vf, *f);
-        return true;
-    }
-    const TPBauteil* b = PBauteilNr(*v, element.Nummer);
-    if (!b || !b->Typ) {
-        return false;
-    }
-    BauteilZeile(z, *v, vf, fassade, *b, bauteilarten);
-    return true;
+    return ElementZeile(projekt, element, zellen, t, zellenGroesse, FensterZeile,
+                        [&fassade, bauteilarten](const TZeile& z, const TProjekt& v,
+                                                 const TVerfahren& vf, const TPBauteil& b) {
+                            BauteilZeile(z, v, vf, fassade, b, bauteilarten);
+                        });
 }

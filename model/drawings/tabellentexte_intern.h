@@ -5,6 +5,7 @@
 
 #include "model/fassade.h"
 #include "model/gesamtprojekt.h"
+#include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/projekt.h"
 #include "utilities/odiruzi.h"
@@ -83,6 +84,34 @@ TProjekt* Variante(TGesamtProjekt* projekt);
 // The placed component or window with this number, or null.
 TPBauteil* PBauteilNr(const TProjekt& v, int nummer);
 TPFenster* PFensterNr(const TProjekt& v, int nummer);
+
+// The row of a placed element of the current variant: a window goes to `fenster`, any other
+// element to `bauteil`, each called with the row, the variant, the method in force and the
+// element. False when the variant, the cells, the element or its type is missing.
+template <class FensterZeile, class BauteilZeile>
+bool ElementZeile(TGesamtProjekt* projekt, const TTypNummer& element, char** zellen, double t,
+                  std::size_t zellenGroesse, FensterZeile fenster, BauteilZeile bauteil) {
+    const TZeile z(zellen, zellenGroesse, t);
+    const TProjekt* v = Variante(projekt);
+    if (!v || !z.Gueltig()) {
+        return false;
+    }
+    const TVerfahren vf = VerfahrenDerZeilen(*v);
+    if (element.Typ == TTypNummer::Fenster) {
+        const TPFenster* f = PFensterNr(*v, element.Nummer);
+        if (!f || !f->Typ) {
+            return false;
+        }
+        fenster(z, *v, vf, *f);
+        return true;
+    }
+    const TPBauteil* b = PBauteilNr(*v, element.Nummer);
+    if (!b || !b->Typ) {
+        return false;
+    }
+    bauteil(z, *v, vf, *b);
+    return true;
+}
 
 // The caller's name of component kind 0 to 9 (empty for another kind); a name takes at most
 // 40 bytes even when it does not end in a zero.
