@@ -9,25 +9,15 @@
 #include <functional>
 #include <vector>
 
-// Sorted list of pointers. By default it owns its elements and deletes them when they are
-// destroyed, flushed or when the list ends.
-template <class T> class TISListImp {
+// What the two pointer containers share: the pointers in their order, whether the container
+// owns (deletes) them, taking out, emptying, access, iteration and search.
+template <class T> class TZeigerVektor {
 public:
-    TISListImp() = default;
-    TISListImp(const TISListImp&) = delete;
-    TISListImp& operator=(const TISListImp&) = delete;
-    ~TISListImp() { Flush(); }
+    TZeigerVektor(const TZeigerVektor&) = delete;
+    TZeigerVektor& operator=(const TZeigerVektor&) = delete;
 
-    // Inserts after every element that is not greater. Returns the index.
-    int Add(T* p) {
-        auto it = std::upper_bound(v_.begin(), v_.end(), p,
-                                   [](const T* a, const T* b) { return *a < *b; });
-        auto index = it - v_.begin();
-        v_.insert(it, p);
-        return int(index);
-    }
-    // Takes the element (by identity) out of the list; deletes it when asked and the list
-    // owns its elements. False when it is not in the list.
+    // Takes the element (by identity) out of the container; deletes it when asked and the
+    // container owns its elements. False when it is not in the container.
     bool Detach(T* p, bool loeschen = false) {
         auto it = std::find(v_.begin(), v_.end(), p);
         if (it == v_.end()) {
@@ -39,7 +29,6 @@ public:
         }
         return true;
     }
-    bool Destroy(T* p) { return Detach(p, true); }
     void Flush(bool loeschen = true) {
         if (loeschen && besitzt_) {
             for (T* p : v_) {
@@ -47,10 +36,6 @@ public:
             }
         }
         v_.clear();
-    }
-    // Restores the order after elements changed their keys.
-    void Sortieren() {
-        std::stable_sort(v_.begin(), v_.end(), [](const T* a, const T* b) { return *a < *b; });
     }
 
     void OwnsElements(bool b) { besitzt_ = b; }
@@ -62,15 +47,6 @@ public:
     int IndexOf(const T* p) const {
         auto it = std::find(v_.begin(), v_.end(), p);
         return it == v_.end() ? -1 : int(it - v_.begin());
-    }
-    // The first element equal to *p (operator==), or null.
-    T* Find(const T* p) const {
-        for (T* e : v_) {
-            if (*e == *p) {
-                return e;
-            }
-        }
-        return nullptr;
     }
 
     template <class F> void ForEach(F f) const {
@@ -86,21 +62,56 @@ public:
         }
         return nullptr;
     }
+
+    auto begin() const { return v_.begin(); }
+    auto end() const { return v_.end(); }
+
+protected:
+    explicit TZeigerVektor(bool besitzt) : besitzt_(besitzt) {}
+    ~TZeigerVektor() { Flush(); }
+
+    std::vector<T*> v_;
+    bool besitzt_;
+};
+
+// Sorted list of pointers. By default it owns its elements and deletes them when they are
+// destroyed, flushed or when the list ends.
+template <class T> class TISListImp : public TZeigerVektor<T> {
+public:
+    TISListImp() : TZeigerVektor<T>(true) {}
+
+    // Inserts after every element that is not greater. Returns the index.
+    int Add(T* p) {
+        auto it = std::upper_bound(this->v_.begin(), this->v_.end(), p,
+                                   [](const T* a, const T* b) { return *a < *b; });
+        auto index = it - this->v_.begin();
+        this->v_.insert(it, p);
+        return int(index);
+    }
+    bool Destroy(T* p) { return this->Detach(p, true); }
+    // Restores the order after elements changed their keys.
+    void Sortieren() {
+        std::stable_sort(this->v_.begin(), this->v_.end(),
+                         [](const T* a, const T* b) { return *a < *b; });
+    }
+
+    // The first element equal to *p (operator==), or null.
+    T* Find(const T* p) const {
+        for (T* e : this->v_) {
+            if (*e == *p) {
+                return e;
+            }
+        }
+        return nullptr;
+    }
     template <class P> T* LastThat(P pred) const {
-        for (auto it = v_.rbegin(); it != v_.rend(); ++it) {
+        for (auto it = this->v_.rbegin(); it != this->v_.rend(); ++it) {
             if (pred(**it)) {
                 return *it;
             }
         }
         return nullptr;
     }
-
-    auto begin() const { return v_.begin(); }
-    auto end() const { return v_.end(); }
-
-private:
-    std::vector<T*> v_;
-    bool besitzt_ = true;
 };
 
 // Sorted list of values.
@@ -208,81 +219,34 @@ private:
 
 // Vector of pointers in insertion order. By default it does not own its elements (the
 // model's node lists share the layers of a section); OwnsElements(true) makes it delete them.
-template <class T> class TIArrayAsVector {
+template <class T> class TIArrayAsVector : public TZeigerVektor<T> {
 public:
-    TIArrayAsVector() = default;
-    explicit TIArrayAsVector(int upper, int lower = 0, int delta = 0) {
+    TIArrayAsVector() : TZeigerVektor<T>(false) {}
+    explicit TIArrayAsVector(int upper, int lower = 0, int delta = 0) : TZeigerVektor<T>(false) {
         (void)lower;
         (void)delta;
-        v_.reserve(std::size_t(std::max(upper, 0)));
+        this->v_.reserve(std::size_t(std::max(upper, 0)));
     }
     // A copy shares the elements and never owns them.
-    TIArrayAsVector(const TIArrayAsVector& o) : v_(o.v_), besitzt_(false) {}
+    TIArrayAsVector(const TIArrayAsVector& o) : TZeigerVektor<T>(false) { this->v_ = o.v_; }
     TIArrayAsVector& operator=(const TIArrayAsVector& o) {
         if (this != &o) {
-            Flush();
-            v_ = o.v_;
-            besitzt_ = false;
+            this->Flush();
+            this->v_ = o.v_;
+            this->besitzt_ = false;
         }
         return *this;
     }
-    ~TIArrayAsVector() { Flush(); }
 
     int Add(T* p) {
-        v_.push_back(p);
-        return int(v_.size()) - 1;
+        this->v_.push_back(p);
+        return int(this->v_.size()) - 1;
     }
     bool AddAt(T* p, int i) {
-        if (i < 0 || i > int(v_.size())) {
+        if (i < 0 || i > int(this->v_.size())) {
             return false;
         }
-        v_.insert(v_.begin() + i, p);
+        this->v_.insert(this->v_.begin() + i, p);
         return true;
     }
-    bool Detach(T* p, bool loeschen = false) {
-        auto it = std::find(v_.begin(), v_.end(), p);
-        if (it == v_.end()) {
-            return false;
-        }
-        v_.erase(it);
-        if (loeschen && besitzt_) {
-            delete p;
-        }
-        return true;
-    }
-    void Flush(bool loeschen = true) {
-        if (loeschen && besitzt_) {
-            for (T* p : v_) {
-                delete p;
-            }
-        }
-        v_.clear();
-    }
-    void OwnsElements(bool b) { besitzt_ = b; }
-    int GetItemsInContainer() const { return int(v_.size()); }
-    bool IsEmpty() const { return v_.empty(); }
-    T* operator[](int i) const { return v_[std::size_t(i)]; }
-    int IndexOf(const T* p) const {
-        auto it = std::find(v_.begin(), v_.end(), p);
-        return it == v_.end() ? -1 : int(it - v_.begin());
-    }
-    template <class F> void ForEach(F f) const {
-        for (T* e : v_) {
-            f(*e);
-        }
-    }
-    template <class P> T* FirstThat(P pred) const {
-        for (T* e : v_) {
-            if (pred(*e)) {
-                return e;
-            }
-        }
-        return nullptr;
-    }
-    auto begin() const { return v_.begin(); }
-    auto end() const { return v_.end(); }
-
-private:
-    std::vector<T*> v_;
-    bool besitzt_ = false;
 };
