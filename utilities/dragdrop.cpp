@@ -176,20 +176,27 @@ bool TMoveListBox::DrueckenVorbereiten(int dragIndex) {
     return true;
 }
 
-void TMoveListBox::EvLButtonDown(UINT, const TPoint& p) {
+bool TMoveListBox::DrueckenAufnehmen(const TPoint& p) {
     markRow_ = -1;
     entryCount_ = GetCount();
     if (entryCount_ <= 0) {
-        return;
+        return false;
     }
     SetFocus();
     windowRect_ = GetWindowRect();
     clientRect_ = GetClientRect();
-    int index = GetTopIndex() + (p.y - clientRect_.top) / entryHeight_;
     startZone_ =
         TRect(clientRect_.left, p.y - entryHeight_ / 2, clientRect_.right, p.y + entryHeight_ / 2);
-    visibleRows_ = clientRect_.Height() / entryHeight_;
     letzterPunkt_ = p;
+    return true;
+}
+
+void TMoveListBox::EvLButtonDown(UINT, const TPoint& p) {
+    if (!DrueckenAufnehmen(p)) {
+        return;
+    }
+    int index = GetTopIndex() + (p.y - clientRect_.top) / entryHeight_;
+    visibleRows_ = clientRect_.Height() / entryHeight_;
     DrueckenVorbereiten(index);
 }
 
@@ -345,21 +352,13 @@ TBaustoffMoveListBox::TBaustoffMoveListBox(TWindow* parent, int id, HINSTANCE mo
 TBaustoffMoveListBox::~TBaustoffMoveListBox() = default;
 
 void TBaustoffMoveListBox::EvLButtonDown(UINT, const TPoint& p) {
-    markRow_ = -1;
-    entryCount_ = GetCount();
-    if (entryCount_ <= 0) {
+    if (!DrueckenAufnehmen(p)) {
         return;
     }
-    SetFocus();
-    windowRect_ = GetWindowRect();
-    clientRect_ = GetClientRect();
     TPoint s = p;
     ClientToScreen(s);
     int index = GetTopIndex() + (s.y - windowRect_.top) / entryHeight_;
-    startZone_ =
-        TRect(clientRect_.left, p.y - entryHeight_ / 2, clientRect_.right, p.y + entryHeight_ / 2);
     visibleRows_ = windowRect_.Height() / entryHeight_;
-    letzterPunkt_ = p;
     // The first and the last material stay where they are: a press only selects them.
     if (index == 0 || index == entryCount_ - 1) {
         SetSelIndex(index);

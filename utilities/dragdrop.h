@@ -94,6 +94,9 @@ protected:
     void EvKeyUp(UINT key, UINT repeatCount, UINT flags) override;
     virtual void ProcessDragResult();
 
+    // The start of every press at p: no mark, the entries counted, the focus taken, the
+    // rectangles, the start zone and the point noted; false when the list is empty.
+    bool DrueckenAufnehmen(const TPoint& p);
     // The press of the base class: everything up to the drag index; false when nothing
     // is to be dragged.
     bool DrueckenVorbereiten(int dragIndex);
