@@ -1,7 +1,7 @@
 #include "model/pbauteil.h"
 
 #include "model/bauteil.h"
-#include "model/listen_datei.h"
+#include "model/platziert_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
@@ -85,41 +85,15 @@ int TPBauteil::Oeffnen(TBinaerLeser& leser) {
     Masse.Flush();
     Einbauten.Flush();
     Typ = nullptr;
-    std::int16_t anzahlMasse = 0;
-    std::int16_t anzahlEinbauten = 0;
-    TPBauteilAbbild abbild;
-    if (!leser.Lies(anzahlMasse) || !leser.Lies(anzahlEinbauten) ||
-        !leser.Lies(&abbild, sizeof abbild) || anzahlMasse < 0 || anzahlEinbauten < 0) {
-        return -1;
-    }
-    static_cast<TPBauteilAbbild&>(*this) = abbild;
-    TypZeiger = 0;
-    MasseZeiger = 0;
-    EinbautenZeiger = 0;
-    TextAbschliessen(Name);
-    TextAbschliessen(Kurzname);
-    if (!DatensaetzeLesen(leser, anzahlMasse, Masse) ||
-        !EintraegeLesen(leser, anzahlEinbauten, Einbauten)) {
-        Masse.Flush();
-        Einbauten.Flush();
-        return -1;
-    }
-    return 0;
+    const bool gut = PlatziertLesen<TPBauteilAbbild>(leser, *this, [this] {
+        TextAbschliessen(Name);
+        TextAbschliessen(Kurzname);
+    });
+    return gut ? 0 : -1;
 }
 
 bool TPBauteil::Speichern(TBinaerSchreiber& schreiber) const {
-    if (!AnzahlenSchreiben(schreiber,
-                           {Masse.GetItemsInContainer(), Einbauten.GetItemsInContainer()})) {
-        return false;
-    }
-    TPBauteilAbbild abbild = *this;
-    abbild.TypZeiger = 0;
-    abbild.MasseZeiger = 0;
-    abbild.EinbautenZeiger = 0;
-    schreiber.Schreibe(&abbild, sizeof abbild);
-    const bool gut = DatensaetzeSchreiben(schreiber, Masse);
-    EintraegeSchreiben(schreiber, Einbauten);
-    return gut;
+    return PlatziertSchreiben<TPBauteilAbbild>(schreiber, *this);
 }
 
 int TPBauteil::Speicherbedarf() const {

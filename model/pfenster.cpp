@@ -1,7 +1,7 @@
 #include "model/pfenster.h"
 
 #include "model/fenster.h"
-#include "model/listen_datei.h"
+#include "model/platziert_datei.h"
 #include "platform/text.h"
 
 #include <cstring>
@@ -93,43 +93,17 @@ int TPFenster::Oeffnen(TBinaerLeser& leser) {
     if (leser.AmEnde()) {
         return 1;
     }
-    std::int16_t anzahlMasse = 0;
-    std::int16_t anzahlEinbauten = 0;
-    TPFensterAbbild abbild;
-    if (!leser.Lies(anzahlMasse) || !leser.Lies(anzahlEinbauten) ||
-        !leser.Lies(&abbild, sizeof abbild) || anzahlMasse < 0 || anzahlEinbauten < 0) {
-        return -1;
-    }
-    static_cast<TPFensterAbbild&>(*this) = abbild;
-    TypZeiger = 0;
-    MasseZeiger = 0;
-    EinbautenZeiger = 0;
-    TextAbschliessen(Name);
-    TextAbschliessen(Kurzname);
-    TextAbschliessen(Sonnenschutz1);
-    TextAbschliessen(Sonnenschutz2);
-    if (!DatensaetzeLesen(leser, anzahlMasse, Masse) ||
-        !EintraegeLesen(leser, anzahlEinbauten, Einbauten)) {
-        Masse.Flush();
-        Einbauten.Flush();
-        return -1;
-    }
-    return 0;
+    const bool gut = PlatziertLesen<TPFensterAbbild>(leser, *this, [this] {
+        TextAbschliessen(Name);
+        TextAbschliessen(Kurzname);
+        TextAbschliessen(Sonnenschutz1);
+        TextAbschliessen(Sonnenschutz2);
+    });
+    return gut ? 0 : -1;
 }
 
 bool TPFenster::Speichern(TBinaerSchreiber& schreiber) const {
-    if (!AnzahlenSchreiben(schreiber,
-                           {Masse.GetItemsInContainer(), Einbauten.GetItemsInContainer()})) {
-        return false;
-    }
-    TPFensterAbbild abbild = *this;
-    abbild.TypZeiger = 0;
-    abbild.MasseZeiger = 0;
-    abbild.EinbautenZeiger = 0;
-    schreiber.Schreibe(&abbild, sizeof abbild);
-    const bool gut = DatensaetzeSchreiben(schreiber, Masse);
-    EintraegeSchreiben(schreiber, Einbauten);
-    return gut;
+    return PlatziertSchreiben<TPFensterAbbild>(schreiber, *this);
 }
 
 int TPFenster::Speicherbedarf() const {
