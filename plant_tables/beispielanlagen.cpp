@@ -80,6 +80,25 @@ TEPWert EPInterpolieren(const TTabellenSicht& t, const double* raster, int n, do
     return e;
 }
 
+// e_P of plant `anlage` of an object of either plant class: the view of the plant's table of
+// 6 q_h rows goes to `nachschlagen`; the object's flags then describe this call.
+template <class Anlagen, class F> double EPNachschlagen(Anlagen& o, int anlage, F nachschlagen) {
+    o.BereichVerlassen = o.q_hBegrenzt = o.A_NBegrenzt = 0;
+    if (anlage < 0 || anlage >= Anlagen::AnzahlAnlagen) {
+        o.BereichVerlassen = 1;
+        return KeinWert;
+    }
+    constexpr int spalten = int(sizeof(Anlagen::ePTabelle[0][0]) / sizeof(double));
+    const TTabellenSicht t(reinterpret_cast<const unsigned char*>(&o) +
+                               offsetof(Anlagen, ePTabelle) + sizeof(double) * 6 * spalten * anlage,
+                           6, spalten);
+    const TEPWert e = nachschlagen(t);
+    o.q_hBegrenzt = e.qBegrenzt;
+    o.A_NBegrenzt = e.aBegrenzt;
+    o.BereichVerlassen = e.qBegrenzt || e.aBegrenzt || !WertVorhanden(e.wert);
+    return e.wert;
+}
+
 } // namespace
 
 TBeispielanlagen::TBeispielanlagen() {
@@ -90,27 +109,15 @@ TBeispielanlagen::TBeispielanlagen() {
 }
 
 double TBeispielanlagen::ePBerechnen(int anlage, double q_h, double A_N) {
-    BereichVerlassen = q_hBegrenzt = A_NBegrenzt = 0;
-    if (anlage < 0 || anlage >= AnzahlAnlagen) {
-        BereichVerlassen = 1;
-        return KeinWert;
-    }
-    const TTabellenSicht t(reinterpret_cast<const unsigned char*>(this) +
-                               offsetof(TBeispielanlagen, ePTabelle) +
-                               sizeof(double) * 6 * 11 * anlage,
-                           6, 11);
-    TEPWert e;
-    if (anlage <= 1) {
-        e = EPInterpolieren(t, FlaechenRaster, 11, q_h, A_N);
-    } else if (anlage == 2) {
-        e = EPInterpolieren(t, RasterAnlage2, 8, q_h, A_N);
-    } else {
-        e = EPInterpolieren(t, RasterKlein, 11, q_h, A_N);
-    }
-    q_hBegrenzt = e.qBegrenzt;
-    A_NBegrenzt = e.aBegrenzt;
-    BereichVerlassen = e.qBegrenzt || e.aBegrenzt || !WertVorhanden(e.wert);
-    return e.wert;
+    return EPNachschlagen(*this, anlage, [&](const TTabellenSicht& t) {
+        if (anlage <= 1) {
+            return EPInterpolieren(t, FlaechenRaster, 11, q_h, A_N);
+        }
+        if (anlage == 2) {
+            return EPInterpolieren(t, RasterAnlage2, 8, q_h, A_N);
+        }
+        return EPInterpolieren(t, RasterKlein, 11, q_h, A_N);
+    });
 }
 
 TAnlagenBeiblatt1::TAnlagenBeiblatt1() {
@@ -171,18 +178,7 @@ int TAnlagenBeiblatt1::AnzahlWerte(int anlage) {
 }
 
 double TAnlagenBeiblatt1::ePBerechnen(int anlage, double q_h, double A_N) {
-    BereichVerlassen = q_hBegrenzt = A_NBegrenzt = 0;
-    if (anlage < 0 || anlage >= AnzahlAnlagen) {
-        BereichVerlassen = 1;
-        return KeinWert;
-    }
-    const TTabellenSicht t(reinterpret_cast<const unsigned char*>(this) +
-                               offsetof(TAnlagenBeiblatt1, ePTabelle) +
-                               sizeof(double) * 6 * 10 * anlage,
-                           6, 10);
-    const TEPWert e = EPInterpolieren(t, RasterBeiblatt, AnzahlWerte(anlage), q_h, A_N);
-    q_hBegrenzt = e.qBegrenzt;
-    A_NBegrenzt = e.aBegrenzt;
-    BereichVerlassen = e.qBegrenzt || e.aBegrenzt || !WertVorhanden(e.wert);
-    return e.wert;
+    return EPNachschlagen(*this, anlage, [&](const TTabellenSicht& t) {
+        return EPInterpolieren(t, RasterBeiblatt, AnzahlWerte(anlage), q_h, A_N);
+    });
 }
