@@ -31,6 +31,27 @@ enum Liste {
     AnzahlListen
 };
 
+// Reads n placed elements into the list. An element must find its type (by number) among
+// `typen` before it enters the list, whose order asks the type; false at the first element
+// that is not read whole or finds none, which makes the block inconsistent.
+template <class Platziert, class Typ>
+bool PlatzierteLesen(TBinaerLeser& leser, int n, TISListImp<Platziert>& liste,
+                     const TISListImp<Typ>& typen) {
+    for (int i = 0; i < n; ++i) {
+        auto p = std::make_unique<Platziert>();
+        if (p->Oeffnen(leser) != 0) {
+            return false;
+        }
+        const int16_t nummer = p->TypNummer;
+        p->Typ = typen.FirstThat([nummer](const Typ& t) { return t.TypNummer == nummer; });
+        if (!p->Typ) {
+            return false;
+        }
+        liste.Add(p.release());
+    }
+    return true;
+}
+
 // Exchanges the image and the stored lists of two variants. The reference climate, the mass
 // take-off and the plant assessment's notes stay with their variant.
 void StoffTauschen(TProjekt& a, TProjekt& b) {
@@ -77,39 +98,16 @@ int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu) {
         })) {
         return -1;
     }
-    // A placed element must find its type before it enters its list, whose order asks the
-    // type; one that finds none makes the block inconsistent.
-    for (int i = 0; i < anzahl[LPBauteile]; ++i) {
-        auto p = std::make_unique<TPBauteil>();
-        if (p->Oeffnen(leser) != 0) {
-            return -1;
-        }
-        const int16_t nummer = p->TypNummer;
-        p->Typ =
-            neu.Bauteile->FirstThat([nummer](const TRBauteil& t) { return t.TypNummer == nummer; });
-        if (!p->Typ) {
-            return -1;
-        }
-        neu.PBauteile->Add(p.release());
+    if (!PlatzierteLesen(leser, anzahl[LPBauteile], *neu.PBauteile, *neu.Bauteile)) {
+        return -1;
     }
     if (!DatensaetzeLesen(leser, anzahl[LFenster], *neu.Fenster, [&](const TRFenster& f) {
             neu.TypNummern->Add(TTypNummer(TTypNummer::Fenster, f.TypNummer));
         })) {
         return -1;
     }
-    for (int i = 0; i < anzahl[LPFenster]; ++i) {
-        auto p = std::make_unique<TPFenster>();
-        if (p->Oeffnen(leser) != 0) {
-            return -1;
-        }
-        p->Name[sizeof p->Name - 1] = 0;
-        const int16_t nummer = p->TypNummer;
-        p->Typ =
-            neu.Fenster->FirstThat([nummer](const TRFenster& t) { return t.TypNummer == nummer; });
-        if (!p->Typ) {
-            return -1;
-        }
-        neu.PFenster->Add(p.release());
+    if (!PlatzierteLesen(leser, anzahl[LPFenster], *neu.PFenster, *neu.Fenster)) {
+        return -1;
     }
     if (!AddTextStringToList(leser, anzahl[LZusatztexte], neu.Zusatztexte) ||
         !AddTextStringToList(leser, anzahl[LKommentar], neu.Kommentar)) {
