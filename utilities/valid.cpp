@@ -69,6 +69,37 @@ void Meldung(const char* text) {
     }
 }
 
+// Whether the text is a number that `lesen` reads into [minimum, maximum]; a number outside
+// sets bereichsfehler, so that the box names the range.
+template <class T, class Lesen>
+bool ZahlImBereich(const char* text, Lesen lesen, T minimum, T maximum, int& bereichsfehler) {
+    bereichsfehler = 0;
+    if (!text || !text[0] || !SiehtNachZahlAus(text)) {
+        return false;
+    }
+    const auto wert = lesen(text);
+    if (wert >= minimum && wert <= maximum) {
+        return true;
+    }
+    bereichsfehler = 1;
+    return false;
+}
+
+// The box of a refused entry: after a range error the range (the text's pattern takes the
+// minimum and the maximum), else the expected form.
+template <class T>
+void FehlerMelden(int bereichsfehler, UINT bereichText, UINT formText, T minimum, T maximum) {
+    char muster[256];
+    char text[512];
+    if (bereichsfehler) {
+        LoadString(nullptr, bereichText, muster, sizeof muster);
+        std::snprintf(text, sizeof text, muster, minimum, maximum);
+    } else {
+        LoadString(nullptr, formText, text, sizeof text);
+    }
+    Meldung(text);
+}
+
 } // namespace
 
 // ---- TQKSIntValidator -------------------------------------------------------------------
@@ -94,30 +125,15 @@ bool TQKSIntValidator::IsValidInput(char* text, bool) {
 }
 
 bool TQKSIntValidator::IsValid(const char* text) {
-    bereichsfehler_ = 0;
-    if (!text || !text[0] || !SiehtNachZahlAus(text)) {
-        return false;
-    }
     // As atol reads it, but defined for values beyond the range of long: they are clamped
     // and so fall outside the bounds.
-    long wert = std::strtol(text, nullptr, 10);
-    if (wert >= minimum_ && wert <= maximum_) {
-        return true;
-    }
-    bereichsfehler_ = 1;
-    return false;
+    return ZahlImBereich(
+        text, [](const char* t) { return std::strtol(t, nullptr, 10); }, minimum_, maximum_,
+        bereichsfehler_);
 }
 
 void TQKSIntValidator::Error(TWindow*) {
-    char muster[256];
-    char text[512];
-    if (bereichsfehler_) {
-        LoadString(nullptr, kBereichGanz, muster, sizeof muster);
-        std::snprintf(text, sizeof text, muster, minimum_, maximum_);
-    } else {
-        LoadString(nullptr, kFormGanz, text, sizeof text);
-    }
-    Meldung(text);
+    FehlerMelden(bereichsfehler_, kBereichGanz, kFormGanz, minimum_, maximum_);
 }
 
 // ---- TDoubleValidator -------------------------------------------------------------------
@@ -131,28 +147,13 @@ bool TDoubleValidator::IsValidInput(char* text, bool) {
 }
 
 bool TDoubleValidator::IsValid(const char* text) {
-    bereichsfehler_ = 0;
-    if (!text || !text[0] || !SiehtNachZahlAus(text)) {
-        return false;
-    }
-    double wert = std::strtod(text, nullptr);
-    if (wert >= minimum_ && wert <= maximum_) {
-        return true;
-    }
-    bereichsfehler_ = 1;
-    return false;
+    return ZahlImBereich(
+        text, [](const char* t) { return std::strtod(t, nullptr); }, minimum_, maximum_,
+        bereichsfehler_);
 }
 
 void TDoubleValidator::Error(TWindow*) {
-    char muster[256];
-    char text[512];
-    if (bereichsfehler_) {
-        LoadString(nullptr, kBereichDezimal, muster, sizeof muster);
-        std::snprintf(text, sizeof text, muster, minimum_, maximum_);
-    } else {
-        LoadString(nullptr, kFormDezimal, text, sizeof text);
-    }
-    Meldung(text);
+    FehlerMelden(bereichsfehler_, kBereichDezimal, kFormDezimal, minimum_, maximum_);
 }
 
 // ---- TDoubleValidator2 ------------------------------------------------------------------
