@@ -260,8 +260,7 @@ public:
     // facing west; the orientations entered stay as they are.
     void GroessenBerechnenEnEV(TISListImp<TPBauteil>* pbauteile, TISListImp<TPFenster>* pfenster,
                                const TMeteorologischeDaten* klima, int fall, int verfahren,
-                               int normal, int fertighaus, int minFugenklasse, bool opak,
-                               bool twd);
+                               int normal, int fertighaus, int minFugenklasse, bool opak, bool twd);
     // Mean irradiance of the month (W/m²) on the facade.
     double I_S(const TMeteorologischeDaten* klima, int monat, bool fertighaus = false) const;
     // Phi_S of a sunspace facade whose partition wall holds windows.
