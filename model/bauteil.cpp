@@ -2,7 +2,7 @@
 
 #include "model/fenster_texte.h"
 #include "model/listen_datei.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 

@@ -9,8 +9,8 @@
 #include "model/physics/einfachbauteil.h"
 #include "model/physics/klima.h"
 #include "model/schluessel.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

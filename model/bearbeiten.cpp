@@ -11,7 +11,7 @@
 #include "model/physics/huelle.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstdio>
 #include <cstring>

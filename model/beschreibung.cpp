@@ -1,8 +1,8 @@
 #include "model/beschreibung.h"
 
 #include "model/dateikopf.h"
-#include "platform/binio.h"
-#include "platform/text.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 
 void TBeschreibung::TexteAbschliessen() {
     for (auto& zeile : Zeile)

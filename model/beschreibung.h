@@ -3,8 +3,8 @@
 // The project description (stored in the ".pbe" file beside the project and embedded in the
 // project record) and the numbered text lines that many records carry as lists.
 
-#include "platform/container.h"
-#include "platform/text.h"
+#include "platform/kern/container.h"
+#include "platform/kern/text.h"
 
 #include <cstddef>
 #include <cstdint>

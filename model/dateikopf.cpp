@@ -1,7 +1,7 @@
 #include "model/dateikopf.h"
 
-#include "platform/binio.h"
-#include "platform/text.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 #include <initializer_list>

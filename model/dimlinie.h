@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/beschreibung.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

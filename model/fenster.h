@@ -4,8 +4,8 @@
 
 #include "model/beschreibung.h"
 #include "model/schluessel.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

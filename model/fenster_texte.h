@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/beschreibung.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 // Reads n lines into the list; false when one of them is not there whole.
 inline bool TexteLesen(TBinaerLeser& leser, int n, TISListImp<TTextString>& liste) {

@@ -2,8 +2,8 @@
 
 #include "model/dateikopf.h"
 #include "model/variante.h"
-#include "platform/binio.h"
-#include "platform/text.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "model/katalog.h"
 
 #include "model/dateikopf.h"
-#include "platform/binio.h"
+#include "platform/kern/binio.h"
 
 #include <algorithm>
 #include <cstring>

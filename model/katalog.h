@@ -14,7 +14,7 @@
 #include "model/fenster.h"
 #include "model/physics/baustoff.h"
 #include "model/schluessel.h"
-#include "platform/container.h"
+#include "platform/kern/container.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 // records that read and write themselves.
 #pragma once
 
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstdint>
 #include <initializer_list>

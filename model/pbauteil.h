@@ -6,8 +6,8 @@
 #include "model/dimlinie.h"
 #include "model/pfenster.h"
 #include "model/schluessel.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

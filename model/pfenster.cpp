@@ -2,7 +2,7 @@
 
 #include "model/fenster.h"
 #include "model/platziert_datei.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 

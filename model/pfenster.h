@@ -5,8 +5,8 @@
 
 #include "model/dimlinie.h"
 #include "model/schluessel.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/listen_datei.h"
-#include "platform/binio.h"
+#include "platform/kern/binio.h"
 
 #include <cstdint>
 

@@ -13,8 +13,8 @@
 #include "model/schluessel.h"
 #include "model/sommer.h"
 #include "plant_tables/klima.h"
-#include "platform/binio.h"
-#include "platform/container.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

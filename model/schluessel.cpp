@@ -1,6 +1,6 @@
 #include "model/schluessel.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 bool TBaustoffSchluessel::IsSystemBaustoff() const {
     return Gruppe >= 9 && Gruppe <= 13;

@@ -3,7 +3,7 @@
 #include "model/fenster.h"
 #include "model/pfenster.h"
 #include "model/listen_datei.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 

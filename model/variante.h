@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/projekt.h"
-#include "platform/binio.h"
+#include "platform/kern/binio.h"
 
 // Reads one block into a variant whose stored lists are all empty. Results as
 // TProjekt::Oeffnen; on anything but 0 the variant holds part of the block and is to be

@@ -3,9 +3,9 @@
 // dialog that waits for a user.
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
-#include "platform/dialog.h"
-#include "platform/messagebox.h"
-#include "platform/start.h"
+#include "platform/qt/dialog.h"
+#include "platform/qt/messagebox.h"
+#include "platform/qt/start.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // Ctrl is held), with an insertion mark and automatic scrolling.
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/steuer.h"
+#include "platform/qt/dialog.h"
+#include "platform/qt/steuer.h"
 
 // Messages of the drag lists.
 // To the parent of a move list: wParam 1 moved, 2 copied; lParam low word the entry's old

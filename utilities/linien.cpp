@@ -1,7 +1,7 @@
 #include "utilities/linien.h"
 
-#include "platform/drucker.h"
-#include "platform/profile.h"
+#include "platform/druck/drucker.h"
+#include "platform/kern/profile.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "utilities/rechner.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cerrno>
 #include <cfloat>

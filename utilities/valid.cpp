@@ -1,7 +1,7 @@
 #include "utilities/valid.h"
 
-#include "platform/messagebox.h"
-#include "platform/text.h"
+#include "platform/qt/messagebox.h"
+#include "platform/kern/text.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // a failure is explained to the user with a message from viruzo's string table.
 #pragma once
 
-#include "platform/steuer.h"
+#include "platform/qt/steuer.h"
 
 class TQKSIntValidator : public TValidator {
 public:

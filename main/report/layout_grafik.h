@@ -4,7 +4,7 @@
 // layout settings.
 #pragma once
 
-#include "platform/gdi.h"
+#include "platform/qt/gdi.h"
 
 #include <cstring>
 

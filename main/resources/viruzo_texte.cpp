@@ -1,6 +1,6 @@
 #include "main/resources/viruzo_texte.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #include "main/shell/optionsdialoge.h"
 
-#include "platform/hilfe.h"
-#include "platform/profile.h"
+#include "platform/qt/hilfe.h"
+#include "platform/kern/profile.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 // statement (dialog 1246) and the attachments of the energy certificate (dialog 6).
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/qt/dialog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // opened: open the copy over the project file, save it as a new project, or discard it.
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/qt/dialog.h"
 
 #include <cstddef>
 #include <cstdint>

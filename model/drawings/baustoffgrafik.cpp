@@ -2,7 +2,7 @@
 
 #include "model/drawings/wahl.h"
 
-#include "platform/ressourcen.h"
+#include "platform/qt/ressourcen.h"
 #include "utilities/linien.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 // Hatches that scatter marks draw them from a generator seeded with the object's seed and
 // thickness, so that every drawing of one layer (screen, preview, print) looks the same.
 
-#include "platform/dc.h"
-#include "platform/wintypes.h"
+#include "platform/qt/dc.h"
+#include "platform/kern/wintypes.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 #include "main/report/layout_grafik.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
-#include "platform/messagebox.h"
-#include "platform/text.h"
+#include "platform/qt/messagebox.h"
+#include "platform/kern/text.h"
 
 #include <algorithm>
 #include <cmath>

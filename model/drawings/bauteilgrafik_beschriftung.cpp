@@ -4,7 +4,7 @@
 #include "main/report/layout_grafik.h"
 #include "model/drawings/bauteilgrafik.h"
 #include "model/drawings/wahl.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
 
 #include <algorithm>

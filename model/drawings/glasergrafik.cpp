@@ -2,7 +2,7 @@
 
 #include "main/report/layout_grafik.h"
 #include "model/drawings/wahl.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 #include "utilities/linien.h"
 
 #include <algorithm>

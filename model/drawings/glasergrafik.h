@@ -5,8 +5,8 @@
 // other, against the position of the faces, with a pressure scale, a temperature scale marked
 // at the saturation pressures of whole degrees, and a legend.
 
-#include "platform/container.h"
-#include "platform/dc.h"
+#include "platform/kern/container.h"
+#include "platform/qt/dc.h"
 
 class TBtGrafikGroessen;
 

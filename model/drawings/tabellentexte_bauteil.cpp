@@ -4,7 +4,7 @@
 #include "model/drawings/tabellentexte_intern.h"
 
 #include "model/pfenster.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 using namespace tabellentexte;
 

@@ -2,7 +2,7 @@
 #include "model/drawings/tabellentexte_intern.h"
 
 #include "model/pbauteil.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 

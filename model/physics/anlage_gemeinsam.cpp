@@ -3,7 +3,7 @@
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/anlage_intern.h"
 #include "plant_tables/tabellenwert.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Short German descriptions of the plant components of the table method, one text per stage
 // and plant, for the plant description sheet. Written as Windows-1252 into the variant.
 #include "model/projekt.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "model/physics/baustoff.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 #include "utilities/runden.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "model/physics/einfachbauteil.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include "model/physics/bauteilgrafik_basis.h"
 #include "model/physics/klima.h"
 #include "model/physics/schicht.h"
-#include "platform/container.h"
+#include "platform/kern/container.h"
 
 #include <cstddef>
 #include <cstdint>

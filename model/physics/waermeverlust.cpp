@@ -9,8 +9,8 @@
 #include "model/physics/huelle.h"
 #include "model/projekt.h"
 #include "plant_tables/klima.h"
-#include "platform/messagebox.h"
-#include "platform/text.h"
+#include "platform/qt/messagebox.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 #include <string>

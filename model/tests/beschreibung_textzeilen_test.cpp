@@ -1,7 +1,7 @@
 #include "model/beschreibung.h"
 #include "model/dateikopf.h"
-#include "platform/binio.h"
-#include "platform/text.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <cstring>

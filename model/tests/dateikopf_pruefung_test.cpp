@@ -1,5 +1,5 @@
 #include "model/dateikopf.h"
-#include "platform/binio.h"
+#include "platform/kern/binio.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

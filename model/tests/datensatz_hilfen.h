@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/beschreibung.h"
-#include "platform/binio.h"
+#include "platform/kern/binio.h"
 
 #include <cstdint>
 #include <cstring>

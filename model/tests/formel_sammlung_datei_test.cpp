@@ -1,7 +1,7 @@
 #include "model/formel.h"
 
 #include "model/dateikopf.h"
-#include "platform/binio.h"
+#include "platform/kern/binio.h"
 #include "testing/test_hilfen.h"
 
 #include <cstdint>

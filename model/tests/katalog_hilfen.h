@@ -3,8 +3,8 @@
 
 #include "model/dateikopf.h"
 #include "model/katalog.h"
-#include "platform/binio.h"
-#include "platform/text.h"
+#include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 
 #include <csignal>
 #include <cstring>

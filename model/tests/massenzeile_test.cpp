@@ -1,7 +1,7 @@
 // Mass take-off lines: found by the exact material name.
 #include "model/massen.h"
 
-#include "platform/container.h"
+#include "platform/kern/container.h"
 
 #include <gtest/gtest.h>
 

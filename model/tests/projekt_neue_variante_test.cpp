@@ -2,7 +2,7 @@
 // empty lists and a reference climate.
 #include "main/resources/viruzo_texte.h"
 #include "model/projekt.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

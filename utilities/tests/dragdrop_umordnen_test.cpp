@@ -1,5 +1,5 @@
-#include "platform/anwendung.h"
-#include "platform/text.h"
+#include "platform/qt/anwendung.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 #include "utilities/dragdrop.h"
 

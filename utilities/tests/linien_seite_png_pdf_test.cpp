@@ -4,7 +4,7 @@
 // letters where the page put them, and the image has the text's ink inside its cell.
 #include "utilities/linien.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstdio>
 #include <cstdlib>

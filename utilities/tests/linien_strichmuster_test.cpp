@@ -2,8 +2,8 @@
 // context), the position at the end, and the pen that the drawing leaves selected.
 #include "utilities/linien.h"
 
-#include "platform/drucker.h"
-#include "platform/profile.h"
+#include "platform/druck/drucker.h"
+#include "platform/kern/profile.h"
 #include "testing/test_hilfen.h"
 
 #include <fstream>

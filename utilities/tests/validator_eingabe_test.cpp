@@ -1,5 +1,5 @@
-#include "platform/dialog.h"
-#include "platform/text.h"
+#include "platform/qt/dialog.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 #include "utilities/valid.h"
 

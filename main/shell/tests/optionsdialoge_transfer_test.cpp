@@ -1,5 +1,5 @@
 #include "main/shell/optionsdialoge.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

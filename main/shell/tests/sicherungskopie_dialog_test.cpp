@@ -1,6 +1,6 @@
 #include "main/shell/sicherungskopie_dialog.h"
-#include "platform/hilfe.h"
-#include "platform/text.h"
+#include "platform/qt/hilfe.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>

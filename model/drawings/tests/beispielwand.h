@@ -7,7 +7,7 @@
 #include "model/bauteil.h"
 #include "model/drawings/bauteilgrafik.h"
 #include "model/physics/einfachbauteil.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <string>
 #include <vector>

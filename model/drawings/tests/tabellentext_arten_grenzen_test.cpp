@@ -3,7 +3,7 @@
 // placeholders of values that do not apply. Cells are cut to the caller's buffer size.
 #include "model/drawings/tests/tabellentext_beispiel.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and within their 119 bytes.
 #include "anlage_testvariante.h"
 
-#include "platform/text.h"
+#include "platform/kern/text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "bilanz_testgebaeude.h"
 #include "model/physics/huelle.h"
-#include "platform/text.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,42 @@
+// INI profiles with the semantics the suite's code expects of the window system: sections and
+// keys case-insensitive, values as written (commas, backslashes, no escaping), defaults, one
+// key rewritten in place without reordering the rest. Texts are Windows-1252 bytes.
+#pragma once
+
+#include "platform/kern/wintypes.h"
+
+#include <string>
+
+// A file name without a folder lies in the "Windows directory", the user's config folder of
+// the suite.
+std::string ProfilPfad(const char* datei);
+
+// Section null: the section names; key null: the keys of the section; each zero-terminated,
+// with a second zero at the end. Returns the number of bytes copied without the final zero.
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* standard, char* buf,
+                              DWORD size, const char* datei);
+UINT GetPrivateProfileInt(const char* section, const char* key, int standard, const char* datei);
+// Key null deletes the section, value null the key. Written atomically; FALSE on failure.
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* wert,
+                               const char* datei);
+
+// One section of one profile file.
+class TProfile {
+public:
+    TProfile(const char* section, const char* datei);
+    int GetInt(const char* key, int standard = 0) const;
+    bool GetString(const char* key, char* buf, unsigned size, const char* standard = "") const;
+    bool WriteInt(const char* key, int wert);
+    bool WriteString(const char* key, const char* wert);
+
+private:
+    std::string section_;
+    std::string datei_;
+};
+
+// The folders that stand in for the Windows directory and the program directory. Both can be
+// set (tests, installations); by default they follow the XDG rules and the program's folder.
+std::string WindowsVerzeichnis();
+std::string ProgrammVerzeichnis();
+void WindowsVerzeichnisSetzen(const std::string& pfad);
+void ProgrammVerzeichnisSetzen(const std::string& pfad);

@@ -1,0 +1,94 @@
+#include "platform/kern/binio.h"
+#include "testing/test_hilfen.h"
+
+#include <csignal>
+#include <filesystem>
+#include <unistd.h>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#pragma pack(push, 1)
+struct TBeispielSatz {
+    std::int16_t anzahl;
+    double wert;
+    char name[5];
+};
+#pragma pack(pop)
+static_assert(sizeof(TBeispielSatz) == 15);
+
+TEST(BinaerLesen, LesenUeberDasEndeWirdGemeldetUndFuelltNichts) {
+    TBinaerSchreiber s;
+    TBeispielSatz a{3, 2.5, "abcd"};
+    s.Schreibe(a);
+    s.Schreibe(std::int16_t(-2));
+    TBinaerLeser l(s.Daten().substr(0, s.Groesse() - 1));
+
+    TBeispielSatz b{};
+    ASSERT_TRUE(l.Lies(b));
+    EXPECT_EQ(b.anzahl, 3);
+    EXPECT_EQ(b.wert, 2.5);
+    EXPECT_STREQ(b.name, "abcd");
+
+    std::int16_t rest = 77;
+    EXPECT_FALSE(l.Lies(rest));
+    EXPECT_EQ(rest, 77);
+    EXPECT_TRUE(l.Fehler());
+    EXPECT_EQ(l.Position(), sizeof(TBeispielSatz));
+    EXPECT_EQ(l.Rest(), 1u);
+    EXPECT_FALSE(l.Ueberspringen(2));
+}
+
+TEST(AtomarSpeichern, ErsetztDieDateiGanz) {
+    TTestVerzeichnis tmp;
+    std::string pfad = tmp.Datei("projekt.pbt");
+    TextAlsDatei(pfad, "alt und lang");
+    ASSERT_TRUE(AtomarSpeichern(pfad, "neu", 3));
+    EXPECT_EQ(DateiAlsText(pfad), "neu");
+    std::string inhalt;
+    ASSERT_TRUE(DateiInhaltLesen(pfad, inhalt));
+    EXPECT_EQ(inhalt, "neu");
+    EXPECT_FALSE(DateiInhaltLesen(tmp.Datei("fehlt"), inhalt));
+}
+
+// A save whose writes fail leaves the old file as it was and reports the failure. Writes are
+// made to fail by a file-size limit, which holds for every user, root included.
+TEST(AtomarSpeichern, FehlgeschlagenesSchreibenLaesstAlteDateiStehen) {
+    TTestVerzeichnis tmp;
+    std::string pfad = tmp.Datei("katalog.dat");
+    TextAlsDatei(pfad, "alter Inhalt");
+
+    rlimit alt{};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = alt;
+    eng.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    std::string gross(4096, 'x');
+    bool ergebnis = AtomarSpeichern(pfad, gross.data(), gross.size());
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal_vorher);
+
+    EXPECT_FALSE(ergebnis);
+    EXPECT_EQ(DateiAlsText(pfad), "alter Inhalt");
+    // No temporary file is left behind.
+    int dateien = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(tmp.Pfad())) {
+        ++dateien;
+    }
+    EXPECT_EQ(dateien, 1);
+}
+
+TEST(AtomarSpeichern, NichtBeschreibbarerOrdnerMeldetFehler) {
+    TTestVerzeichnis tmp;
+    std::string pfad = tmp.Datei("fehlt/katalog.dat");
+    EXPECT_FALSE(AtomarSpeichern(pfad, "x", 1));
+    if (geteuid() != 0) {
+        std::string datei = tmp.Datei("datei.dat");
+        TextAlsDatei(datei, "alt");
+        std::filesystem::permissions(tmp.Pfad(), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+        EXPECT_FALSE(AtomarSpeichern(datei, "neu", 3));
+        EXPECT_EQ(DateiAlsText(datei), "alt");
+    }
+}

@@ -1,0 +1,182 @@
+#include "platform/qt/anwendung.h"
+
+#include "platform/qt/fenster_qt.h"
+#include "platform/qt/fenster_rahmen.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+TApplication* gAnwendung = nullptr;
+
+TProzessEndeHaken& EndeHaken() {
+    static TProzessEndeHaken haken;
+    return haken;
+}
+
+} // namespace
+
+struct TApplication::Impl {
+    std::vector<QEventLoop*> schleifen;
+    QEventLoop* hauptschleife = nullptr;
+    QMetaObject::Connection leerlauf;
+    long leerlaufZaehler = 0;
+    bool imLeerlauf = false;
+};
+
+TApplication::TApplication(const char* name) : name_(name ? name : ""), impl_(new Impl) {
+    gAnwendung = this;
+}
+
+TApplication::~TApplication() {
+    QObject::disconnect(impl_->leerlauf);
+    TWindow* f = hauptfenster_;
+    hauptfenster_ = nullptr;
+    delete f;
+    delete impl_;
+    if (gAnwendung == this) {
+        gAnwendung = nullptr;
+    }
+}
+
+TApplication* TApplication::Aktuelle() {
+    return gAnwendung;
+}
+
+void TApplication::SetMainWindow(TWindow* fenster) {
+    hauptfenster_ = fenster;
+}
+
+void TApplication::InitMainWindow() {}
+
+void TApplication::InitInstance() {
+    InitMainWindow();
+    if (hauptfenster_) {
+        hauptfenster_->Create();
+        hauptfenster_->ShowWindow(nCmdShow);
+    }
+}
+
+bool TApplication::IdleAction(long) {
+    // The buttons of the main window's tool bar follow their commands' enablers.
+    if (auto* rahmen = dynamic_cast<TFrameWindow*>(hauptfenster_)) {
+        if (TControlBar* leiste = rahmen->GetWerkzeugleiste(); leiste && leiste->IsWindow()) {
+            leiste->Aktualisieren(*rahmen);
+        }
+    }
+    return false;
+}
+
+bool TApplication::ProcessAppMsg(TWindow*, TEreignis&) {
+    return false;
+}
+
+bool TApplication::CanClose() {
+    return !hauptfenster_ || hauptfenster_->CanClose();
+}
+
+int TApplication::Run() {
+    InitInstance();
+    // Idle: whenever the loop is about to wait for new events.
+    if (auto* d = QAbstractEventDispatcher::instance()) {
+        impl_->leerlauf = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            if (impl_->imLeerlauf) {
+                return;
+            }
+            impl_->imLeerlauf = true;
+            bool weiter = IdleAction(impl_->leerlaufZaehler++);
+            impl_->imLeerlauf = false;
+            if (weiter) {
+                QTimer::singleShot(0, [] {});
+            } else {
+                impl_->leerlaufZaehler = 0;
+            }
+        });
+    }
+    QEventLoop schleife;
+    impl_->hauptschleife = &schleife;
+    int code = 0;
+    if (!hauptfenster_ || hauptfenster_->IsWindow()) {
+        code = schleife.exec();
+    }
+    impl_->hauptschleife = nullptr;
+    QObject::disconnect(impl_->leerlauf);
+    return code;
+}
+
+void TApplication::Beenden(int code) {
+    if (impl_->hauptschleife) {
+        impl_->hauptschleife->exit(code);
+    }
+}
+
+void PostQuitMessage(int code) {
+    if (gAnwendung) {
+        gAnwendung->Beenden(code);
+    } else {
+        QCoreApplication::exit(code);
+    }
+}
+
+int TApplication::BeginModal(TWindow* fenster) {
+    TWindow* haupt = hauptfenster_;
+    bool sperren = haupt && haupt != fenster && haupt->IsWindow() && haupt->IsWindowEnabled();
+    if (sperren) {
+        haupt->EnableWindow(false);
+    }
+    QEventLoop schleife;
+    impl_->schleifen.push_back(&schleife);
+    int code = schleife.exec();
+    impl_->schleifen.pop_back();
+    if (sperren && haupt == hauptfenster_ && haupt->IsWindow()) {
+        haupt->EnableWindow(true);
+    }
+    return code;
+}
+
+void TApplication::EndModal(int code) {
+    if (!impl_->schleifen.empty()) {
+        impl_->schleifen.back()->exit(code);
+    }
+}
+
+int TApplication::ModalTiefe() const {
+    return int(impl_->schleifen.size());
+}
+
+void TApplication::PumpWaitingMessages() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplication::Condemn(TWindow* fenster) {
+    if (!fenster) {
+        return;
+    }
+    if (fenster == hauptfenster_) {
+        hauptfenster_ = nullptr;
+    }
+    FensterVerurteilen(fenster);
+}
+
+TProzessEndeHaken SetProzessEndeHaken(TProzessEndeHaken haken) {
+    TProzessEndeHaken alt = std::move(EndeHaken());
+    EndeHaken() = std::move(haken);
+    return alt;
+}
+
+void ProzessBeenden(int code) {
+    if (EndeHaken()) {
+        EndeHaken()(code);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
+}

@@ -1,0 +1,604 @@
+#include "platform/qt/dc_qt.h"
+#include "platform/qt/dc_intern.h"
+
+#include <QPageSize>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QColor Farbe(TColor c) {
+    return QColor(c.Red(), c.Green(), c.Blue());
+}
+
+// The hatch spacing in logical units.
+constexpr double kSchraffurAbstand = 8.0;
+
+QTransform Abbildung(const TDCZustand& z) {
+    double sx = z.SkalaX(), sy = z.SkalaY();
+    return QTransform(sx, 0, 0, sy, z.GeraetX(0), z.GeraetY(0));
+}
+
+} // namespace
+
+TQtAusgabe::TQtAusgabe(QPainter* painter, TSize geraet, int aufloesung, bool raster)
+    : painter_(painter), groesse_(geraet), dpi_(aufloesung), raster_(raster) {}
+
+TQtAusgabe::TQtAusgabe(int breite, int hoehe, int aufloesung)
+    : groesse_(std::max(breite, 1), std::max(hoehe, 1)), dpi_(aufloesung), raster_(true) {
+    bild_ = std::make_unique<QImage>(groesse_.cx, groesse_.cy, QImage::Format_RGB32);
+    bild_->fill(Qt::white);
+    int dpm = int(std::lround(aufloesung / 0.0254));
+    bild_->setDotsPerMeterX(dpm);
+    bild_->setDotsPerMeterY(dpm);
+}
+
+TQtAusgabe::~TQtAusgabe() {
+    Beenden();
+}
+
+void TQtAusgabe::Beenden() {
+    if (eigenerPainter_ && eigenerPainter_->isActive()) {
+        eigenerPainter_->end();
+    }
+    eigenerPainter_.reset();
+    // A finished document takes no more drawing; an image takes it again.
+    abgeschlossen_ = seitengeraet_ != nullptr;
+}
+
+QPainter* TQtAusgabe::Painter() const {
+    if (painter_) {
+        return painter_;
+    }
+    auto* selbst = const_cast<TQtAusgabe*>(this);
+    if (!eigenerPainter_ && !abgeschlossen_) {
+        QPaintDevice* geraet = seitengeraet_ ? static_cast<QPaintDevice*>(seitengeraet_.get())
+                                             : static_cast<QPaintDevice*>(bild_.get());
+        if (!geraet) {
+            return nullptr;
+        }
+        selbst->eigenerPainter_ = std::make_unique<QPainter>(geraet);
+    }
+    return eigenerPainter_.get();
+}
+
+const QImage& TQtAusgabe::Bild() const {
+    // The image is read with no painter on it, so that later drawing cannot change a copy.
+    if (bild_ && eigenerPainter_) {
+        const_cast<TQtAusgabe*>(this)->Beenden();
+    }
+    static const QImage leer;
+    return bild_ ? *bild_ : leer;
+}
+
+void TQtAusgabe::BildSetzen(const QImage& bild) {
+    Beenden();
+    bild_ = std::make_unique<QImage>(bild.convertToFormat(QImage::Format_RGB32));
+    groesse_ = {bild_->width(), bild_->height()};
+}
+
+void TQtAusgabe::SeitengeraetUebernehmen(std::unique_ptr<QPagedPaintDevice> geraet) {
+    Beenden();
+    abgeschlossen_ = false;
+    seitengeraet_ = std::move(geraet);
+    raster_ = false;
+}
+
+bool TQtAusgabe::Ausschnitt(const TRect& geraet, TBitmap& bild) const {
+    if (!bild_) {
+        return false;
+    }
+    const QImage& b = Bild();
+    TRect r = geraet.Normalized();
+    bild = TBitmap(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y) {
+        for (int x = 0; x < r.Width(); ++x) {
+            int qx = r.left + x, qy = r.top + y;
+            if (qx >= 0 && qy >= 0 && qx < b.width() && qy < b.height()) {
+                QRgb p = b.pixel(qx, qy);
+                bild.SetPixel(x, y, TColor(qRed(p), qGreen(p), qBlue(p)));
+            }
+        }
+    }
+    return true;
+}
+
+TColor TQtAusgabe::Pixel(int gx, int gy) const {
+    if (!bild_) {
+        return TColor(CLR_INVALID);
+    }
+    const QImage& b = Bild();
+    if (gx < 0 || gy < 0 || gx >= b.width() || gy >= b.height()) {
+        return TColor(CLR_INVALID);
+    }
+    QRgb p = b.pixel(gx, gy);
+    return TColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+namespace {
+
+// Pen width 0, and any pen thinner than a device pixel, is one device pixel (cosmetic).
+QPen StiftFuer(const TDCZustand& z, const TPen& pen, bool& kosmetisch) {
+    if (pen.Stil() == PS_NULL) {
+        kosmetisch = false;
+        return QPen(Qt::NoPen);
+    }
+    double breite = pen.Breite() * std::fabs(z.SkalaX());
+    kosmetisch = pen.Breite() <= 0 || breite <= 1.0;
+    QPen q(Farbe(pen.Farbe()));
+    if (kosmetisch) {
+        q.setWidth(0);
+        q.setCosmetic(true);
+        q.setCapStyle(Qt::FlatCap);
+        switch (pen.Stil()) {
+        case PS_DASH:
+            q.setStyle(Qt::DashLine);
+            break;
+        case PS_DOT:
+            q.setStyle(Qt::DotLine);
+            break;
+        case PS_DASHDOT:
+            q.setStyle(Qt::DashDotLine);
+            break;
+        case PS_DASHDOTDOT:
+            q.setStyle(Qt::DashDotDotLine);
+            break;
+        default:
+            break;
+        }
+    } else {
+        // Wide pens draw solid with round ends and joins.
+        q.setWidthF(breite);
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    return q;
+}
+
+} // namespace
+
+void TQtAusgabe::Linie(const TDCZustand& z, const TDCPrimitiv& p) {
+    QPainter& m = *Painter();
+    bool kosmetisch = false;
+    QPen stift = StiftFuer(z, p.pen, kosmetisch);
+    if (stift.style() == Qt::NoPen) {
+        return;
+    }
+    m.setPen(stift);
+    auto punkt = [&](const TPoint& q) { return QPointF(z.GeraetX(q.x), z.GeraetY(q.y)); };
+    if (p.art == TPrimitivArt::Polylinie || !raster_ || !kosmetisch) {
+        QPolygonF poly;
+        for (const TPoint& q : p.punkte) {
+            poly << punkt(q);
+        }
+        m.drawPolyline(poly);
+        return;
+    }
+    // A one-pixel solid line on a raster device: the pixels from the start to the end point,
+    // without the end point, as the window system sets them.
+    if (p.pen.Stil() != PS_SOLID && p.pen.Stil() != PS_INSIDEFRAME) {
+        m.drawLine(punkt(p.punkte[0]), punkt(p.punkte[1]));
+        return;
+    }
+    QPointF a = punkt(p.punkte[0]), b = punkt(p.punkte[1]);
+    int x0 = int(std::floor(a.x() + 0.5)), y0 = int(std::floor(a.y() + 0.5));
+    int x1 = int(std::floor(b.x() + 0.5)), y1 = int(std::floor(b.y() + 0.5));
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int fehler = dx + dy;
+    QPolygon punkte;
+    while (x0 != x1 || y0 != y1) {
+        punkte << QPoint(x0, y0);
+        int e2 = 2 * fehler;
+        if (e2 >= dy) {
+            fehler += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            fehler += dx;
+            y0 += sy;
+        }
+    }
+    if (!punkte.isEmpty()) {
+        m.drawPoints(punkte);
+    }
+}
+
+void TQtAusgabe::Schraffieren(const TDCZustand& z, const QPainterPath& form, const TBrush& b,
+                              int hgModus, TColor hgFarbe) {
+    QPainter& m = *Painter();
+    if (hgModus == OPAQUE) {
+        m.fillPath(form, Farbe(hgFarbe));
+    }
+    m.save();
+    m.setClipPath(form, Qt::IntersectClip);
+    QPen stift(Farbe(b.Farbe()));
+    stift.setWidth(0);
+    stift.setCosmetic(true);
+    m.setPen(stift);
+    // The lines lie in logical space, 8 units apart, aligned to the logical origin.
+    QRectF g = form.boundingRect();
+    double sx = z.SkalaX(), sy = z.SkalaY();
+    double lx0 = (g.left() - z.GeraetX(0)) / sx, lx1 = (g.right() - z.GeraetX(0)) / sx;
+    double ly0 = (g.top() - z.GeraetY(0)) / sy, ly1 = (g.bottom() - z.GeraetY(0)) / sy;
+    if (lx0 > lx1) {
+        std::swap(lx0, lx1);
+    }
+    if (ly0 > ly1) {
+        std::swap(ly0, ly1);
+    }
+    auto linie = [&](double x0, double y0, double x1, double y1) {
+        m.drawLine(QPointF(z.GeraetX(x0), z.GeraetY(y0)), QPointF(z.GeraetX(x1), z.GeraetY(y1)));
+    };
+    const double d = kSchraffurAbstand;
+    int art = b.Schraffur();
+    if (art == HS_HORIZONTAL || art == HS_CROSS) {
+        for (double y = std::floor(ly0 / d) * d; y <= ly1; y += d) {
+            linie(lx0, y, lx1, y);
+        }
+    }
+    if (art == HS_VERTICAL || art == HS_CROSS) {
+        for (double x = std::floor(lx0 / d) * d; x <= lx1; x += d) {
+            linie(x, ly0, x, ly1);
+        }
+    }
+    double hoehe = ly1 - ly0;
+    if (art == HS_FDIAGONAL || art == HS_DIAGCROSS) {
+        // Down to the right: y - x constant.
+        for (double c = std::floor((ly0 - lx1) / d) * d; c <= ly1 - lx0; c += d) {
+            linie(ly0 - c, ly0, ly0 - c + hoehe, ly1);
+        }
+    }
+    if (art == HS_BDIAGONAL || art == HS_DIAGCROSS) {
+        // Up to the right: x + y constant.
+        for (double c = std::floor((lx0 + ly0) / d) * d; c <= lx1 + ly1; c += d) {
+            linie(c - ly0, ly0, c - ly1, ly1);
+        }
+    }
+    m.restore();
+}
+
+void TQtAusgabe::Text(const TDCZustand& z, const TDCPrimitiv& p) {
+    QPainter& m = *Painter();
+    const TSchriftInfo& si = SchriftInfo(p.font.Log());
+    m.setRenderHint(QPainter::Antialiasing, true);
+    m.setRenderHint(QPainter::TextAntialiasing, true);
+    m.setTransform(Abbildung(z));
+    m.translate(p.x, p.y);
+    // Upright on the device also when a logical axis points the other way.
+    m.scale(z.SkalaX() < 0 ? -1 : 1, z.SkalaY() < 0 ? -1 : 1);
+    m.rotate(-p.winkel / 10.0);
+    if (p.hgModus == OPAQUE) {
+        m.fillRect(QRectF(0, 0, p.breite, p.ausdehnung.cy), Farbe(p.hgFarbe));
+    }
+    m.scale(si.faktor * si.dehnung, si.faktor);
+    m.setFont(si.font);
+    m.setPen(Farbe(p.farbe));
+    m.drawText(QPointF(0, si.ascentRef), QString::fromStdString(p.utf8));
+}
+
+void TQtAusgabe::Zeichnen(const TDCZustand& z, const TDCPrimitiv& p) {
+    QPainter* maler = Painter();
+    if (!maler || !maler->isActive()) {
+        return;
+    }
+    QPainter& m = *maler;
+    m.save();
+    m.resetTransform();
+    if (z.clipAktiv) {
+        QRegion region;
+        for (const TRect& r : z.clip.Rechtecke()) {
+            region += QRect(r.left, r.top, r.Width(), r.Height());
+        }
+        m.setClipRegion(region);
+    } else {
+        m.setClipping(false);
+    }
+    // Shapes as the window system draws them: no smoothing on pixels.
+    m.setRenderHint(QPainter::Antialiasing, !raster_);
+
+    auto punkt = [&](const TPoint& q) { return QPointF(z.GeraetX(q.x), z.GeraetY(q.y)); };
+    // Device rectangle of a logical one, right and bottom exclusive.
+    QRectF g;
+    if (!p.rechteck.IsEmpty() || p.art == TPrimitivArt::Fuellen) {
+        QPointF a = punkt(p.rechteck.TopLeft()), b = punkt(p.rechteck.BottomRight());
+        g = QRectF(a, b).normalized();
+    }
+    // The outline runs through the last pixel inside, as the window system draws it.
+    QRectF umriss = raster_ ? g.adjusted(0, 0, -1, -1) : g;
+    bool kosmetisch = false;
+    QPen stift = StiftFuer(z, p.pen, kosmetisch);
+    bool hohl = p.brush.Stil() == BS_NULL;
+    bool schraffiert = p.brush.Stil() == BS_HATCHED;
+    QBrush pinsel = hohl || schraffiert ? QBrush(Qt::NoBrush) : QBrush(Farbe(p.brush.Farbe()));
+
+    auto flaeche = [&](const QPainterPath& pfad) {
+        if (schraffiert) {
+            Schraffieren(z, pfad, p.brush, p.hgModus, p.hgFarbe);
+        } else if (!hohl) {
+            m.fillPath(pfad, pinsel);
+        }
+    };
+
+    switch (p.art) {
+    case TPrimitivArt::Linie:
+    case TPrimitivArt::Polylinie:
+        Linie(z, p);
+        break;
+    case TPrimitivArt::Fuellen: {
+        QPainterPath pfad;
+        pfad.addRect(g);
+        flaeche(pfad);
+        break;
+    }
+    case TPrimitivArt::Rechteck:
+    case TPrimitivArt::RundRechteck:
+    case TPrimitivArt::Ellipse: {
+        if (g.isEmpty()) {
+            break;
+        }
+        QPainterPath pfad;
+        if (p.art == TPrimitivArt::Rechteck) {
+            pfad.addRect(g);
+        } else if (p.art == TPrimitivArt::Ellipse) {
+            pfad.addEllipse(umriss);
+        } else {
+            TPoint e = p.punkte.empty() ? TPoint() : p.punkte[0];
+            pfad.addRoundedRect(umriss, std::fabs(e.x * z.SkalaX()) / 2,
+                                std::fabs(e.y * z.SkalaY()) / 2);
+        }
+        flaeche(pfad);
+        m.setPen(stift);
+        m.setBrush(Qt::NoBrush);
+        if (p.art == TPrimitivArt::Rechteck) {
+            m.drawRect(umriss);
+        } else if (p.art == TPrimitivArt::Ellipse) {
+            m.drawEllipse(umriss);
+        } else {
+            m.drawPath(pfad);
+        }
+        break;
+    }
+    case TPrimitivArt::Bogen:
+    case TPrimitivArt::Sehne:
+    case TPrimitivArt::Torte: {
+        if (g.isEmpty() || p.punkte.size() < 2) {
+            break;
+        }
+        QPointF mitte = umriss.center();
+        auto winkel = [&](const TPoint& q) {
+            QPointF d = punkt(q) - mitte;
+            return std::atan2(-d.y(), d.x()) * 180.0 / std::numbers::pi;
+        };
+        double start = winkel(p.punkte[0]);
+        double spanne = winkel(p.punkte[1]) - start;
+        while (spanne <= 0) {
+            spanne += 360;
+        }
+        QPainterPath pfad;
+        if (p.art == TPrimitivArt::Torte) {
+            pfad.moveTo(mitte);
+        } else {
+            pfad.arcMoveTo(umriss, start);
+        }
+        pfad.arcTo(umriss, start, spanne);
+        if (p.art != TPrimitivArt::Bogen) {
+            pfad.closeSubpath();
+            flaeche(pfad);
+        }
+        m.setPen(stift);
+        m.setBrush(Qt::NoBrush);
+        m.drawPath(pfad);
+        break;
+    }
+    case TPrimitivArt::Polygon: {
+        QPolygonF poly;
+        for (const TPoint& q : p.punkte) {
+            poly << punkt(q);
+        }
+        QPainterPath pfad;
+        pfad.addPolygon(poly);
+        pfad.closeSubpath();
+        pfad.setFillRule(z.fuellModus == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+        flaeche(pfad);
+        m.setPen(stift);
+        m.setBrush(Qt::NoBrush);
+        m.drawPolygon(poly, z.fuellModus == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+        break;
+    }
+    case TPrimitivArt::Pixel: {
+        // One logical unit, at least one device pixel, so that dots show on paper as on
+        // the screen.
+        QPointF a = punkt(p.punkte[0]);
+        double w = std::max(1.0, std::fabs(z.SkalaX())), h = std::max(1.0, std::fabs(z.SkalaY()));
+        if (raster_) {
+            a = QPointF(std::floor(a.x()), std::floor(a.y()));
+        }
+        m.fillRect(QRectF(a.x(), a.y(), w, h), Farbe(p.farbe));
+        break;
+    }
+    case TPrimitivArt::Text:
+        Text(z, p);
+        break;
+    case TPrimitivArt::Fokus: {
+        // Every other device pixel of the frame, inverted.
+        QRect r = g.toAlignedRect();
+        QPolygon punkte;
+        for (int x = r.left(); x < r.right(); x += 2) {
+            punkte << QPoint(x, r.top()) << QPoint(x, r.bottom());
+        }
+        for (int y = r.top() + 2; y < r.bottom(); y += 2) {
+            punkte << QPoint(r.left(), y) << QPoint(r.right(), y);
+        }
+        if (raster_) {
+            m.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            m.setPen(QPen(Qt::white, 0));
+        } else {
+            m.setPen(QPen(Qt::black, 0));
+        }
+        m.drawPoints(punkte);
+        break;
+    }
+    case TPrimitivArt::Bild: {
+        if (p.rop == BLACKNESS || p.rop == WHITENESS) {
+            m.fillRect(g, p.rop == BLACKNESS ? Qt::black : Qt::white);
+            break;
+        }
+        if (p.bild.IsNull()) {
+            break;
+        }
+        QImage q(p.bild.Width(), p.bild.Height(), QImage::Format_RGB32);
+        const auto& px = p.bild.Pixel();
+        for (int y = 0; y < q.height(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(q.scanLine(y));
+            for (int x = 0; x < q.width(); ++x) {
+                COLORREF c = px[size_t(y) * size_t(q.width()) + size_t(x)];
+                zeile[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+            }
+        }
+        if (raster_) {
+            switch (p.rop) {
+            case SRCAND:
+                m.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+                break;
+            case SRCPAINT:
+                m.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+                break;
+            case SRCINVERT:
+                m.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                break;
+            default:
+                break;
+            }
+        }
+        QRect quelle(p.quelle.left, p.quelle.top, p.quelle.Width(), p.quelle.Height());
+        m.drawImage(g, q, quelle);
+        break;
+    }
+    }
+    m.restore();
+}
+
+std::unique_ptr<TDC> DCAusQPainter(QPainter& painter, TSize geraet, int aufloesung) {
+    bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    return std::make_unique<TDC>(
+        std::make_unique<TQtAusgabe>(&painter, geraet, aufloesung, raster));
+}
+
+std::unique_ptr<TDC> DCAusSeitengeraet(QPainter& painter, QPagedPaintDevice& geraet) {
+    return std::make_unique<TDC>(std::make_unique<TQtAusgabe>(
+        &painter, TSize(geraet.width(), geraet.height()), geraet.logicalDpiY(), false));
+}
+
+// Image.
+
+TBildDC::TBildDC(int breite, int hoehe, int aufloesung)
+    : TDC(std::make_unique<TQtAusgabe>(breite, hoehe, aufloesung)) {}
+
+TBildDC::~TBildDC() = default;
+
+bool TBildDC::SpeichernPNG(const std::string& pfad) const {
+    return static_cast<TQtAusgabe&>(Ausgabe()).Bild().save(QString::fromStdString(pfad), "PNG");
+}
+
+TBitmap TBildDC::Bild() const {
+    TBitmap b;
+    TSize g = Ausgabe().Geraetegroesse();
+    Ausgabe().Ausschnitt(TRect(0, 0, g.cx, g.cy), b);
+    return b;
+}
+
+// Memory context: a 1 x 1 bitmap until one is selected.
+
+TMemoryDC::TMemoryDC() : TDC(std::make_unique<TQtAusgabe>(1, 1, 96)) {}
+
+TMemoryDC::TMemoryDC(const TDC& kompatibel)
+    : TDC(std::make_unique<TQtAusgabe>(1, 1, kompatibel.GetDeviceCaps(LOGPIXELSY))) {}
+
+void TMemoryDC::SelectObject(const TBitmap& bitmap) {
+    QImage q(std::max(bitmap.Width(), 1), std::max(bitmap.Height(), 1), QImage::Format_RGB32);
+    q.fill(Qt::white);
+    const auto& px = bitmap.Pixel();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(q.scanLine(y));
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            COLORREF c = px[size_t(y) * size_t(bitmap.Width()) + size_t(x)];
+            zeile[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    static_cast<TQtAusgabe&>(Ausgabe()).BildSetzen(q);
+}
+
+void TMemoryDC::RestoreBitmap() {
+    QImage q(1, 1, QImage::Format_RGB32);
+    q.fill(Qt::white);
+    static_cast<TQtAusgabe&>(Ausgabe()).BildSetzen(q);
+}
+
+void TMemoryDC::RestoreObjects() {
+    TDC::RestoreObjects();
+    RestoreBitmap();
+}
+
+TBitmap TMemoryDC::Bitmap() const {
+    TBitmap b;
+    TSize g = Ausgabe().Geraetegroesse();
+    Ausgabe().Ausschnitt(TRect(0, 0, g.cx, g.cy), b);
+    return b;
+}
+
+// PDF.
+
+namespace {
+
+std::unique_ptr<TQtAusgabe> PdfAusgabe(const std::string& pfad, TSize seite, int aufloesung) {
+    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pfad));
+    writer->setResolution(aufloesung);
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageOrientation(seite.cx > seite.cy ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    TSize g(writer->width(), writer->height());
+    auto a = std::make_unique<TQtAusgabe>(nullptr, g, aufloesung, false);
+    a->SeitengeraetUebernehmen(std::move(writer));
+    return a;
+}
+
+} // namespace
+
+TPdfDC::TPdfDC(const std::string& pfad, TSize seite, int aufloesung)
+    : TDC(PdfAusgabe(pfad, seite, aufloesung)) {
+    TSize g = Ausgabe().Geraetegroesse();
+    SetMapMode(MM_ANISOTROPIC);
+    SetWindowExt(seite);
+    SetViewportExt(g);
+}
+
+TPdfDC::~TPdfDC() {
+    Beenden();
+}
+
+bool TPdfDC::NeueSeite() {
+    auto& a = static_cast<TQtAusgabe&>(Ausgabe());
+    QPainter* p = a.Painter();
+    return p && p->isActive() && a.Seitengeraet()->newPage();
+}
+
+bool TPdfDC::Beenden() {
+    auto& a = static_cast<TQtAusgabe&>(Ausgabe());
+    // A PDF with no page drawn still gets its one empty page.
+    QPainter* p = a.Painter();
+    bool ok = p && p->isActive();
+    a.Beenden();
+    return ok;
+}
+
+bool TPdfDC::Ok() const {
+    auto& a = static_cast<TQtAusgabe&>(Ausgabe());
+    QPainter* p = a.Painter();
+    return p && p->isActive();
+}

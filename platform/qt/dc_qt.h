@@ -1,0 +1,61 @@
+// Private to the platform layer: device contexts over a QPainter, for the windows' paint
+// events and the printer.
+#pragma once
+
+#include "platform/qt/dc.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+class QPagedPaintDevice;
+
+// Draws the primitives of a context with a painter, in device pixels of its device.
+class TQtAusgabe : public TDCAusgabe {
+public:
+    // A painter owned by the caller (paint event, printer). `geraet` is the device size in
+    // pixels; `raster` says the device has pixels that a line's end point can miss.
+    TQtAusgabe(QPainter* painter, TSize geraet, int aufloesung, bool raster);
+    // An image of its own, white at the start.
+    TQtAusgabe(int breite, int hoehe, int aufloesung);
+    ~TQtAusgabe() override;
+
+    TSize Geraetegroesse() const override { return groesse_; }
+    int Aufloesung() const override { return dpi_; }
+    void Zeichnen(const TDCZustand& z, const TDCPrimitiv& p) override;
+    bool Ausschnitt(const TRect& geraet, TBitmap& bild) const override;
+    TColor Pixel(int gx, int gy) const override;
+
+    // Own image: its content, and a new one in its place.
+    const QImage& Bild() const;
+    void BildSetzen(const QImage& bild);
+    // Own paged device (PDF, printer): the device owns the painter's target.
+    void SeitengeraetUebernehmen(std::unique_ptr<QPagedPaintDevice> geraet);
+    QPagedPaintDevice* Seitengeraet() const { return seitengeraet_.get(); }
+    QPainter* Painter() const;
+    void Beenden();
+
+private:
+    void Schraffieren(const TDCZustand& z, const QPainterPath& form, const TBrush& b, int hgModus,
+                      TColor hgFarbe);
+    void Text(const TDCZustand& z, const TDCPrimitiv& p);
+    void Linie(const TDCZustand& z, const TDCPrimitiv& p);
+
+    QPainter* painter_ = nullptr;
+    std::unique_ptr<QPainter> eigenerPainter_;
+    mutable std::unique_ptr<QImage> bild_;
+    std::unique_ptr<QPagedPaintDevice> seitengeraet_;
+    TSize groesse_;
+    int dpi_ = 96;
+    bool raster_ = true;
+    bool abgeschlossen_ = false;
+};
+
+// A context for a painter that is already active (a widget's paint event): device units are
+// the painter's device pixels, MM_TEXT at the start.
+std::unique_ptr<TDC> DCAusQPainter(QPainter& painter, TSize geraet, int aufloesung = 96);
+
+// A context for a painter active on a printer or PDF page: device units are the device's
+// pixels (HORZRES x VERTRES the whole page), MM_TEXT at the start.
+std::unique_ptr<TDC> DCAusSeitengeraet(QPainter& painter, QPagedPaintDevice& geraet);

@@ -1,0 +1,924 @@
+#include "platform/qt/fenster_rahmen.h"
+
+#include "platform/qt/anwendung.h"
+#include "platform/qt/fenster_qt.h"
+#include "platform/qt/qt_text.h"
+#include "platform/kern/text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWidget>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Deletes condemned window objects after the current message.
+class TVerurteilte : public QObject {
+public:
+    bool event(QEvent* ev) override {
+        if (ev->type() == QEvent::User) {
+            std::vector<TWindow*> liste;
+            liste.swap(fenster);
+            for (TWindow* f : liste) {
+                delete f;
+            }
+            return true;
+        }
+        return QObject::event(ev);
+    }
+    std::vector<TWindow*> fenster;
+};
+
+TVerurteilte& Verurteilte() {
+    static TVerurteilte v;
+    return v;
+}
+
+// A menu text of the window system as Qt shows it: "&" stays the mnemonic, "\t" separates
+// the shortcut text.
+QString MenueText(const std::string& ansi) {
+    return ZuQString(ansi);
+}
+
+// Does the window have a table entry for the message? Runs nothing.
+bool HatEintrag(TWindow* f, UINT msg, WPARAM w, LPARAM l);
+
+} // namespace
+
+// A small door into the protected Find of windows for the route.
+struct TRoute {
+    static bool Pruefen(TWindow* f, TEreignis& e) {
+        TEreignis probe = e;
+        probe.nurPruefen = true;
+        return Suchen(f, probe);
+    }
+    static bool Suchen(TWindow* f, TEreignis& e);
+};
+
+bool TRoute::Suchen(TWindow* f, TEreignis& e) {
+    return f->Find(e);
+}
+
+namespace {
+bool HatEintrag(TWindow* f, UINT msg, WPARAM w, LPARAM l) {
+    TEreignis e;
+    e.msg = msg;
+    e.wParam = w;
+    e.lParam = l;
+    return TRoute::Pruefen(f, e);
+}
+} // namespace
+
+void FensterVerurteilen(TWindow* fenster) {
+    if (!fenster) {
+        return;
+    }
+    Verurteilte().fenster.push_back(fenster);
+    QCoreApplication::postEvent(&Verurteilte(), new QEvent(QEvent::User));
+}
+
+// ---- Route ------------------------------------------------------------------------------
+
+namespace {
+
+// The windows of the route below a frame, in order.
+std::vector<TWindow*> Route(TWindow& rahmen) {
+    std::vector<TWindow*> r;
+    auto* frame = dynamic_cast<TFrameWindow*>(&rahmen);
+    TWindow* client = frame ? frame->GetClientWindow() : nullptr;
+    if (auto* mdi = dynamic_cast<TMDIClient*>(client)) {
+        if (TMDIChild* kind = mdi->GetActiveMDIChild()) {
+            if (kind->GetClientWindow()) {
+                r.push_back(kind->GetClientWindow());
+            }
+            r.push_back(kind);
+        }
+        r.push_back(mdi);
+    } else if (client) {
+        r.push_back(client);
+    }
+    r.push_back(&rahmen);
+    return r;
+}
+
+} // namespace
+
+bool BefehlAusfuehren(TWindow& rahmen, UINT id) {
+    bool gefunden = false;
+    for (TWindow* f : Route(rahmen)) {
+        if (HatEintrag(f, WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0)) {
+            gefunden = true;
+            break;
+        }
+    }
+    rahmen.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+    return gefunden;
+}
+
+void BefehlFreigabe(TWindow& rahmen, TCommandEnabler& ce) {
+    for (TWindow* f : Route(rahmen)) {
+        TEreignis e;
+        e.msg = WM_COMMAND_ENABLE;
+        e.lParam = reinterpret_cast<LPARAM>(&ce);
+        if (TRoute::Pruefen(f, e)) {
+            f->Verteilen(e);
+            if (!ce.Behandelt()) {
+                ce.Enable(true);
+            }
+            return;
+        }
+        if (HatEintrag(f, WM_COMMAND, MAKEWPARAM(WORD(ce.GetId()), 0), 0)) {
+            ce.Enable(true);
+            return;
+        }
+    }
+    ce.SetBehandelt(false, false);
+}
+
+// ---- TMenu ------------------------------------------------------------------------------
+
+TMenu::TMenu(const TMenu& andere) {
+    for (const auto& e : andere.eintraege_) {
+        Eintrag neu = e;
+        if (e.popup) {
+            neu.popup = std::make_shared<TMenu>(*e.popup);
+        }
+        eintraege_.push_back(std::move(neu));
+    }
+}
+
+TMenu& TMenu::operator=(const TMenu& andere) {
+    if (this != &andere) {
+        TMenu kopie(andere);
+        eintraege_ = std::move(kopie.eintraege_);
+    }
+    return *this;
+}
+
+void TMenu::AppendMenu(UINT flags, UINT id, const char* text) {
+    eintraege_.push_back({flags, (flags & MF_SEPARATOR) ? 0u : id, text ? text : "", nullptr});
+}
+
+void TMenu::AppendPopup(const char* text, TMenu* popup) {
+    eintraege_.push_back({MF_POPUP, 0xFFFFFFFFu, text ? text : "", std::shared_ptr<TMenu>(popup)});
+}
+
+UINT TMenu::GetMenuItemID(int pos) const {
+    if (pos < 0 || pos >= GetMenuItemCount()) {
+        return 0xFFFFFFFFu;
+    }
+    return eintraege_[std::size_t(pos)].id;
+}
+
+TMenu* TMenu::GetSubMenu(int pos) const {
+    if (pos < 0 || pos >= GetMenuItemCount()) {
+        return nullptr;
+    }
+    return eintraege_[std::size_t(pos)].popup.get();
+}
+
+std::string TMenu::GetMenuString(int pos) const {
+    if (pos < 0 || pos >= GetMenuItemCount()) {
+        return "";
+    }
+    return eintraege_[std::size_t(pos)].text;
+}
+
+UINT TMenu::GetMenuState(int pos) const {
+    if (pos < 0 || pos >= GetMenuItemCount()) {
+        return 0xFFFFFFFFu;
+    }
+    return eintraege_[std::size_t(pos)].flags;
+}
+
+void TMenu::EnableMenuItem(int pos, bool an) {
+    if (pos >= 0 && pos < GetMenuItemCount()) {
+        UINT& f = eintraege_[std::size_t(pos)].flags;
+        f = an ? (f & ~UINT(MF_GRAYED | MF_DISABLED)) : (f | MF_GRAYED);
+    }
+}
+
+void TMenu::CheckMenuItem(int pos, bool an) {
+    if (pos >= 0 && pos < GetMenuItemCount()) {
+        UINT& f = eintraege_[std::size_t(pos)].flags;
+        f = an ? (f | MF_CHECKED) : (f & ~UINT(MF_CHECKED));
+    }
+}
+
+// ---- TControlBar ------------------------------------------------------------------------
+
+TControlBar::TControlBar(TWindow* parent, int id) : TWindow(parent) {
+    Attr.Id = id;
+    Attr.Style = WS_CHILD | WS_VISIBLE;
+}
+
+void TControlBar::ButtonEinfuegen(UINT befehl, const char* text) {
+    gadgets_.push_back({befehl, text ? text : LadeText(befehl), 0});
+}
+
+void TControlBar::TrennerEinfuegen(int breite) {
+    gadgets_.push_back({0, "", breite});
+}
+
+void TControlBar::ErzeugeBildschirmfenster() {
+    auto* leiste = new QToolBar(ElternWidget(this));
+    leiste->setMovable(false);
+    for (const auto& g : gadgets_) {
+        if (g.trenner) {
+            leiste->addSeparator();
+            continue;
+        }
+        // The hint is the command's string; the first line serves as the button's label.
+        std::string text = g.text.substr(0, g.text.find('\n'));
+        QAction* a = leiste->addAction(ZuQString(text));
+        a->setData(g.befehl);
+        a->setToolTip(ZuQString(text));
+        UINT befehl = g.befehl;
+        QObject::connect(a, &QAction::triggered, Empfaenger(this), [this, befehl] {
+            TWindow* rahmen = GetParent();
+            if (rahmen) {
+                BefehlAusfuehren(*rahmen, befehl);
+            }
+        });
+    }
+    GetImpl()->SetzeWidget(leiste);
+}
+
+void TControlBar::Aktualisieren(TWindow& rahmen) {
+    auto* leiste =
+        IsWindow() ? static_cast<QToolBar*>(static_cast<QWidget*>(GetHandle())) : nullptr;
+    for (auto& g : gadgets_) {
+        if (g.trenner) {
+            continue;
+        }
+        TCommandEnabler ce(g.befehl);
+        BefehlFreigabe(rahmen, ce);
+        g.frei = ce.Freigegeben();
+        if (leiste) {
+            for (QAction* a : leiste->actions()) {
+                if (a->data().toUInt() == g.befehl) {
+                    a->setEnabled(g.frei);
+                }
+            }
+        }
+    }
+}
+
+bool TControlBar::IstFreigegeben(UINT befehl) const {
+    for (const auto& g : gadgets_) {
+        if (!g.trenner && g.befehl == befehl) {
+            return g.frei;
+        }
+    }
+    return false;
+}
+
+bool TControlBar::Klicken(UINT befehl) {
+    if (!IsWindow()) {
+        return false;
+    }
+    auto* leiste = static_cast<QToolBar*>(static_cast<QWidget*>(GetHandle()));
+    for (QAction* a : leiste->actions()) {
+        if (!a->isSeparator() && a->data().toUInt() == befehl && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+int TControlBar::AnzahlButtons() const {
+    return int(std::count_if(gadgets_.begin(), gadgets_.end(),
+                             [](const Gadget& g) { return g.trenner == 0; }));
+}
+
+// ---- TStatusBar -------------------------------------------------------------------------
+
+TStatusBar::TStatusBar(TWindow* parent, int id) : TWindow(parent) {
+    Attr.Id = id;
+    Attr.Style = WS_CHILD | WS_VISIBLE;
+}
+
+int TStatusBar::FeldEinfuegen(int zeichen, Ausrichtung a) {
+    felder_.push_back({zeichen, a, ""});
+    return int(felder_.size()) - 1;
+}
+
+void TStatusBar::ErzeugeBildschirmfenster() {
+    auto* leiste = new QStatusBar(ElternWidget(this));
+    leiste->setSizeGripEnabled(false);
+    auto* hinweis = new QLabel(leiste);
+    hinweis->setObjectName(QStringLiteral("hinweis"));
+    hinweis->setFrameShape(QFrame::Panel);
+    hinweis->setFrameShadow(QFrame::Sunken);
+    leiste->addWidget(hinweis, 1);
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        auto* l = new QLabel(ZuQString(felder_[i].text), leiste);
+        l->setObjectName(QStringLiteral("feld%1").arg(i));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setFixedWidth(l->fontMetrics().averageCharWidth() * felder_[i].zeichen);
+        l->setAlignment(felder_[i].ausrichtung == Mitte    ? Qt::AlignHCenter
+                        : felder_[i].ausrichtung == Rechts ? Qt::AlignRight
+                                                           : Qt::AlignLeft);
+        leiste->addPermanentWidget(l);
+    }
+    GetImpl()->SetzeWidget(leiste);
+}
+
+void TStatusBar::SetFeldText(int feld, const char* text) {
+    if (feld < 0 || feld >= int(felder_.size())) {
+        return;
+    }
+    felder_[std::size_t(feld)].text = text ? text : "";
+    if (IsWindow()) {
+        auto* w = static_cast<QWidget*>(GetHandle());
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("feld%1").arg(feld))) {
+            l->setText(ZuQString(felder_[std::size_t(feld)].text));
+        }
+    }
+}
+
+std::string TStatusBar::GetFeldText(int feld) const {
+    if (feld < 0 || feld >= int(felder_.size())) {
+        return "";
+    }
+    return felder_[std::size_t(feld)].text;
+}
+
+void TStatusBar::SetHintText(const char* text) {
+    hint_ = text ? text : "";
+    if (IsWindow()) {
+        auto* w = static_cast<QWidget*>(GetHandle());
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("hinweis"))) {
+            l->setText(ZuQString(hint_));
+        }
+    }
+}
+
+std::string TStatusBar::GetHintText() const {
+    return hint_;
+}
+
+// ---- TFrameWindow -----------------------------------------------------------------------
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, bool,
+                           HINSTANCE module)
+    : TWindow(parent, title, module), client_(clientWnd) {
+    Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
+    if (client_) {
+        client_->SetParent(this);
+    }
+}
+
+void TFrameWindow::SetClientWindow(TWindow* client) {
+    client_ = client;
+    if (client_) {
+        client_->SetParent(this);
+        if (IsWindow()) {
+            client_->Create();
+            static_cast<QMainWindow*>(GetHandle())
+                ->setCentralWidget(static_cast<QWidget*>(client_->GetHandle()));
+        }
+    }
+}
+
+void TFrameWindow::AssignMenu(const TMenu& menue) {
+    menue_ = std::make_unique<TMenu>(menue);
+    if (IsWindow()) {
+        MenueAufbauen();
+    }
+}
+
+void TFrameWindow::SetWerkzeugleiste(TControlBar* leiste) {
+    werkzeug_ = leiste;
+    if (leiste) {
+        leiste->SetParent(this);
+        if (IsWindow()) {
+            leiste->Create();
+            static_cast<QMainWindow*>(GetHandle())
+                ->addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(leiste->GetHandle()));
+        }
+    }
+}
+
+void TFrameWindow::SetStatusleiste(TStatusBar* leiste) {
+    status_ = leiste;
+    if (leiste) {
+        leiste->SetParent(this);
+        if (IsWindow()) {
+            leiste->Create();
+            static_cast<QMainWindow*>(GetHandle())
+                ->setStatusBar(static_cast<QStatusBar*>(leiste->GetHandle()));
+        }
+    }
+}
+
+void TFrameWindow::LeisteZeigen(int id, bool an) {
+    TWindow* leiste = id == 32040   ? static_cast<TWindow*>(status_)
+                      : id == 32041 ? static_cast<TWindow*>(werkzeug_)
+                                    : nullptr;
+    if (leiste) {
+        leiste->ShowWindow(an ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void TFrameWindow::ErzeugeBildschirmfenster() {
+    auto* w = new QMainWindow(ElternWidget(this));
+    GetImpl()->SetzeWidget(w);
+}
+
+void TFrameWindow::SetupWindow() {
+    TWindow::SetupWindow();
+    auto* w = static_cast<QMainWindow*>(GetHandle());
+    if (client_ && client_->IsWindow()) {
+        w->setCentralWidget(static_cast<QWidget*>(client_->GetHandle()));
+    }
+    if (werkzeug_ && werkzeug_->IsWindow()) {
+        w->addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(werkzeug_->GetHandle()));
+    }
+    if (status_ && status_->IsWindow()) {
+        w->setStatusBar(static_cast<QStatusBar*>(status_->GetHandle()));
+    }
+    if (menue_) {
+        MenueAufbauen();
+    }
+}
+
+namespace {
+
+void PopupAufbauen(TFrameWindow* rahmen, QMenu* ziel, TMenu* quelle) {
+    for (int i = 0; i < quelle->GetMenuItemCount(); ++i) {
+        UINT flags = quelle->GetMenuState(i);
+        if (flags & MF_SEPARATOR) {
+            ziel->addSeparator();
+            continue;
+        }
+        if (TMenu* sub = quelle->GetSubMenu(i)) {
+            QMenu* m = ziel->addMenu(MenueText(quelle->GetMenuString(i)));
+            PopupAufbauen(rahmen, m, sub);
+            continue;
+        }
+        std::string text = quelle->GetMenuString(i);
+        std::size_t tab = text.find('\t');
+        QAction* a = ziel->addAction(MenueText(text.substr(0, tab)));
+        if (tab != std::string::npos) {
+            // The shortcut text is shown only; the keys are the frame's business.
+            a->setText(MenueText(text.substr(0, tab)) + QLatin1Char('\t') +
+                       ZuQString(text.substr(tab + 1)));
+        }
+        UINT id = quelle->GetMenuItemID(i);
+        a->setData(id);
+        QObject::connect(a, &QAction::triggered, Empfaenger(rahmen),
+                         [rahmen, id] { BefehlAusfuehren(*rahmen, id); });
+        // The hint of the highlighted item is the string of its command's number.
+        QObject::connect(a, &QAction::hovered, Empfaenger(rahmen), [rahmen, id] {
+            if (TStatusBar* status = rahmen->GetStatusleiste()) {
+                status->SetHintText(LadeText(id).c_str());
+            }
+        });
+    }
+    QObject::connect(ziel, &QMenu::aboutToShow, Empfaenger(rahmen), [rahmen, ziel] {
+        for (QAction* a : ziel->actions()) {
+            if (a->isSeparator() || a->menu()) {
+                continue;
+            }
+            TCommandEnabler ce(a->data().toUInt());
+            BefehlFreigabe(*rahmen, ce);
+            a->setEnabled(ce.Freigegeben());
+            if (ce.Haken() >= 0) {
+                a->setCheckable(true);
+                a->setChecked(ce.Haken() == 1);
+            }
+        }
+    });
+}
+
+} // namespace
+
+void TFrameWindow::MenueAufbauen() {
+    auto* w = static_cast<QMainWindow*>(GetHandle());
+    QMenuBar* leiste = w->menuBar();
+    leiste->clear();
+    for (int i = 0; i < menue_->GetMenuItemCount(); ++i) {
+        if (TMenu* sub = menue_->GetSubMenu(i)) {
+            QMenu* m = leiste->addMenu(MenueText(menue_->GetMenuString(i)));
+            PopupAufbauen(this, m, sub);
+        } else if (!(menue_->GetMenuState(i) & MF_SEPARATOR)) {
+            QAction* a = leiste->addAction(MenueText(menue_->GetMenuString(i)));
+            UINT id = menue_->GetMenuItemID(i);
+            QObject::connect(a, &QAction::triggered, Empfaenger(this),
+                             [this, id] { BefehlAusfuehren(*this, id); });
+        }
+    }
+}
+
+std::vector<bool> TFrameWindow::MenueOeffnen(int pos) {
+    std::vector<bool> frei;
+    TMenu* popup = menue_ ? menue_->GetSubMenu(pos) : nullptr;
+    if (!popup) {
+        return frei;
+    }
+    for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+        UINT id = popup->GetMenuItemID(i);
+        if ((popup->GetMenuState(i) & (MF_SEPARATOR | MF_POPUP))) {
+            frei.push_back(true);
+            continue;
+        }
+        TCommandEnabler ce(id);
+        BefehlFreigabe(*this, ce);
+        popup->EnableMenuItem(i, ce.Freigegeben());
+        if (ce.Haken() >= 0) {
+            popup->CheckMenuItem(i, ce.Haken() == 1);
+        }
+        frei.push_back(ce.Freigegeben());
+    }
+    return frei;
+}
+
+bool TFrameWindow::BefehlWeiterleiten(TEreignis& e) {
+    return TWindow::BefehlWeiterleiten(e);
+}
+
+bool TFrameWindow::UnterBefehlWeiterleiten(TEreignis& e) {
+    return client_ && client_->BefehlWeiterleiten(e);
+}
+
+LRESULT TFrameWindow::EvCommand(UINT id, HWND ctl, UINT notifyCode) {
+    if (!ctl) {
+        TEreignis* e = AktuellesEreignis();
+        if (e && UnterBefehlWeiterleiten(*e)) {
+            return e->ergebnis;
+        }
+    }
+    return TWindow::EvCommand(id, ctl, notifyCode);
+}
+
+// ---- TMDIClient -------------------------------------------------------------------------
+
+TMDIClient::TMDIClient(HINSTANCE module) : TWindow(nullptr, nullptr, module) {
+    Attr.Style = WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE;
+}
+
+void TMDIClient::ErzeugeBildschirmfenster() {
+    auto* bereich = new QMdiArea(ElternWidget(this));
+    bereich->setBackground(
+        QColor(GetRValue(hintergrund_), GetGValue(hintergrund_), GetBValue(hintergrund_)));
+    QObject::connect(
+        bereich, &QMdiArea::subWindowActivated, Empfaenger(this), [this](QMdiSubWindow* sub) {
+            TMDIChild* neu = sub ? dynamic_cast<TMDIChild*>(TWindow::GetWindowPtr(sub)) : nullptr;
+            AktivesKindSetzen(neu);
+        });
+    GetImpl()->SetzeWidget(bereich, bereich->viewport());
+}
+
+void TMDIClient::AktivesKindSetzen(TMDIChild* neu) {
+    TMDIChild* alt = aktiv_;
+    if (alt == neu) {
+        return;
+    }
+    aktiv_ = neu;
+    HWND hAlt = alt ? alt->GetHandle() : nullptr;
+    HWND hNeu = neu ? neu->GetHandle() : nullptr;
+    if (alt && alt->IsWindow()) {
+        alt->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hAlt),
+                         reinterpret_cast<LPARAM>(hNeu));
+    }
+    if (neu) {
+        neu->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hAlt),
+                         reinterpret_cast<LPARAM>(hNeu));
+    }
+}
+
+void TMDIClient::SetBkgndColor(COLORREF farbe) {
+    hintergrund_ = farbe;
+    if (IsWindow()) {
+        static_cast<QMdiArea*>(GetHandle())
+            ->setBackground(QColor(GetRValue(farbe), GetGValue(farbe), GetBValue(farbe)));
+    }
+}
+
+TMDIChild* TMDIClient::GetActiveMDIChild() const {
+    return aktiv_;
+}
+
+std::vector<TMDIChild*> TMDIClient::GetMDIChildren() const {
+    std::vector<TMDIChild*> r;
+    for (TWindow* k : GetChildren()) {
+        if (auto* c = dynamic_cast<TMDIChild*>(k); c && c->IsWindow()) {
+            r.push_back(c);
+        }
+    }
+    return r;
+}
+
+bool TMDIClient::CloseChildren() {
+    for (TMDIChild* c : GetMDIChildren()) {
+        if (!c->Schliessen()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMDIClient::CascadeChildren() {
+    if (IsWindow()) {
+        static_cast<QMdiArea*>(GetHandle())->cascadeSubWindows();
+    }
+}
+
+void TMDIClient::TileChildren() {
+    if (IsWindow()) {
+        static_cast<QMdiArea*>(GetHandle())->tileSubWindows();
+    }
+}
+
+void TMDIClient::ArrangeIcons() {
+    TileChildren();
+}
+
+bool TMDIClient::BefehlWeiterleiten(TEreignis& e) {
+    if (TMDIChild* kind = GetActiveMDIChild()) {
+        if (kind->BefehlWeiterleiten(e)) {
+            return true;
+        }
+    }
+    return TWindow::BefehlWeiterleiten(e);
+}
+
+// ---- TMDIFrame --------------------------------------------------------------------------
+
+TMDIFrame::TMDIFrame(const char* title, TMDIClient* client, HINSTANCE module)
+    : TFrameWindow(nullptr, title, client, false, module) {}
+
+TMDIClient* TMDIFrame::GetMDIClient() const {
+    return dynamic_cast<TMDIClient*>(GetClientWindow());
+}
+
+// ---- TMDIChild --------------------------------------------------------------------------
+
+TMDIChild::TMDIChild(TMDIClient& parent, const char* title, TWindow* clientWnd, bool,
+                     HINSTANCE module)
+    : TWindow(&parent, title, module), client_(clientWnd) {
+    Attr.Style = WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
+    if (client_) {
+        client_->SetParent(this);
+    }
+}
+
+TMDIChild::~TMDIChild() {
+    if (auto* c = GetMDIClient(); c && c->aktiv_ == this) {
+        c->aktiv_ = nullptr;
+    }
+}
+
+void TMDIChild::SetClientWindow(TWindow* client) {
+    client_ = client;
+    if (client_) {
+        client_->SetParent(this);
+        if (IsWindow()) {
+            client_->Create();
+            static_cast<QMdiSubWindow*>(GetHandle())
+                ->setWidget(static_cast<QWidget*>(client_->GetHandle()));
+        }
+    }
+}
+
+TMDIClient* TMDIChild::GetMDIClient() const {
+    return dynamic_cast<TMDIClient*>(GetParent());
+}
+
+void TMDIChild::ErzeugeBildschirmfenster() {
+    auto* sub = new QMdiSubWindow();
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    GetImpl()->SetzeWidget(sub);
+    if (TMDIClient* c = GetMDIClient(); c && c->IsWindow()) {
+        static_cast<QMdiArea*>(c->GetHandle())->addSubWindow(sub);
+    }
+}
+
+void TMDIChild::SetupWindow() {
+    TWindow::SetupWindow();
+    if (client_ && client_->IsWindow()) {
+        auto* sub = static_cast<QMdiSubWindow*>(GetHandle());
+        auto* innen = static_cast<QWidget*>(client_->GetHandle());
+        QSize groesse = innen->size();
+        sub->setWidget(innen);
+        // Without a size of its own the child fits around its client window.
+        if (Attr.W <= 0 || Attr.H <= 0) {
+            QMargins m = sub->contentsMargins();
+            sub->resize(groesse.width() + m.left() + m.right(),
+                        groesse.height() + m.top() + m.bottom());
+        }
+    }
+}
+
+void TMDIChild::Aktivieren() {
+    TMDIClient* c = GetMDIClient();
+    if (IsWindow() && c && c->IsWindow()) {
+        static_cast<QMdiArea*>(c->GetHandle())
+            ->setActiveSubWindow(static_cast<QMdiSubWindow*>(GetHandle()));
+        // Without a visible screen the area may not report it: the client knows it anyway.
+        c->AktivesKindSetzen(this);
+    }
+}
+
+bool TMDIChild::IstAktiv() const {
+    TMDIClient* c = GetMDIClient();
+    return c && c->GetActiveMDIChild() == this;
+}
+
+TRect TMDIChild::GetNormalRect() const {
+    if (!IsWindow()) {
+        return TRect();
+    }
+    QRect r = static_cast<QWidget*>(GetHandle())->normalGeometry();
+    if (!r.isValid()) {
+        r = static_cast<QWidget*>(GetHandle())->geometry();
+    }
+    return TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+bool TMDIChild::BefehlWeiterleiten(TEreignis& e) {
+    if (client_ && client_->BefehlWeiterleiten(e)) {
+        return true;
+    }
+    return TWindow::BefehlWeiterleiten(e);
+}
+
+bool TMDIChild::Schliessen() {
+    if (!IsWindow()) {
+        return true;
+    }
+    if (!CanClose()) {
+        return false;
+    }
+    TMDIClient* c = GetMDIClient();
+    if (c && c->aktiv_ == this) {
+        c->AktivesKindSetzen(nullptr);
+    }
+    if (c && c->IsWindow()) {
+        static_cast<QMdiArea*>(c->GetHandle())->removeSubWindow(static_cast<QWidget*>(GetHandle()));
+    }
+    Destroy();
+    FensterVerurteilen(this);
+    return true;
+}
+
+void TMDIChild::CloseWindow(int) {
+    Schliessen();
+}
+
+void TMDIChild::EvClose() {
+    Schliessen();
+}
+
+// ---- Menus as data, popup menus -----------------------------------------------------------
+
+namespace {
+
+struct TMenueEintraege {
+    const TMenueVorlage* eintraege;
+    std::size_t anzahl;
+};
+
+std::map<std::pair<HINSTANCE, int>, TMenueEintraege>& Menues() {
+    static std::map<std::pair<HINSTANCE, int>, TMenueEintraege> m;
+    return m;
+}
+
+TPopupHaken& PopupHaken() {
+    static TPopupHaken h;
+    return h;
+}
+
+std::size_t MenueAufbauen(TMenu& ziel, const TMenueVorlage* e, std::size_t n, std::size_t i,
+                          int tiefe) {
+    while (i < n && e[i].tiefe >= tiefe) {
+        if (e[i].tiefe > tiefe) {
+            // Items deeper than a popup allows: skipped rather than misplaced.
+            ++i;
+            continue;
+        }
+        std::string text = Utf8NachAnsi(e[i].text ? e[i].text : "");
+        if (e[i].flags & MF_POPUP) {
+            auto* sub = new TMenu;
+            std::size_t j = MenueAufbauen(*sub, e, n, i + 1, tiefe + 1);
+            ziel.AppendPopup(text.c_str(), sub);
+            i = j;
+        } else {
+            ziel.AppendMenu(e[i].flags, e[i].id, text.c_str());
+            ++i;
+        }
+    }
+    return i;
+}
+
+// The enabled state of each item of a popup along the owner's route; the popup keeps it.
+std::vector<bool> Freigaben(TMenu& popup, TWindow& owner) {
+    std::vector<bool> frei;
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        UINT flags = popup.GetMenuState(i);
+        if (flags & (MF_SEPARATOR | MF_POPUP)) {
+            frei.push_back(!(flags & MF_SEPARATOR));
+            continue;
+        }
+        TCommandEnabler ce(popup.GetMenuItemID(i));
+        BefehlFreigabe(owner, ce);
+        popup.EnableMenuItem(i, ce.Freigegeben());
+        if (ce.Haken() >= 0) {
+            popup.CheckMenuItem(i, ce.Haken() == 1);
+        }
+        frei.push_back(ce.Freigegeben());
+    }
+    return frei;
+}
+
+bool IstWaehlbar(const TMenu& popup, UINT id) {
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        UINT flags = popup.GetMenuState(i);
+        if (TMenu* sub = popup.GetSubMenu(i)) {
+            if (IstWaehlbar(*sub, id)) {
+                return true;
+            }
+        } else if (!(flags & MF_SEPARATOR) && popup.GetMenuItemID(i) == id) {
+            return !(flags & (MF_GRAYED | MF_DISABLED));
+        }
+    }
+    return false;
+}
+
+void QtMenueFuellen(QMenu* ziel, TMenu& quelle, TWindow& owner) {
+    for (int i = 0; i < quelle.GetMenuItemCount(); ++i) {
+        UINT flags = quelle.GetMenuState(i);
+        if (flags & MF_SEPARATOR) {
+            ziel->addSeparator();
+        } else if (TMenu* sub = quelle.GetSubMenu(i)) {
+            Freigaben(*sub, owner);
+            QtMenueFuellen(ziel->addMenu(MenueText(quelle.GetMenuString(i))), *sub, owner);
+        } else {
+            std::string text = quelle.GetMenuString(i);
+            QAction* a = ziel->addAction(MenueText(text.substr(0, text.find('\t'))));
+            a->setData(quelle.GetMenuItemID(i));
+            a->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
+            if (flags & MF_CHECKED) {
+                a->setCheckable(true);
+                a->setChecked(true);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void MenueVorlageRegistrieren(HINSTANCE modul, int id, const TMenueVorlage* eintraege,
+                              std::size_t anzahl) {
+    Menues()[{modul, id}] = {eintraege, anzahl};
+}
+
+bool LoadMenu(HINSTANCE modul, int id, TMenu& menue) {
+    auto it = Menues().find({modul, id});
+    if (it == Menues().end()) {
+        return false;
+    }
+    menue = TMenu();
+    MenueAufbauen(menue, it->second.eintraege, it->second.anzahl, 0, 0);
+    return true;
+}
+
+TPopupHaken SetPopupHaken(TPopupHaken haken) {
+    TPopupHaken alt = std::move(PopupHaken());
+    PopupHaken() = std::move(haken);
+    return alt;
+}
+
+UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow& owner) {
+    std::vector<bool> frei = Freigaben(popup, owner);
+    UINT gewaehlt = 0;
+    if (PopupHaken()) {
+        gewaehlt = PopupHaken()(popup, frei);
+        // A greyed item cannot be chosen.
+        if (gewaehlt && !IstWaehlbar(popup, gewaehlt)) {
+            gewaehlt = 0;
+        }
+    } else {
+        QMenu menue(owner.IsWindow() ? static_cast<QWidget*>(owner.GetHandle()) : nullptr);
+        QtMenueFuellen(&menue, popup, owner);
+        if (QAction* a = menue.exec(QPoint(bildschirm.x, bildschirm.y))) {
+            gewaehlt = a->data().toUInt();
+        }
+    }
+    if (gewaehlt && !(flags & TPM_RETURNCMD)) {
+        owner.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(gewaehlt), 0), 0);
+    }
+    return gewaehlt;
+}
