@@ -1,0 +1,541 @@
+#include "platform/system/prozess.h"
+
+#include "platform/kern/text.h"
+#include "platform/qt/fenster.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One packet on the bus, always this size. Anything that is not exactly such a packet with
+// the suite's mark, version and a known kind is dropped.
+enum : std::uint32_t { kNachricht = 1, kQuittung = 2, kBereit = 3 };
+#pragma pack(push, 1)
+struct TPaket {
+    char kennung[4] = {'K', 'V', 'N', 'B'};
+    std::uint32_t version = 1;
+    std::uint32_t art = 0;
+    std::uint32_t nummer = 0; // a fixed message number, or 0 for a registered name
+    char name[64] = {};       // the registered name, zero-terminated
+    std::int64_t wParam = 0;
+    std::int64_t lParam = 0;
+    std::int64_t pid = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(TPaket) == 104);
+
+constexpr char kBereitVariable[] = "KV_BEREIT_MELDUNG";
+
+bool PaketGueltig(const TPaket& p, std::uint32_t art) {
+    return std::memcmp(p.kennung, "KVNB", 4) == 0 && p.version == 1 && p.art == art &&
+           p.name[sizeof(p.name) - 1] == 0;
+}
+
+bool IstFesteNummer(UINT n) {
+    return n == WM_KV_VERWALTUNG_NACH_VORN || n == WM_KV_BESCHREIBUNG_NEU ||
+           n == WM_KV_SCHALLSCHUTZ;
+}
+
+std::map<std::string, UINT>& Registriert() {
+    static std::map<std::string, UINT> m;
+    return m;
+}
+
+std::string NameZuNummer(UINT n) {
+    for (const auto& [name, nr] : Registriert()) {
+        if (nr == n) {
+            return name;
+        }
+    }
+    return {};
+}
+
+// Sends a whole packet and waits until it is out.
+bool PaketSchreiben(QLocalSocket& s, const TPaket& p) {
+    if (s.write(reinterpret_cast<const char*>(&p), sizeof p) != qint64(sizeof p)) {
+        return false;
+    }
+    while (s.bytesToWrite() > 0) {
+        if (!s.waitForBytesWritten(1000)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class TBus;
+TBus*& BusInstanz() {
+    static TBus* b = nullptr;
+    return b;
+}
+
+struct TEmpfaengerEintrag {
+    int nummer;
+    TBusEmpfaenger fn;
+};
+std::vector<TEmpfaengerEintrag>& Empfaenger() {
+    static std::vector<TEmpfaengerEintrag> v;
+    return v;
+}
+
+// Delivery inside this program: the top-level windows, then the other receivers.
+LRESULT HierZustellen(UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT ergebnis = 0;
+    std::vector<QPointer<QWidget>> fenster;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            fenster.emplace_back(w);
+        }
+    }
+    for (auto& w : fenster) {
+        if (w.isNull()) {
+            continue; // closed by an earlier handler
+        }
+        TWindow* t = TWindow::GetWindowPtr(w.data());
+        if (t && !t->GetParent()) {
+            ergebnis = t->SendMessage(msg, wParam, lParam);
+        }
+    }
+    auto kopie = Empfaenger();
+    for (const auto& e : kopie) {
+        ergebnis = e.fn(msg, wParam, lParam);
+    }
+    return ergebnis;
+}
+
+class TBus {
+public:
+    bool Starten(const std::string& programm) {
+        std::string ordner = BusVerzeichnis();
+        if (ordner.empty()) {
+            return false;
+        }
+        pfad_ = ordner + "/" + programm + "-" + std::to_string(::getpid()) + ".sock";
+        QLocalServer::removeServer(QString::fromStdString(pfad_));
+        server_.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!server_.listen(QString::fromStdString(pfad_))) {
+            return false;
+        }
+        QObject::connect(&server_, &QLocalServer::newConnection, [this] { EingangBedienen(); });
+        return true;
+    }
+    ~TBus() {
+        server_.close();
+        for (auto& v : verbindungen_) {
+            if (v) {
+                v->abort();
+                delete v.data();
+            }
+        }
+    }
+    const std::string& Pfad() const { return pfad_; }
+
+    // Takes new connections and handles every packet that has arrived. Also called while this
+    // program waits for another one, so that two programs sending at once do not wait on each
+    // other forever.
+    void EingangBedienen(bool abfragen = false) {
+        if (abfragen) {
+            server_.waitForNewConnection(0);
+        }
+        while (server_.hasPendingConnections()) {
+            QLocalSocket* s = server_.nextPendingConnection();
+            QPointer<QLocalSocket> zeiger(s);
+            verbindungen_.push_back(zeiger);
+            QObject::connect(s, &QLocalSocket::readyRead, [this] { EingangBedienen(); });
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        }
+        auto liste = verbindungen_;
+        for (auto& s : liste) {
+            if (!s || inArbeit_.count(s.data())) {
+                continue;
+            }
+            if (abfragen && s->bytesAvailable() < qint64(sizeof(TPaket))) {
+                s->waitForReadyRead(0);
+            }
+            if (s->bytesAvailable() < qint64(sizeof(TPaket))) {
+                continue;
+            }
+            Bearbeiten(s);
+        }
+        std::erase_if(verbindungen_, [](const QPointer<QLocalSocket>& p) { return p.isNull(); });
+    }
+
+private:
+    void Bearbeiten(QPointer<QLocalSocket> s) {
+        TPaket p;
+        s->read(reinterpret_cast<char*>(&p), sizeof p);
+        UINT msg = 0;
+        if (PaketGueltig(p, kNachricht)) {
+            if (p.name[0] == 0 && IstFesteNummer(p.nummer)) {
+                msg = p.nummer;
+            } else if (p.nummer == 0 && p.name[0] != 0) {
+                auto it = Registriert().find(p.name);
+                msg = it != Registriert().end() ? it->second : 0;
+            }
+        }
+        if (msg == 0) {
+            s->abort(); // not ours: dropped unread
+            return;
+        }
+        inArbeit_.insert(s.data());
+        LRESULT r = HierZustellen(msg, WPARAM(p.wParam), LPARAM(p.lParam));
+        if (s) {
+            inArbeit_.erase(s.data());
+            TPaket q;
+            q.art = kQuittung;
+            q.nummer = p.nummer;
+            std::memcpy(q.name, p.name, sizeof q.name);
+            q.lParam = r;
+            q.pid = ::getpid();
+            PaketSchreiben(*s, q);
+            s->disconnectFromServer();
+        }
+    }
+
+    QLocalServer server_;
+    std::string pfad_;
+    std::vector<QPointer<QLocalSocket>> verbindungen_;
+    std::set<QLocalSocket*> inArbeit_;
+};
+
+// Delivers the packet to one other program and waits for its acknowledgement. A program
+// that is gone, or ends before it answered, counts as handled.
+void AnProgrammSenden(const std::string& pfad, const TPaket& p) {
+    QLocalSocket s;
+    s.connectToServer(QString::fromStdString(pfad));
+    if (!s.waitForConnected(2000)) {
+        if (s.error() == QLocalSocket::ConnectionRefusedError ||
+            s.error() == QLocalSocket::ServerNotFoundError) {
+            // The socket of a program that ended without closing it.
+            std::error_code ec;
+            fs::remove(pfad, ec);
+        }
+        return;
+    }
+    if (!PaketSchreiben(s, p)) {
+        return;
+    }
+    // No limit: the receiver's handler may wait for its user.
+    while (s.state() == QLocalSocket::ConnectedState && s.bytesAvailable() < qint64(sizeof p)) {
+        s.waitForReadyRead(25);
+        if (TBus* b = BusInstanz()) {
+            b->EingangBedienen(true);
+        }
+    }
+    // The acknowledgement itself carries nothing the sender needs.
+}
+
+} // namespace
+
+std::string BusVerzeichnis() {
+    std::string basis;
+    if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x) {
+        basis = x;
+    } else {
+        basis = "/tmp/kolviren-" + std::to_string(::getuid());
+        ::mkdir(basis.c_str(), 0700);
+    }
+    std::string ordner = basis + "/kolviren";
+    ::mkdir(ordner.c_str(), 0700);
+    // Only a folder of this user that nobody else can write to.
+    struct stat st {};
+    if (::lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 0077) != 0) {
+        return {};
+    }
+    return ordner;
+}
+
+bool BusStarten(const char* programm) {
+    if (BusInstanz()) {
+        return true;
+    }
+    auto* b = new TBus;
+    if (!b->Starten(programm && *programm ? programm : "programm")) {
+        delete b;
+        return false;
+    }
+    BusInstanz() = b;
+    return true;
+}
+
+void BusBeenden() {
+    delete BusInstanz();
+    BusInstanz() = nullptr;
+}
+
+int BusEmpfaengerHinzufuegen(TBusEmpfaenger empfaenger) {
+    static int naechste = 1;
+    Empfaenger().push_back({naechste, std::move(empfaenger)});
+    return naechste++;
+}
+
+void BusEmpfaengerEntfernen(int nummer) {
+    std::erase_if(Empfaenger(),
+                  [nummer](const TEmpfaengerEintrag& e) { return e.nummer == nummer; });
+}
+
+UINT RegisterWindowMessage(const char* name) {
+    if (!name || !*name || std::strlen(name) >= sizeof(TPaket::name)) {
+        return 0;
+    }
+    auto& m = Registriert();
+    auto it = m.find(name);
+    if (it != m.end()) {
+        return it->second;
+    }
+    UINT n = 0xC000 + UINT(m.size());
+    m.emplace(name, n);
+    return n;
+}
+
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (hwnd != HWND_BROADCAST) {
+        TWindow* w = TWindow::GetWindowPtr(hwnd);
+        return w ? w->SendMessage(msg, wParam, lParam) : 0;
+    }
+    LRESULT r = HierZustellen(msg, wParam, lParam);
+    TPaket p;
+    p.art = kNachricht;
+    p.wParam = std::int64_t(wParam);
+    p.lParam = std::int64_t(lParam);
+    p.pid = ::getpid();
+    if (IstFesteNummer(msg)) {
+        p.nummer = msg;
+    } else if (std::string name = NameZuNummer(msg); !name.empty()) {
+        std::memcpy(p.name, name.data(), name.size());
+    } else {
+        return r;
+    }
+    std::string ordner = BusVerzeichnis();
+    if (ordner.empty()) {
+        return r;
+    }
+    std::string eigener = BusInstanz() ? BusInstanz()->Pfad() : std::string();
+    std::vector<std::string> ziele;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(ordner, ec)) {
+        std::string n = e.path().filename().string();
+        if (e.path().extension() == ".sock" && n.rfind("bereit-", 0) != 0 &&
+            e.path().string() != eigener) {
+            ziele.push_back(e.path().string());
+        }
+    }
+    for (const auto& z : ziele) {
+        AnProgrammSenden(z, p);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------
+// Processes
+
+struct TProzess::Impl {
+    pid_t pid = -1;
+    bool beendet = false;
+    int status = 0;
+    bool bereit = false;
+    std::unique_ptr<QLocalServer> bereitServer;
+    std::string bereitPfad;
+
+    void Pruefen(bool warten) {
+        if (pid <= 0 || beendet) {
+            return;
+        }
+        int st = 0;
+        pid_t r;
+        do {
+            r = ::waitpid(pid, &st, warten ? 0 : WNOHANG);
+        } while (r < 0 && errno == EINTR);
+        if (r == pid) {
+            beendet = true;
+            status = st;
+        } else if (r < 0) {
+            beendet = true; // reaped elsewhere: it is gone
+            status = 0;
+        }
+    }
+    ~Impl() {
+        if (!bereitPfad.empty()) {
+            bereitServer.reset();
+            std::error_code ec;
+            fs::remove(bereitPfad, ec);
+        }
+    }
+};
+
+TProzess::TProzess() : impl_(std::make_unique<Impl>()) {}
+TProzess::~TProzess() = default;
+
+bool TProzess::Starten(const std::string& programm, const std::vector<std::string>& argumente) {
+    if (impl_->pid > 0 || programm.empty()) {
+        return false;
+    }
+    // The child announces its readiness on a socket of its own start.
+    static std::atomic<int> zaehler{0};
+    std::string ordner = BusVerzeichnis();
+    if (!ordner.empty()) {
+        impl_->bereitPfad = ordner + "/bereit-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(++zaehler) + ".sock";
+        impl_->bereitServer = std::make_unique<QLocalServer>();
+        impl_->bereitServer->setSocketOptions(QLocalServer::UserAccessOption);
+        QLocalServer::removeServer(QString::fromStdString(impl_->bereitPfad));
+        if (!impl_->bereitServer->listen(QString::fromStdString(impl_->bereitPfad))) {
+            impl_->bereitServer.reset();
+            impl_->bereitPfad.clear();
+        }
+    }
+    std::vector<std::string> args;
+    args.push_back(AnsiNachUtf8(programm));
+    for (const auto& a : argumente) {
+        args.push_back(AnsiNachUtf8(a));
+    }
+    std::vector<std::string> env;
+    std::string variable = std::string(kBereitVariable) + "=";
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, variable.c_str(), variable.size()) != 0) {
+            env.emplace_back(*e);
+        }
+    }
+    if (!impl_->bereitPfad.empty()) {
+        env.push_back(variable + impl_->bereitPfad);
+    }
+    std::vector<char*> a, u;
+    for (auto& s : args) {
+        a.push_back(s.data());
+    }
+    a.push_back(nullptr);
+    for (auto& s : env) {
+        u.push_back(s.data());
+    }
+    u.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    // No handles of this program go to the child.
+    posix_spawn_file_actions_addclosefrom_np(&aktionen, 3);
+    pid_t pid = -1;
+    int r = args[0].find('/') != std::string::npos
+                ? posix_spawn(&pid, args[0].c_str(), &aktionen, nullptr, a.data(), u.data())
+                : posix_spawnp(&pid, args[0].c_str(), &aktionen, nullptr, a.data(), u.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (r != 0) {
+        return false;
+    }
+    impl_->pid = pid;
+    return true;
+}
+
+bool TProzess::Laeuft() {
+    impl_->Pruefen(false);
+    return impl_->pid > 0 && !impl_->beendet;
+}
+
+DWORD TProzess::ExitCode() {
+    if (Laeuft()) {
+        return STILL_ACTIVE;
+    }
+    if (impl_->pid <= 0) {
+        return 0;
+    }
+    return WIFEXITED(impl_->status) ? DWORD(WEXITSTATUS(impl_->status)) : 1;
+}
+
+long TProzess::Pid() const {
+    return impl_->pid;
+}
+
+bool TProzess::WartenBisBereit(int millisekunden) {
+    if (impl_->bereit) {
+        return Laeuft();
+    }
+    if (impl_->pid <= 0 || !impl_->bereitServer) {
+        return false;
+    }
+    int gewartet = 0;
+    for (;;) {
+        bool tot = !Laeuft();
+        // A child that announced itself and then ended at once still was ready.
+        impl_->bereitServer->waitForNewConnection(tot ? 0 : 20);
+        while (QLocalSocket* s = impl_->bereitServer->nextPendingConnection()) {
+            std::unique_ptr<QLocalSocket> sock(s);
+            while (sock->bytesAvailable() < qint64(sizeof(TPaket)) &&
+                   sock->state() == QLocalSocket::ConnectedState && sock->waitForReadyRead(1000)) {
+            }
+            TPaket p;
+            if (sock->read(reinterpret_cast<char*>(&p), sizeof p) == qint64(sizeof p) &&
+                PaketGueltig(p, kBereit) && p.pid == impl_->pid) {
+                impl_->bereit = true;
+            }
+        }
+        if (impl_->bereit) {
+            return true;
+        }
+        if (tot) {
+            return false;
+        }
+        gewartet += 20;
+        if (millisekunden >= 0 && gewartet >= millisekunden) {
+            return false;
+        }
+    }
+}
+
+bool TProzess::WartenBisEnde(int millisekunden) {
+    if (impl_->pid <= 0) {
+        return true;
+    }
+    if (millisekunden < 0) {
+        impl_->Pruefen(true);
+        return true;
+    }
+    for (int t = 0;; t += 10) {
+        if (!Laeuft()) {
+            return true;
+        }
+        if (t >= millisekunden) {
+            return false;
+        }
+        ::usleep(10000);
+    }
+}
+
+void ProzessBereitMelden() {
+    const char* pfad = std::getenv(kBereitVariable);
+    if (!pfad || !*pfad) {
+        return;
+    }
+    std::string ziel = pfad;
+    ::unsetenv(kBereitVariable);
+    QLocalSocket s;
+    s.connectToServer(QString::fromStdString(ziel));
+    if (!s.waitForConnected(2000)) {
+        return;
+    }
+    TPaket p;
+    p.art = kBereit;
+    p.pid = ::getpid();
+    PaketSchreiben(s, p);
+    s.disconnectFromServer();
+}

@@ -1,0 +1,188 @@
+// Messages between two programs of the suite and the start of a program that reports when it
+// is ready: a second process of this test program plays the other program.
+#include "platform/system/prozess.h"
+#include "platform/system/tests/system_umgebung.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kName[] = "QKS_SENDERPROJEKTVERWALTUNG_AN_ENEV";
+
+std::string SelbstPfad() {
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+std::vector<std::string> KindArgumente(const char* test) {
+    return {"--gtest_also_run_disabled_tests", std::string("--gtest_filter=") + test};
+}
+
+std::string Lesen(const std::string& pfad) {
+    std::ifstream f(pfad);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class ProgrammNachrichten : public TSystemUmgebung {
+protected:
+    void SetUp() override {
+        TSystemUmgebung::SetUp();
+        setenv("KV_TEST_DATEI", Datei("empfangen.txt").c_str(), 1);
+    }
+    void TearDown() override {
+        BusBeenden();
+        unsetenv("KV_TEST_DATEI");
+        TSystemUmgebung::TearDown();
+    }
+    std::string KindSocket(long pid) {
+        return BusVerzeichnis() + "/kind-" + std::to_string(pid) + ".sock";
+    }
+};
+
+} // namespace
+
+// The other program: records every message it gets; wParam 0 ends it inside the handler,
+// wParam 1 ends it after the answer.
+TEST(ProgrammKind, DISABLED_Empfaenger) {
+    ASSERT_TRUE(BusStarten("kind"));
+    UINT nummer = RegisterWindowMessage(kName);
+    QEventLoop schleife;
+    std::string datei = std::getenv("KV_TEST_DATEI");
+    BusEmpfaengerHinzufuegen([&](UINT msg, WPARAM w, LPARAM l) -> LRESULT {
+        std::ofstream f(datei, std::ios::app);
+        f << (msg == nummer ? std::string(kName) : std::to_string(msg)) << " " << w << " " << l
+          << "\n";
+        f.close();
+        if (w == 0 && msg == nummer) {
+            std::_Exit(7);
+        }
+        if (w == 1 && msg == nummer) {
+            schleife.exit(0);
+        }
+        return 42;
+    });
+    QTimer::singleShot(0, [] { ProzessBereitMelden(); });
+    QTimer::singleShot(30000, [&] { schleife.exit(3); });
+    EXPECT_EQ(schleife.exec(), 0);
+    BusBeenden();
+}
+
+TEST(ProgrammKind, DISABLED_StirbtVorDemStart) {
+    std::_Exit(3);
+}
+
+TEST_F(ProgrammNachrichten, WartenAufBereitschaftEndetMitDemKind) {
+    TProzess p;
+    ASSERT_TRUE(p.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_StirbtVorDemStart")));
+    EXPECT_FALSE(p.WartenBisBereit());
+    EXPECT_FALSE(p.Laeuft());
+    EXPECT_EQ(p.ExitCode(), 3u);
+}
+
+TEST_F(ProgrammNachrichten, EinFehlenderProgrammpfadStartetNichts) {
+    TProzess p;
+    EXPECT_FALSE(p.Starten(Datei("gibt_es_nicht"), {}));
+    EXPECT_FALSE(p.Laeuft());
+    TProzess q;
+    EXPECT_FALSE(q.Starten("kv_kein_programm_dieses_namens", {}));
+}
+
+TEST_F(ProgrammNachrichten, RundspruchWirdBehandeltBestaetigtUndFremdesVerworfen) {
+    ASSERT_TRUE(BusStarten("test"));
+    UINT nummer = RegisterWindowMessage(kName);
+    EXPECT_EQ(RegisterWindowMessage(kName), nummer);
+    EXPECT_GE(nummer, 0xC000u);
+    // This program's own receivers get the message directly.
+    int hier = 0;
+    int e = BusEmpfaengerHinzufuegen([&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        hier += msg == nummer;
+        return 0;
+    });
+
+    TProzess kind;
+    ASSERT_TRUE(kind.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_Empfaenger")));
+    ASSERT_TRUE(kind.WartenBisBereit());
+    EXPECT_TRUE(kind.Laeuft());
+    EXPECT_EQ(kind.ExitCode(), STILL_ACTIVE);
+    std::string empfangen = Datei("empfangen.txt");
+
+    // Malformed packets, an unknown number and a name the receiver never registered: each
+    // connection is dropped without an answer, and nothing reaches the handler.
+    auto fremd = [&](const std::string& bytes) {
+        QLocalSocket s;
+        s.connectToServer(QString::fromStdString(KindSocket(kind.Pid())));
+        EXPECT_TRUE(s.waitForConnected(2000));
+        s.write(bytes.data(), qint64(bytes.size()));
+        s.waitForBytesWritten(1000);
+        while (s.state() == QLocalSocket::ConnectedState && s.waitForReadyRead(2000)) {
+        }
+        return s.readAll().size();
+    };
+    std::string paket(104, '\0');
+    std::memcpy(paket.data(), "KVNB\1\0\0\0\1\0\0\0", 12);
+    std::string unbekannt = paket;
+    unbekannt[12] = 0x34; // number 0x1234
+    unbekannt[13] = 0x12;
+    std::string fremderName = paket;
+    std::memcpy(fremderName.data() + 16, "FREMDE_NACHRICHT", 16);
+    std::string falscheKennung = paket;
+    falscheKennung[0] = 'X';
+    falscheKennung[12] = char(0x89);
+    falscheKennung[13] = char(0xD0);
+    std::string kurz = paket.substr(0, 50);
+    for (const std::string& b : {std::string(104, 'x'), unbekannt, fremderName, falscheKennung}) {
+        EXPECT_EQ(fremd(b), 0);
+    }
+    {
+        // A short packet waits for the rest, which never comes; the receiver stays usable.
+        QLocalSocket s;
+        s.connectToServer(QString::fromStdString(KindSocket(kind.Pid())));
+        ASSERT_TRUE(s.waitForConnected(2000));
+        s.write(kurz.data(), qint64(kurz.size()));
+        s.waitForBytesWritten(1000);
+    }
+    EXPECT_EQ(Lesen(empfangen), "");
+
+    // The suite's fixed number and the registered name: handled before SendMessage returns.
+    ::SendMessage(HWND_BROADCAST, WM_KV_BESCHREIBUNG_NEU, 0, 0);
+    EXPECT_EQ(Lesen(empfangen), std::to_string(WM_KV_BESCHREIBUNG_NEU) + " 0 0\n");
+    ::SendMessage(HWND_BROADCAST, nummer, 5, 9);
+    EXPECT_EQ(Lesen(empfangen),
+              std::to_string(WM_KV_BESCHREIBUNG_NEU) + " 0 0\n" + std::string(kName) + " 5 9\n");
+    EXPECT_EQ(hier, 1);
+    // A number outside the suite's stays in this program.
+    ::SendMessage(HWND_BROADCAST, 0x0401, 1, 1);
+    EXPECT_EQ(Lesen(empfangen).size(), std::string(std::to_string(WM_KV_BESCHREIBUNG_NEU) +
+                                                   " 0 0\n" + std::string(kName) + " 5 9\n")
+                                           .size());
+
+    // The receiver ends inside its handler: handled all the same.
+    ::SendMessage(HWND_BROADCAST, nummer, 0, 0);
+    EXPECT_NE(Lesen(empfangen).find(std::string(kName) + " 0 0\n"), std::string::npos);
+    EXPECT_TRUE(kind.WartenBisEnde(10000));
+    EXPECT_EQ(kind.ExitCode(), 7u);
+    // Its socket is left behind; the next broadcast finds nobody there and clears it.
+    EXPECT_TRUE(std::filesystem::exists(KindSocket(kind.Pid())));
+    ::SendMessage(HWND_BROADCAST, nummer, 1, 0);
+    EXPECT_FALSE(std::filesystem::exists(KindSocket(kind.Pid())));
+    EXPECT_EQ(hier, 3);
+    BusEmpfaengerEntfernen(e);
+}
+
+TEST_F(ProgrammNachrichten, DerOrdnerDerSocketsGehoertDemBenutzer) {
+    std::string o = BusVerzeichnis();
+    EXPECT_EQ(o, Laufzeit() + "/kolviren");
+    EXPECT_EQ(std::filesystem::status(o).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    std::filesystem::permissions(o, std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(BusVerzeichnis(), "");
+}
