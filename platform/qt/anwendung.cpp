@@ -2,6 +2,7 @@
 
 #include "platform/qt/fenster_qt.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "platform/system/prozess.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -92,6 +93,8 @@ int TApplication::Run() {
             impl_->imLeerlauf = true;
             bool weiter = IdleAction(impl_->leerlaufZaehler++);
             impl_->imLeerlauf = false;
+            // A parent that started this program may wait until it is ready for input.
+            ProzessBereitMelden();
             if (weiter) {
                 QTimer::singleShot(0, [] {});
             } else {

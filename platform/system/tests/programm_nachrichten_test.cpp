@@ -1,5 +1,6 @@
 // Messages between two programs of the suite and the start of a program that reports when it
 // is ready: a second process of this test program plays the other program.
+#include "platform/qt/anwendung.h"
 #include "platform/system/prozess.h"
 #include "platform/system/tests/system_umgebung.h"
 
@@ -185,4 +186,20 @@ TEST_F(ProgrammNachrichten, DerOrdnerDerSocketsGehoertDemBenutzer) {
     std::filesystem::permissions(o, std::filesystem::perms::others_all,
                                  std::filesystem::perm_options::add);
     EXPECT_EQ(BusVerzeichnis(), "");
+}
+
+// A program whose message loop runs reports itself ready without doing anything for it.
+TEST(ProgrammKind, DISABLED_AnwendungMitSchleife) {
+    TApplication app("kind");
+    QTimer::singleShot(300, [] { PostQuitMessage(5); });
+    std::_Exit(app.Run());
+}
+
+TEST_F(ProgrammNachrichten, DieSchleifeDesProgrammsMeldetBereitschaft) {
+    TProzess p;
+    ASSERT_TRUE(
+        p.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_AnwendungMitSchleife")));
+    EXPECT_TRUE(p.WartenBisBereit());
+    EXPECT_TRUE(p.WartenBisEnde(20000));
+    EXPECT_EQ(p.ExitCode(), 5u);
 }
