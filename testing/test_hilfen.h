@@ -1,7 +1,7 @@
 // Helpers shared by the test programs.
 #pragma once
 
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 
 #include <deque>
 #include <string>

@@ -4,7 +4,7 @@
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
 #include "platform/qt/dialog.h"
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 #include "platform/qt/start.h"
 
 #include <cstdlib>

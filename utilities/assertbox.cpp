@@ -1,6 +1,6 @@
 #include "utilities/assertbox.h"
 
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 
 #include <cstdio>
 #include <cstdlib>

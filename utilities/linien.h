@@ -3,7 +3,7 @@
 // every device; and the test whether the default printer prints in colour.
 #pragma once
 
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 
 // From the current position to (x, y) in the style of the selected pen: dashed, dash-dot and
 // dash-dot-dot as their pattern with pieces `step` logical units long, every other style as

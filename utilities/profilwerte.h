@@ -8,7 +8,7 @@
 // 2147483647 wraps to its 32-bit signed value, so negative numbers come back as written.
 #pragma once
 
-#include "platform/qt/gdi.h"
+#include "platform/kern/gdi.h"
 
 #include <cstddef>
 

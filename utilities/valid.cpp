@@ -1,6 +1,6 @@
 #include "utilities/valid.h"
 
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
 #include <cstdio>

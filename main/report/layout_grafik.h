@@ -4,7 +4,7 @@
 // layout settings.
 #pragma once
 
-#include "platform/qt/gdi.h"
+#include "platform/kern/gdi.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "main/resources/viruzo_bilder.h"
 
-#include "platform/qt/ressourcen.h"
+#include "platform/kern/ressourcen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "main/shell/sicherungskopie_dialog.h"
 
-#include "platform/qt/hilfe.h"
+#include "platform/kern/hilfe.h"
 #include "platform/kern/profile.h"
 
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "model/drawings/wahl.h"
 
-#include "platform/qt/ressourcen.h"
+#include "platform/kern/ressourcen.h"
 #include "utilities/linien.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 // Hatches that scatter marks draw them from a generator seeded with the object's seed and
 // thickness, so that every drawing of one layer (screen, preview, print) looks the same.
 
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 #include "platform/kern/wintypes.h"
 
 #include <cstdint>

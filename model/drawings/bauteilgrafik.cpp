@@ -3,7 +3,7 @@
 #include "main/report/layout_grafik.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "model/drawings/glasergrafik.h"
 #include "model/physics/bauteilgrafik_basis.h"
 #include "model/physics/klima.h"
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 
 #include <memory>
 #include <vector>

@@ -6,7 +6,7 @@
 // at the saturation pressures of whole degrees, and a legend.
 
 #include "platform/kern/container.h"
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 
 class TBtGrafikGroessen;
 

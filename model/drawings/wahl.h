@@ -3,7 +3,7 @@
 // Objects selected into a device context for the lifetime of a scope; the previous object is
 // selected again at its end.
 
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 
 class TStiftWahl {
 public:

@@ -9,7 +9,7 @@
 #include "model/physics/huelle.h"
 #include "model/projekt.h"
 #include "plant_tables/klima.h"
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
 #include <cstring>

@@ -1,5 +1,6 @@
 #include "platform/qt/dc_qt.h"
-#include "platform/qt/dc_intern.h"
+#include "platform/kern/schrift.h"
+#include "platform/qt/qt_text.h"
 
 #include <QPageSize>
 #include <QPaintEngine>
@@ -17,6 +18,24 @@ QColor Farbe(TColor c) {
 
 // The hatch spacing in logical units.
 constexpr double kSchraffurAbstand = 8.0;
+
+// The face of the font's table as the window system draws it, at the reference size.
+QFont QtSchrift(const TSchriftInfo& si, const LOGFONT& lf) {
+    QFont f(QString::fromLatin1(si.masse->familie));
+    f.setPixelSize(kReferenzPixel);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    // Greek letters of a symbol font must come from the face itself or a fallback, never as
+    // boxes.
+    f.setStyleStrategy(si.symbol
+                           ? QFont::PreferOutline
+                           : QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    f.setWeight(si.masse->fett ? QFont::Bold : QFont::Normal);
+    f.setItalic(si.masse->kursiv);
+    f.setUnderline(lf.lfUnderline != 0);
+    f.setStrikeOut(lf.lfStrikeOut != 0);
+    return f;
+}
 
 QTransform Abbildung(const TDCZustand& z) {
     double sx = z.SkalaX(), sy = z.SkalaY();
@@ -276,7 +295,7 @@ void TQtAusgabe::Text(const TDCZustand& z, const TDCPrimitiv& p) {
         m.fillRect(QRectF(0, 0, p.breite, p.ausdehnung.cy), Farbe(p.hgFarbe));
     }
     m.scale(si.faktor * si.dehnung, si.faktor);
-    m.setFont(si.font);
+    m.setFont(QtSchrift(si, p.font.Log()));
     m.setPen(Farbe(p.farbe));
     m.drawText(QPointF(0, si.ascentRef), QString::fromStdString(p.utf8));
 }
@@ -512,14 +531,13 @@ TBitmap TBildDC::Bild() const {
     return b;
 }
 
-// Memory context: a 1 x 1 bitmap until one is selected.
+// Memory contexts and bitmap files.
 
-TMemoryDC::TMemoryDC() : TDC(std::make_unique<TQtAusgabe>(1, 1, 96)) {}
+std::unique_ptr<TDCAusgabe> QtBildAusgabe(int breite, int hoehe, int aufloesung) {
+    return std::make_unique<TQtAusgabe>(std::max(breite, 1), std::max(hoehe, 1), aufloesung);
+}
 
-TMemoryDC::TMemoryDC(const TDC& kompatibel)
-    : TDC(std::make_unique<TQtAusgabe>(1, 1, kompatibel.GetDeviceCaps(LOGPIXELSY))) {}
-
-void TMemoryDC::SelectObject(const TBitmap& bitmap) {
+void TQtAusgabe::BildSetzen(const TBitmap& bitmap) {
     QImage q(std::max(bitmap.Width(), 1), std::max(bitmap.Height(), 1), QImage::Format_RGB32);
     q.fill(Qt::white);
     const auto& px = bitmap.Pixel();
@@ -530,25 +548,36 @@ void TMemoryDC::SelectObject(const TBitmap& bitmap) {
             zeile[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
         }
     }
-    static_cast<TQtAusgabe&>(Ausgabe()).BildSetzen(q);
+    BildSetzen(q);
 }
 
-void TMemoryDC::RestoreBitmap() {
-    QImage q(1, 1, QImage::Format_RGB32);
-    q.fill(Qt::white);
-    static_cast<TQtAusgabe&>(Ausgabe()).BildSetzen(q);
+namespace {
+
+TBitmap AusQImage(const QImage& bild) {
+    if (bild.isNull()) {
+        return {};
+    }
+    QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    TBitmap bm(b.width(), b.height());
+    auto& px = bm.PixelSchreiben();
+    for (int y = 0; y < b.height(); ++y) {
+        auto zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x) {
+            px[size_t(y) * size_t(b.width()) + size_t(x)] =
+                RGB(qRed(zeile[x]), qGreen(zeile[x]), qBlue(zeile[x]));
+        }
+    }
+    return bm;
 }
 
-void TMemoryDC::RestoreObjects() {
-    TDC::RestoreObjects();
-    RestoreBitmap();
+} // namespace
+
+TBitmap BitmapAusDatei(const std::string& pfad) {
+    return AusQImage(QImage(QString::fromStdString(pfad)));
 }
 
-TBitmap TMemoryDC::Bitmap() const {
-    TBitmap b;
-    TSize g = Ausgabe().Geraetegroesse();
-    Ausgabe().Ausschnitt(TRect(0, 0, g.cx, g.cy), b);
-    return b;
+TBitmap BitmapAusRessource(const std::string& name) {
+    return AusQImage(QImage(QStringLiteral(":/") + QString::fromStdString(name)));
 }
 
 // PDF.

@@ -26,6 +26,7 @@ public:
     void Zeichnen(const TDCZustand& z, const TDCPrimitiv& p) override;
     bool Ausschnitt(const TRect& geraet, TBitmap& bild) const override;
     TColor Pixel(int gx, int gy) const override;
+    void BildSetzen(const TBitmap& bild) override;
 
     // Own image: its content, and a new one in its place.
     const QImage& Bild() const;
@@ -51,6 +52,9 @@ private:
     bool raster_ = true;
     bool abgeschlossen_ = false;
 };
+
+// The pixel output of memory contexts, installed when the platform starts.
+std::unique_ptr<TDCAusgabe> QtBildAusgabe(int breite, int hoehe, int aufloesung);
 
 // A context for a painter that is already active (a widget's paint event): device units are
 // the painter's device pixels, MM_TEXT at the start.

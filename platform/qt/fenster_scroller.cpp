@@ -1,6 +1,6 @@
 #include "platform/qt/fenster_scroller.h"
 
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 #include "platform/qt/fenster_qt.h"
 
 #include <QAbstractScrollArea>

@@ -5,6 +5,7 @@
 #include "utilities/linien.h"
 
 #include "platform/kern/text.h"
+#include "platform/qt/dc.h"
 
 #include <cstdio>
 #include <cstdlib>

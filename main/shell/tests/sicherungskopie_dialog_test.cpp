@@ -1,5 +1,5 @@
 #include "main/shell/sicherungskopie_dialog.h"
-#include "platform/qt/hilfe.h"
+#include "platform/kern/hilfe.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 

@@ -3,6 +3,7 @@
 
 #include "beispielwand.h"
 #include "main/report/layout_grafik.h"
+#include "platform/qt/dc.h"
 
 #include <gtest/gtest.h>
 

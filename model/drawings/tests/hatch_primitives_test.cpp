@@ -1,7 +1,7 @@
 // The primitives of every material hatch in both orientations on fixed rectangles.
 
 #include "model/drawings/baustoffgrafik.h"
-#include "platform/qt/ressourcen.h"
+#include "platform/kern/ressourcen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Logical coordinates: window and viewport in the three mapping modes, as the report pages,
 // their printout and the diagram printouts set them up.
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/qt/dialog.h"
 #include "platform/qt/dialog_eingabe.h"
-#include "platform/qt/hilfe.h"
+#include "platform/kern/hilfe.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 

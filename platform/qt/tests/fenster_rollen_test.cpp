@@ -1,5 +1,5 @@
 #include "platform/qt/anwendung.h"
-#include "platform/qt/dc.h"
+#include "platform/kern/dc.h"
 #include "platform/qt/fenster_scroller.h"
 
 #include <gtest/gtest.h>

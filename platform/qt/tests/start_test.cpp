@@ -1,4 +1,4 @@
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 #include "platform/qt/start.h"
 #include "testing/test_hilfen.h"
 

@@ -1,7 +1,4 @@
-#include "platform/qt/gdi.h"
-
-#include <QImage>
-#include <QString>
+#include "platform/kern/gdi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,31 +109,6 @@ TBitmap::TBitmap(int breite, int hoehe, TColor fuellung)
     : breite_(std::max(breite, 0)), hoehe_(std::max(hoehe, 0)),
       pixel_(std::make_shared<std::vector<COLORREF>>(size_t(breite_) * size_t(hoehe_),
                                                      COLORREF(fuellung))) {}
-
-static TBitmap AusQImage(const QImage& bild) {
-    if (bild.isNull()) {
-        return {};
-    }
-    QImage b = bild.convertToFormat(QImage::Format_RGB32);
-    TBitmap bm(b.width(), b.height());
-    auto& px = bm.PixelSchreiben();
-    for (int y = 0; y < b.height(); ++y) {
-        auto zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < b.width(); ++x) {
-            px[size_t(y) * size_t(b.width()) + size_t(x)] =
-                RGB(qRed(zeile[x]), qGreen(zeile[x]), qBlue(zeile[x]));
-        }
-    }
-    return bm;
-}
-
-TBitmap TBitmap::AusDatei(const std::string& pfad) {
-    return AusQImage(QImage(QString::fromStdString(pfad)));
-}
-
-TBitmap TBitmap::AusRessource(const std::string& name) {
-    return AusQImage(QImage(QStringLiteral(":/") + QString::fromStdString(name)));
-}
 
 TColor TBitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= breite_ || y >= hoehe_ || !pixel_) {
@@ -324,7 +296,7 @@ std::string SymbolTextNachUtf8(std::string_view symbolText) {
     static const char16_t klein[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
                                        u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
                                        u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
-    QString s;
+    std::string s;
     for (char c : symbolText) {
         auto b = static_cast<unsigned char>(c);
         char16_t u = b;
@@ -452,7 +424,16 @@ std::string SymbolTextNachUtf8(std::string_view symbolText) {
                 break;
             }
         }
-        s.append(QChar(u));
+        if (u < 0x80) {
+            s += char(u);
+        } else if (u < 0x800) {
+            s += char(0xC0 | (u >> 6));
+            s += char(0x80 | (u & 0x3F));
+        } else {
+            s += char(0xE0 | (u >> 12));
+            s += char(0x80 | ((u >> 6) & 0x3F));
+            s += char(0x80 | (u & 0x3F));
+        }
     }
-    return s.toStdString();
+    return s;
 }

@@ -3,7 +3,7 @@
 // available for it and reports failure.
 #pragma once
 
-#include "platform/qt/fenster.h"
+#include "platform/kern/wintypes.h"
 
 #include <functional>
 #include <string>

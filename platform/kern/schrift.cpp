@@ -1,16 +1,14 @@
-// The reference source of text metrics: fonts at one fixed pixel size, without hinting or
-// kerning, so that widths are linear in the size and the same on every device.
-#include "platform/qt/dc.h"
-#include "platform/qt/dc_intern.h"
-#include "platform/qt/qt_text.h"
+// The reference source of text metrics: the face's table at one fixed pixel size, scaled
+// linearly to the font's size.
+#include "platform/kern/schrift.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QStringList>
+#include "platform/kern/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -24,20 +22,45 @@ std::string Klein(const char* s) {
 }
 
 bool IstSymbol(const LOGFONT& lf) {
-    return lf.lfCharSet == SYMBOL_CHARSET || Klein(lf.lfFaceName) == "symbol";
+    char face[LF_FACESIZE + 1] = {};
+    std::memcpy(face, lf.lfFaceName, LF_FACESIZE);
+    return lf.lfCharSet == SYMBOL_CHARSET || Klein(face) == "symbol";
 }
 
 // The average character width as the window system reports it for these faces: the lower-case
 // letters and the blank weighted by their frequency in text. The font files' own average runs
 // over all their glyphs and is far wider.
-double MittlereBreite(const QFontMetricsF& fm) {
+double MittlereBreite(const TSchriftMasse& m) {
     static const int gewichte[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
                                      56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
-    double summe = 166 * fm.horizontalAdvance(QChar(' '));
+    double summe = 166 * m.breite[' '] / 64.0;
     for (int i = 0; i < 26; ++i) {
-        summe += gewichte[i] * fm.horizontalAdvance(QChar('a' + i));
+        summe += gewichte[i] * m.breite['a' + i] / 64.0;
     }
     return summe / 1000.0;
+}
+
+const TSchriftMasse& Masse(const std::string& familie, int gewicht, bool kursiv, bool symbol) {
+    int fettAb = FW_SEMIBOLD;
+    for (std::size_t i = 0; i < kSchriftMasseAnzahl; ++i) {
+        if (familie == kSchriftMasse[i].familie) {
+            fettAb = kSchriftMasse[i].fettAb;
+            break;
+        }
+    }
+    bool fett = gewicht >= fettAb;
+    const TSchriftMasse* ersatz = &kSchriftMasse[0];
+    for (std::size_t i = 0; i < kSchriftMasseAnzahl; ++i) {
+        const TSchriftMasse& m = kSchriftMasse[i];
+        if (familie == m.familie && m.fett == fett && m.kursiv == kursiv && m.symbol == symbol) {
+            return m;
+        }
+        if (std::strcmp(m.familie, "Liberation Sans") == 0 && m.fett == fett &&
+            m.kursiv == kursiv && m.symbol == symbol) {
+            ersatz = &m;
+        }
+    }
+    return *ersatz;
 }
 
 } // namespace
@@ -59,19 +82,20 @@ std::string SchriftFamilie(const LOGFONT& lf) {
         }
         return "Liberation Sans";
     }
-    if (f == "arial narrow") {
+    if (f == "arial narrow" || f == "liberation sans narrow") {
         return "Liberation Sans Narrow";
     }
-    if (f == "times new roman" || f == "times") {
+    if (f == "times new roman" || f == "times" || f == "liberation serif") {
         return "Liberation Serif";
     }
-    if (f == "courier new" || f == "courier" || f == "fixedsys" || f == "terminal") {
+    if (f == "courier new" || f == "courier" || f == "fixedsys" || f == "terminal" ||
+        f == "liberation mono") {
         return "Liberation Mono";
     }
-    static const QStringList vorhanden = QFontDatabase::families();
-    if (vorhanden.contains(QString::fromLatin1(face), Qt::CaseInsensitive)) {
-        return face;
+    if (f == "liberation sans") {
+        return "Liberation Sans";
     }
+    // Any other face: the family of its kind, so that it measures the same everywhere.
     switch (lf.lfPitchAndFamily & 0xF0) {
     case FF_ROMAN:
         return "Liberation Serif";
@@ -83,47 +107,35 @@ std::string SchriftFamilie(const LOGFONT& lf) {
 }
 
 const TSchriftInfo& SchriftInfo(const LOGFONT& lf) {
-    // Never freed: Qt fonts must not outlive the GUI object at program end.
-    static auto& zwischenspeicher = *new std::map<std::string, TSchriftInfo>;
+    static std::mutex sperre;
+    static std::map<std::string, TSchriftInfo> zwischenspeicher;
     LOGFONT schluesselLf = lf;
     schluesselLf.lfFaceName[LF_FACESIZE - 1] = 0;
     std::string schluessel(reinterpret_cast<const char*>(&schluesselLf), sizeof schluesselLf);
+    std::lock_guard lock(sperre);
     auto it = zwischenspeicher.find(schluessel);
     if (it != zwischenspeicher.end()) {
         return it->second;
     }
     TSchriftInfo si;
     si.symbol = IstSymbol(lf);
-    QFont f(QString::fromStdString(SchriftFamilie(lf)));
-    f.setPixelSize(kReferenzPixel);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(false);
-    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
     int gewicht = lf.lfWeight <= 0 ? FW_NORMAL : std::clamp(int(lf.lfWeight), 100, 900);
-    f.setWeight(QFont::Weight(gewicht));
-    f.setItalic(lf.lfItalic != 0);
-    f.setUnderline(lf.lfUnderline != 0);
-    f.setStrikeOut(lf.lfStrikeOut != 0);
-    if (si.symbol) {
-        // Greek letters must come from the face itself or a fallback, never as boxes.
-        f.setStyleStrategy(QFont::PreferOutline);
-    }
-    si.font = f;
-    si.metrik = std::make_shared<QFontMetricsF>(f);
-    const QFontMetricsF& fm = *si.metrik;
-    double zelle = fm.ascent() + fm.descent();
+    const TSchriftMasse& m = Masse(SchriftFamilie(lf), gewicht, lf.lfItalic != 0, si.symbol);
+    si.masse = &m;
+    double ascent = m.ascent / 64.0, descent = m.descent / 64.0;
+    double zelle = ascent + descent;
     // Negative: character height; positive: cell height; zero: a default height of 12 units.
     double em = lf.lfHeight < 0   ? -double(lf.lfHeight)
                 : lf.lfHeight > 0 ? double(lf.lfHeight) * kReferenzPixel / zelle
                                   : 12.0;
     si.em = em;
     si.faktor = em / kReferenzPixel;
-    si.ascentRef = fm.ascent();
-    si.ascent = fm.ascent() * si.faktor;
-    si.descent = fm.descent() * si.faktor;
-    si.leading = std::max(0.0, fm.leading() * si.faktor);
-    si.mittlereBreite = MittlereBreite(fm) * si.faktor;
-    si.maxBreite = fm.maxWidth() * si.faktor;
+    si.ascentRef = ascent;
+    si.ascent = ascent * si.faktor;
+    si.descent = descent * si.faktor;
+    si.leading = std::max(0.0, m.leading / 64.0 * si.faktor);
+    si.mittlereBreite = MittlereBreite(m) * si.faktor;
+    si.maxBreite = m.maxBreite / 64.0 * si.faktor;
     if (lf.lfWidth > 0 && si.mittlereBreite > 0) {
         si.dehnung = double(lf.lfWidth) / si.mittlereBreite;
         si.mittlereBreite *= si.dehnung;
@@ -132,13 +144,14 @@ const TSchriftInfo& SchriftInfo(const LOGFONT& lf) {
     return zwischenspeicher.emplace(schluessel, si).first->second;
 }
 
-QString TextFuerSchrift(const TSchriftInfo& si, std::string_view ansi) {
-    if (si.symbol) {
-        return QString::fromStdString(SymbolTextNachUtf8(ansi));
-    }
-    return ZuQString(ansi);
+std::string TextFuerSchrift(const TSchriftInfo& si, std::string_view ansi) {
+    return si.symbol ? SymbolTextNachUtf8(ansi) : AnsiNachUtf8(ansi);
 }
 
-double TextBreite(const TSchriftInfo& si, const QString& text) {
-    return si.metrik->horizontalAdvance(text) * si.faktor * si.dehnung;
+double TextBreite(const TSchriftInfo& si, std::string_view ansi) {
+    long summe = 0;
+    for (char c : ansi) {
+        summe += si.masse->breite[static_cast<unsigned char>(c)];
+    }
+    return summe / 64.0 * si.faktor * si.dehnung;
 }

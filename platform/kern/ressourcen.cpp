@@ -1,4 +1,4 @@
-#include "platform/qt/ressourcen.h"
+#include "platform/kern/ressourcen.h"
 
 #include <cstring>
 #include <map>

@@ -3,7 +3,7 @@
 // running program.
 #pragma once
 
-#include "platform/qt/gdi.h"
+#include "platform/kern/gdi.h"
 #include "platform/kern/wintypes.h"
 
 // Makes `bild` the bitmap `nummer` of the module (a later registration replaces it).

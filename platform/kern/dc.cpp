@@ -1,5 +1,5 @@
-#include "platform/qt/dc.h"
-#include "platform/qt/dc_intern.h"
+#include "platform/kern/dc.h"
+#include "platform/kern/schrift.h"
 
 #include <cmath>
 #include <cstring>
@@ -31,7 +31,62 @@ private:
     int dpi_;
 };
 
+// Output of a memory context without a painting backend: the selected bitmap, unchanged by
+// drawing.
+class TBitmapAusgabe : public TDCAusgabe {
+public:
+    TBitmapAusgabe(int breite, int hoehe, int dpi)
+        : bild_(std::max(breite, 1), std::max(hoehe, 1), TColor::White), dpi_(dpi) {}
+    TSize Geraetegroesse() const override { return {bild_.Width(), bild_.Height()}; }
+    int Aufloesung() const override { return dpi_; }
+    void Zeichnen(const TDCZustand&, const TDCPrimitiv&) override {}
+    void BildSetzen(const TBitmap& bild) override {
+        bild_ = bild.IsNull() ? TBitmap(1, 1, TColor::White) : bild;
+    }
+    bool Ausschnitt(const TRect& geraet, TBitmap& bild) const override {
+        TRect r = geraet.Normalized();
+        bild = TBitmap(r.Width(), r.Height());
+        for (int y = 0; y < r.Height(); ++y) {
+            for (int x = 0; x < r.Width(); ++x) {
+                int qx = r.left + x, qy = r.top + y;
+                if (qx >= 0 && qy >= 0 && qx < bild_.Width() && qy < bild_.Height()) {
+                    bild.SetPixel(x, y, bild_.GetPixel(qx, qy));
+                }
+            }
+        }
+        return true;
+    }
+    TColor Pixel(int gx, int gy) const override {
+        if (gx < 0 || gy < 0 || gx >= bild_.Width() || gy >= bild_.Height()) {
+            return TColor(CLR_INVALID);
+        }
+        return bild_.GetPixel(gx, gy);
+    }
+
+private:
+    TBitmap bild_;
+    int dpi_;
+};
+
+TBildAusgabeFabrik& Fabrik() {
+    static TBildAusgabeFabrik f = nullptr;
+    return f;
+}
+
 } // namespace
+
+TBildAusgabeFabrik SetBildAusgabeFabrik(TBildAusgabeFabrik fabrik) {
+    TBildAusgabeFabrik alt = Fabrik();
+    Fabrik() = fabrik;
+    return alt;
+}
+
+std::unique_ptr<TDCAusgabe> BildAusgabe(int breite, int hoehe, int aufloesung) {
+    if (Fabrik()) {
+        return Fabrik()(breite, hoehe, aufloesung);
+    }
+    return std::make_unique<TBitmapAusgabe>(breite, hoehe, aufloesung);
+}
 
 double TDCZustand::SkalaX() const {
     return fensterExt.cx ? double(viewportExt.cx) / double(fensterExt.cx) : 1.0;
@@ -52,6 +107,7 @@ bool TDCAusgabe::Ausschnitt(const TRect&, TBitmap&) const {
 TColor TDCAusgabe::Pixel(int, int) const {
     return TColor(CLR_INVALID);
 }
+void TDCAusgabe::BildSetzen(const TBitmap&) {}
 
 std::vector<TDCPrimitiv> TDCAufzeichnung::Texte() const {
     std::vector<TDCPrimitiv> r;
@@ -409,7 +465,7 @@ TSize TDC::GetTextExtent(const char* text, int laenge) const {
     std::string_view s(text ? text : "", Laenge(text, laenge));
     TEXTMETRIC tm;
     GetTextMetrics(tm);
-    return {Runden(TextBreite(si, TextFuerSchrift(si, s))), tm.tmHeight};
+    return {Runden(TextBreite(si, s)), tm.tmHeight};
 }
 
 bool TDC::GetTextExtentPoint(const char* text, int laenge, TSize& s) const {
@@ -441,8 +497,7 @@ bool TDC::GetTextMetrics(TEXTMETRIC& tm) const {
 // escapement.
 void TDC::TextZeichnen(double x, double y, std::string_view text, UINT ausrichtung) {
     const TSchriftInfo& si = SchriftInfo(font_.Log());
-    QString q = TextFuerSchrift(si, text);
-    double breite = TextBreite(si, q);
+    double breite = TextBreite(si, text);
     TEXTMETRIC tm;
     GetTextMetrics(tm);
     TSize ext(Runden(breite), tm.tmHeight);
@@ -472,7 +527,7 @@ void TDC::TextZeichnen(double x, double y, std::string_view text, UINT ausrichtu
     p.x = x - ax * lx - ay * qx;
     p.y = y - ax * ly - ay * qy;
     p.text = std::string(text);
-    p.utf8 = q.toStdString();
+    p.utf8 = TextFuerSchrift(si, text);
     p.breite = breite;
     p.ausdehnung = ext;
     p.winkel = winkel;
@@ -884,4 +939,31 @@ TMessDC::TMessDC(TSize geraet, int aufloesung)
 TAufzeichnungsDC::TAufzeichnungsDC(TSize geraet, int aufloesung)
     : TDC(std::make_unique<TLeereAusgabe>(geraet, aufloesung)) {
     Aufzeichnen(&aufzeichnung_);
+}
+
+// Memory context: a 1 x 1 bitmap until one is selected.
+
+TMemoryDC::TMemoryDC() : TDC(BildAusgabe(1, 1, 96)) {}
+
+TMemoryDC::TMemoryDC(const TDC& kompatibel)
+    : TDC(BildAusgabe(1, 1, kompatibel.GetDeviceCaps(LOGPIXELSY))) {}
+
+void TMemoryDC::SelectObject(const TBitmap& bitmap) {
+    Ausgabe().BildSetzen(bitmap);
+}
+
+void TMemoryDC::RestoreBitmap() {
+    Ausgabe().BildSetzen(TBitmap(1, 1, TColor::White));
+}
+
+void TMemoryDC::RestoreObjects() {
+    TDC::RestoreObjects();
+    RestoreBitmap();
+}
+
+TBitmap TMemoryDC::Bitmap() const {
+    TBitmap b;
+    TSize g = Ausgabe().Geraetegroesse();
+    Ausgabe().Ausschnitt(TRect(0, 0, g.cx, g.cy), b);
+    return b;
 }

@@ -1,6 +1,6 @@
-#include "platform/qt/hilfe.h"
+#include "platform/kern/hilfe.h"
 
-#include "platform/qt/messagebox.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
 #include <cstdio>

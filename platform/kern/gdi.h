@@ -293,10 +293,6 @@ class TBitmap {
 public:
     TBitmap() = default;
     TBitmap(int breite, int hoehe, TColor fuellung = TColor::White);
-    // A BMP or PNG file; an empty bitmap when it cannot be read.
-    static TBitmap AusDatei(const std::string& pfad);
-    // A bitmap embedded in the program under a resource name; empty when there is none.
-    static TBitmap AusRessource(const std::string& name);
     int Width() const { return breite_; }
     int Height() const { return hoehe_; }
     bool IsNull() const { return breite_ <= 0 || hoehe_ <= 0; }

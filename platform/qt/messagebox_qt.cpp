@@ -1,0 +1,56 @@
+// The window system's modal message box behind the platform's MessageBox.
+#include "platform/qt/messagebox_qt.h"
+
+#include "platform/kern/messagebox.h"
+#include "platform/qt/qt_text.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+int QtMessageBox(const TMessageBoxAufruf& a) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return MessageBoxStandardAntwort(a.type);
+    }
+    QMessageBox box(static_cast<QWidget*>(a.owner));
+    box.setWindowTitle(ZuQString(a.caption));
+    box.setText(ZuQString(a.text));
+    switch (a.type & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    auto knoepfe = MessageBoxKnoepfe(a.type);
+    std::vector<std::pair<QPushButton*, int>> zuordnung;
+    for (const auto& k : knoepfe) {
+        auto rolle = k.id == IDCANCEL ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        zuordnung.emplace_back(box.addButton(QString::fromUtf8(k.text), rolle), k.id);
+    }
+    std::size_t def = (a.type & MB_DEFMASK) >> 8;
+    box.setDefaultButton(zuordnung[def < zuordnung.size() ? def : 0].first);
+    box.exec();
+    for (auto& [knopf, id] : zuordnung) {
+        if (box.clickedButton() == knopf) {
+            return id;
+        }
+    }
+    // Closed with Escape or the title bar: Cancel where there is one, else the default.
+    for (auto& [knopf, id] : zuordnung) {
+        if (id == IDCANCEL || id == IDNO) {
+            return id;
+        }
+    }
+    return zuordnung.front().second;
+}
