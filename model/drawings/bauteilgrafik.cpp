@@ -1,6 +1,6 @@
 #include "model/drawings/bauteilgrafik.h"
 
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
 #include "platform/kern/messagebox.h"

@@ -1,7 +1,7 @@
 // What the cross-section drawing writes around its layers: temperatures at the faces, the axis
 // with face markers, layer numbers, material labels and thicknesses.
 
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "model/drawings/bauteilgrafik.h"
 #include "model/drawings/wahl.h"
 #include "platform/kern/text.h"

@@ -1,6 +1,6 @@
 #include "model/drawings/glasergrafik.h"
 
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "model/drawings/wahl.h"
 #include "platform/kern/text.h"
 #include "utilities/linien.h"

@@ -1,7 +1,7 @@
 // What the cross-section drawing writes around its layers: number and label positions, the
 // thickness texts, the axis markers and which face temperatures are labelled.
 
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "model/drawings/bauteilgrafik.h"
 #include "utilities/odiruzi.h"
 

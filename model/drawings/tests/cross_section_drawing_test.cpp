@@ -2,7 +2,7 @@
 // drawing directly or through the off-screen bitmap, reversal, clipping and the sheets.
 
 #include "beispielwand.h"
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "testing/test_hilfen.h"
 #include "utilities/odiruzi.h"
 

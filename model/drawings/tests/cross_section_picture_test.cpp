@@ -2,7 +2,7 @@
 // written into the build folder to be looked at.
 
 #include "beispielwand.h"
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "platform/qt/dc.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // scale and legend.
 
 #include "beispielwand.h"
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 #include "model/drawings/glasergrafik.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The page and graphics layout records as the drawings read them before any INI file.
 
-#include "main/report/layout_grafik.h"
+#include "model/drawings/layout_grafik.h"
 
 #include <gtest/gtest.h>
 
