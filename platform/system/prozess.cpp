@@ -408,9 +408,9 @@ bool TProzess::Starten(const std::string& programm, const std::vector<std::strin
         }
     }
     std::vector<std::string> args;
-    args.push_back(AnsiNachUtf8(programm));
+    args.push_back(programm);
     for (const auto& a : argumente) {
-        args.push_back(AnsiNachUtf8(a));
+        args.push_back(a);
     }
     std::vector<std::string> env;
     std::string variable = std::string(kBereitVariable) + "=";

@@ -30,8 +30,8 @@ public:
     TProzess(const TProzess&) = delete;
     TProzess& operator=(const TProzess&) = delete;
 
-    // Starts the program (path as the file system has it) with these arguments, each passed
-    // as one argument. Texts are Windows-1252. False when the program could not be started.
+    // Starts the program with these arguments, each passed as one argument, byte for byte as
+    // the file functions take paths. False when the program could not be started.
     bool Starten(const std::string& programm, const std::vector<std::string>& argumente);
     // True while the child runs.
     bool Laeuft();

@@ -12,7 +12,7 @@
 extern char** environ;
 
 namespace {
-const char* const kVariablen[] = {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR",
+const char* const kVariablen[] = {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME",
                                   "KV_KONFIG_VERZEICHNIS"};
 }
 
@@ -29,6 +29,7 @@ void TSystemUmgebung::SetUp() {
     setenv("XDG_CONFIG_HOME", Konfig().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", Laufzeit().c_str(), 1);
     setenv("TMPDIR", Temp().c_str(), 1);
+    setenv("XDG_CACHE_HOME", Cache().c_str(), 1);
     unsetenv("KV_KONFIG_VERZEICHNIS");
     WindowsVerzeichnisSetzen("");
     RegistryPfadSetzen("");

@@ -1,5 +1,5 @@
-// A fresh settings, runtime and temporary folder for every test, and a way to run one test of
-// this program as a second process.
+// A fresh settings, runtime, cache and temporary folder for every test, and a way to run one test
+// of this program as a second process.
 #pragma once
 
 #include "testing/test_hilfen.h"
@@ -17,6 +17,7 @@ protected:
     std::string Konfig() const { return verz_.Pfad() + "/konfig"; }
     std::string Laufzeit() const { return verz_.Pfad() + "/laufzeit"; }
     std::string Temp() const { return verz_.Pfad() + "/tmp"; }
+    std::string Cache() const { return verz_.Pfad() + "/cache"; }
     std::string Datei(const std::string& name) const { return verz_.Datei(name); }
 
 private:
