@@ -1,8 +1,9 @@
-# kv_bibliothek(NAME DIRS dir... LINKS lib...)
+# kv_bibliothek(NAME DIRS dir... LINKS lib... [OHNE_QT])
 # A shared library from every .cpp in the given folders (tests/ folders excluded).
 # A deliverable without sources yet is an interface library, so that others can link it.
+# OHNE_QT: a test asserts that the library loads no Qt library (kv_ohne_qt).
 function(kv_bibliothek name)
-    cmake_parse_arguments(A "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(A "OHNE_QT" "" "DIRS;LINKS" ${ARGN})
     set(quellen "")
     foreach(d IN LISTS A_DIRS)
         file(GLOB q CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
@@ -17,21 +18,31 @@ function(kv_bibliothek name)
         target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
         target_link_libraries(${name} INTERFACE ${A_LINKS})
     endif()
+    if(A_OHNE_QT AND quellen)
+        kv_ohne_qt(${name})
+    endif()
 endfunction()
 
-# kv_tests(NAME DIR dir LINKS lib...)
-# One test program from every .cpp in dir, run through ctest.
+# kv_tests(NAME DIR dir LINKS lib... [OHNE_QT])
+# One test program from every .cpp in dir, run through ctest. OHNE_QT: the program uses the
+# test main without a GUI object (kv_testmain_kern), and a test asserts that it loads no Qt
+# library.
 function(kv_tests name)
     if(NOT KV_TESTS)
         return()
     endif()
-    cmake_parse_arguments(A "" "DIR" "LINKS" ${ARGN})
+    cmake_parse_arguments(A "OHNE_QT" "DIR" "LINKS" ${ARGN})
     file(GLOB quellen CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
     if(NOT quellen)
         return()
     endif()
     add_executable(${name} ${quellen})
-    target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain GTest::gmock)
+    if(A_OHNE_QT)
+        target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain_kern GTest::gmock)
+        kv_ohne_qt(${name})
+    else()
+        target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain GTest::gmock)
+    endif()
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
     target_compile_definitions(${name} PRIVATE
         KV_TEST_QUELLE="${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}"
@@ -39,3 +50,24 @@ function(kv_tests name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# kv_ohne_qt(target...)
+# The model and its tests must run without Qt: for each target a test lists the libraries the
+# file loads (ldd, so also those its libraries pull in) and fails on any Qt library.
+function(kv_ohne_qt)
+    set_property(GLOBAL APPEND PROPERTY KV_OHNE_QT_ZIELE ${ARGN})
+endfunction()
+
+function(kv_ohne_qt_tests)
+    if(NOT KV_TESTS)
+        return()
+    endif()
+    get_property(ziele GLOBAL PROPERTY KV_OHNE_QT_ZIELE)
+    foreach(z IN LISTS ziele)
+        add_test(NAME OhneQt.${z}
+                 COMMAND ${CMAKE_COMMAND} -DDATEI=$<TARGET_FILE:${z}>
+                         -P ${PROJECT_SOURCE_DIR}/cmake/ohne_qt_pruefen.cmake)
+    endforeach()
+endfunction()
+# After every folder has declared its targets.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kv_ohne_qt_tests)

@@ -1,6 +1,5 @@
 #include "utilities/linien.h"
 
-#include "platform/druck/drucker.h"
 #include "platform/kern/profile.h"
 
 #include <cmath>
@@ -63,7 +62,7 @@ bool MusterZeichnen(TDC& dc, TPoint ende, unsigned step, const std::vector<TStue
             y += strichY;
             zaehler += step;
         }
-        // Truncated towards zero, as the original integer conversion does.
+        // Device-context coordinates are whole units; the position is truncated towards zero.
         int ix = static_cast<int>(x), iy = static_cast<int>(y);
         if (s == TStueck::Luecke) {
             dc.MoveTo(ix, iy);
@@ -130,24 +129,4 @@ int DrawLineToXY(TDC& dc, int x, int y, unsigned step) {
 
 int DrawLineTo(TDC& dc, TPoint point, unsigned step) {
     return DrawLineToXY(dc, point.x, point.y, step);
-}
-
-bool IsColorPrinter() {
-    // The printer entry of the Windows profile: device name, driver, port. Without one, the
-    // system's default printer stands in for it.
-    char eintrag[81] = {};
-    GetPrivateProfileString("windows", "device", "", eintrag, sizeof eintrag, "win.ini");
-    TDruckerInfo info;
-    if (eintrag[0] == 0) {
-        return StandardDrucker(info) && info.farben >= 3;
-    }
-    std::vector<std::string> teile;
-    for (char* t = std::strtok(eintrag, ","); t; t = std::strtok(nullptr, ",")) {
-        teile.emplace_back(t);
-    }
-    if (teile.size() < 3) {
-        return false;
-    }
-    // No printer of that name: no query can be made, so no colour.
-    return DruckerAbfragen(teile[0], info) && info.farben >= 3;
 }

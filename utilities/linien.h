@@ -17,6 +17,3 @@ int DrawLineTo(TDC& dc, TPoint point, unsigned step);
 bool DashedLineTo(TDC& dc, TPoint point, unsigned step);
 bool DashDotLineTo(TDC& dc, TPoint point, unsigned step);
 bool DashDotDotLineTo(TDC& dc, TPoint point, unsigned step);
-
-// True when the default printer prints in colour (3 colours or more).
-bool IsColorPrinter();

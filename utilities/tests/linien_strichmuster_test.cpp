@@ -2,7 +2,6 @@
 // context), the position at the end, and the pen that the drawing leaves selected.
 #include "utilities/linien.h"
 
-#include "platform/druck/drucker.h"
 #include "platform/kern/profile.h"
 #include "testing/test_hilfen.h"
 
@@ -138,20 +137,4 @@ TEST(Strichmuster, StiftStilWaehltMusterUndBleibtGewaehlt) {
         dc.RestorePen();
         EXPECT_TRUE(dc.GetPen() == anfang) << f.stil;
     }
-}
-
-TEST(Farbdrucker, OhneDruckerKeineFarbe) {
-    TTestVerzeichnis verzeichnis;
-    std::string vorher = WindowsVerzeichnis();
-    WindowsVerzeichnisSetzen(verzeichnis.Pfad());
-    TDruckerInfo info;
-    EXPECT_FALSE(StandardDrucker(info));
-    const char* eintraege[] = {nullptr, "Farbdrucker,treiber", "Farbdrucker,treiber,LPT1:"};
-    for (const char* e : eintraege) {
-        if (e) {
-            ASSERT_TRUE(WritePrivateProfileString("windows", "device", e, "win.ini"));
-        }
-        EXPECT_FALSE(IsColorPrinter()) << (e ? e : "(kein Eintrag)");
-    }
-    WindowsVerzeichnisSetzen(vorher);
 }

@@ -1,7 +1,7 @@
 #include "platform/qt/dialog.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
-#include "utilities/valid.h"
+#include "utilities/controls/valid.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

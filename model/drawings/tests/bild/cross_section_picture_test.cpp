@@ -1,7 +1,7 @@
 // A picture of the sample wall's cross-section with its Glaser diagram, in both orientations,
 // written into the build folder to be looked at.
 
-#include "beispielwand.h"
+#include "model/drawings/tests/beispielwand.h"
 #include "model/drawings/layout_grafik.h"
 #include "platform/qt/dc.h"
 

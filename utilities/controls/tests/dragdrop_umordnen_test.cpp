@@ -1,7 +1,7 @@
 #include "platform/qt/anwendung.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
-#include "utilities/dragdrop.h"
+#include "utilities/controls/dragdrop.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "utilities/assertbox.h"
+#include "utilities/controls/assertbox.h"
 
 #include "platform/kern/messagebox.h"
 

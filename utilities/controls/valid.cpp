@@ -1,4 +1,4 @@
-#include "utilities/valid.h"
+#include "utilities/controls/valid.h"
 
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"

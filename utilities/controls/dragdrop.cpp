@@ -1,4 +1,4 @@
-#include "utilities/dragdrop.h"
+#include "utilities/controls/dragdrop.h"
 
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"

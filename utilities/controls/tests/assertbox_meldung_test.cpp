@@ -1,5 +1,5 @@
 #include "testing/test_hilfen.h"
-#include "utilities/assertbox.h"
+#include "utilities/controls/assertbox.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
