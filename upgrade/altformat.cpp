@@ -1,0 +1,93 @@
+#include "upgrade/altformat.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+void TextBegrenztKopieren(char* ziel, std::size_t zielBreite, const char* quelle,
+                          std::size_t quellBreite) {
+    if (zielBreite == 0) {
+        return;
+    }
+    const std::size_t n = strnlen(quelle, std::min(quellBreite, zielBreite - 1));
+    std::memcpy(ziel, quelle, n);
+    ziel[n] = 0;
+}
+
+void TextAufgefuelltKopieren(char* ziel, const char* quelle, std::size_t n) {
+    const std::size_t laenge = strnlen(quelle, n);
+    std::memcpy(ziel, quelle, laenge);
+    std::memset(ziel + laenge, 0, n - laenge);
+}
+
+std::string PfadMitErweiterung(const std::string& pfad, const std::string& erweiterung) {
+    std::filesystem::path p(pfad);
+    p.replace_extension(erweiterung);
+    return p.string();
+}
+
+namespace {
+
+// "1.00" to "7.00" with the codes 2 to 8, then the two EN versions that some readers know,
+// compared over "EN_1" and "EN_2".
+constexpr TAlteVersion AlleVersionen[] = {
+    {"1.00", 4, 2}, {"2.00", 4, 3}, {"3.00", 4, 4}, {"4.00", 4, 5},  {"5.00", 4, 6},
+    {"6.00", 4, 7}, {"7.00", 4, 8}, {"EN_1", 4, 9}, {"EN_2", 4, 10},
+};
+
+struct TSammlungsleser {
+    int selektor;
+    std::size_t versionen; // the first so many of AlleVersionen
+};
+
+// Per collection class number 2 to 10.
+constexpr TSammlungsleser Sammlungsleser[] = {
+    {2, 3},  // 2.00
+    {4, 3},  // 3.00
+    {5, 3},  // 4.00
+    {7, 5},  // 5.00
+    {9, 6},  // 6.00
+    {12, 6}, // 7.00
+    {14, 7}, // EN_1.00
+    {17, 8}, // EN_2.00
+    {21, 9}, // EN_3.00
+};
+
+} // namespace
+
+std::span<const TAlteVersion> ErkannteVersionen(int sammlungsnummer) {
+    if (sammlungsnummer < 2 || sammlungsnummer > 10) {
+        return {};
+    }
+    return std::span<const TAlteVersion>(AlleVersionen,
+                                         Sammlungsleser[sammlungsnummer - 2].versionen);
+}
+
+int SammlungSelektor(int sammlungsnummer) {
+    if (sammlungsnummer < 2 || sammlungsnummer > 10) {
+        return 0;
+    }
+    return Sammlungsleser[sammlungsnummer - 2].selektor;
+}
+
+int AlteVersionErkennen(const char* version, std::span<const TAlteVersion> erkannt) {
+    const std::size_t laenge = strnlen(version, sizeof(TDateiKopf::Version));
+    for (const TAlteVersion& v : erkannt) {
+        if (laenge >= v.laenge && std::strncmp(version, v.text, v.laenge) == 0) {
+            return v.code;
+        }
+    }
+    return 1;
+}
+
+bool AnzahlenLesen(TBinaerLeser& leser, std::int16_t* anzahlen, int n) {
+    if (!leser.Lies(anzahlen, sizeof(std::int16_t) * std::size_t(n))) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (anzahlen[i] < 0) {
+            return false;
+        }
+    }
+    return true;
+}

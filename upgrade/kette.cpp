@@ -1,0 +1,108 @@
+#include "upgrade/kette.h"
+
+#include "upgrade/altformat.h"
+#include "upgrade/steps/convert_en4.h"
+
+namespace {
+
+// "EN_3.00" to the current model.
+class TGliedENV4 : public TKettenglied {
+public:
+    bool Dateiform(TKettenstand& s) override {
+        TConvert_InENV4 schritt(s.ordner.c_str(), s.projektPfad.c_str());
+        return s.datei && s.ziel && schritt.ConvertGesamtProjekt(s.ziel, *s.datei, s.projektPfad);
+    }
+    bool Objektform(TKettenstand& s) override {
+        auto* vorher = dynamic_cast<TZwischenstandVon<TGesamtProjektVersion10>*>(s.sammlung.get());
+        if (!vorher || !s.ziel) {
+            return false;
+        }
+        TConvert_InENV4 schritt(s.ordner.c_str(), s.projektPfad.c_str());
+        return schritt.ConvertGesamtProjekt(s.ziel, vorher->sammlung.get());
+    }
+};
+
+} // namespace
+
+const TKettenglieder& StandardKette() {
+    static TGliedENV4 en4;
+    static const TKettenglieder kette = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, &en4};
+    return kette;
+}
+
+bool KetteAusfuehren(int code, const TKettenglieder& glieder, TKettenstand& s) {
+    auto scheitern = [&s] {
+        s.sammlung.reset();
+        if (s.ziel) {
+            s.ziel->Projekte->Flush();
+            s.ziel->AktuellesProjekt = nullptr;
+        }
+        return false;
+    };
+    if (code < 2 || code > 11 || !s.ziel) {
+        return scheitern();
+    }
+    for (int i = code - 2; i < int(glieder.size()); ++i) {
+        if (!glieder[std::size_t(i)]) {
+            return scheitern();
+        }
+    }
+    s.ziel->Projekte->Flush();
+    s.ziel->AktuellesProjekt = nullptr;
+    for (int i = code - 2; i < int(glieder.size()); ++i) {
+        TKettenglied& g = *glieder[std::size_t(i)];
+        const bool gut = i == code - 2 ? g.Dateiform(s) : g.Objektform(s);
+        if (!gut) {
+            return scheitern();
+        }
+    }
+    s.sammlung.reset();
+    // The chain leaves the current variant unset; reading the saved file sets it.
+    s.ziel->AktuellesProjekt = nullptr;
+    return true;
+}
+
+bool ProjektUmwandeln(const std::string& pfad, int lesecode, const std::string& ordner,
+                      TGesamtProjekt& ziel) {
+    return ProjektUmwandeln(pfad, lesecode, ordner, ziel, StandardKette());
+}
+
+bool ProjektUmwandeln(const std::string& pfad, int lesecode, const std::string& ordner,
+                      TGesamtProjekt& ziel, const TKettenglieder& glieder) {
+    auto scheitern = [&ziel] {
+        ziel.Projekte->Flush();
+        ziel.AktuellesProjekt = nullptr;
+        return false;
+    };
+    if (!PfadPasst(pfad, sizeof ziel.ProjektDatei) ||
+        !PfadPasst(PfadMitErweiterung(pfad, ".pbe"), sizeof ziel.BeschreibungDatei)) {
+        return scheitern();
+    }
+    TBinaerLeser datei;
+    if (!datei.DateiLesen(pfad)) {
+        return scheitern();
+    }
+    TKettenstand s;
+    s.ordner = ordner;
+    s.projektPfad = pfad;
+    s.datei = &datei;
+    s.ziel = &ziel;
+    if (!KetteAusfuehren(lesecode, glieder, s)) {
+        return scheitern();
+    }
+    // The new file must read back as a current project before it may replace the old one.
+    TBinaerSchreiber schreiber;
+    if (!ziel.Schreiben(schreiber)) {
+        return scheitern();
+    }
+    TGesamtProjekt probe(ordner);
+    TBinaerLeser zurueck(schreiber.Daten());
+    if (probe.Oeffnen(zurueck, pfad) != 0) {
+        return scheitern();
+    }
+    if (!AtomarSpeichern(pfad, schreiber.Daten().data(), schreiber.Daten().size())) {
+        return scheitern();
+    }
+    return true;
+}
