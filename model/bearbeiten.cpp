@@ -13,8 +13,10 @@
 #include "model/sommer.h"
 #include "platform/kern/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <vector>
 
 // The window's defaults taken from its facade: from the second sun-protection factor on,
@@ -212,20 +214,37 @@ int TProjekt::BauteilUmbenennen(char* name, int nummer) {
     return 1;
 }
 
+// Deletes every placed element of the type: those its usage list names, then any other that
+// points at the type (an inconsistent variant), so that none keeps pointing at a deleted
+// type. False when one of them cannot be deleted; the type must then stay.
+template <class Typ, class Platziert, class Loeschen>
+static bool VerwendungenLoeschen(Typ* t, TISListImp<Platziert>* liste, bool fensterTyp,
+                                 Loeschen loeschen) {
+    while (!t->Verwendungen.IsEmpty()) {
+        const TTypNummer v = t->Verwendungen[0];
+        if ((v.Typ == TTypNummer::Fenster) != fensterTyp)
+            return false;
+        if (loeschen(v.Nummer) == 0)
+            return false;
+        // An entry that the deletion did not take away names no element of this type.
+        if (t->Verwendungen.HasMember(v))
+            return false;
+    }
+    // Each successful deletion takes at least one element out of the list, so this ends.
+    while (const Platziert* p = liste->FirstThat([t](const Platziert& e) { return e.Typ == t; })) {
+        if (loeschen(p->Nummer) == 0)
+            return false;
+    }
+    return true;
+}
+
 int TProjekt::RBauteilLoeschen(int nummer) {
     TRBauteil* t = RBauteilSuchen(nummer);
     if (!t)
         return 0;
-    while (!t->Verwendungen.IsEmpty()) {
-        const TTypNummer v = t->Verwendungen[0];
-        if (v.Typ == TTypNummer::Fenster)
-            return 0;
-        if (PBauteilLoeschen(v.Nummer, 1) == 0)
-            return 0;
-        // An entry that the deletion did not take away names no element of this type.
-        if (t->Verwendungen.HasMember(v))
-            return 0;
-    }
+    if (!VerwendungenLoeschen(t, PBauteile, false,
+                              [this](int16_t n) { return PBauteilLoeschen(n, 1); }))
+        return 0;
     TypNummern->Detach(TTypNummer(t->Bauteilart, t->TypNummer));
     Bauteile->Destroy(t);
     return 1;
@@ -235,15 +254,9 @@ int TProjekt::RFensterLoeschen(int nummer) {
     TRFenster* t = RFensterSuchen(nummer);
     if (!t)
         return 0;
-    while (!t->Verwendungen.IsEmpty()) {
-        const TTypNummer v = t->Verwendungen[0];
-        if (v.Typ != TTypNummer::Fenster)
-            return 0;
-        if (PFensterLoeschen(v.Nummer, 1) == 0)
-            return 0;
-        if (t->Verwendungen.HasMember(v))
-            return 0;
-    }
+    if (!VerwendungenLoeschen(t, PFenster, true,
+                              [this](int16_t n) { return PFensterLoeschen(n, 1); }))
+        return 0;
     TypNummern->Detach(TTypNummer(TTypNummer::Fenster, t->TypNummer));
     Fenster->Destroy(t);
     return 1;
@@ -361,11 +374,15 @@ void TProjekt::PFensterEinfuegen(TPFenster* f, TFassade* fassade, int recalc) {
 
 // Copies the element with the reference ref onto the facade with every element placed
 // inside it, at any depth, and returns the reference of the copy; (-1, -1) when the source
-// does not exist. The copy's host is traeger.
+// does not exist or was copied already in this tree (so that an element listed twice, or
+// lists that lead in a circle, give every element one copy). The copy's host is traeger.
 static TTypNummer ElementbaumKopieren(TProjekt& p, TTypNummer ref, TFassade* fassade,
-                                      TTypNummer traeger, int tiefe) {
+                                      TTypNummer traeger, int tiefe,
+                                      std::set<TTypNummer>& kopiert) {
     std::vector<TTypNummer> innen;
     TTypNummer kopieRef = KeineReferenz();
+    if (!kopiert.insert(ref).second)
+        return kopieRef;
     if (ref.Typ == TTypNummer::Fenster) {
         TPFenster* q = p.PFensterSuchen(ref.Nummer);
         if (!q || !q->Typ)
@@ -392,7 +409,7 @@ static TTypNummer ElementbaumKopieren(TProjekt& p, TTypNummer ref, TFassade* fas
         return kopieRef;
     std::vector<TTypNummer> kopien;
     for (const TTypNummer& e : innen) {
-        const TTypNummer k = ElementbaumKopieren(p, e, fassade, kopieRef, tiefe + 1);
+        const TTypNummer k = ElementbaumKopieren(p, e, fassade, kopieRef, tiefe + 1, kopiert);
         if (k.Nummer != -1)
             kopien.push_back(k);
     }
@@ -407,8 +424,10 @@ static TTypNummer ElementbaumKopieren(TProjekt& p, TTypNummer ref, TFassade* fas
 TPBauteil* TProjekt::PBauteilKopieren(TPBauteil* quelle, TFassade* fassade, int recalc) {
     if (!quelle || !fassade || !quelle->Typ)
         return nullptr;
-    const TTypNummer k = ElementbaumKopieren(
-        *this, TTypNummer(quelle->Typ->Bauteilart, quelle->Nummer), fassade, KeineReferenz(), 0);
+    std::set<TTypNummer> kopiert;
+    const TTypNummer k =
+        ElementbaumKopieren(*this, TTypNummer(quelle->Typ->Bauteilart, quelle->Nummer), fassade,
+                            KeineReferenz(), 0, kopiert);
     if (recalc) {
         FassadeGroessen(*this, fassade);
         UmfassungsflaecheBerechnen();
@@ -420,8 +439,9 @@ TPBauteil* TProjekt::PBauteilKopieren(TPBauteil* quelle, TFassade* fassade, int 
 TPFenster* TProjekt::PFensterKopieren(TPFenster* quelle, TFassade* fassade, int recalc) {
     if (!quelle || !fassade || !quelle->Typ)
         return nullptr;
+    std::set<TTypNummer> kopiert;
     const TTypNummer k = ElementbaumKopieren(*this, TTypNummer(TTypNummer::Fenster, quelle->Nummer),
-                                             fassade, KeineReferenz(), 0);
+                                             fassade, KeineReferenz(), 0, kopiert);
     if (recalc) {
         FassadeGroessen(*this, fassade);
         UmfassungsflaecheBerechnen();
@@ -452,7 +472,8 @@ static void InTraegerKopieren(TProjekt& p, TTypNummer quelle, TPBauteil* traeger
     TFassade* fassade = p.FassadeSuchen(fassadenNummer);
     if (!fassade)
         return;
-    const TTypNummer k = ElementbaumKopieren(p, quelle, fassade, traeger, 0);
+    std::set<TTypNummer> kopiert;
+    const TTypNummer k = ElementbaumKopieren(p, quelle, fassade, traeger, 0, kopiert);
     if (k.Nummer == -1)
         return;
     einbauten->Add(k);
@@ -519,13 +540,25 @@ static TSListImp<TTypNummer>* TraegerEinbauten(TProjekt& p, TTypNummer traeger) 
     return b ? &b->Einbauten : nullptr;
 }
 
-static void TraegerFlaecheBerechnen(TProjekt& p, TTypNummer traeger) {
+// Elements whose net area was computed in one walk up the chain of hosts: a chain that runs
+// in a circle (an inconsistent variant) ends where it meets itself.
+using TBesucht = std::vector<const void*>;
+
+static void FlaecheKette(TProjekt& p, TPBauteil* b, TBesucht& besucht);
+static void FlaecheKette(TProjekt& p, TPFenster* f, TBesucht& besucht);
+
+static void TraegerFlaecheBerechnen(TProjekt& p, TTypNummer traeger, TBesucht& besucht) {
     if (traeger.Typ == TTypNummer::Fenster) {
         if (TPFenster* f = p.PFensterSuchen(traeger.Nummer))
-            p.FlaecheBerechnen(f);
+            FlaecheKette(p, f, besucht);
     } else if (TPBauteil* b = p.PBauteilSuchen(traeger.Nummer)) {
-        p.FlaecheBerechnen(b);
+        FlaecheKette(p, b, besucht);
     }
+}
+
+static void TraegerFlaecheBerechnen(TProjekt& p, TTypNummer traeger) {
+    TBesucht besucht;
+    TraegerFlaecheBerechnen(p, traeger, besucht);
 }
 
 // Deletes a placed element. The facade is looked up first: an element that stands on no
@@ -582,23 +615,44 @@ static void NachFlaeche(TProjekt& p, int fassadenNummer) {
     p.EnEV();
 }
 
+static bool Besuchen(TBesucht& besucht, const void* e) {
+    if (std::find(besucht.begin(), besucht.end(), e) != besucht.end())
+        return false;
+    besucht.push_back(e);
+    return true;
+}
+
+static void FlaecheKette(TProjekt& p, TPBauteil* b, TBesucht& besucht) {
+    if (!Besuchen(besucht, b))
+        return;
+    NettoFlaeche(p, b);
+    if (b->Traeger.Nummer != -1)
+        TraegerFlaecheBerechnen(p, b->Traeger, besucht);
+    NachFlaeche(p, b->FassadenNummer);
+}
+
+static void FlaecheKette(TProjekt& p, TPFenster* f, TBesucht& besucht) {
+    if (!Besuchen(besucht, f))
+        return;
+    NettoFlaeche(p, f);
+    if (f->Traeger.Nummer != -1)
+        TraegerFlaecheBerechnen(p, f->Traeger, besucht);
+    FensterGroessen(p, f);
+    NachFlaeche(p, f->FassadenNummer);
+}
+
 void TProjekt::FlaecheBerechnen(TPBauteil* b) {
     if (!b)
         return;
-    NettoFlaeche(*this, b);
-    if (b->Traeger.Nummer != -1)
-        TraegerFlaecheBerechnen(*this, b->Traeger);
-    NachFlaeche(*this, b->FassadenNummer);
+    TBesucht besucht;
+    FlaecheKette(*this, b, besucht);
 }
 
 void TProjekt::FlaecheBerechnen(TPFenster* f) {
     if (!f)
         return;
-    NettoFlaeche(*this, f);
-    if (f->Traeger.Nummer != -1)
-        TraegerFlaecheBerechnen(*this, f->Traeger);
-    FensterGroessen(*this, f);
-    NachFlaeche(*this, f->FassadenNummer);
+    TBesucht besucht;
+    FlaecheKette(*this, f, besucht);
 }
 
 // ---- Facades ----

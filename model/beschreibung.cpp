@@ -4,6 +4,9 @@
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 
+#include <filesystem>
+#include <system_error>
+
 void TBeschreibung::TexteAbschliessen() {
     for (auto& zeile : Zeile)
         TextAbschliessen(zeile);
@@ -19,23 +22,39 @@ bool TBeschreibung::Lesen(TBinaerLeser& leser) {
     return true;
 }
 
-int TBeschreibung::Oeffnen(const std::string& pfad) {
+int TBeschreibung::Oeffnen(const std::string& pfad, TDateiFehler* fehler) {
     TBinaerLeser leser;
-    if (!leser.DateiLesen(pfad))
+    if (!leser.DateiLesen(pfad)) {
+        std::error_code f;
+        FehlerMelden(fehler, TDateiFehler::Aus(std::filesystem::exists(pfad, f)
+                                                   ? TFehlerGrund::NichtLesbar
+                                                   : TFehlerGrund::NichtVorhanden));
         return 1;
+    }
     TDateiKopf kopf;
-    if (kopf.Lesen(leser, DateitypBeschreibung, 0) != 1)
+    if (kopf.Lesen(leser, DateitypBeschreibung, 0) != 1) {
+        FehlerMelden(fehler, TDateiFehler::Aus(TFehlerGrund::FremdeDatei));
         return 1;
-    return Lesen(leser) ? 0 : 1;
+    }
+    if (!Lesen(leser)) {
+        FehlerMelden(fehler,
+                     TDateiFehler::Aus(TFehlerGrund::Abgeschnitten, TSatzArt::Beschreibung));
+        return 1;
+    }
+    FehlerMelden(fehler, TDateiFehler());
+    return 0;
 }
 
-bool TBeschreibung::Speichern(const std::string& pfad) const {
+bool TBeschreibung::Speichern(const std::string& pfad, TDateiFehler* fehler) const {
     TDateiKopf kopf;
     kopf.Dateityp = DateitypBeschreibung;
     TBinaerSchreiber schreiber;
     kopf.Schreiben(schreiber);
     schreiber.Schreibe(this, sizeof(TBeschreibung));
-    return schreiber.Speichern(pfad);
+    int fehlernummer = 0;
+    const bool gut = schreiber.Speichern(pfad, &fehlernummer);
+    FehlerMelden(fehler, TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer));
+    return gut;
 }
 
 bool AddTextStringToList(TBinaerLeser& leser, const int n, TISListImp<TTextString>* liste) {

@@ -3,6 +3,7 @@
 // The project description (stored in the ".pbe" file beside the project and embedded in the
 // project record) and the numbered text lines that many records carry as lists.
 
+#include "model/dateifehler.h"
 #include "platform/kern/container.h"
 #include "platform/kern/text.h"
 
@@ -26,12 +27,12 @@ struct TBeschreibung {
 
     // Reads a description file (header of type 20, any version) over the record.
     // 0 read; 1 the file cannot be read, is no description file or is shorter than its
-    // record; on 1 the record stays as it was.
-    int Oeffnen(const std::string& pfad);
+    // record; on 1 the record stays as it was and *fehler (when given) says why.
+    int Oeffnen(const std::string& pfad, TDateiFehler* fehler = nullptr);
 
     // Writes the header (type 20, current version) and the record. The previous file stays
-    // when the save fails; result false then.
-    bool Speichern(const std::string& pfad) const;
+    // when the save fails; result false then, and *fehler (when given) says why.
+    bool Speichern(const std::string& pfad, TDateiFehler* fehler = nullptr) const;
 
     // The record out of a reader positioned behind the header; false (record unchanged) when
     // fewer bytes remain.

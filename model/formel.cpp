@@ -70,16 +70,21 @@ std::string TFormelSammlung::DateiPfad() const {
 int TFormelSammlung::Oeffnen() {
     const std::string pfad = DateiPfad();
     abgelehnt_ = false;
+    fehler_ = TDateiFehler();
     TBinaerLeser leser;
     if (!leser.DateiLesen(pfad)) {
         std::error_code ec;
         abgelehnt_ = fs::exists(pfad, ec);
+        fehler_ = TDateiFehler::Aus(abgelehnt_ ? TFehlerGrund::NichtLesbar
+                                               : TFehlerGrund::NichtVorhanden);
         return -2;
     }
     TDateiKopf kopf;
     const int r = kopf.Lesen(leser, DateitypFormeln, FormelSelektor);
     if (r != 1) {
         abgelehnt_ = true;
+        fehler_ =
+            TDateiFehler::Aus(r < 0 ? TFehlerGrund::NeuereVersion : TFehlerGrund::FremdeDatei);
         return r;
     }
     while (!leser.AmEnde()) {
@@ -87,6 +92,7 @@ int TFormelSammlung::Oeffnen() {
         if (!leser.Lies(f.Art) || !TextLesen(leser, f.Name) || !TextLesen(leser, f.Formel) ||
             !TextLesen(leser, f.Variablen)) {
             abgelehnt_ = true;
+            fehler_ = TDateiFehler::Aus(TFehlerGrund::Abgeschnitten, TSatzArt::Formel);
             return 0;
         }
         // Formulas read keep the order of the file, also among equal names.
@@ -97,6 +103,7 @@ int TFormelSammlung::Oeffnen() {
 
 int TFormelSammlung::Speichern() {
     if (abgelehnt_) {
+        fehler_ = TDateiFehler::Aus(TFehlerGrund::Gesperrt);
         return 0;
     }
     TBinaerSchreiber schreiber;
@@ -109,7 +116,10 @@ int TFormelSammlung::Speichern() {
         TextSchreiben(schreiber, f.Formel);
         TextSchreiben(schreiber, f.Variablen);
     }
-    return schreiber.Speichern(DateiPfad()) ? 1 : 0;
+    int fehlernummer = 0;
+    const bool gut = schreiber.Speichern(DateiPfad(), &fehlernummer);
+    fehler_ = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);
+    return gut ? 1 : 0;
 }
 
 int TFormelSammlung::Einfuegen(const TFormel& f) {

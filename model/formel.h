@@ -3,6 +3,8 @@
 // zero-terminated texts.
 #pragma once
 
+#include "model/dateifehler.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +48,8 @@ public:
     // is never overwritten.
     bool DateiAbgelehnt() const { return abgelehnt_; }
     const std::string& Pfad() const { return pfad_; }
+    // Why the last Oeffnen or Speichern did not succeed; Grund Keiner after a success.
+    const TDateiFehler& LetzterFehler() const { return fehler_; }
 
     // The list in name order.
     int Anzahl() const { return int(formeln_.size()); }
@@ -65,4 +69,5 @@ private:
     std::string ordner_;
     std::string pfad_;
     bool abgelehnt_ = false;
+    TDateiFehler fehler_;
 };

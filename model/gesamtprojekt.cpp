@@ -19,6 +19,8 @@ namespace {
 
 // A full path into a fixed 260-byte field: as far as it fits.
 void PfadfeldSetzen(char (&feld)[260], const std::string& pfad) {
+    // Nothing of a longer path before stays behind the new one.
+    std::memset(feld, 0, sizeof feld);
     TextKopieren(feld, sizeof feld, pfad);
 }
 
@@ -168,6 +170,9 @@ void TGesamtProjekt::BeschreibungPfadSetzen(const std::string& pfad) {
 int TGesamtProjekt::Oeffnen(const std::string& pfad) {
     TBinaerLeser leser;
     if (!leser.DateiLesen(pfad)) {
+        std::error_code f;
+        LetzterFehler = TDateiFehler::Aus(fs::exists(pfad, f) ? TFehlerGrund::NichtLesbar
+                                                              : TFehlerGrund::NichtVorhanden);
         return 1;
     }
     return Oeffnen(leser, pfad);
@@ -176,20 +181,32 @@ int TGesamtProjekt::Oeffnen(const std::string& pfad) {
 int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     Projekte->Flush();
     AktuellesProjekt = nullptr;
+    LetzterFehler = TDateiFehler();
 
     TDateiKopf kopf;
     switch (kopf.Lesen(leser, DateitypProjekt, 26)) {
     case 1:
         break;
-    case -1:
-        return AlteVersion(kopf.Version);
+    case -1: {
+        const int ergebnis = AlteVersion(kopf.Version);
+        LetzterFehler = TDateiFehler::Aus(ergebnis == 1 ? TFehlerGrund::NeuereVersion
+                                                        : TFehlerGrund::AeltereVersion);
+        return ergebnis;
+    }
     default:
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::FremdeDatei);
         return 1;
     }
 
     int16_t anzahl = 0;
     TGesamtProjektDaten bild;
-    if (!leser.Lies(anzahl) || anzahl <= 0 || !leser.Lies(&bild, sizeof bild)) {
+    if (!leser.Lies(anzahl) || !leser.Lies(&bild, sizeof bild)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Abgeschnitten, TSatzArt::Projektdaten);
+        return 1;
+    }
+    if (anzahl <= 0) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Projektdaten,
+                                          "das Projekt nennt keine Variante");
         return 1;
     }
     // Every variant is read into a list of its own; the project takes it over only when the
@@ -197,12 +214,23 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     auto varianten = std::make_unique<TISListImp<TProjekt>>();
     for (int i = 0; i < anzahl; ++i) {
         auto v = std::make_unique<TProjekt>();
-        if (VariantenblockLesen(leser, *v) != 0 || v->Variantennummer != i) {
+        TDateiFehler fehler;
+        if (VariantenblockLesen(leser, *v, &fehler) != 0) {
+            LetzterFehler = fehler;
+            LetzterFehler.Variante = i;
+            return 1;
+        }
+        if (v->Variantennummer != i) {
+            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Variante,
+                                              "die Varianten sind nicht durchnummeriert");
+            LetzterFehler.Variante = i;
             return 1;
         }
         varianten->Add(v.release());
     }
     if (!leser.AmEnde()) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Unbekannt,
+                                          "hinter der letzten Variante folgen weitere Daten");
         return 1;
     }
 
@@ -221,7 +249,14 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
 bool TGesamtProjekt::Speichern(const char* pfad) {
     const std::string ziel = pfad ? std::string(pfad) : ProjektPfad();
     TBinaerSchreiber schreiber;
-    return Schreiben(schreiber) && schreiber.Speichern(ziel);
+    if (!Schreiben(schreiber)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return false;
+    }
+    int fehlernummer = 0;
+    const bool gut = schreiber.Speichern(ziel, &fehlernummer);
+    LetzterFehler = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);
+    return gut;
 }
 
 bool TGesamtProjekt::Schreiben(TBinaerSchreiber& schreiber) const {

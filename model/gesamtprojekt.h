@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/beschreibung.h"
+#include "model/dateifehler.h"
 #include "model/projekt.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/container.h"
@@ -81,9 +82,9 @@ public:
 
     // Reads a project file. 0 read, with the first variant current; 1 the file cannot be read,
     // is no project file of the suite, carries an unknown version, or is short, damaged or
-    // inconsistent (no variant, a variant number out of order, a placed element without its
-    // type, bytes behind the last variant); 2 to 11 a project file of an older version
-    // ("1.00" ... "7.00", "EN_1.00" ... "EN_3.00"). When the file cannot be opened nothing
+    // inconsistent (no variant, a variant number out of order, bytes behind the last variant,
+    // a variant that fails VarianteStrukturPruefen); 2 to 11 a project file of an older
+    // version ("1.00" ... "7.00", "EN_1.00" ... "EN_3.00"). When the file cannot be opened nothing
     // changes; on every other result but 0 the project holds no variant and its record is
     // unchanged.
     int Oeffnen(const std::string& pfad);
@@ -159,6 +160,9 @@ public:
     TISListImp<TProjekt>* Projekte = nullptr;
     // The current variant, one of Projekte; null while the project holds none.
     TProjekt* AktuellesProjekt = nullptr;
+    // Why the last Oeffnen, Speichern or SpeichernAls did not succeed (the version of an
+    // older file included); Grund Keiner after a success.
+    TDateiFehler LetzterFehler;
 
 private:
     std::string projektPfad_;

@@ -141,10 +141,12 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
         return 1;
     }
     Zaehler[slot] = -1;
+    LetzterFehler = TDateiFehler();
     TBinaerLeser leser;
     if (!leser.DateiLesen(Pfad[slot])) {
         if (DateiVorhanden(Pfad[slot])) {
             gesperrt_[slot] = true;
+            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::NichtLesbar);
             return 1;
         }
         gesperrt_[slot] = false;
@@ -154,11 +156,18 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
     const int pruefung = kopf.Lesen(leser, art_.dateitypen[slot], art_.selektor);
     if (pruefung == 0) {
         gesperrt_[slot] = true;
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::FremdeDatei);
         return 1;
     }
     if (pruefung < 0) {
+        // Nothing of it is read: saving this index now would replace the file by an empty
+        // catalogue.
+        gesperrt_[slot] = true;
         TextAbschliessen(kopf.Version);
-        return art_.altFormat(kopf.Version);
+        const int ergebnis = art_.altFormat(kopf.Version);
+        LetzterFehler = TDateiFehler::Aus(ergebnis == 1 ? TFehlerGrund::NeuereVersion
+                                                        : TFehlerGrund::AeltereVersion);
+        return ergebnis;
     }
 
     std::int32_t zaehler = -1;
@@ -177,6 +186,9 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
         for (T* e : gelesen) {
             delete e;
         }
+        LetzterFehler = TDateiFehler::Aus(leser.Fehler() ? TFehlerGrund::Abgeschnitten
+                                                         : TFehlerGrund::Widerspruch,
+                                          TSatzArt::Katalogeintrag);
         gesperrt_[slot] = true;
         if (art_.schadenLeertAlles) {
             // Nothing of the catalogue is kept, so no index may be saved from it.
@@ -220,14 +232,23 @@ bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int index) {
     const int slot = Slot(index);
-    if (slot < 0 || gesperrt_[slot]) {
+    if (slot < 0) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    if (gesperrt_[slot]) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Gesperrt);
         return 0;
     }
     std::string daten;
     if (!Inhalt(index, {}, daten)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
     }
-    return AtomarSpeichern(Pfad[slot], daten.data(), daten.size()) ? 1 : 0;
+    int fehlernummer = 0;
+    const bool gut = AtomarSpeichern(Pfad[slot], daten.data(), daten.size(), &fehlernummer);
+    LetzterFehler = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);
+    return gut ? 1 : 0;
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* element) {
@@ -237,6 +258,8 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* elem
     const int index = element->Schluessel.Datenbank;
     const int slot = Slot(index);
     if (slot < 0 || gesperrt_[slot] || Liste.IndexOf(element) >= 0) {
+        LetzterFehler = TDateiFehler::Aus(
+            slot >= 0 && gesperrt_[slot] ? TFehlerGrund::Gesperrt : TFehlerGrund::SchreibFehler);
         return 0;
     }
     const auto& neu = element->Schluessel;
@@ -290,12 +313,16 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
         const int s = Slot(indexe[i]);
         if (s < 0 || gesperrt_[s] || !Inhalt(indexe[i], weg, neu[i]) ||
             !Inhalt(indexe[i], {}, alt[i])) {
+            LetzterFehler = TDateiFehler::Aus(s >= 0 && gesperrt_[s] ? TFehlerGrund::Gesperrt
+                                                                     : TFehlerGrund::SchreibFehler);
             return 0;
         }
     }
     for (std::size_t i = 0; i < indexe.size(); ++i) {
         const std::string& pfad = Pfad[Slot(indexe[i])];
-        if (!AtomarSpeichern(pfad, neu[i].data(), neu[i].size())) {
+        int fehlernummer = 0;
+        if (!AtomarSpeichern(pfad, neu[i].data(), neu[i].size(), &fehlernummer)) {
+            LetzterFehler = TDateiFehler::AusSpeicherfehler(fehlernummer);
             // Put back the files already rewritten.
             for (std::size_t j = 0; j < i; ++j) {
                 const std::string& zurueck = Pfad[Slot(indexe[j])];
@@ -308,6 +335,7 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
     for (T* e : weg) {
         Liste.Destroy(e);
     }
+    LetzterFehler = TDateiFehler();
     return 1;
 }
 

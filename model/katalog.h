@@ -4,13 +4,14 @@
 // files in one key-ordered list that owns them and, beside it, a name-ordered list of
 // pointer records for the browsers.
 //
-// A file that exists but cannot be read whole is never overwritten from what was read of it:
-// its index is locked, and saving, inserting into or deleting from it fails until the index
-// is opened again without damage. Every save is atomic and reports failure; a failed save
-// leaves the file and the catalogue as they were.
+// A file that exists but cannot be read whole, or that carries an older or unknown version,
+// is never overwritten from what was read of it: its index is locked, and saving, inserting into or
+// deleting from it fails until the index is opened again without damage. Every save is atomic and
+// reports failure; a failed save leaves the file and the catalogue as they were.
 #pragma once
 
 #include "model/bauteil.h"
+#include "model/dateifehler.h"
 #include "model/fenster.h"
 #include "model/physics/baustoff.h"
 #include "model/schluessel.h"
@@ -38,8 +39,9 @@ public:
 
     // Loads the file of one catalogue index and adds its elements to the lists.
     // 0 read, or no file of that name; 1 the file exists but cannot be read, is of another
-    // kind, or is damaged (nothing of it is kept, and the index is locked); 2 to 9 an older
-    // format, which the caller converts and opens again.
+    // kind, carries an unknown version or is damaged (nothing of it is kept, and the index is
+    // locked); 2 to 9 an older format, which the caller converts and opens again (the index
+    // stays locked until then).
     int Oeffnen(int index);
     // Rewrites the file of the index with every element of that index in list order.
     // 1 saved; 0 not saved (invalid or locked index, a record that cannot be written, or the
@@ -56,8 +58,13 @@ public:
     // lost an element. 1 done; 0 nothing removed and every file as before.
     int Loeschen(const TISListImp<T>* liste, int index);
 
-    // Whether the file of the index was found damaged and is kept from being overwritten.
+    // Whether the file of the index was found damaged or outdated and is kept from being
+    // overwritten.
     bool Gesperrt(int index) const;
+
+    // Why the last Oeffnen, Speichern, Einfuegen or Loeschen did not succeed; Grund Keiner
+    // after a success.
+    TDateiFehler LetzterFehler;
 
     // Scratch element, created and deleted with the catalogue.
     T* Element = nullptr;

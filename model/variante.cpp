@@ -6,6 +6,7 @@
 #include "model/listen_datei.h"
 #include "model/pbauteil.h"
 #include "model/projekt.h"
+#include "model/struktur.h"
 #include "model/variante.h"
 
 #include <cstdint>
@@ -75,52 +76,78 @@ void StoffTauschen(TProjekt& a, TProjekt& b) {
 
 } // namespace
 
-int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu) {
+// The reason of a failed read in a record of the given kind: the data ended, or what was
+// there did not fit (a negative count, an element without its type).
+static int Gescheitert(const TBinaerLeser& leser, TSatzArt satz, TDateiFehler* fehler) {
+    const bool kurz = leser.Fehler() || leser.AmEnde();
+    FehlerMelden(fehler, TDateiFehler::Aus(
+                             kurz ? TFehlerGrund::Abgeschnitten : TFehlerGrund::Widerspruch, satz));
+    return -1;
+}
+
+int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu, TDateiFehler* fehler) {
     if (leser.AmEnde()) {
+        FehlerMelden(fehler, TDateiFehler::Aus(TFehlerGrund::Abgeschnitten, TSatzArt::Variante));
         return 1;
     }
     int16_t anzahl[AnzahlListen];
     if (!leser.Lies(anzahl, sizeof anzahl)) {
-        return -1;
+        return Gescheitert(leser, TSatzArt::Variante, fehler);
     }
     for (int16_t a : anzahl) {
         if (a < 0) {
-            return -1;
+            return Gescheitert(leser, TSatzArt::Variante, fehler);
         }
     }
 
     if (!neu.AbbildLesen(leser)) {
-        return -1;
+        return Gescheitert(leser, TSatzArt::Variante, fehler);
     }
 
     if (!DatensaetzeLesen(leser, anzahl[LBauteile], *neu.Bauteile, [&](const TRBauteil& b) {
             neu.TypNummern->Add(TTypNummer(b.Bauteilart, b.TypNummer));
         })) {
-        return -1;
+        return Gescheitert(leser, TSatzArt::Bauteiltyp, fehler);
     }
     if (!PlatzierteLesen(leser, anzahl[LPBauteile], *neu.PBauteile, *neu.Bauteile)) {
-        return -1;
+        return Gescheitert(leser, TSatzArt::Bauteil, fehler);
     }
     if (!DatensaetzeLesen(leser, anzahl[LFenster], *neu.Fenster, [&](const TRFenster& f) {
             neu.TypNummern->Add(TTypNummer(TTypNummer::Fenster, f.TypNummer));
         })) {
-        return -1;
+        return Gescheitert(leser, TSatzArt::Fenstertyp, fehler);
     }
     if (!PlatzierteLesen(leser, anzahl[LPFenster], *neu.PFenster, *neu.Fenster)) {
-        return -1;
+        return Gescheitert(leser, TSatzArt::Fenster, fehler);
     }
     if (!AddTextStringToList(leser, anzahl[LZusatztexte], neu.Zusatztexte) ||
         !AddTextStringToList(leser, anzahl[LKommentar], neu.Kommentar)) {
+        return Gescheitert(leser, TSatzArt::Textzeile, fehler);
+    }
+    if (!DatensaetzeLesen(leser, anzahl[LFassaden], *neu.Fassaden)) {
+        return Gescheitert(leser, TSatzArt::Fassade, fehler);
+    }
+    if (!DatensaetzeLesen(leser, anzahl[LSWFenster], *neu.SWFenster)) {
+        return Gescheitert(leser, TSatzArt::Sommerfenster, fehler);
+    }
+    if (!DatensaetzeLesen(leser, anzahl[LSWRaeume], *neu.SWRaeume)) {
+        return Gescheitert(leser, TSatzArt::Sommerraum, fehler);
+    }
+    if (!DatensaetzeLesen(leser, anzahl[LSWFensterA1], *neu.SWFensterA1)) {
+        return Gescheitert(leser, TSatzArt::Sommerfenster, fehler);
+    }
+    if (!DatensaetzeLesen(leser, anzahl[LSWRaeumeA1], *neu.SWRaeumeA1)) {
+        return Gescheitert(leser, TSatzArt::Sommerraum, fehler);
+    }
+    if (!DatensaetzeLesen(leser, anzahl[LVolumen], *neu.Volumen)) {
+        return Gescheitert(leser, TSatzArt::Masslinie, fehler);
+    }
+    // Read whole; what the editing operations rely on must hold as well.
+    if (!VarianteStrukturPruefen(neu, fehler)) {
         return -1;
     }
-    if (!DatensaetzeLesen(leser, anzahl[LFassaden], *neu.Fassaden) ||
-        !DatensaetzeLesen(leser, anzahl[LSWFenster], *neu.SWFenster) ||
-        !DatensaetzeLesen(leser, anzahl[LSWRaeume], *neu.SWRaeume) ||
-        !DatensaetzeLesen(leser, anzahl[LSWFensterA1], *neu.SWFensterA1) ||
-        !DatensaetzeLesen(leser, anzahl[LSWRaeumeA1], *neu.SWRaeumeA1) ||
-        !DatensaetzeLesen(leser, anzahl[LVolumen], *neu.Volumen)) {
-        return -1;
-    }
+    // Why e_P has no value is not stored: find it again.
+    neu.AnlagenfehlwerteErmitteln();
     return 0;
 }
 
@@ -133,6 +160,7 @@ int TProjekt::Oeffnen(TBinaerLeser& leser) {
         return ergebnis;
     }
     StoffTauschen(*this, neu);
+    Anlagenfehlwerte = neu.Anlagenfehlwerte;
     Massensummen->Flush();
     return 0;
 }

@@ -2,10 +2,11 @@
 // the whole variant away when the block fails.
 #pragma once
 
+#include "model/dateifehler.h"
 #include "model/projekt.h"
 #include "platform/kern/binio.h"
 
-// Reads one block into a variant whose stored lists are all empty. Results as
-// TProjekt::Oeffnen; on anything but 0 the variant holds part of the block and is to be
-// deleted.
-int VariantenblockLesen(TBinaerLeser& leser, TProjekt& leer);
+// Reads one block into a variant whose stored lists are all empty and checks its structure
+// (VarianteStrukturPruefen). Results as TProjekt::Oeffnen; on anything but 0 the variant
+// holds part of the block and is to be deleted, and *fehler (when given) says why.
+int VariantenblockLesen(TBinaerLeser& leser, TProjekt& leer, TDateiFehler* fehler = nullptr);

@@ -82,7 +82,7 @@ TCalculator::~TCalculator() = default;
 
 void TCalculator::InitTable() {
     for (const char* n : {"pi", "PI", "Pi"}) {
-        symbole_.push_back({n, 1, 3.14159265359, nullptr});
+        symbole_.emplace(n, TSymbol{1, 3.14159265359, nullptr});
     }
     const std::pair<const char*, Funktion> funktionen[] = {
         {"sqrt", &TCalculator::DoSqrt}, {"sin", &TCalculator::DoSin},
@@ -92,7 +92,7 @@ void TCalculator::InitTable() {
         {"COS", &TCalculator::DoCos},   {"TAN", &TCalculator::DoTan},
         {"LOG", &TCalculator::DoLog10}, {"LN", &TCalculator::DoLn}};
     for (const auto& [n, f] : funktionen) {
-        symbole_.push_back({n, 0, 0.0, f});
+        symbole_.emplace(n, TSymbol{0, 0.0, f});
     }
 }
 
@@ -118,12 +118,16 @@ std::string TCalculator::FehlerText(int code) {
 }
 
 TCalculator::TSymbol* TCalculator::Suchen(const std::string& name) {
-    for (auto& s : symbole_) {
-        if (s.name == name) {
-            return &s;
-        }
+    auto it = symbole_.find(name);
+    return it == symbole_.end() ? nullptr : &it->second;
+}
+
+double TCalculator::Begrenzt(double ergebnis, double a, double b) {
+    if (!std::isfinite(ergebnis) && std::isfinite(a) && std::isfinite(b)) {
+        SetError(2);
+        return Fehlerwert();
     }
-    return nullptr;
+    return ergebnis;
 }
 
 void TCalculator::SetError(const int code) {
@@ -250,7 +254,7 @@ double TCalculator::Calculate(const char* text, short degrees) {
         }
         errno = 0;
         ergebnis = expr();
-        if (errno != 0) {
+        if (errno != 0 || !std::isfinite(ergebnis)) {
             SetError(2);
         }
         if (token_ != PRINT) {
@@ -272,14 +276,20 @@ double TCalculator::expr() {
                 SetError(40);
                 return Fehlerwert();
             }
-            links += term();
+            {
+                const double r = term();
+                links = Begrenzt(links + r, links, r);
+            }
             break;
         case MINUS:
             if (get_token() == END) {
                 SetError(41);
                 return Fehlerwert();
             }
-            links -= term();
+            {
+                const double r = term();
+                links = Begrenzt(links - r, links, r);
+            }
             break;
         default:
             return links;
@@ -296,7 +306,10 @@ double TCalculator::term() {
                 SetError(42);
                 return Fehlerwert();
             }
-            links *= factor();
+            {
+                const double r = factor();
+                links = Begrenzt(links * r, links, r);
+            }
             break;
         case DIV: {
             if (get_token() == END) {
@@ -308,7 +321,7 @@ double TCalculator::term() {
                 SetError(1);
                 return Fehlerwert();
             }
-            links /= d;
+            links = Begrenzt(links / d, links, d);
             break;
         }
         default:
@@ -367,12 +380,12 @@ double TCalculator::prim() {
                 return Fehlerwert();
             }
             if (!s) {
-                symbole_.push_back({n, 1, 0.0, nullptr});
+                s = &symbole_.emplace(n, TSymbol{1, 0.0, nullptr}).first->second;
             }
             get_token();
             double v = expr();
-            // The expression may have added symbols, so look the name up again.
-            Suchen(n)->wert = v;
+            // Elements of the table stay in place when the expression adds symbols.
+            s->wert = v;
             return v;
         }
         TSymbol* s = Suchen(n);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,7 +76,6 @@ private:
     };
     using Funktion = double (TCalculator::*)(double);
     struct TSymbol {
-        std::string name;  // compared with case
         unsigned char art; // 1 variable, 0 function
         double wert;
         Funktion funktion;
@@ -90,6 +90,9 @@ private:
     void InitTable();
     void InitAssoc();
     double Fehlerwert() const { return double(fehlerCode_); }
+    // A result that left the range of double (infinite or not a number) while its operands
+    // were finite: error 2 at the current position and the error value; else the result.
+    double Begrenzt(double ergebnis, double a, double b);
     TSymbol* Suchen(const std::string& name);
     void ArgumentFehler(const char* funktion);
     double Winkel(double x) const;
@@ -104,7 +107,9 @@ private:
     Token token_ = END;
     double zahlWert_ = 0;
     std::string name_;
-    std::vector<TSymbol> symbole_;
+    // Names compared with case; a hashed table keeps lookups fast with many variables, and its
+    // elements stay where they are when others are added.
+    std::unordered_map<std::string, TSymbol> symbole_;
     std::string_view eingabe_;
     int fehlerPosition_ = 0;
     int fehlerZeile_ = 0;

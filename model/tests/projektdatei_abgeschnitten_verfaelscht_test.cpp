@@ -51,14 +51,19 @@ protected:
 };
 
 // One record of every kind (the second summer set stays empty: it holds the same kinds), so
-// that cutting at every byte stays quick.
+// that cutting at every byte stays quick. Its references fit together as the reader demands.
 std::unique_ptr<TProjekt> SchlankeVariante() {
     auto v = std::make_unique<TProjekt>();
+    v->NaechsteBauteilNummer = 2;
+    v->NaechsteFensterNummer = 2;
+    v->NaechsteSWFensterNummer = 1;
     TRBauteil* b = beispiel::Bauteiltyp(1, 0, "Wand");
     b->Flaechenanteile.Add(beispiel::Abschnitt(0, 100, {{"Beton", 200, 2.1, 2400}}));
     b->Texte.Add(beispiel::Zeile(0, "Text"));
     v->Bauteile->Add(b);
-    beispiel::Platzieren(*v, 1, 1, 20)->Masse.Add(beispiel::Masslinie(0, 20));
+    TPBauteil* wand = beispiel::Platzieren(*v, 1, 1, 20);
+    wand->Masse.Add(beispiel::Masslinie(0, 20));
+    wand->FassadenNummer = 0;
     auto* f = new TRFenster;
     f->TypNummer = 0;
     v->Fenster->Add(f);
@@ -66,6 +71,7 @@ std::unique_ptr<TProjekt> SchlankeVariante() {
     w->Nummer = 1;
     w->TypNummer = 0;
     w->Typ = f;
+    w->FassadenNummer = 0;
     f->Verwendungen.Add(TTypNummer(TTypNummer::Fenster, 1));
     v->PFenster->Add(w);
     v->Zusatztexte->Add(beispiel::Zeile(0, "Zusatz"));
@@ -73,9 +79,16 @@ std::unique_ptr<TProjekt> SchlankeVariante() {
     auto* fassade = new TFassade;
     fassade->Nummer = 0;
     fassade->Elemente.Add(TTypNummer(0, 1));
+    fassade->Elemente.Add(TTypNummer(TTypNummer::Fenster, 1));
     v->Fassaden->Add(fassade);
-    v->SWFenster->Add(new TSWFenster);
-    v->SWRaeume->Add(new TSWRaum);
+    auto* swFenster = new TSWFenster;
+    swFenster->Nummer = 0;
+    swFenster->RaumNummer = 0;
+    v->SWFenster->Add(swFenster);
+    auto* raum = new TSWRaum;
+    raum->Nummer = 0;
+    raum->Fenster.Add(TTypNummer(0, 0));
+    v->SWRaeume->Add(raum);
     v->Volumen->Add(beispiel::Masslinie(0, 300));
     return v;
 }

@@ -91,10 +91,17 @@ inline TDimVolumen* Masslinie(int nummer, double wert) {
 }
 
 // A variant with records in every stored list, placed elements linked to their types, and
-// values in the image. Elements are added out of order where the lists sort them.
+// values in the image. Elements are added out of order where the lists sort them. Its
+// references fit together as the editing operations keep them: every placed element stands
+// on one facade, the window in the floor names the floor as its host, numbers lie below
+// their counters and each summer window belongs to its room.
 inline std::unique_ptr<TProjekt> VolleVariante(int nummer) {
     auto v = std::make_unique<TProjekt>();
     v->Variantennummer = int16_t(nummer);
+    v->NaechsteBauteilNummer = 8;
+    v->NaechsteFensterNummer = 3;
+    v->NaechsteSWFensterNummer = 2;
+    v->NaechsteSWFensterNummerA1 = 2;
     std::snprintf(v->Name, sizeof v->Name, "Variante %d", nummer);
     v->V_e = 640.5 + nummer;
     v->Q_h[12] = 23456.5;
@@ -112,9 +119,11 @@ inline std::unique_ptr<TProjekt> VolleVariante(int nummer) {
         v->TypNummern->Add(TTypNummer(b->Bauteilart, b->TypNummer));
     }
     TPBauteil* wand = Platzieren(*v, 4, 1, 42.5);
-    Platzieren(*v, 3, 1, 17.25);
+    Platzieren(*v, 3, 1, 17.25)->FassadenNummer = 0;
     TPBauteil* boden = Platzieren(*v, 7, 2, 96);
     wand->Masse.Add(Masslinie(0, 42.5));
+    wand->FassadenNummer = 1;
+    boden->FassadenNummer = 1;
     boden->Einbauten.Add(TTypNummer(TTypNummer::Fenster, 2));
 
     for (int typNummer : {1, 0}) {
@@ -133,6 +142,10 @@ inline std::unique_ptr<TProjekt> VolleVariante(int nummer) {
         w->Typ = (*v->Fenster)[nummerF - 1];
         w->Typ->Verwendungen.Add(TTypNummer(TTypNummer::Fenster, int16_t(nummerF)));
         w->A = 1.5 * nummerF;
+        w->FassadenNummer = 1;
+        if (nummerF == 2) {
+            w->Traeger = TTypNummer(5, 7);
+        }
         std::snprintf(w->Name, sizeof w->Name, "Fenster %d", nummerF);
         w->Masse.Add(Masslinie(0, w->A));
         v->PFenster->Add(w);
@@ -145,12 +158,18 @@ inline std::unique_ptr<TProjekt> VolleVariante(int nummer) {
         f->Nummer = int16_t(n);
         std::snprintf(f->Name, sizeof f->Name, "Fassade %d", n);
         f->Elemente.Add(TTypNummer(0, int16_t(3 + n)));
+        if (n == 1) {
+            f->Elemente.Add(TTypNummer(5, 7));
+            f->Elemente.Add(TTypNummer(TTypNummer::Fenster, 1));
+            f->Elemente.Add(TTypNummer(TTypNummer::Fenster, 2));
+        }
         f->Texte.Add(Zeile(0, "Fassadentext"));
         v->Fassaden->Add(f);
     }
     for (auto* liste : {v->SWFenster, v->SWFensterA1}) {
         auto* f = new TSWFenster;
         f->Nummer = 1;
+        f->RaumNummer = 0;
         f->A = 2.25;
         std::strcpy(f->Name, "Sommerfenster");
         liste->Add(f);

@@ -37,22 +37,96 @@ bool TBinaerLeser::DateiLesen(const std::string& pfad) {
     return true;
 }
 
-bool TBinaerSchreiber::Speichern(const std::string& pfad) const {
-    return AtomarSpeichern(pfad, daten_.data(), daten_.size());
+bool TBinaerSchreiber::Speichern(const std::string& pfad, int* fehlernummer) const {
+    return AtomarSpeichern(pfad, daten_.data(), daten_.size(), fehlernummer);
 }
 
-bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n) {
-    namespace fs = std::filesystem;
-    fs::path ziel(pfad);
-    fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-    std::string muster = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(muster.data());
-    if (fd < 0) {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file a path names in the end: symbolic links are followed (a relative link from the
+// link's folder); a chain longer than the system follows is left as it is, so that the
+// save fails there as opening it would.
+fs::path EndZiel(const fs::path& pfad) {
+    fs::path ziel = pfad;
+    for (int i = 0; i < 40; ++i) {
+        std::error_code f;
+        if (!fs::is_symlink(fs::symlink_status(ziel, f))) {
+            return ziel;
+        }
+        const fs::path verweis = fs::read_symlink(ziel, f);
+        if (f) {
+            return ziel;
+        }
+        ziel = verweis.is_absolute() ? verweis : ziel.parent_path() / verweis;
+    }
+    return pfad;
+}
+
+// Whether the name is that of a temporary file of a save of `name`: "." name "." and the
+// six characters that mkstemp puts in.
+bool IstRestDatei(const std::string& kandidat, const std::string& name) {
+    const std::string anfang = "." + name + ".";
+    if (kandidat.size() != anfang.size() + 6 || kandidat.compare(0, anfang.size(), anfang) != 0) {
         return false;
     }
+    for (std::size_t i = anfang.size(); i < kandidat.size(); ++i) {
+        const char c = kandidat[i];
+        const bool erlaubt =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!erlaubt) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes what a save of this target that was killed before its rename left in the folder.
+void RestDateienEntfernen(const fs::path& ordner, const std::string& name,
+                          const std::string& eigene) {
+    std::error_code f;
+    for (fs::directory_iterator it(ordner, f), ende; !f && it != ende; it.increment(f)) {
+        const std::string kandidat = it->path().filename().string();
+        std::error_code g;
+        if (kandidat != eigene && IstRestDatei(kandidat, name) &&
+            fs::is_regular_file(fs::symlink_status(it->path(), g))) {
+            fs::remove(it->path(), g);
+        }
+    }
+}
+
+void OrdnerSynchronisieren(const fs::path& ordner) {
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        // The rename is done; a file system that cannot sync folders is no failure of the save.
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, int* fehlernummer) {
+    int fehlerWert = 0;
+    if (fehlernummer) {
+        *fehlernummer = 0;
+    }
+    const fs::path ziel = EndZiel(fs::path(pfad));
+    const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    const std::string name = ziel.filename().string();
+    std::string muster = (ordner / ("." + name + ".XXXXXX")).string();
+    int fd = ::mkstemp(muster.data());
+    if (fd < 0) {
+        if (fehlernummer) {
+            *fehlernummer = errno;
+        }
+        return false;
+    }
+    RestDateienEntfernen(ordner, name, fs::path(muster).filename().string());
     // Keep the permissions of an existing target; a new file gets the usual 0666 & ~umask.
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) == 0) {
+    if (::stat(ziel.c_str(), &st) == 0) {
         ::fchmod(fd, st.st_mode & 07777);
     } else {
         mode_t maske = ::umask(0);
@@ -68,6 +142,7 @@ bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n) 
             continue;
         }
         if (w <= 0) {
+            fehlerWert = w < 0 ? errno : ENOSPC;
             gut = false;
             break;
         }
@@ -75,16 +150,24 @@ bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n) 
         rest -= std::size_t(w);
     }
     if (gut && ::fsync(fd) != 0) {
+        fehlerWert = errno;
         gut = false;
     }
-    if (::close(fd) != 0) {
+    if (::close(fd) != 0 && gut) {
+        fehlerWert = errno;
         gut = false;
     }
-    if (gut && std::rename(muster.c_str(), pfad.c_str()) != 0) {
+    if (gut && std::rename(muster.c_str(), ziel.c_str()) != 0) {
+        fehlerWert = errno;
         gut = false;
     }
     if (!gut) {
         ::unlink(muster.c_str());
+        if (fehlernummer) {
+            *fehlernummer = fehlerWert ? fehlerWert : EIO;
+        }
+        return false;
     }
-    return gut;
+    OrdnerSynchronisieren(ordner);
+    return true;
 }

@@ -82,16 +82,20 @@ public:
     std::size_t Groesse() const { return daten_.size(); }
 
     // Atomic save of everything written (see AtomarSpeichern).
-    bool Speichern(const std::string& pfad) const;
+    bool Speichern(const std::string& pfad, int* fehlernummer = nullptr) const;
 
 private:
     std::string daten_;
 };
 
 // Writes the bytes to a temporary file in the target's folder, checks every write, the flush
-// and the close, then renames it over the target. On any failure the temporary file is
-// removed, the target stays as it was and the result is false.
-bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n);
+// and the close, then renames it over the target and syncs the folder. On any failure the
+// temporary file is removed, the target stays as it was and the result is false; fehlernummer
+// (when given) then receives the errno of the failing step, else 0.
+// A target that is a symbolic link stays one: the file it points to is written. Temporary
+// files that an interrupted earlier save of the same target left behind are removed.
+bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n,
+                     int* fehlernummer = nullptr);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool DateiInhaltLesen(const std::string& pfad, std::string& inhalt);

@@ -1,0 +1,136 @@
+#include "model/dateifehler.h"
+
+#include "platform/kern/text.h"
+
+#include <cerrno>
+
+namespace {
+
+const char* SatzName(TSatzArt s) {
+    switch (s) {
+    case TSatzArt::Dateikopf:
+        return "im Dateikopf";
+    case TSatzArt::Projektdaten:
+        return "in den Projektdaten";
+    case TSatzArt::Variante:
+        return "in den Daten einer Variante";
+    case TSatzArt::Bauteiltyp:
+        return "in einem Bauteiltyp";
+    case TSatzArt::Bauteil:
+        return "in einem Bauteil";
+    case TSatzArt::Fenstertyp:
+        return "in einem Fenstertyp";
+    case TSatzArt::Fenster:
+        return "in einem Fenster";
+    case TSatzArt::Textzeile:
+        return "in einer Textzeile";
+    case TSatzArt::Fassade:
+        return "in einer Fassade";
+    case TSatzArt::Sommerfenster:
+        return "in einem Fenster des sommerlichen Wärmeschutzes";
+    case TSatzArt::Sommerraum:
+        return "in einem Raum des sommerlichen Wärmeschutzes";
+    case TSatzArt::Masslinie:
+        return "in einer Maßlinie";
+    case TSatzArt::Katalogeintrag:
+        return "in einem Katalogeintrag";
+    case TSatzArt::Formel:
+        return "in einer Formel";
+    case TSatzArt::Beschreibung:
+        return "in der Projektbeschreibung";
+    case TSatzArt::Unbekannt:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TDateiFehler TDateiFehler::AusSpeicherfehler(int fehlernummer) {
+    TFehlerGrund g = TFehlerGrund::SchreibFehler;
+    switch (fehlernummer) {
+    case 0:
+        g = TFehlerGrund::Keiner;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        g = TFehlerGrund::KeinPlatz;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        g = TFehlerGrund::KeineBerechtigung;
+        break;
+    case ENOENT:
+    case ENOTDIR:
+        g = TFehlerGrund::OrdnerFehlt;
+        break;
+    default:
+        break;
+    }
+    TDateiFehler f = Aus(g);
+    f.Fehlernummer = fehlernummer;
+    return f;
+}
+
+std::string DateiFehlerText(const TDateiFehler& fehler) {
+    std::string t;
+    const char* satz = SatzName(fehler.Satz);
+    switch (fehler.Grund) {
+    case TFehlerGrund::Keiner:
+        return std::string();
+    case TFehlerGrund::NichtVorhanden:
+        t = "Die Datei ist nicht vorhanden.";
+        break;
+    case TFehlerGrund::NichtLesbar:
+        t = "Die Datei kann nicht geöffnet oder gelesen werden.";
+        break;
+    case TFehlerGrund::FremdeDatei:
+        t = "Die Datei ist keine Datei dieses Programms oder von anderer Art.";
+        break;
+    case TFehlerGrund::NeuereVersion:
+        t = "Die Datei stammt aus einer neueren oder unbekannten Programmversion.";
+        break;
+    case TFehlerGrund::AeltereVersion:
+        t = "Die Datei hat ein älteres Format und muss erst umgewandelt werden.";
+        break;
+    case TFehlerGrund::Abgeschnitten:
+        t = "Die Datei ist beschädigt: sie endet zu früh";
+        if (satz) {
+            t += std::string(" (") + satz + ")";
+        }
+        t += ".";
+        break;
+    case TFehlerGrund::Widerspruch:
+        t = "Die Datei ist beschädigt: ";
+        t += fehler.Hinweis ? fehler.Hinweis : "ihre Daten passen nicht zusammen";
+        if (satz) {
+            t += std::string(" (") + satz + ")";
+        }
+        t += ".";
+        break;
+    case TFehlerGrund::Gesperrt:
+        t = "Die Datei wurde beim Lesen als beschädigt oder veraltet erkannt und wird nicht "
+            "überschrieben.";
+        break;
+    case TFehlerGrund::KeinPlatz:
+        t = "Die Datei kann nicht gespeichert werden: auf dem Datenträger ist kein Platz mehr.";
+        break;
+    case TFehlerGrund::KeineBerechtigung:
+        t = "Die Datei kann nicht gespeichert werden: keine Berechtigung zum Schreiben.";
+        break;
+    case TFehlerGrund::OrdnerFehlt:
+        t = "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.";
+        break;
+    case TFehlerGrund::SchreibFehler:
+        t = "Die Datei kann nicht gespeichert werden.";
+        break;
+    }
+    if (fehler.Variante >= 0 && (fehler.Grund == TFehlerGrund::Abgeschnitten ||
+                                 fehler.Grund == TFehlerGrund::Widerspruch)) {
+        t.pop_back();
+        t += " in Variante " + std::to_string(fehler.Variante) + ".";
+    }
+    return Utf8NachAnsi(t);
+}

@@ -1,0 +1,74 @@
+// Why reading or saving a file of the suite failed, kept beside the readers' and writers'
+// result codes so that the program can tell the user more than "failed".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class TFehlerGrund : std::uint8_t {
+    Keiner,            // no failure
+    NichtVorhanden,    // there is no such file
+    NichtLesbar,       // the file cannot be opened or read
+    FremdeDatei,       // no data file of the suite, or one of another kind
+    NeuereVersion,     // a version this program does not know (newer or foreign)
+    AeltereVersion,    // an older format that must be converted first
+    Abgeschnitten,     // the file ends inside a record
+    Widerspruch,       // the records do not fit together (counts, numbers, references)
+    Gesperrt,          // refused to overwrite a file that was found damaged or outdated
+    KeinPlatz,         // the disk or the quota is full
+    KeineBerechtigung, // no permission to write there, or a read-only file system
+    OrdnerFehlt,       // the target folder does not exist
+    SchreibFehler,     // any other failure of the save
+};
+
+// The kind of record in which a read failed, where it is known.
+enum class TSatzArt : std::uint8_t {
+    Unbekannt,
+    Dateikopf,
+    Projektdaten,
+    Variante,
+    Bauteiltyp,
+    Bauteil,
+    Fenstertyp,
+    Fenster,
+    Textzeile,
+    Fassade,
+    Sommerfenster,
+    Sommerraum,
+    Masslinie,
+    Katalogeintrag,
+    Formel,
+    Beschreibung,
+};
+
+struct TDateiFehler {
+    TFehlerGrund Grund = TFehlerGrund::Keiner;
+    TSatzArt Satz = TSatzArt::Unbekannt;
+    int Variante = -1;             // number (position) of the variant, where known
+    int Fehlernummer = 0;          // errno of a failed save
+    const char* Hinweis = nullptr; // what did not fit together (UTF-8 literal), or null
+
+    bool Fehlerhaft() const { return Grund != TFehlerGrund::Keiner; }
+
+    static TDateiFehler Aus(TFehlerGrund grund, TSatzArt satz = TSatzArt::Unbekannt,
+                            const char* hinweis = nullptr) {
+        TDateiFehler f;
+        f.Grund = grund;
+        f.Satz = satz;
+        f.Hinweis = hinweis;
+        return f;
+    }
+    // The reason of a failed save from the errno of its failing step.
+    static TDateiFehler AusSpeicherfehler(int fehlernummer);
+};
+
+// The German text for the user (Windows-1252), e.g. "Die Datei ist beschädigt: sie endet
+// mitten in einem Bauteil (Variante 2)."; empty for no failure.
+std::string DateiFehlerText(const TDateiFehler& fehler);
+
+// Sets *ziel when the caller asked for the reason.
+inline void FehlerMelden(TDateiFehler* ziel, const TDateiFehler& fehler) {
+    if (ziel) {
+        *ziel = fehler;
+    }
+}
