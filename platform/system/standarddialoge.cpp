@@ -1,0 +1,208 @@
+#include "platform/system/standarddialoge.h"
+
+#include "platform/qt/fenster.h"
+#include "platform/qt/qt_text.h"
+#include "platform/system/dateien.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+TStandardDialogHaken& Haken() {
+    static TStandardDialogHaken h;
+    return h;
+}
+
+QWidget* Eltern(TWindow* f) {
+    return f && f->IsWindow() ? static_cast<QWidget*>(f->GetHandle()) : nullptr;
+}
+
+// Adds the default extension and checks the flags; false when the answer does not pass.
+bool Nacharbeiten(TOpenSaveData& d, bool oeffnen) {
+    std::string p = d.FileName;
+    if (p.empty()) {
+        return false;
+    }
+    std::filesystem::path pfad(p);
+    if (!d.DefExt.empty() && !pfad.has_extension()) {
+        p += "." + d.DefExt;
+    }
+    if (p.size() >= MAX_PATH) {
+        return false;
+    }
+    if (oeffnen && (d.Flags & OFN_FILEMUSTEXIST) && !DateiVorhanden(p.c_str())) {
+        return false;
+    }
+    std::memset(d.FileName, 0, sizeof d.FileName);
+    std::memcpy(d.FileName, p.data(), p.size());
+    return true;
+}
+
+bool DateiDialog(TWindow* eltern, TOpenSaveData& d, bool oeffnen) {
+    if (Haken()) {
+        return Haken()(oeffnen ? TStandardDialog::Oeffnen : TStandardDialog::Speichern, &d) &&
+               Nacharbeiten(d, oeffnen);
+    }
+    QFileDialog dlg(Eltern(eltern), ZuQString(d.Titel));
+    dlg.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg.setFileMode(oeffnen && (d.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+    if (!(d.Flags & OFN_OVERWRITEPROMPT)) {
+        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    QStringList filter = ZuQString(FilterUmsetzen(d.Filter)).split(";;", Qt::SkipEmptyParts);
+    dlg.setNameFilters(filter);
+    if (d.FilterIndex >= 1 && d.FilterIndex <= filter.size()) {
+        dlg.selectNameFilter(filter[d.FilterIndex - 1]);
+    }
+    if (!d.DefExt.empty()) {
+        dlg.setDefaultSuffix(ZuQString(d.DefExt));
+    }
+    std::string name = d.FileName;
+    if (!d.InitialDir.empty()) {
+        dlg.setDirectory(QString::fromStdString(d.InitialDir));
+    }
+    if (!name.empty()) {
+        dlg.selectFile(QString::fromStdString(name));
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+        return false;
+    }
+    // Paths go byte for byte as the file system has them.
+    std::string gewaehlt = QFile::encodeName(dlg.selectedFiles().first()).toStdString();
+    if (gewaehlt.size() >= MAX_PATH) {
+        return false;
+    }
+    std::memset(d.FileName, 0, sizeof d.FileName);
+    std::memcpy(d.FileName, gewaehlt.data(), gewaehlt.size());
+    d.FilterIndex = int(filter.indexOf(dlg.selectedNameFilter())) + 1;
+    return Nacharbeiten(d, oeffnen);
+}
+
+} // namespace
+
+TStandardDialogHaken SetStandardDialogHaken(TStandardDialogHaken haken) {
+    TStandardDialogHaken alt = std::move(Haken());
+    Haken() = std::move(haken);
+    return alt;
+}
+
+std::string FilterUmsetzen(const std::string& filter) {
+    std::string aus;
+    std::size_t i = 0;
+    while (i < filter.size()) {
+        std::size_t a = filter.find('|', i);
+        if (a == std::string::npos) {
+            break;
+        }
+        std::size_t b = filter.find('|', a + 1);
+        std::string text = filter.substr(i, a - i);
+        std::string muster =
+            filter.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        for (char& c : muster) {
+            if (c == ';') {
+                c = ' ';
+            }
+        }
+        if (!aus.empty()) {
+            aus += ";;";
+        }
+        aus += text + " (" + muster + ")";
+        if (b == std::string::npos) {
+            break;
+        }
+        i = b + 1;
+    }
+    return aus;
+}
+
+bool DateiOeffnenDialog(TWindow* eltern, TOpenSaveData& daten) {
+    return DateiDialog(eltern, daten, true);
+}
+
+bool DateiSpeichernDialog(TWindow* eltern, TOpenSaveData& daten) {
+    return DateiDialog(eltern, daten, false);
+}
+
+bool SchriftDialog(TWindow* eltern, TSchriftWahl& wahl) {
+    if (Haken()) {
+        return Haken()(TStandardDialog::Schrift, &wahl);
+    }
+    QFont f(ZuQString(wahl.familie));
+    f.setPixelSize(std::max(1, wahl.hoehe));
+    f.setWeight(QFont::Weight(std::clamp(wahl.gewicht / 10 * 10, 100, 900)));
+    f.setItalic(wahl.kursiv);
+    bool ok = false;
+    QFont neu = QFontDialog::getFont(&ok, f, Eltern(eltern));
+    if (!ok) {
+        return false;
+    }
+    wahl.familie = AusQString(neu.family());
+    if (neu.pixelSize() > 0) {
+        wahl.hoehe = neu.pixelSize();
+    } else {
+        wahl.hoehe = int(neu.pointSizeF() * 96.0 / 72.0 + 0.5);
+    }
+    wahl.gewicht = neu.weight();
+    wahl.kursiv = neu.italic();
+    return true;
+}
+
+bool FarbDialog(TWindow* eltern, TColor& farbe) {
+    if (Haken()) {
+        return Haken()(TStandardDialog::Farbe, &farbe);
+    }
+    QColor c =
+        QColorDialog::getColor(QColor(farbe.Red(), farbe.Green(), farbe.Blue()), Eltern(eltern));
+    if (!c.isValid()) {
+        return false;
+    }
+    farbe = TColor(c.red(), c.green(), c.blue());
+    return true;
+}
+
+bool DruckerDialog(TWindow* eltern, TDruckerWahl& wahl) {
+    if (Haken()) {
+        return Haken()(TStandardDialog::Drucker, &wahl);
+    }
+    QPrinter drucker;
+    if (!wahl.drucker.empty()) {
+        drucker.setPrinterName(ZuQString(wahl.drucker));
+    }
+    drucker.setPageOrientation(wahl.quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    drucker.setCopyCount(wahl.kopien);
+    QPrintDialog dlg(&drucker, Eltern(eltern));
+    dlg.setMinMax(wahl.minSeite, wahl.maxSeite);
+    if (wahl.nurEinrichten) {
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    } else if (wahl.vonSeite > 0) {
+        dlg.setFromTo(wahl.vonSeite, wahl.bisSeite);
+        dlg.setPrintRange(QAbstractPrintDialog::PageRange);
+    }
+    if (dlg.exec() != QDialog::Accepted) {
+        return false;
+    }
+    wahl.drucker = AusQString(drucker.printerName());
+    wahl.quer = drucker.pageLayout().orientation() == QPageLayout::Landscape;
+    wahl.kopien = drucker.copyCount();
+    if (dlg.printRange() == QAbstractPrintDialog::PageRange) {
+        wahl.vonSeite = dlg.fromPage();
+        wahl.bisSeite = dlg.toPage();
+    } else {
+        wahl.vonSeite = wahl.bisSeite = 0;
+    }
+    return true;
+}
