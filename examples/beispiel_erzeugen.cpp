@@ -1,5 +1,5 @@
 // Writes the sample project: beispiel_erzeugen [target file], by default einfamilienhaus.pbt
-// in the current folder.
+// in the current folder, and its description file beside it (".pbe").
 #include "examples/beispielhaus.h"
 #include "main/resources/viruzo_texte.h"
 
@@ -13,7 +13,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path ziel =
         std::filesystem::absolute(argc > 1 ? argv[1] : "einfamilienhaus.pbt");
     auto g = EinfamilienhausErzeugen(ziel.parent_path().string());
-    if (!g->SpeichernAls(ziel.string())) {
+    // The file names the project and its description by name alone, so that it reads the
+    // same wherever it was written; the program keeps the real path when it opens it.
+    std::filesystem::path beschreibung = ziel;
+    beschreibung.replace_extension(".pbe");
+    g->ProjektPfadSetzen(ziel.filename().string());
+    g->BeschreibungPfadSetzen(beschreibung.filename().string());
+    if (!g->Speichern(ziel.string().c_str()) || !g->Beschreibung.Speichern(beschreibung.string())) {
         std::fprintf(stderr, "Das Beispielprojekt konnte nicht geschrieben werden: %s\n",
                      ziel.string().c_str());
         return 1;

@@ -184,6 +184,7 @@ TProjekt::TProjekt(const TProjekt& o) : TProjektDaten(o) {
     });
 
     MeteorologischeDaten = new TMeteorologischeDaten(0);
+    Anlagenfehlwerte = o.Anlagenfehlwerte;
 
     Fenster = new TISListImp<TRFenster>;
     for (const TRFenster* f : *o.Fenster) {

@@ -540,6 +540,9 @@ public:
     // Sets MinFugenklasse: 3 unless the building has at most two full storeys and no
     // ventilation system, then 2.
     void MinFugenklasseBerechnen();
+    // True when every component type has its moisture proof fulfilled (as its last run left
+    // it), false at the first that has not; true without component types. Computes nothing.
+    bool FeuchteBerechnen() const;
 
     // ---- Plant assessment by the table method and e_P (model/physics/anlage_*.cpp,
     // ep_bestimmen.cpp) ----
@@ -554,13 +557,16 @@ public:
     void HA_Berechnen(double A_N);
     void TabVStringsBerechnen();
     // e_P that makes the primary energy meet the target of Q_P_Zielwert, from the permitted
-    // values the variant holds.
+    // values computed first for e_P = 1.
     void eP_AusZielwert();
     // False when e_P of the method k (0 monthly, 1 heating period) has no value.
     bool eP_Verfuegbar(int k) const;
     // Availability of e_P and of the table-method steps; not part of the stored image, set
     // anew by every e_P determination.
     TAnlagenFehlwerte Anlagenfehlwerte;
+    // Sets Anlagenfehlwerte as an e_P determination of the variant as it stands would, and
+    // leaves every stored field as it was: after reading, the reasons are there again.
+    void AnlagenfehlwerteErmitteln();
     // ---- end of the plant assessment ----
 
     // ---- Variant block in the project file (model/variante.cpp) ----

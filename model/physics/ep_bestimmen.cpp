@@ -119,10 +119,11 @@ void TProjekt::eP_Bestimmen() {
     }
 }
 
-// The target comes from the permitted values Q_P_Flaeche_max and Q_P_Volumen_max as the variant
-// holds them; they must be up to date for e_P = 1 before this runs.
+// The target comes from the permitted values, computed here for e_P = 1 from the variant as it
+// stands: limits left by an earlier run would be those of another A/V_e.
 void TProjekt::eP_AusZielwert() {
     e_P[0] = e_P[1] = 1.0;
+    ZulaessigeWerteBerechnen(false);
     const int fall = WelcherNachweisEnEV();
     const bool mitZiel =
         fall == 0 || fall == 2 || fall == 6 || ((fall == 4 || fall == 5) && Q_P_Ausweisen);
@@ -155,6 +156,12 @@ void TProjekt::eP_AusZielwert() {
             Anlagenfehlwerte.eP_Grund = EPZielwertUngueltig;
         }
     }
+}
+
+void TProjekt::AnlagenfehlwerteErmitteln() {
+    const TProjektDaten gespeichert = *this;
+    eP_Bestimmen();
+    static_cast<TProjektDaten&>(*this) = gespeichert;
 }
 
 void TProjekt::TabVBerechnen(double A_N) {

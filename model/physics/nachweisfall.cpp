@@ -1,6 +1,7 @@
 // Which rules apply to a variant, decided from its settings alone: the proof case, the method
 // of proof, the kind of certificate, the balance method in force, the duty of the summer heat
 // protection proof and the minimum joint class of the windows.
+#include "model/bauteil.h"
 #include "model/projekt.h"
 
 namespace {
@@ -145,6 +146,18 @@ bool TProjekt::IstSommerlicherWaermeschutzZuPruefen() {
         return false;
     }
     SommerschutzPflicht = 1;
+    return true;
+}
+
+bool TProjekt::FeuchteBerechnen() const {
+    if (!Bauteile) {
+        return true;
+    }
+    for (const TRBauteil* b : *Bauteile) {
+        if (b->FeuchteErfuellt == 0) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -21,6 +21,20 @@ int Vergleich(double wert, double grenze) {
     return qks_round(grenze, 2) >= qks_round(wert, 2) ? 1 : 2;
 }
 
+// A limit over A/V_e: the row of A/V_e <= 0.2 and the row of A/V_e >= 1.05 hold from their
+// boundary on, the formula in between. The formulas meet the rows only approximately (the
+// primary-energy formula reaches 130 at 1.050073), so a building exactly at a boundary would
+// otherwise get a value a little off its row.
+double NachAV(double k, double formel, double bei02, double bei105) {
+    if (k >= 1.05) {
+        return bei105;
+    }
+    if (k <= 0.2) {
+        return bei02;
+    }
+    return Begrenzt(formel, std::min(bei02, bei105), std::max(bei02, bei105));
+}
+
 } // namespace
 
 void TProjekt::ZulaessigeWerteBerechnen(bool pruefen) {
@@ -54,10 +68,10 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen) {
     auto Q_P_FlaecheGrenze = [&] {
         double grenze;
         if (WarmwasserElektrisch) {
-            grenze = Begrenzt(72.94 + 75.29 * k, 88.0, 152.0);
+            grenze = NachAV(k, 72.94 + 75.29 * k, 88.0, 152.0);
         } else {
             const double anteil = 2600.0 / (100.0 + A_N);
-            grenze = Begrenzt(50.94 + 75.29 * k + anteil, 66.0 + anteil, 130.0 + anteil);
+            grenze = NachAV(k, 50.94 + 75.29 * k + anteil, 66.0 + anteil, 130.0 + anteil);
             Q_P_Reserve = -999.0;
         }
         if (EinZweifamilienhausNT) {
@@ -67,9 +81,9 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen) {
     };
     auto H_T_NormalGrenze = [&] {
         if (!wohngebaeude && f_Fenster > 0.3) {
-            return Begrenzt(0.35 + 0.24 / k, 0.58, 1.55);
+            return NachAV(k, 0.35 + 0.24 / k, 1.55, 0.58);
         }
-        return Begrenzt(0.3 + 0.15 / k, 0.44, 1.05);
+        return NachAV(k, 0.3 + 0.15 / k, 1.05, 0.44);
     };
     // Records the verdict of slot i; a failure in the slot of the method in force (or, with
     // immerVerbindlich, in any compared slot) clears the overall verdict.
@@ -99,7 +113,7 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen) {
         if (wohngebaeude) {
             Q_P_Flaeche_max = Q_P_FlaecheGrenze() * faktor;
         } else {
-            Q_P_Volumen_max = Begrenzt(9.9 + 24.1 * k, 14.72, 35.21) * faktor;
+            Q_P_Volumen_max = NachAV(k, 9.9 + 24.1 * k, 14.72, 35.21) * faktor;
         }
         H_T_Strich_max = H_T_NormalGrenze() * faktor;
         if (!pruefen) {
@@ -132,7 +146,7 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen) {
     case 1:
     case 3:
     case 7:
-        H_T_Strich_max = Begrenzt(0.53 + 0.1 / k, 0.63, 1.03);
+        H_T_Strich_max = NachAV(k, 0.53 + 0.1 / k, 1.03, 0.63);
         if (fall == 7) {
             H_T_Strich_max *= 1.5;
         }

@@ -117,6 +117,31 @@ TEST_F(EnEVTreiber, OhneFlaecheBleibenDieErgebnisseDesLetztenLaufs) {
     EXPECT_EQ(v_->StatusWerte[0], 0);
 }
 
+// e_P from the target primary energy: one recalculation gives the e_P whose primary energy is
+// exactly the permitted value, for a variant never calculated and after its volume changed.
+TEST_F(EnEVTreiber, E_PAusDemZielwertStimmtNachEinemLauf) {
+    v_->AnlagenVerfahren = 4;
+    v_->Q_P_Zielwert = 0;
+    v_->Q_P_Zuschlag = 0;
+    v_->Q_P_Flaeche_max = v_->Q_P_Volumen_max = 0;
+    v_->e_P[0] = v_->e_P[1] = 0;
+
+    double vorher = 0;
+    for (double faktor : {1.0, 0.8}) {
+        SCOPED_TRACE(faktor);
+        v_->V_e *= faktor;
+        v_->Neuberechnen();
+        const int k = v_->Verfahrensindex;
+        ASSERT_GT(v_->Q_P_Flaeche_max, 0.0);
+        EXPECT_NE(v_->Q_P_Flaeche_max, vorher);
+        EXPECT_GT(v_->e_P[k], 0.0);
+        EXPECT_NEAR(v_->Q_P_Flaeche[k], v_->Q_P_Flaeche_max, 1e-9);
+        EXPECT_EQ(v_->StatusQ_P[k], 1);
+        EXPECT_EQ(v_->NachweisErfuellt, 1);
+        vorher = v_->Q_P_Flaeche_max;
+    }
+}
+
 TEST(EnEVTreiberOhneGeometrie, EingegebenerHeizwaermebedarfBestimmtNurE_P) {
     struct Fall {
         int quelle, verfahren;

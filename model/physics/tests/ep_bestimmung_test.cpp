@@ -223,20 +223,26 @@ TEST(EPDetermination, TargetPrimaryEnergy) {
         const char* was;
         int16_t heizungsart;
         uint8_t ausweisen;
+        int16_t nutzung;
         int16_t ziel;
-        double zuschlag, flaeche_max, volumen_max;
+        double zuschlag;
         double e0, e1;
     };
-    // A_N 200, V_e 600, Q[0] 6000 as the balance left it, Q_h[13] + Q_W = 12000.
+    // A_N 200, V_e 600, A' 300 (A/V_e 0.5), Q[0] 6000 as the balance left it,
+    // Q_h[13] + Q_W = 12000. The permitted values are those of A/V_e 0.5: 97.2517 kWh/(m²a)
+    // for a residential building, 21.95 kWh/(m³a) for another.
+    const double wohnen = 50.94 + 75.29 * 0.5 + 2600.0 / 300.0;
     const TFall faelle[] = {
-        {"60 per m²", 0, 1, 1, 0, 100, 0, 2.0, 1.0},
-        {"60 per m² less 15 %", 0, 1, 1, -15, 100, 0, 1.7, 0.85},
-        {"40 per m²", 0, 1, 2, 0, 100, 0, 8000.0 / 6000, 8000.0 / 12000},
-        {"permitted value per m²", 0, 1, 0, 10, 75, 0, 1.1 * 15000 / 6000, 1.1 * 15000 / 12000},
-        {"per volume, 19.2", 0, 1, 1, 0, 0, 30, 19.2 * 600 / 6000, 19.2 * 600 / 12000},
-        {"per volume, permitted", 0, 1, 0, 0, 0, 30, 18000.0 / 6000, 18000.0 / 12000},
-        {"case 4 without asking", 1, 0, 1, 0, 100, 0, 1.0, 1.0},
-        {"case 4 asking", 1, 1, 1, 0, 100, 0, 2.0, 1.0},
+        {"60 per m²", 0, 1, 0, 1, 0, 2.0, 1.0},
+        {"60 per m² less 15 %", 0, 1, 0, 1, -15, 1.7, 0.85},
+        {"40 per m²", 0, 1, 0, 2, 0, 8000.0 / 6000, 8000.0 / 12000},
+        {"permitted value per m²", 0, 1, 0, 0, 10, 1.1 * wohnen * 200 / 6000,
+         1.1 * wohnen * 200 / 12000},
+        {"per volume, 19.2", 0, 1, 1, 1, 0, 19.2 * 600 / 6000, 19.2 * 600 / 12000},
+        {"per volume, permitted", 0, 1, 1, 0, 0, 21.95 * 600 / 6000, 21.95 * 600 / 12000},
+        {"case 4 without asking", 1, 0, 0, 1, 0, 1.0, 1.0},
+        // The specially heated cases have no primary-energy limit: the volume rule applies.
+        {"case 4 asking", 1, 1, 0, 1, 0, 19.2 * 600 / 6000, 19.2 * 600 / 12000},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -244,12 +250,16 @@ TEST(EPDetermination, TargetPrimaryEnergy) {
         p->q_hQuelle = 0;
         p->A_N = 200;
         p->V_e = 600;
+        p->A_Bauteile = 250;
+        p->A_Fenster = 50;
+        p->Nutzung = f.nutzung;
         p->Heizungsart = f.heizungsart;
         p->Q_P_Ausweisen = f.ausweisen;
         p->Q_P_Zielwert = f.ziel;
         p->Q_P_Zuschlag = f.zuschlag;
-        p->Q_P_Flaeche_max = f.flaeche_max;
-        p->Q_P_Volumen_max = f.volumen_max;
+        // Limits of an earlier run play no part.
+        p->Q_P_Flaeche_max = 75;
+        p->Q_P_Volumen_max = 30;
         p->Q[0] = 6000;
         p->Q_h[13] = 10000;
         p->Q_W = 2000;

@@ -1,8 +1,11 @@
 // The proof case, method, certificate kind, start check, simplified method, summer protection
 // duty and minimum joint class of a variant, as tables over every branch of their decisions.
+#include "model/bauteil.h"
 #include "model/projekt.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -234,5 +237,31 @@ TEST(Nachweisfall, MinimumJointClass) {
         p.Lueftungsanlage = f.lueftung;
         p.MinFugenklasseBerechnen();
         EXPECT_EQ(p.MinFugenklasse, f.klasse) << f.zweiGeschosse << " " << f.lueftung;
+    }
+}
+
+TEST(Nachweisfall, FeuchteschutzDerVarianteAusDenBauteiltypen) {
+    struct TFall {
+        const char* was;
+        std::vector<int16_t> erfuellt; // FeuchteErfuellt of each component type in list order
+        bool soll;
+    };
+    const TFall faelle[] = {
+        {"no component types", {}, true},
+        {"one passing", {1}, true},
+        {"one failing, one passing", {0, 1}, false},
+        {"passing, then failing", {1, 0}, false},
+        {"any non-zero counts as fulfilled", {1, -1, 2}, true},
+    };
+    for (const TFall& f : faelle) {
+        TProjekt p;
+        int16_t nummer = 0;
+        for (int16_t e : f.erfuellt) {
+            auto* b = new TRBauteil;
+            b->TypNummer = ++nummer;
+            b->FeuchteErfuellt = e;
+            p.Bauteile->Add(b);
+        }
+        EXPECT_EQ(p.FeuchteBerechnen(), f.soll) << f.was;
     }
 }

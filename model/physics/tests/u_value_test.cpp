@@ -165,6 +165,29 @@ TEST(UValue, WeaklyVentilatedLayerRaisesU) {
     EXPECT_EQ(e.DeltaU_SchwachBelueftet, 0);
 }
 
+TEST(UValue, WeaklyVentilatedLayerThresholdOfTheResistanceOutside) {
+    struct TFall {
+        const char* was;
+        double rVerkleidung; // resistance of the cladding outside the air layer of R 0.09
+        double senkung;      // by how much R_T falls
+    };
+    const TFall faelle[] = {
+        {"0.1499 outside: counted whole", 0.0599, 0.0},
+        {"0.1501 outside: cut to 0.15", 0.0601, 0.0001},
+        {"0.2 outside: cut to 0.15", 0.11, 0.05},
+    };
+    for (const TFall& f : faelle) {
+        TEinfachBauteil e;
+        AufbauSetzen(e, {{100, 0.05},
+                         {40, 0.04 / 0.09, 1, 0, Luft, HorizontalSchwach},
+                         {10, 0.01 / f.rVerkleidung}});
+        e.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false);
+        const double R_T = 0.13 + 2 + 0.09 + f.rVerkleidung + 0.04;
+        EXPECT_NEAR(e.U, 1 / (R_T - f.senkung), 1e-9) << f.was;
+        EXPECT_EQ(e.DeltaU_SchwachBelueftet > 0, f.senkung > 0) << f.was;
+    }
+}
+
 TEST(UValue, InvertedRoofSurchargeByShareOfResistanceBelowTheWaterproofing) {
     // Concrete with a membrane of s_d > 10 m, then the insulation above it. The share
     // r = R_u / R_T decides the surcharge.
