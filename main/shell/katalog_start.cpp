@@ -1,0 +1,171 @@
+#include "main/shell/katalog_start.h"
+
+#include "main/shell/shell_zustand.h"
+#include "model/katalog.h"
+#include "platform/kern/text.h"
+#include "platform/qt/fenster.h"
+#include "platform/kern/messagebox.h"
+
+#include <cstdio>
+
+namespace {
+
+TKatalogKonverter& Konverter() {
+    static TKatalogKonverter k;
+    return k;
+}
+
+// Element word and file prefix of each kind.
+std::string Elementwort(int art) {
+    static const UINT nummern[] = {7085, 7086, 7087, 7088};
+    return art >= 0 && art <= 3 ? LadeText(nummern[art]) : std::string();
+}
+const char* Dateipraefix(int art) {
+    static const char* const praefixe[] = {"BS_", "BT_", "FNST_", ""};
+    return art >= 0 && art <= 3 ? praefixe[art] : "";
+}
+
+// Catalogue word and file tag of each catalogue index.
+std::string Katalogwort(int index) {
+    switch (index) {
+    case 0:
+        return "DIN";
+    case 1:
+        return LadeText(7089);
+    case 2:
+        return LadeText(7090);
+    case 3:
+        return "BAK";
+    }
+    return "";
+}
+const char* Dateikennung(int index) {
+    static const char* const kennungen[] = {"DIN.", "QKS.", "ANW.", "BAK."};
+    return index >= 0 && index <= 3 ? kennungen[index] : "";
+}
+
+// The old version as the first line and as the backup line name it.
+const char* AlteVersion(int code) {
+    static const char* const namen[] = {"WSVO 1.0", "WSVO 1.0/2.0", "WSVO 3.0", "WSVO 4.0",
+                                        "WSVO 5.0", "WSVO 6.0",     "WSVO 7.0", "EnEV 1.0"};
+    return code >= 2 && code <= 9 ? namen[code - 2] : "";
+}
+const char* AlteVersionSicherung(int code) {
+    if (code == 7) {
+        return "6.0";
+    }
+    if (code == 8) {
+        return "7.0";
+    }
+    return AlteVersion(code);
+}
+
+std::string Formatiert(UINT nummer, const std::string& wert) {
+    char puffer[250];
+    std::snprintf(puffer, sizeof puffer, LadeText(nummer).c_str(), wert.c_str());
+    return puffer;
+}
+
+HWND Besitzer(TWindow* client) {
+    return client ? client->GetHandle() : nullptr;
+}
+
+// Reads the file of the index into the catalogue of the kind; -1 without such a catalogue.
+int Oeffnen(int art, int index) {
+    switch (art) {
+    case KATALOG_BAUSTOFF:
+        return BaustoffKatalog ? BaustoffKatalog->Oeffnen(index) : -1;
+    case KATALOG_FENSTER:
+        return FensterKatalog ? FensterKatalog->Oeffnen(index) : -1;
+    case KATALOG_BAUTEIL:
+        return BauteilKatalog ? BauteilKatalog->Oeffnen(index) : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+TKatalogKonverter SetKatalogKonverter(TKatalogKonverter konverter) {
+    TKatalogKonverter alt = std::move(Konverter());
+    Konverter() = std::move(konverter);
+    return alt;
+}
+
+bool KatalogKonvertierbar(int code, int art) {
+    switch (art) {
+    case KATALOG_BAUSTOFF:
+        return code == 3 || code == 4 || code == 5 || code == 7 || code == 8;
+    case KATALOG_BAUTEIL:
+        return code >= 2 && code <= 8;
+    case KATALOG_FENSTER:
+        return code == 3 || code == 4 || code == 7 || code == 8 || code == 9;
+    }
+    return false;
+}
+
+TKatalogMeldung KatalogFehlerMeldung(int art, int index) {
+    TKatalogMeldung m;
+    m.caption = Katalogwort(index) + " " + Elementwort(art) + "-Datei";
+    m.text = Formatiert(7091, m.caption) + "\r\n" + LadeText(7092) + "\r\n" +
+             Formatiert(7093, m.caption);
+    return m;
+}
+
+TKatalogMeldung KatalogKonvertierMeldung(int code, int art, int index, const char* ext) {
+    TKatalogMeldung m;
+    m.caption = Elementwort(art) + "-Datei konvertieren";
+    m.text = "Die " + Katalogwort(index) + " " + Elementwort(art) + "-Datei Version " +
+             AlteVersion(code) + " wurde in die Version EnEV 4.0 konvertiert.\r\n" +
+             "Eine Sicherungskopie der Version " + AlteVersionSicherung(code) + " wurde unter " +
+             Dateipraefix(art) + Dateikennung(index) + (ext ? ext : "") + " gespeichert.";
+    return m;
+}
+
+bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
+    if (code == 1) {
+        TKatalogMeldung m = KatalogFehlerMeldung(art, index);
+        MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    if (code < 2 || code > 9) {
+        return false;
+    }
+    char ext[16] = {};
+    bool konvertiert = KatalogKonvertierbar(code, art) && Konverter() &&
+                       Konverter()(code, art, index, ext, sizeof ext);
+    ext[sizeof ext - 1] = 0;
+    if (!konvertiert) {
+        // Telling the user of a conversion that did not happen would hide that the file's
+        // elements are missing: the file is reported as not available instead.
+        TKatalogMeldung m = KatalogFehlerMeldung(art, index);
+        MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
+        return true;
+    }
+    TKatalogMeldung m = KatalogKonvertierMeldung(code, art, index, ext);
+    MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
+    // The converted file in its current format.
+    if (int neu = Oeffnen(art, index); neu != 0) {
+        KatalogDateiKonvertieren(client, neu == -1 ? 0 : 1, art, index);
+    }
+    return true;
+}
+
+void KatalogeLesen(TWindow* client) {
+    if (BaustoffKatalog) {
+        BaustoffKatalog->Namensliste.Flush();
+        BaustoffKatalog->Liste.Flush();
+        for (int i = 0; i <= 3; ++i) {
+            KatalogDateiKonvertieren(client, BaustoffKatalog->Oeffnen(i), KATALOG_BAUSTOFF, i);
+        }
+    }
+    if (FensterKatalog) {
+        for (int i = 0; i <= 3; ++i) {
+            KatalogDateiKonvertieren(client, FensterKatalog->Oeffnen(i), KATALOG_FENSTER, i);
+        }
+    }
+    if (BauteilKatalog) {
+        for (int i = 1; i <= 2; ++i) {
+            KatalogDateiKonvertieren(client, BauteilKatalog->Oeffnen(i), KATALOG_BAUTEIL, i);
+        }
+    }
+}

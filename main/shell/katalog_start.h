@@ -1,0 +1,43 @@
+// The catalogue files at start-up: the ten files of the three catalogues in their order, and
+// the answer to each file's read result (an unreadable file is reported; a file of an older
+// format is converted and the user told where its backup lies).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class TWindow;
+
+// Kinds of catalogue.
+enum : int { KATALOG_BAUSTOFF = 0, KATALOG_BAUTEIL = 1, KATALOG_FENSTER = 2, KATALOG_KLIMA = 3 };
+
+// Converts file `index` of the catalogue of kind `art`, whose reader answered `code` (2 to 9),
+// to the current format and writes the extension given to the backup of the old file into
+// ext (n bytes). True when the file was converted.
+using TKatalogKonverter =
+    std::function<bool(int code, int art, int index, char* ext, std::size_t n)>;
+// Installs the converter; returns the previous one. Without one no old file is converted.
+TKatalogKonverter SetKatalogKonverter(TKatalogKonverter konverter);
+// Whether a converter step exists for the reader's code and the kind.
+bool KatalogKonvertierbar(int code, int art);
+
+// A message as it is shown: caption and text in Windows-1252.
+struct TKatalogMeldung {
+    std::string caption;
+    std::string text;
+};
+// The file cannot be used ("Fehler bei ... öffnen").
+TKatalogMeldung KatalogFehlerMeldung(int art, int index);
+// The file was converted; ext is the backup's extension.
+TKatalogMeldung KatalogKonvertierMeldung(int code, int art, int index, const char* ext);
+
+// The answer to one file's read result, messages owned by `client`: 0 nothing; 1 the error
+// message; 2 to 9 conversion, the message, and the file read again. A file that cannot be
+// converted is reported like an unreadable one and stays closed. Returns true when a message
+// was shown.
+bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index);
+
+// Empties the three catalogues of the shell state and reads their files in order: materials
+// 0 to 3, windows 0 to 3, component build-ups 1 and 2.
+void KatalogeLesen(TWindow* client);

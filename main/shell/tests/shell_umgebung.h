@@ -1,0 +1,95 @@
+// A private world for one shell test: the user's config folder (gebplan.ini, registry store)
+// and the program's data folder in a fresh temporary folder, the shell state at zero, help
+// calls and ends of the process recorded instead of carried out.
+#pragma once
+
+#include "main/shell/shell_zustand.h"
+#include "main/shell/viruzo_anwendung.h"
+#include "main/shell/viruzo_client.h"
+#include "main/shell/viruzo_start.h"
+#include "platform/kern/hilfe.h"
+#include "platform/kern/profile.h"
+#include "platform/qt/anwendung.h"
+#include "platform/system/registry.h"
+#include "testing/test_hilfen.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline std::string BeispielProjekt() {
+    return std::filesystem::weakly_canonical(std::string(KV_TEST_QUELLE) +
+                                             "/../../../examples/einfamilienhaus.pbt")
+        .string();
+}
+
+class TShellUmgebung {
+public:
+    TShellUmgebung() {
+        konfig = verzeichnis.Datei("konfig");
+        daten = verzeichnis.Datei("daten");
+        std::filesystem::create_directories(konfig);
+        std::filesystem::create_directories(daten);
+        WindowsVerzeichnisSetzen(konfig);
+        RegistryPfadSetzen(konfig + "/registry.kvreg");
+        ShellZustandZuruecksetzen();
+        ProgrammPfadSetzen(daten);
+        hilfeVorher_ = SetHilfeHaken([this](const THilfeAufruf& a) {
+            hilfe.push_back(a);
+            return hilfeAntwort;
+        });
+        endeVorher_ = SetProzessEndeHaken([this](int code) { enden.push_back(code); });
+    }
+    ~TShellUmgebung() {
+        SetProzessEndeHaken(std::move(endeVorher_));
+        SetHilfeHaken(std::move(hilfeVorher_));
+        ShellZustandZuruecksetzen();
+        KommandozeileSetzen("");
+        RegistryPfadSetzen("");
+        WindowsVerzeichnisSetzen("");
+    }
+    TShellUmgebung(const TShellUmgebung&) = delete;
+    TShellUmgebung& operator=(const TShellUmgebung&) = delete;
+
+    // gebplan.ini of the user with this content.
+    void Gebplan(const std::string& inhalt) const { TextAlsDatei(konfig + "/gebplan.ini", inhalt); }
+
+    TTestVerzeichnis verzeichnis;
+    std::string konfig;
+    std::string daten;
+    std::vector<THilfeAufruf> hilfe;
+    bool hilfeAntwort = false;
+    std::vector<int> enden;
+
+private:
+    THilfeHaken hilfeVorher_;
+    TProzessEndeHaken endeVorher_;
+};
+
+// viruzo as it starts on a command line: application, main window, the client's set-up and
+// the messages it posted (the splash's close, the bars, the project's opening).
+inline void LeerlaufAbwarten() {
+    // The loop runs until it has waited for input at least once: the posted messages are
+    // through and the idle work (the splash's timer of 0 ms) has run.
+    QEventLoop schleife;
+    QTimer::singleShot(30, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    TApplication::PumpWaitingMessages();
+}
+
+class TGestarteteShell {
+public:
+    explicit TGestarteteShell(const std::string& kommandozeile) {
+        KommandozeileSetzen(kommandozeile);
+        app = std::make_unique<gebplanApp>();
+        app->InitInstance();
+        LeerlaufAbwarten();
+    }
+    TViruzoRahmen& Rahmen() const { return *app->GetRahmen(); }
+    rarezevORARuzori& Client() const { return *app->GetClient(); }
+
+    std::unique_ptr<gebplanApp> app;
+};

@@ -1,0 +1,92 @@
+#include "main/shell/viruzo_start.h"
+
+#include "main/shell/viruzo_anwendung.h"
+#include "platform/kern/profile.h"
+#include "platform/kern/text.h"
+#include "platform/system/prozess.h"
+#include "platform/kern/messagebox.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string& Zeile() {
+    static std::string z;
+    return z;
+}
+
+} // namespace
+
+const UINT ProjektverwaltungNachricht =
+    RegisterWindowMessage("QKS_SENDERPROJEKTVERWALTUNG_AN_ENEV");
+
+std::string KommandozeileAus(int argc, char** argv) {
+    std::string z;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            z += ' ';
+        }
+        z += argv[i];
+    }
+    return z;
+}
+
+void KommandozeileSetzen(const std::string& zeile) {
+    Zeile() = zeile;
+}
+
+const std::string& Kommandozeile() {
+    return Zeile();
+}
+
+bool StartPruefen(const std::string& zeile) {
+    // The name is what follows the last separator; its extension begins at its last dot.
+    std::size_t trenner = zeile.find_last_of("/\\:");
+    std::string name = trenner == std::string::npos ? zeile : zeile.substr(trenner + 1);
+    std::size_t punkt = name.rfind('.');
+    if (punkt == std::string::npos) {
+        return false;
+    }
+    return std::strncmp(name.c_str() + punkt, ".pbt", 4) == 0;
+}
+
+std::string DatenOrdnerSuchen(const std::string& exeOrdner) {
+    std::error_code ec;
+    fs::path exe(exeOrdner);
+    for (const fs::path& p : {exe.parent_path() / "share" / "kolviren", exe / "daten"}) {
+        if (fs::is_directory(p, ec)) {
+            return p.lexically_normal().string();
+        }
+    }
+    return exeOrdner;
+}
+
+std::string ExePfad() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
+std::string ExeOrdner() {
+    std::string pfad = ExePfad();
+    return pfad.empty() ? std::string(".") : fs::path(pfad).parent_path().string();
+}
+
+int OwlMain(int argc, char** argv) {
+    std::string zeile = KommandozeileAus(argc, argv);
+    if (!StartPruefen(zeile)) {
+        MessageBox(nullptr, LadeText(7080).c_str(), LadeText(7081).c_str(), MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    KommandozeileSetzen(zeile);
+    ProgrammVerzeichnisSetzen(DatenOrdnerSuchen(ExeOrdner()));
+    BusStarten("viruzo");
+    gebplanApp app;
+    int code = app.Run();
+    BusBeenden();
+    return code;
+}
