@@ -6,8 +6,4 @@ bash scripts/install-deps.sh
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
-if [ -x "$build/main/viruzo" ] && [ -f examples/einfamilienhaus.pbt ]; then
-    exec "$build/main/viruzo" "$PWD/examples/einfamilienhaus.pbt"
-fi
-echo "Gebaut. Das Rechenprogramm viruzo gibt es noch nicht; gestartet würde:"
-echo "  $build/main/viruzo $PWD/examples/einfamilienhaus.pbt"
+exec "$build/main/viruzo" "$PWD/examples/einfamilienhaus.pbt"
