@@ -28,7 +28,7 @@ TTestVerzeichnis::~TTestVerzeichnis() {
 
 TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten)
     : antworten_(std::move(antworten)) {
-    vorher_ = SetMessageBoxHook([this](const TMessageBoxAufruf& a) {
+    vorher_ = SetMessageBoxHaken([this](const TMessageBoxAufruf& a) {
         aufrufe_.push_back(a);
         if (!antworten_.empty()) {
             int r = antworten_.front();
@@ -40,7 +40,7 @@ TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten)
 }
 
 TMessageBoxProtokoll::~TMessageBoxProtokoll() {
-    SetMessageBoxHook(std::move(vorher_));
+    SetMessageBoxHaken(std::move(vorher_));
 }
 
 std::string DateiAlsText(const std::string& pfad) {

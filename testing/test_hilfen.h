@@ -32,7 +32,7 @@ public:
 private:
     std::vector<TMessageBoxAufruf> aufrufe_;
     std::deque<int> antworten_;
-    TMessageBoxHook vorher_;
+    TMessageBoxHaken vorher_;
 };
 
 std::string DateiAlsText(const std::string& pfad);

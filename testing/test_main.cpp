@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     PlattformStarten(argc, argv);
     ViruzoTexteRegistrieren();
     ViruzoBilderRegistrieren();
-    SetMessageBoxHook([](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
+    SetMessageBoxHaken([](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
     // A modal dialog that no test scripts ends with Cancel.
     SetModalHaken([](TDialog&) {});
     testing::InitGoogleTest(&argc, argv);

@@ -2,9 +2,9 @@
 
 namespace {
 
-TMessageBoxHook& Hook() {
-    static TMessageBoxHook hook;
-    return hook;
+TMessageBoxHaken& Haken() {
+    static TMessageBoxHaken haken;
+    return haken;
 }
 
 TMessageBoxAnzeige& Anzeige() {
@@ -31,9 +31,9 @@ std::vector<TMessageBoxKnopf> MessageBoxKnoepfe(UINT type) {
     }
 }
 
-TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook) {
-    TMessageBoxHook alt = std::move(Hook());
-    Hook() = std::move(hook);
+TMessageBoxHaken SetMessageBoxHaken(TMessageBoxHaken haken) {
+    TMessageBoxHaken alt = std::move(Haken());
+    Haken() = std::move(haken);
     return alt;
 }
 
@@ -51,8 +51,8 @@ int MessageBoxStandardAntwort(UINT type) {
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     TMessageBoxAufruf aufruf{owner, text ? text : "", caption ? caption : "", type};
-    if (Hook()) {
-        return Hook()(aufruf);
+    if (Haken()) {
+        return Haken()(aufruf);
     }
     if (Anzeige()) {
         return Anzeige()(aufruf);

@@ -22,8 +22,8 @@ struct TMessageBoxAufruf {
 
 // With a hook set, MessageBox calls it instead of showing anything and returns its answer.
 // An empty function removes the hook. Returns the previous hook.
-using TMessageBoxHook = std::function<int(const TMessageBoxAufruf&)>;
-TMessageBoxHook SetMessageBoxHook(TMessageBoxHook hook);
+using TMessageBoxHaken = std::function<int(const TMessageBoxAufruf&)>;
+TMessageBoxHaken SetMessageBoxHaken(TMessageBoxHaken haken);
 
 // The box that shows a message to the user, called when no hook is set. Returns the previous
 // one.
