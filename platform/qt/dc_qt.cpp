@@ -19,7 +19,13 @@ QColor Farbe(TColor c) {
 // The hatch spacing in logical units.
 constexpr double kSchraffurAbstand = 8.0;
 
-// The face of the font's table as the window system draws it, at the reference size.
+QTransform Abbildung(const TDCZustand& z) {
+    double sx = z.SkalaX(), sy = z.SkalaY();
+    return QTransform(sx, 0, 0, sy, z.GeraetX(0), z.GeraetY(0));
+}
+
+} // namespace
+
 QFont QtSchrift(const TSchriftInfo& si, const LOGFONT& lf) {
     QFont f(QString::fromLatin1(si.masse->familie));
     f.setPixelSize(kReferenzPixel);
@@ -36,13 +42,6 @@ QFont QtSchrift(const TSchriftInfo& si, const LOGFONT& lf) {
     f.setStrikeOut(lf.lfStrikeOut != 0);
     return f;
 }
-
-QTransform Abbildung(const TDCZustand& z) {
-    double sx = z.SkalaX(), sy = z.SkalaY();
-    return QTransform(sx, 0, 0, sy, z.GeraetX(0), z.GeraetY(0));
-}
-
-} // namespace
 
 TQtAusgabe::TQtAusgabe(QPainter* painter, TSize geraet, int aufloesung, bool raster)
     : painter_(painter), groesse_(geraet), dpi_(aufloesung), raster_(raster) {}

@@ -4,12 +4,17 @@
 
 #include "platform/qt/dc.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
 #include <memory>
 
 class QPagedPaintDevice;
+struct TSchriftInfo;
+
+// The face of a font's metric table as the window system draws it, at the reference size.
+QFont QtSchrift(const TSchriftInfo& si, const LOGFONT& lf);
 
 // Draws the primitives of a context with a painter, in device pixels of its device.
 class TQtAusgabe : public TDCAusgabe {
