@@ -6,6 +6,11 @@
 
 namespace {
 
+TStandardDruckerHaken& Haken() {
+    static TStandardDruckerHaken haken;
+    return haken;
+}
+
 bool OhneDrucker() {
     // The offscreen platform stands for a machine without printers, so that tests do not
     // depend on the printers of the machine they run on.
@@ -21,8 +26,17 @@ void Fuellen(const QPrinterInfo& p, TDruckerInfo& info) {
 
 } // namespace
 
+TStandardDruckerHaken SetStandardDruckerHaken(TStandardDruckerHaken haken) {
+    TStandardDruckerHaken alt = std::move(Haken());
+    Haken() = std::move(haken);
+    return alt;
+}
+
 bool StandardDrucker(TDruckerInfo& info) {
     info = TDruckerInfo{};
+    if (Haken()) {
+        return Haken()(info);
+    }
     if (OhneDrucker()) {
         return false;
     }

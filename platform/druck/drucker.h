@@ -1,6 +1,7 @@
 // The printers of the system, as far as the suite asks about them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 struct TDruckerInfo {
@@ -15,3 +16,8 @@ bool StandardDrucker(TDruckerInfo& info);
 
 // A printer by name; false when there is no such printer.
 bool DruckerAbfragen(const std::string& name, TDruckerInfo& info);
+
+// Test seam: with a hook set, StandardDrucker asks it instead of the system. An empty
+// function removes the hook; returns the previous one.
+using TStandardDruckerHaken = std::function<bool(TDruckerInfo&)>;
+TStandardDruckerHaken SetStandardDruckerHaken(TStandardDruckerHaken haken);

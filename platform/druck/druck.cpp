@@ -1,0 +1,589 @@
+#include "platform/druck/druck.h"
+#include "platform/druck/drucker.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
+#include "platform/qt/dc_qt.h"
+#include "platform/qt/fenster.h"
+#include "platform/qt/qt_text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+TDruckDialogHaken& DialogHaken() {
+    static TDruckDialogHaken haken;
+    return haken;
+}
+
+bool Offscreen() {
+    return !qApp || QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+QPageSize Seitenformat(int papier) {
+    switch (papier) {
+    case DMPAPER_LETTER:
+        return QPageSize(QPageSize::Letter);
+    case DMPAPER_A3:
+        return QPageSize(QPageSize::A3);
+    case DMPAPER_A5:
+        return QPageSize(QPageSize::A5);
+    default:
+        return QPageSize(QPageSize::A4);
+    }
+}
+
+int PapierAusFormat(const QPageSize& s) {
+    switch (s.id()) {
+    case QPageSize::Letter:
+        return DMPAPER_LETTER;
+    case QPageSize::A3:
+        return DMPAPER_A3;
+    case QPageSize::A5:
+        return DMPAPER_A5;
+    default:
+        return DMPAPER_A4;
+    }
+}
+
+QPageLayout::Orientation Ausrichtung(int o) {
+    return o == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// The file a PDF job without a file of its own goes to: the title in the user's documents.
+std::string StandardPdfDatei(const std::string& titel) {
+    QString name = ZuQString(titel).trimmed();
+    static const QString verboten = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name) {
+        if (verboten.contains(c) || c.unicode() < 32) {
+            c = QLatin1Char('_');
+        }
+    }
+    if (name.isEmpty()) {
+        name = QStringLiteral("Ausdruck");
+    }
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty()) {
+        ordner = QDir::homePath();
+    }
+    return QDir(ordner).filePath(name + QStringLiteral(".pdf")).toStdString();
+}
+
+// A Qt printer set from the data, for the system's dialogs.
+void DruckerEinstellen(QPrinter& p, const TPrintDialog::TData& d) {
+    if (d.IstPdf()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(d.Datei));
+    } else {
+        p.setPrinterName(ZuQString(d.DeviceName));
+    }
+    p.setPageSize(Seitenformat(d.PaperSize));
+    p.setPageOrientation(Ausrichtung(d.Orientation));
+    p.setCopyCount(std::max(d.Copies, 1));
+}
+
+void DruckerAuslesen(const QPrinter& p, TPrintDialog::TData& d) {
+    if (p.outputFormat() == QPrinter::PdfFormat) {
+        d.Datei = p.outputFileName().toStdString();
+        if (d.Datei.empty()) {
+            d.DeviceName = kPdfDrucker;
+            d.DriverName = kPdfDrucker;
+        }
+    } else {
+        d.Datei.clear();
+        std::string name = AusQString(p.printerName());
+        if (name != d.DeviceName) {
+            d.DeviceName = name;
+            d.Standard = false;
+        }
+    }
+    d.PaperSize = PapierAusFormat(p.pageLayout().pageSize());
+    d.Orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE
+                                                                           : DMORIENT_PORTRAIT;
+    d.Copies = std::max(p.copyCount(), 1);
+}
+
+} // namespace
+
+// ---- Dialogs ----------------------------------------------------------------------------
+
+TDruckDialogHaken SetDruckDialogHaken(TDruckDialogHaken haken) {
+    TDruckDialogHaken alt = std::move(DialogHaken());
+    DialogHaken() = std::move(haken);
+    return alt;
+}
+
+TPrintDialog::TPrintDialog(TWindow* parent, TData& data) : parent_(parent), data_(data) {}
+
+int TPrintDialog::Execute() {
+    if (DialogHaken()) {
+        // Like the system's dialogs, a cancelled one leaves the data as they were.
+        TData kopie = data_;
+        if (DialogHaken()(kopie) != IDOK) {
+            return IDCANCEL;
+        }
+        data_ = kopie;
+        return IDOK;
+    }
+    // Without a screen nobody can answer: the data stay as they are.
+    if (Offscreen()) {
+        return IDOK;
+    }
+    QWidget* eltern =
+        parent_ && parent_->IsWindow() ? static_cast<QWidget*>(parent_->GetHandle()) : nullptr;
+    QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinstellen(drucker, data_);
+    if (data_.Flags & PD_PRINTSETUP) {
+        QPageSetupDialog dlg(&drucker, eltern);
+        if (dlg.exec() != QDialog::Accepted) {
+            return IDCANCEL;
+        }
+        DruckerAuslesen(drucker, data_);
+        return IDOK;
+    }
+    QPrintDialog dlg(&drucker, eltern);
+    QAbstractPrintDialog::PrintDialogOptions opt =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+    if (!(data_.Flags & PD_NOPAGENUMS)) {
+        opt |= QAbstractPrintDialog::PrintPageRange;
+        dlg.setMinMax(data_.MinPage, data_.MaxPage);
+        drucker.setFromTo(data_.FromPage, data_.ToPage);
+    }
+    if (!(data_.Flags & PD_NOSELECTION)) {
+        opt |= QAbstractPrintDialog::PrintSelection;
+    }
+    dlg.setOptions(opt);
+    if (dlg.exec() != QDialog::Accepted) {
+        return IDCANCEL;
+    }
+    DruckerAuslesen(drucker, data_);
+    data_.Flags &= ~unsigned(PD_PAGENUMS | PD_SELECTION);
+    if (dlg.printRange() == QAbstractPrintDialog::PageRange) {
+        data_.Flags |= PD_PAGENUMS;
+        data_.FromPage = drucker.fromPage();
+        data_.ToPage = drucker.toPage();
+    } else if (dlg.printRange() == QAbstractPrintDialog::Selection) {
+        data_.Flags |= PD_SELECTION;
+    }
+    return IDOK;
+}
+
+// ---- Printer device context -----------------------------------------------------------
+
+namespace {
+
+// Stands in until the device is made.
+class TLeerAusgabe : public TDCAusgabe {
+public:
+    TSize Geraetegroesse() const override { return TSize(1, 1); }
+    void Zeichnen(const TDCZustand&, const TDCPrimitiv&) override {}
+};
+
+} // namespace
+
+struct TPrintDC::Impl {
+    TQtAusgabe* ausgabe = nullptr;
+    QPagedPaintDevice* geraet = nullptr;
+    QPrinter* drucker = nullptr; // null for a PDF file
+    std::string titel;
+    TSize papier;
+    TPoint versatz;
+    bool begonnen = false;
+};
+
+TPrintDC::TPrintDC(const TPrintDialog::TData& data, int aufloesung)
+    : TDC(std::make_unique<TLeerAusgabe>()), impl_(std::make_unique<Impl>()) {
+    std::unique_ptr<QPagedPaintDevice> geraet;
+    QPageLayout layout(Seitenformat(data.PaperSize), Ausrichtung(data.Orientation), QMarginsF(),
+                       QPageLayout::Millimeter);
+    int dpi = aufloesung;
+    if (data.IstPdf()) {
+        std::string datei = data.Datei.empty() ? StandardPdfDatei("Ausdruck") : data.Datei;
+        auto w = std::make_unique<QPdfWriter>(QString::fromStdString(datei));
+        w->setResolution(aufloesung);
+        double r = std::max(data.RandMM, 0.0);
+        layout.setMinimumMargins(QMarginsF());
+        layout.setMargins(QMarginsF(r, r, r, r));
+        w->setPageLayout(layout);
+        w->setCreator(QStringLiteral("Druck"));
+        geraet = std::move(w);
+    } else {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setPrinterName(ZuQString(data.DeviceName));
+        p->setFullPage(false);
+        p->setPageSize(layout.pageSize());
+        p->setPageOrientation(layout.orientation());
+        dpi = p->resolution();
+        impl_->drucker = p.get();
+        geraet = std::move(p);
+    }
+    QPageLayout l = geraet->pageLayout();
+    QRect ganz = l.fullRectPixels(dpi);
+    QRect druck = l.paintRectPixels(dpi);
+    impl_->papier = TSize(ganz.width(), ganz.height());
+    impl_->versatz = TPoint(druck.left() - ganz.left(), druck.top() - ganz.top());
+    impl_->geraet = geraet.get();
+    auto a =
+        std::make_unique<TQtAusgabe>(nullptr, TSize(geraet->width(), geraet->height()), dpi, false);
+    a->SeitengeraetUebernehmen(std::move(geraet));
+    impl_->ausgabe = a.get();
+    AusgabeErsetzen(std::move(a));
+}
+
+TPrintDC::~TPrintDC() {
+    if (impl_->begonnen) {
+        EndDoc();
+    }
+}
+
+bool TPrintDC::Ok() const {
+    return impl_->geraet && (!impl_->drucker || impl_->drucker->isValid());
+}
+
+int TPrintDC::StartDoc(const char* titel) {
+    if (impl_->begonnen || !Ok()) {
+        return SP_ERROR;
+    }
+    impl_->titel = titel ? titel : "";
+    if (auto* w = dynamic_cast<QPdfWriter*>(impl_->geraet)) {
+        w->setTitle(ZuQString(impl_->titel));
+    } else if (impl_->drucker) {
+        impl_->drucker->setDocName(ZuQString(impl_->titel));
+    }
+    QPainter* p = impl_->ausgabe->Painter();
+    if (!p || !p->isActive()) {
+        return SP_ERROR;
+    }
+    impl_->begonnen = true;
+    return 1;
+}
+
+int TPrintDC::StartPage() {
+    if (!impl_->begonnen || seiteOffen_) {
+        return SP_ERROR;
+    }
+    // The first page is there from the start; every further one is begun here.
+    if (seiten_ > 0 && !impl_->geraet->newPage()) {
+        return SP_ERROR;
+    }
+    seiteOffen_ = true;
+    return 1;
+}
+
+int TPrintDC::EndPage() {
+    if (!seiteOffen_) {
+        return SP_ERROR;
+    }
+    seiteOffen_ = false;
+    ++seiten_;
+    return 1;
+}
+
+int TPrintDC::EndDoc() {
+    if (!impl_->begonnen) {
+        return SP_ERROR;
+    }
+    impl_->begonnen = false;
+    QPainter* p = impl_->ausgabe->Painter();
+    bool ok = p && p->isActive() && p->end();
+    impl_->ausgabe->Beenden();
+    return ok ? 1 : SP_ERROR;
+}
+
+int TPrintDC::AbortDoc() {
+    if (!impl_->begonnen) {
+        return SP_ERROR;
+    }
+    if (impl_->drucker) {
+        impl_->drucker->abort();
+    }
+    impl_->begonnen = false;
+    impl_->ausgabe->Beenden();
+    return 1;
+}
+
+TSize TPrintDC::Papiergroesse() const {
+    return impl_->papier;
+}
+
+TPoint TPrintDC::Druckbereichversatz() const {
+    return impl_->versatz;
+}
+
+// ---- Printout -------------------------------------------------------------------------
+
+TPrintout::TPrintout(const char* title) : title_(title ? title : "") {}
+
+TPrintout::~TPrintout() = default;
+
+void TPrintout::SetPrintParams(TDC* dc, TSize pageSize) {
+    DC = dc;
+    PageSize = pageSize;
+}
+
+void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
+    minPage = 1;
+    maxPage = 1;
+    selFromPage = selToPage = 0;
+}
+
+void TPrintout::BeginPrinting() {}
+void TPrintout::BeginDocument(int, int, unsigned) {}
+
+bool TPrintout::HasPage(int page) {
+    return page == 1;
+}
+
+void TPrintout::PrintPage(int, TRect&, unsigned) {}
+void TPrintout::EndDocument() {}
+void TPrintout::EndPrinting() {}
+
+// ---- Printer --------------------------------------------------------------------------
+
+namespace {
+
+// The window that shows the running job and lets the user stop it between pages.
+class TAbbruchDialog : public QDialog {
+public:
+    TAbbruchDialog(QWidget* eltern, const std::string& titel, TPrinter& drucker) : QDialog(eltern) {
+        setWindowTitle(QStringLiteral("Drucken"));
+        setModal(false);
+        auto* l = new QVBoxLayout(this);
+        auto* dok = new QLabel(QStringLiteral("„%1“ wird gedruckt.").arg(ZuQString(titel)), this);
+        seite_ = new QLabel(this);
+        seite_->setObjectName(QStringLiteral("seite"));
+        auto* knopf = new QPushButton(QStringLiteral("Abbrechen"), this);
+        knopf->setObjectName(QStringLiteral("abbrechen"));
+        l->addWidget(dok);
+        l->addWidget(seite_);
+        l->addWidget(knopf, 0, Qt::AlignHCenter);
+        QObject::connect(knopf, &QPushButton::clicked, this, [&drucker] { drucker.Abbrechen(); });
+    }
+    void Seite(int n) { seite_->setText(QStringLiteral("Seite %1").arg(n)); }
+
+private:
+    QLabel* seite_;
+};
+
+} // namespace
+
+TPrinter::TPrinter() {
+    GetDefaultPrinter();
+}
+
+TPrinter::~TPrinter() = default;
+
+void TPrinter::GetDefaultPrinter() {
+    TDruckerInfo info;
+    if (StandardDrucker(info)) {
+        data_.DeviceName = info.name;
+        data_.DriverName = info.treiber;
+        data_.OutputName = info.anschluss;
+    } else {
+        data_.DeviceName = kPdfDrucker;
+        data_.DriverName = kPdfDrucker;
+        data_.OutputName.clear();
+    }
+    data_.Standard = true;
+    data_.Error = 0;
+}
+
+bool TPrinter::StandardPruefen() {
+    if (!data_.Standard) {
+        return false;
+    }
+    TDruckerInfo info;
+    std::string name = StandardDrucker(info) ? info.name : std::string(kPdfDrucker);
+    if (name == data_.DeviceName && data_.Error == 0) {
+        return false;
+    }
+    GetDefaultPrinter();
+    return true;
+}
+
+TSize TPrinter::Papier() const {
+    QSizeF mm = Seitenformat(data_.PaperSize).size(QPageSize::Millimeter);
+    TSize s(int(std::lround(mm.width())), int(std::lround(mm.height())));
+    return data_.Orientation == DMORIENT_LANDSCAPE ? TSize(s.cy, s.cx) : s;
+}
+
+bool TPrinter::Setup(TWindow* parent) {
+    data_.Flags |= PD_PRINTSETUP;
+    int r = TPrintDialog(parent, data_).Execute();
+    data_.Flags &= ~unsigned(PD_PRINTSETUP);
+    return r == IDOK;
+}
+
+bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
+    StandardPruefen();
+    data_.Error = 0;
+    abbrechen_ = false;
+
+    int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
+    printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
+    data_.MinPage = minPage;
+    data_.MaxPage = maxPage;
+    if (selFrom) {
+        data_.Flags &= ~unsigned(PD_NOSELECTION);
+    } else {
+        data_.Flags |= PD_NOSELECTION;
+    }
+    if (minPage) {
+        data_.Flags &= ~unsigned(PD_NOPAGENUMS);
+        data_.FromPage = std::clamp(data_.FromPage, minPage, std::max(minPage, maxPage));
+        data_.ToPage = std::clamp(data_.ToPage, data_.FromPage, std::max(minPage, maxPage));
+    } else {
+        data_.Flags |= PD_NOPAGENUMS;
+    }
+    if (prompt) {
+        // The dialog starts at "all pages".
+        data_.Flags &= ~unsigned(PD_PAGENUMS | PD_SELECTION);
+        if (TPrintDialog(parent, data_).Execute() != IDOK) {
+            return false;
+        }
+    }
+
+    int von = 1, bis = INT_MAX;
+    if ((data_.Flags & PD_PAGENUMS) && !(data_.Flags & PD_NOPAGENUMS)) {
+        von = data_.FromPage;
+        bis = data_.ToPage;
+    } else if ((data_.Flags & PD_SELECTION) && selFrom) {
+        von = selFrom;
+        bis = selTo;
+    } else {
+        von = std::max(minPage, 1);
+        bis = maxPage >= von ? maxPage : INT_MAX;
+    }
+    // A document that never says it has no more pages still ends.
+    constexpr int kHoechstensSeiten = 10000;
+    bis = std::min<long long>(bis, (long long)von + kHoechstensSeiten - 1);
+
+    TPrintDialog::TData geraeteDaten = data_;
+    if (geraeteDaten.IstPdf() && geraeteDaten.Datei.empty()) {
+        geraeteDaten.Datei = StandardPdfDatei(printout.GetTitle());
+    }
+    TPrintDC dc(geraeteDaten);
+    HWND eltern = parent && parent->IsWindow() ? parent->GetHandle() : nullptr;
+    auto fehler = [&](int code) {
+        data_.Error = code;
+        if (code != SP_USERABORT && code != SP_APPABORT) {
+            std::string text = Utf8NachAnsi("Das Dokument „") + printout.GetTitle() +
+                               Utf8NachAnsi("“ konnte nicht gedruckt werden.");
+            MessageBox(eltern, text.c_str(), "Drucken", MB_OK | MB_ICONSTOP);
+        }
+        return false;
+    };
+    if (!dc.Ok() || dc.StartDoc(printout.GetTitle().c_str()) <= 0) {
+        return fehler(SP_ERROR);
+    }
+
+    TSize seite(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    printout.SetPrintParams(&dc, seite);
+    printout.BeginPrinting();
+
+    std::unique_ptr<TAbbruchDialog> abbruch;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        abbruch = std::make_unique<TAbbruchDialog>(static_cast<QWidget*>(eltern),
+                                                   printout.GetTitle(), *this);
+        abbruch->show();
+    }
+
+    int ergebnis = 0;
+    for (int kopie = 0; kopie < std::max(data_.Copies, 1) && ergebnis == 0; ++kopie) {
+        printout.BeginDocument(von, bis, 0);
+        for (int s = von; s <= bis && printout.HasPage(s); ++s) {
+            if (abbruch) {
+                abbruch->Seite(s);
+                QCoreApplication::processEvents();
+            }
+            if (abbrechen_) {
+                ergebnis = SP_USERABORT;
+                break;
+            }
+            if (dc.StartPage() <= 0) {
+                ergebnis = SP_ERROR;
+                break;
+            }
+            TRect band(0, 0, seite.cx, seite.cy);
+            printout.PrintPage(s, band, 0);
+            if (dc.EndPage() <= 0) {
+                ergebnis = SP_ERROR;
+                break;
+            }
+            if (seitenHaken_) {
+                seitenHaken_(s);
+            }
+            if (abbruch) {
+                QCoreApplication::processEvents();
+            }
+            if (abbrechen_ && !(s == bis || !printout.HasPage(s + 1))) {
+                ergebnis = SP_USERABORT;
+                break;
+            }
+        }
+        printout.EndDocument();
+    }
+    abbruch.reset();
+    if (ergebnis == 0) {
+        if (dc.EndDoc() <= 0) {
+            ergebnis = SP_ERROR;
+        }
+    } else {
+        dc.AbortDoc();
+    }
+    printout.EndPrinting();
+    printout.SetPrintParams(nullptr, seite);
+    abbrechen_ = false;
+    return ergebnis == 0 ? true : fehler(ergebnis);
+}
+
+// ---- Mappings -------------------------------------------------------------------------
+
+TAbbildungsStand AbbildungMerken(const TDC& dc) {
+    return {dc.GetMapMode(), dc.GetWindowOrg(), dc.GetWindowExt(), dc.GetViewportOrg(),
+            dc.GetViewportExt()};
+}
+
+TAbbildungsStand BildschirmAufSeite(TDC& dc, TSize seite, TSize bildschirm, TPoint fensterOrg) {
+    TAbbildungsStand alt = AbbildungMerken(dc);
+    dc.SetMapMode(MM_ISOTROPIC);
+    // The window extent before the viewport's, so that the page limits the scale whichever
+    // extents the context had before.
+    dc.SetWindowExt(bildschirm);
+    dc.SetViewportExt(seite);
+    dc.SetWindowOrg(fensterOrg);
+    return alt;
+}
+
+TAbbildungsStand SeiteAufDruckbereich(TDC& dc, TSize seite, TSize logisch) {
+    TAbbildungsStand alt = AbbildungMerken(dc);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetViewportExt(seite);
+    dc.SetViewportOrg(TPoint(0, 0));
+    dc.SetWindowExt(logisch);
+    dc.SetWindowOrg(TPoint(0, 0));
+    return alt;
+}
+
+void AbbildungZurueck(TDC& dc, const TAbbildungsStand& alt, bool mitUrspruengen) {
+    dc.SetWindowExt(alt.fensterExt);
+    dc.SetViewportExt(alt.viewportExt);
+    dc.SetMapMode(alt.mapMode);
+    if (mitUrspruengen) {
+        dc.SetViewportOrg(alt.viewportOrg);
+        dc.SetWindowOrg(alt.fensterOrg);
+    }
+}
