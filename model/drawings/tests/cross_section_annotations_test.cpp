@@ -49,7 +49,7 @@ std::vector<TDCPrimitiv> Texte(const TAufzeichnungsDC& dc) {
 
 } // namespace
 
-TEST(CrossSectionAnnotations, LayerNumbersArePushedApart) {
+TEST(BauteilGrafikBeschriftung, LayerNumbersArePushedApart) {
     struct Fall {
         std::vector<int> grenzen;
         int off;
@@ -80,7 +80,7 @@ TEST(CrossSectionAnnotations, LayerNumbersArePushedApart) {
     EXPECT_EQ(Werte(g.BeschriftungPos), (std::vector<int>{125, 140, 155, 170}));
 }
 
-TEST(CrossSectionAnnotations, ThicknessAlongAcrossOrNotAtAll) {
+TEST(BauteilGrafikBeschriftung, ThicknessAlongAcrossOrNotAtAll) {
     TBtGrafikGroessen gg;
     TBauteilGrafik::spBtGG = &gg;
     TAufzeichnungsDC dc;
@@ -124,7 +124,7 @@ TEST(CrossSectionAnnotations, ThicknessAlongAcrossOrNotAtAll) {
     TBauteilGrafik::spBtGG = nullptr;
 }
 
-TEST(CrossSectionAnnotations, AxisMarkersAtEveryFace) {
+TEST(BauteilGrafikBeschriftung, AxisMarkersAtEveryFace) {
     TBauteilGrafik g;
     Lagen(g, {50, 80, 130, 140}, false);
     TAufzeichnungsDC dc;
@@ -161,7 +161,7 @@ TEST(CrossSectionAnnotations, AxisMarkersAtEveryFace) {
     EXPECT_EQ(ticks, 4);
 }
 
-TEST(CrossSectionAnnotations, FaceTemperaturesCloserThanOneKelvinAreLeftOut) {
+TEST(BauteilGrafikBeschriftung, FaceTemperaturesCloserThanOneKelvinAreLeftOut) {
     // Nodes: outside air, outer surface, faces inwards, inner surface, inside air.
     const std::vector<double> T = {-10, -9.8, -9.5, 5, 5.5, 19, 20};
     struct Fall {
@@ -241,7 +241,7 @@ TEST(CrossSectionAnnotations, FaceTemperaturesCloserThanOneKelvinAreLeftOut) {
     TBauteilGrafik::spBtGG = nullptr;
 }
 
-TEST(CrossSectionAnnotations, LabelColumnWithNumbersAndSideTexts) {
+TEST(BauteilGrafikBeschriftung, LabelColumnWithNumbersAndSideTexts) {
     TBtGrafikGroessen gg;
     TColor gruen(0, 128, 0);
     COLORREF c = gruen;

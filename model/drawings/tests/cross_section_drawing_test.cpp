@@ -88,7 +88,7 @@ std::vector<TDCPrimitiv> Texte(const std::vector<TDCPrimitiv>& v) {
 
 } // namespace
 
-TEST(CrossSectionDrawing, DirectAndThroughTheBitmapGiveTheSameGeometry) {
+TEST(BauteilGrafik, DirectAndThroughTheBitmapGiveTheSameGeometry) {
     for (bool hochkant : {false, true}) {
         SCOPED_TRACE(hochkant ? "upright" : "horizontal");
         TEinfachBauteil e;
@@ -137,7 +137,7 @@ TEST(CrossSectionDrawing, DirectAndThroughTheBitmapGiveTheSameGeometry) {
     }
 }
 
-TEST(CrossSectionDrawing, LayoutOfTheLayers) {
+TEST(BauteilGrafik, LayoutOfTheLayers) {
     TEinfachBauteil e;
     TRBauteil typ;
     WandRechnen(e, typ, Beispielwand());
@@ -185,7 +185,7 @@ TEST(CrossSectionDrawing, LayoutOfTheLayers) {
     EXPECT_EQ(n.Baustoffgrafiken[1]->iTop, 60);
 }
 
-TEST(CrossSectionDrawing, GraphicsNumbersSelectTheHatch) {
+TEST(BauteilGrafik, GraphicsNumbersSelectTheHatch) {
     struct Fall {
         int nummer, klasse;
         const std::type_info& typ;
@@ -220,7 +220,7 @@ TEST(CrossSectionDrawing, GraphicsNumbersSelectTheHatch) {
     }
 }
 
-TEST(CrossSectionDrawing, AdjacentSheetsStaggerAndTheStaggerSurvivesAGap) {
+TEST(BauteilGrafik, AdjacentSheetsStaggerAndTheStaggerSurvivesAGap) {
     TEinfachBauteil e;
     TRBauteil typ;
     WandRechnen(e, typ,
@@ -253,7 +253,7 @@ TEST(CrossSectionDrawing, AdjacentSheetsStaggerAndTheStaggerSurvivesAGap) {
     EXPECT_EQ(erste, (std::vector<int>{0, 24, 24, 0}));
 }
 
-TEST(CrossSectionDrawing, ReversalSwapsTextsTemperaturesAndCurves) {
+TEST(BauteilGrafik, ReversalSwapsTextsTemperaturesAndCurves) {
     SetSPRINTFCharacters('.', ',');
     TEinfachBauteil e;
     TRBauteil typ;
@@ -350,7 +350,7 @@ TSignaturen Signaturen(const std::vector<TDCPrimitiv>& v, int obenLage5) {
 
 } // namespace
 
-TEST(CrossSectionDrawing, LayersOutsideTheDeviceAreSkippedAndFailuresShownOncePerLayer) {
+TEST(BauteilGrafik, LayersOutsideTheDeviceAreSkippedAndFailuresShownOncePerLayer) {
     TEinfachBauteil e;
     TRBauteil typ;
     WandRechnen(e, typ, Vielschichtig());
@@ -415,7 +415,7 @@ TEST(CrossSectionDrawing, LayersOutsideTheDeviceAreSkippedAndFailuresShownOncePe
     EXPECT_TRUE(dampfdruck);
 }
 
-TEST(CrossSectionDrawing, CopiesAndEmptyDrawingsDrawNothing) {
+TEST(BauteilGrafik, CopiesAndEmptyDrawingsDrawNothing) {
     TEinfachBauteil e;
     TRBauteil typ;
     WandRechnen(e, typ, Beispielwand());
@@ -459,7 +459,7 @@ TEST(CrossSectionDrawing, CopiesAndEmptyDrawingsDrawNothing) {
     EXPECT_TRUE(g.bTemperaturGrafik);
 }
 
-TEST(CrossSectionDrawing, DamagedThicknessesStayWithinTheDrawing) {
+TEST(BauteilGrafik, DamagedThicknessesStayWithinTheDrawing) {
     // Thicknesses of a damaged file: a negative one would make the scale explode against a
     // huge one; it is drawn as no thickness.
     TEinfachBauteil e;

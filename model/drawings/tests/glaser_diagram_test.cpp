@@ -98,7 +98,7 @@ int Druck(const TRect& F, double v, double scale, bool hochkant) {
 
 } // namespace
 
-TEST(GlaserDiagram, PressureScaleTopTicksAndStep) {
+TEST(GlaserGrafik, PressureScaleTopTicksAndStep) {
     struct Fall {
         double v;
         int top, ticks, step;
@@ -122,7 +122,7 @@ TEST(GlaserDiagram, PressureScaleTopTicksAndStep) {
     }
 }
 
-TEST(GlaserDiagram, HorizontalDiagramOfTwoLayers) {
+TEST(GlaserGrafik, HorizontalDiagramOfTwoLayers) {
     TGlaserGrafik g = Diagramm(kT, kD, {});
     TBtGrafikGroessen gg = DurchgehendeStifte();
     const TRect F(60, 100, 330, 200);
@@ -199,7 +199,7 @@ TEST(GlaserDiagram, HorizontalDiagramOfTwoLayers) {
     EXPECT_EQ(bild.Text("Temperatur"), nullptr);
 }
 
-TEST(GlaserDiagram, ReversalTurnsTheCurvesNotTheScales) {
+TEST(GlaserGrafik, ReversalTurnsTheCurvesNotTheScales) {
     TGlaserGrafik g = Diagramm(kT, kD, {});
     TBtGrafikGroessen gg = DurchgehendeStifte();
     const TRect F(60, 100, 330, 200);
@@ -221,7 +221,7 @@ TEST(GlaserDiagram, ReversalTurnsTheCurvesNotTheScales) {
     EXPECT_EQ(g.GetTemperatur(0), -10);
 }
 
-TEST(GlaserDiagram, TemperatureGraphicAlone) {
+TEST(GlaserGrafik, TemperatureGraphicAlone) {
     TGlaserGrafik g = Diagramm(kT, kD, {});
     TBtGrafikGroessen gg = DurchgehendeStifte();
     const TRect F(60, 100, 330, 200);
@@ -246,7 +246,7 @@ TEST(GlaserDiagram, TemperatureGraphicAlone) {
     EXPECT_TRUE(bild.Text("+20"));
 }
 
-TEST(GlaserDiagram, SmallRangesAndTheUprightScale) {
+TEST(GlaserGrafik, SmallRangesAndTheUprightScale) {
     // Saturation pressures below 100 Pa are scaled as 100: 150, 100, 50, 0.
     TGlaserGrafik klein =
         Diagramm({-30, -29, -28, -27, -26}, {20, 25, 30, 35, 40}, {40, 45, 50, 55, 60});
@@ -285,7 +285,7 @@ TEST(GlaserDiagram, SmallRangesAndTheUprightScale) {
                        "C]"));
 }
 
-TEST(GlaserDiagram, SampleWallCurveTouchesSaturationAtTheCondensationPlane) {
+TEST(GlaserGrafik, SampleWallCurveTouchesSaturationAtTheCondensationPlane) {
     TEinfachBauteil e;
     TRBauteil typ;
     WandRechnen(e, typ, Beispielwand());

@@ -64,7 +64,7 @@ std::vector<TStrecke> Strecken(const std::vector<TDCPrimitiv>& v) {
 
 } // namespace
 
-TEST(MaterialHatch, BoundaryLinesLieOnTheLongEdgesOfEveryClass) {
+TEST(BaustoffGrafik, BoundaryLinesLieOnTheLongEdgesOfEveryClass) {
     // Every class draws its two boundary lines with width 2 on the layer's long edges, the
     // insulating sheet always on its vertical edges.
     std::vector<std::pair<const char*, std::function<std::unique_ptr<TBaustoffGrafik>()>>> klassen =
@@ -104,7 +104,7 @@ TEST(MaterialHatch, BoundaryLinesLieOnTheLongEdgesOfEveryClass) {
               (std::vector<TStrecke>{{0, 0, 0, 100}, {6, 0, 6, 100}}));
 }
 
-TEST(MaterialHatch, PlasterDrawsGroupsOfThreeDiagonals) {
+TEST(BaustoffGrafik, PlasterDrawsGroupsOfThreeDiagonals) {
     TPutzGrafik g(15);
     // Band 60 x 20: limit 80, lines at 40, 50, 60 and the last beyond the limit at 100.
     auto band = Zeichnen(g, false, 0, 0, 60, 20);
@@ -120,7 +120,7 @@ TEST(MaterialHatch, PlasterDrawsGroupsOfThreeDiagonals) {
     }
 }
 
-TEST(MaterialHatch, ConcreteAndMasonryDiagonalsEveryTen) {
+TEST(BaustoffGrafik, ConcreteAndMasonryDiagonalsEveryTen) {
     // Per diagonal (identified by its start on the layer's first edge): the number of
     // pieces; 1 is a solid line, more a dashed one.
     struct Fall {
@@ -172,7 +172,7 @@ TEST(MaterialHatch, ConcreteAndMasonryDiagonalsEveryTen) {
     }
 }
 
-TEST(MaterialHatch, PrecastConcreteGridOfSeven) {
+TEST(BaustoffGrafik, PrecastConcreteGridOfSeven) {
     TBetonfertigteilGrafik g(10);
     std::vector<TStrecke> senkrecht = {{0, 0, 0, 15}, {7, 0, 7, 15}, {14, 0, 14, 15}};
     std::vector<TStrecke> waagerecht = {{0, 0, 20, 0}, {0, 7, 20, 7}, {0, 14, 20, 14}};
@@ -186,7 +186,7 @@ TEST(MaterialHatch, PrecastConcreteGridOfSeven) {
     EXPECT_EQ(streifen, erst);
 }
 
-TEST(MaterialHatch, InsulationLoopsBySizeAndOrientation) {
+TEST(BaustoffGrafik, InsulationLoopsBySizeAndOrientation) {
     struct Fall {
         bool hochkant;
         int w, h;
@@ -223,7 +223,7 @@ TEST(MaterialHatch, InsulationLoopsBySizeAndOrientation) {
     EXPECT_EQ(Strecke(linien[0]), TStrecke(20, 10, 30, 40));
 }
 
-TEST(MaterialHatch, RigidInsulationHoneycombClippedToTheLayer) {
+TEST(BaustoffGrafik, RigidInsulationHoneycombClippedToTheLayer) {
     for (bool hochkant : {false, true}) {
         THDaemmstoffGrafik g(10);
         g.SetPosition(0, 0, 12, 40);
@@ -250,7 +250,7 @@ TEST(MaterialHatch, RigidInsulationHoneycombClippedToTheLayer) {
     }
 }
 
-TEST(MaterialHatch, WoodGrainLineCountAndRepeatability) {
+TEST(BaustoffGrafik, WoodGrainLineCountAndRepeatability) {
     struct Fall {
         int quer;
         size_t linien;
@@ -281,7 +281,7 @@ TEST(MaterialHatch, WoodGrainLineCountAndRepeatability) {
     }
 }
 
-TEST(MaterialHatch, MembraneSegmentsAndTheirStagger) {
+TEST(BaustoffGrafik, MembraneSegmentsAndTheirStagger) {
     struct Fall {
         bool hochkant, versetzt;
         std::vector<TRect> rechtecke;
@@ -318,7 +318,7 @@ TEST(MaterialHatch, MembraneSegmentsAndTheirStagger) {
     TBaustoffGrafik::bSchutzbahnVersetzen = false;
 }
 
-TEST(MaterialHatch, ScatteredMarksAreFixedPerLayerAndInsideIt) {
+TEST(BaustoffGrafik, ScatteredMarksAreFixedPerLayerAndInsideIt) {
     // Plaster dots: one per 30 square units, inside the layer, the same at every drawing.
     TPutzGrafik2 putz(15);
     putz.uZufallsKeim = 7;
@@ -354,7 +354,7 @@ TEST(MaterialHatch, ScatteredMarksAreFixedPerLayerAndInsideIt) {
     EXPECT_EQ(pinsel, (std::set<int>{BS_SOLID, BS_HOLLOW}));
 }
 
-TEST(MaterialHatch, BulkFillTilesRowsAndColumns) {
+TEST(BaustoffGrafik, BulkFillTilesRowsAndColumns) {
     TBitmap kachel = LoadBitmap(nullptr, 2189);
     ASSERT_FALSE(kachel.IsNull());
     EXPECT_EQ(kachel.Width(), 16);
@@ -393,7 +393,7 @@ TEST(MaterialHatch, BulkFillTilesRowsAndColumns) {
     EXPECT_EQ(z.Linien(2).size(), 2u);
 }
 
-TEST(MaterialHatch, DrawnSizeAndPosition) {
+TEST(BaustoffGrafik, DrawnSizeAndPosition) {
     struct Fall {
         std::function<std::unique_ptr<TBaustoffGrafik>()> neu;
         int groesse, erwartet;

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-TEST(LayoutRecords, PageLayoutDefaults) {
+TEST(GrafikGroessen, PageLayoutDefaults) {
     TBtSeitenGroessen s;
     EXPECT_EQ((std::vector<int>{s.Oben, s.Unten, s.Links, s.Rechts}),
               (std::vector<int>{24, 30, 30, 30}));
@@ -16,7 +16,7 @@ TEST(LayoutRecords, PageLayoutDefaults) {
               (std::vector<int>{1, 0, 0, 1, 1, 1, 0, 1, 1}));
 }
 
-TEST(LayoutRecords, GraphicsFontsPensAndSetters) {
+TEST(GrafikGroessen, GraphicsFontsPensAndSetters) {
     TBtGrafikGroessen g;
     struct Schrift {
         const LOGFONT& lf;

@@ -82,7 +82,7 @@ void AltenStandHerstellen(TEinfachBauteil& e, const TAbschnittFall& f) {
 
 } // namespace
 
-TEST(SectionRun, OneCallEqualsTheSingleStepsInOrder) {
+TEST(AbschnittBerechnung, OneCallEqualsTheSingleStepsInOrder) {
     TKlima k;
     TTemperatur t;
     t.Theta_e_Winter = -12;
@@ -110,7 +110,7 @@ TEST(SectionRun, OneCallEqualsTheSingleStepsInOrder) {
 
 // Without moisture only the U-value is computed: temperatures, the moisture proof and the
 // surface condensate keep the values of the last full run.
-TEST(SectionRun, WithoutMoistureOnlyTheUValue) {
+TEST(AbschnittBerechnung, WithoutMoistureOnlyTheUValue) {
     const TAbschnittFall& f = Faelle()[0];
     TEinfachBauteil e;
     AufbauSetzen(e, f.schichten);
@@ -134,7 +134,7 @@ TEST(SectionRun, WithoutMoistureOnlyTheUValue) {
     EXPECT_EQ(e.Schicht(1)->Theta_Verlauf[0], verlauf);
 }
 
-TEST(SectionRun, EnteredUValue) {
+TEST(AbschnittBerechnung, EnteredUValue) {
     TEinfachBauteil e;
     e.OhneSchichten = 1;
     e.U = 0.5;

@@ -18,7 +18,7 @@ TBaustoff Luftschicht(int16_t datenbank, int16_t nummer) {
 
 } // namespace
 
-TEST(AirLayer, ThicknessGivesTheInterpolatedResistance) {
+TEST(Luftschicht, ThicknessGivesTheInterpolatedResistance) {
     struct Fall {
         int16_t nummer;
         double d, R;
@@ -41,7 +41,7 @@ TEST(AirLayer, ThicknessGivesTheInterpolatedResistance) {
     EXPECT_NEAR(stark.Lambda, 300, 1e-9);
 }
 
-TEST(AirLayer, OtherMaterialsAndNegativeThicknessChangeNothing) {
+TEST(Luftschicht, OtherMaterialsAndNegativeThicknessChangeNothing) {
     struct Fall {
         int16_t datenbank, nummer;
         double d;
@@ -55,7 +55,7 @@ TEST(AirLayer, OtherMaterialsAndNegativeThicknessChangeNothing) {
     }
 }
 
-TEST(AirLayer, DefaultHeatCapacityByGroup) {
+TEST(Luftschicht, DefaultHeatCapacityByGroup) {
     const double erwartet[] = {0,    1000, 1000, 1000, 1000, 1500, 2100, 1500,
                                1000, 1000, 0,    0,    0,    0,    0};
     for (int16_t g = 0; g < 15; ++g) {

@@ -43,7 +43,7 @@ void CondensingBoilerInside(TProjekt& p) {
     p.H_Solar = 0;
 }
 
-TEST(HeatingStep, CondensingBoilerWithStorageInsideIsNotAvailable) {
+TEST(AnlageHeizung, CondensingBoilerWithStorageInsideIsNotAvailable) {
     auto p = PlantVariant();
     CondensingBoilerInside(*p);
     p->Q_h_Anlage[0] = 6000;
@@ -78,7 +78,7 @@ TEST(HeatingStep, CondensingBoilerWithStorageInsideIsNotAvailable) {
 
 // With a decentral pipe system no distribution table is needed: heat demand, end and primary
 // energy are known; only the auxiliary energy of C.3-2c is missing.
-TEST(HeatingStep, EndAndPrimaryEnergyWithCreditsOfTheOtherSteps) {
+TEST(AnlageHeizung, EndAndPrimaryEnergyWithCreditsOfTheOtherSteps) {
     struct TFall {
         const char* was;
         int16_t art1, variante, code;
@@ -149,7 +149,7 @@ TEST(HeatingStep, EndAndPrimaryEnergyWithCreditsOfTheOtherSteps) {
     }
 }
 
-TEST(HeatingStep, GeneratorAuxiliaryEnergyOfHeatPumpsAndBoilerTableBounds) {
+TEST(AnlageHeizung, GeneratorAuxiliaryEnergyOfHeatPumpsAndBoilerTableBounds) {
     struct TFall {
         const char* was;
         int16_t art, variante;
@@ -186,7 +186,7 @@ TEST(HeatingStep, GeneratorAuxiliaryEnergyOfHeatPumpsAndBoilerTableBounds) {
     }
 }
 
-TEST(HeatingStep, MissingCreditOfTheHotWaterStepLeavesHeatDemandWithoutValue) {
+TEST(AnlageHeizung, MissingCreditOfTheHotWaterStepLeavesHeatDemandWithoutValue) {
     auto p = PlantVariant();
     CentralHotWaterWithoutStorage(*p);
     p->TW_Speicher = 1; // storage loss and credit of C.1-3a are not known
@@ -204,7 +204,7 @@ TEST(HeatingStep, MissingCreditOfTheHotWaterStepLeavesHeatDemandWithoutValue) {
     EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVHeizung], 1);
 }
 
-TEST(HeatingStep, GeneratorKindOutsideTheListHasNoValue) {
+TEST(AnlageHeizung, GeneratorKindOutsideTheListHasNoValue) {
     for (int16_t art : {int16_t(-1), int16_t(11), int16_t(40)}) {
         auto p = PlantVariant();
         CondensingBoilerInside(*p);
@@ -222,7 +222,7 @@ TEST(HeatingStep, GeneratorKindOutsideTheListHasNoValue) {
     }
 }
 
-TEST(HeatingStep, NotDescribedLeavesEveryResultZero) {
+TEST(AnlageHeizung, NotDescribedLeavesEveryResultZero) {
     auto p = PlantVariant();
     CondensingBoilerInside(*p);
     p->HeizungTabV = 0;

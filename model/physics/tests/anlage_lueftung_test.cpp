@@ -38,7 +38,7 @@ void VentilationWithHeatRecovery(TProjekt& p, double q_h) {
     p.Q_h_Anlage[0] = q_h * 100;
 }
 
-TEST(VentilationStep, HeatRecoveryWithHeatPumpKnownPartsAndMissingFanEnergy) {
+TEST(AnlageLueftung, HeatRecoveryWithHeatPumpKnownPartsAndMissingFanEnergy) {
     // Remaining demand q' = q_h - q_WUE + q_h_n over the grid of C.2-3d and past its ends.
     struct TFall {
         double q_h;
@@ -95,7 +95,7 @@ TEST(VentilationStep, HeatRecoveryWithHeatPumpKnownPartsAndMissingFanEnergy) {
 }
 
 // Each setting reaches a different table; the first table without value is named.
-TEST(VentilationStep, FirstMissingTableByPlant) {
+TEST(AnlageLueftung, FirstMissingTableByPlant) {
     struct TFall {
         const char* was;
         void (*setzen)(TProjekt&);
@@ -125,7 +125,7 @@ TEST(VentilationStep, FirstMissingTableByPlant) {
     }
 }
 
-TEST(VentilationStep, HeatExchangerAirChangeAndRegisterFactor) {
+TEST(AnlageLueftung, HeatExchangerAirChangeAndRegisterFactor) {
     struct TFall {
         int16_t wuet, k, erzeuger;
         double wue, e_WP, e_HR;
@@ -154,7 +154,7 @@ TEST(VentilationStep, HeatExchangerAirChangeAndRegisterFactor) {
     }
 }
 
-TEST(VentilationStep, NotDescribedLeavesEveryResultZero) {
+TEST(AnlageLueftung, NotDescribedLeavesEveryResultZero) {
     auto p = PlantVariant();
     VentilationWithHeatRecovery(*p, 60);
     p->LueftungTabV = 0;

@@ -14,7 +14,7 @@ std::string Slot(const TProjekt& p, int i) {
     return AnsiNachUtf8(std::string(p.TabVTexte[i], strnlen(p.TabVTexte[i], 120)));
 }
 
-TEST(PlantTexts, SlotsByPlantCodes) {
+TEST(AnlageTexte, SlotsByPlantCodes) {
     struct TFall {
         const char* was;
         void (*setzen)(TProjekt&);
@@ -151,7 +151,7 @@ TEST(PlantTexts, SlotsByPlantCodes) {
     }
 }
 
-TEST(PlantTexts, UndescribedPlantsKeepDashesAndTextsAreWindows1252) {
+TEST(AnlageTexte, UndescribedPlantsKeepDashesAndTextsAreWindows1252) {
     auto p = PlantVariant();
     std::memset(p->TabVTexte, 'x', sizeof p->TabVTexte);
     p->TabVStringsBerechnen();

@@ -27,7 +27,7 @@ constexpr double C1_4b_500_Art3 = 1.18;
 constexpr double C1_4b_500_Hilf_3_4 = 0.17;
 constexpr double C1_4d[11] = {1, 1, 0.23, 0.27, 0.30, 0.29, 0.26, 0.26, 0.29, 0.31, 0.33};
 
-TEST(HotWaterStep, CentralPlantWithCirculationRecomputedByHand) {
+TEST(AnlageTrinkwasser, CentralPlantWithCirculationRecomputedByHand) {
     struct TFall {
         bool innen, abzug, halb;
     };
@@ -95,7 +95,7 @@ TEST(HotWaterStep, CentralPlantWithCirculationRecomputedByHand) {
 }
 
 // Decentral supply needs no area table; the generator table covers every kind.
-TEST(HotWaterStep, GeneratorKindsWithDecentralSupply) {
+TEST(AnlageTrinkwasser, GeneratorKindsWithDecentralSupply) {
     const double A_N = 100;
     const double pot = std::pow(A_N, -0.1);
     struct TFall {
@@ -160,7 +160,7 @@ TEST(HotWaterStep, GeneratorKindsWithDecentralSupply) {
     }
 }
 
-TEST(HotWaterStep, PrimaryEnergyCodesAndElectricityFactor) {
+TEST(AnlageTrinkwasser, PrimaryEnergyCodesAndElectricityFactor) {
     struct TFall {
         int16_t code;
         bool ermaessigt;
@@ -206,7 +206,7 @@ TEST(HotWaterStep, PrimaryEnergyCodesAndElectricityFactor) {
     }
 }
 
-TEST(HotWaterStep, UsefulHeatOnlyForResidentialUseAtNormalTemperature) {
+TEST(AnlageTrinkwasser, UsefulHeatOnlyForResidentialUseAtNormalTemperature) {
     struct TFall {
         int16_t nutzung;
         uint8_t normal;
@@ -224,7 +224,7 @@ TEST(HotWaterStep, UsefulHeatOnlyForResidentialUseAtNormalTemperature) {
     }
 }
 
-TEST(HotWaterStep, NotDescribedLeavesEveryResultZero) {
+TEST(AnlageTrinkwasser, NotDescribedLeavesEveryResultZero) {
     auto p = PlantVariant();
     char* bytes = reinterpret_cast<char*>(static_cast<TProjektDaten*>(p.get()));
     const std::size_t von = offsetof(TProjektDaten, q_tw);
@@ -238,7 +238,7 @@ TEST(HotWaterStep, NotDescribedLeavesEveryResultZero) {
     EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser], 0);
 }
 
-TEST(HotWaterStep, CombinationBoilerHeldAt500SquareMetres) {
+TEST(AnlageTrinkwasser, CombinationBoilerHeldAt500SquareMetres) {
     struct TFall {
         double A_N;
         int16_t art;
@@ -271,7 +271,7 @@ TEST(HotWaterStep, CombinationBoilerHeldAt500SquareMetres) {
 
 // Plants whose tables hold no value for a needed cell: the step reports which table, the
 // results that depend on it hold 0, and the others keep their values.
-TEST(HotWaterStep, MissingTableValuesMakeTheStepNotAvailable) {
+TEST(AnlageTrinkwasser, MissingTableValuesMakeTheStepNotAvailable) {
     struct TFall {
         const char* was;
         void (*setzen)(TProjekt&);
@@ -316,7 +316,7 @@ TEST(HotWaterStep, MissingTableValuesMakeTheStepNotAvailable) {
     }
 }
 
-TEST(HotWaterStep, StorageWithPumpInGeneratorKeepsDistributionAuxiliaryEnergy) {
+TEST(AnlageTrinkwasser, StorageWithPumpInGeneratorKeepsDistributionAuxiliaryEnergy) {
     auto p = PlantVariant();
     CentralHotWaterWithoutStorage(*p);
     p->TW_Speicher = 1;

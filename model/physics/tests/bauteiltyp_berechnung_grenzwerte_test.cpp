@@ -109,7 +109,7 @@ const std::vector<TGrenzwertFall>& Faelle() {
 
 } // namespace
 
-TEST(ComponentTypeResistance, LimitsAndMeanUValue) {
+TEST(BauteiltypWiderstand, LimitsAndMeanUValue) {
     for (const TGrenzwertFall& f : Faelle()) {
         SCOPED_TRACE(f.name);
         TRBauteil typ;
@@ -124,7 +124,7 @@ TEST(ComponentTypeResistance, LimitsAndMeanUValue) {
     }
 }
 
-TEST(ComponentTypeResistance, TimberFrameThicknessAndAreaMass) {
+TEST(BauteiltypWiderstand, TimberFrameThicknessAndAreaMass) {
     TRBauteil typ;
     TypAufbauen(typ, Faelle()[2].abschnitte);
     typ.Mittlerer_k_wertBerechnen();
@@ -136,7 +136,7 @@ TEST(ComponentTypeResistance, TimberFrameThicknessAndAreaMass) {
     EXPECT_LT(typ.Fehler, 10);
 }
 
-TEST(ComponentTypeResistance, LowerLimitNotFormed) {
+TEST(BauteiltypWiderstand, LowerLimitNotFormed) {
     TRBauteil typ;
     TypAufbauen(typ, {{60, 0, {{100, 0.04}}}, {40, 0, {}, 0.5}});
     EXPECT_FALSE(typ.UntererGrenzwertRBerechnen());
@@ -173,7 +173,7 @@ const std::vector<TAbschnittAngabe> FeuchteAbschnitte = {
 
 } // namespace
 
-TEST(ComponentTypeMoisture, EverySectionIsComputedAndTheVerdictsCombined) {
+TEST(BauteiltypFeuchte, EverySectionIsComputedAndTheVerdictsCombined) {
     TRBauteil typ;
     typ.TauwasserVerdunstungBeruecksichtigen = 1;
     typ.Temperaturen.Theta_e_Winter = -15;
@@ -198,7 +198,7 @@ TEST(ComponentTypeMoisture, EverySectionIsComputedAndTheVerdictsCombined) {
 
 // Without calculation only the verdicts of the last runs are collected; the sections stay as
 // they are.
-TEST(ComponentTypeMoisture, WithoutCalculationOnlyTheVerdicts) {
+TEST(BauteiltypFeuchte, WithoutCalculationOnlyTheVerdicts) {
     struct Fall {
         const char* name;
         std::vector<int16_t> urteile;
@@ -231,7 +231,7 @@ TEST(ComponentTypeMoisture, WithoutCalculationOnlyTheVerdicts) {
     }
 }
 
-TEST(ComponentTypeServices, UsageIndexAndStorageNeed) {
+TEST(BauteiltypDienste, UsageIndexAndStorageNeed) {
     TRBauteil typ;
     typ.Verwendungen.Add(TTypNummer(0, 7));
     typ.Verwendungen.Add(TTypNummer(0, 3));

@@ -26,7 +26,7 @@ double Zufallswert(std::mt19937& z) {
 
 } // namespace
 
-TEST(DamagedRecords, CalculationsOnArbitraryImagesEndCleanly) {
+TEST(BeschaedigteDatensaetze, CalculationsOnArbitraryImagesEndCleanly) {
     std::mt19937 z(4711);
     for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
         const int n = int(z() % 5);

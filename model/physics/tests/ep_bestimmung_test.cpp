@@ -25,7 +25,7 @@ std::unique_ptr<TProjekt> Variant() {
     return p;
 }
 
-TEST(EPDetermination, EachWayForOneVariant) {
+TEST(EPBestimmung, EachWayForOneVariant) {
     struct TFall {
         const char* was;
         int16_t verfahren;
@@ -59,7 +59,7 @@ TEST(EPDetermination, EachWayForOneVariant) {
 
 // The table method with a hot-water plant whose every table value is known (no storage, at
 // 100 m²): e_P = Q_P_TabV / (q_tw A_N + Q_h_Anlage).
-TEST(EPDetermination, TableMethodWithKnownValues) {
+TEST(EPBestimmung, TableMethodWithKnownValues) {
     auto p = Variant();
     p->A_N_Eingabe = 100;
     p->q_h_Eingabe = 50;
@@ -86,7 +86,7 @@ TEST(EPDetermination, TableMethodWithKnownValues) {
     EXPECT_STREQ(p->TabVTexte[8], "BW-Kessel");
 }
 
-TEST(EPDetermination, NotAvailableGivesStatusNotMetAndNeverMinusOne) {
+TEST(EPBestimmung, NotAvailableGivesStatusNotMetAndNeverMinusOne) {
     struct TFall {
         const char* was;
         void (*setzen)(TProjekt&);
@@ -174,7 +174,7 @@ TEST(EPDetermination, NotAvailableGivesStatusNotMetAndNeverMinusOne) {
     }
 }
 
-TEST(EPDetermination, HeatingDemandSourceAndArea) {
+TEST(EPBestimmung, HeatingDemandSourceAndArea) {
     struct TFall {
         int16_t quelle;
         uint8_t alternativ;
@@ -204,7 +204,7 @@ TEST(EPDetermination, HeatingDemandSourceAndArea) {
     }
 }
 
-TEST(EPDetermination, ReadyPlantAtTinyAreaRunsWithZeroDemandAndReportsTheEdge) {
+TEST(EPBestimmung, ReadyPlantAtTinyAreaRunsWithZeroDemandAndReportsTheEdge) {
     auto p = Variant();
     p->A_N_Eingabe = 0.05;
     p->AnlagenVerfahren = 0;
@@ -218,7 +218,7 @@ TEST(EPDetermination, ReadyPlantAtTinyAreaRunsWithZeroDemandAndReportsTheEdge) {
     EXPECT_TRUE(p->eP_Verfuegbar(0));
 }
 
-TEST(EPDetermination, TargetPrimaryEnergy) {
+TEST(EPBestimmung, TargetPrimaryEnergy) {
     struct TFall {
         const char* was;
         int16_t heizungsart;
@@ -271,7 +271,7 @@ TEST(EPDetermination, TargetPrimaryEnergy) {
     }
 }
 
-TEST(EPDetermination, TableMethodWithoutBalanceKeepsZero) {
+TEST(EPBestimmung, TableMethodWithoutBalanceKeepsZero) {
     auto p = Variant();
     p->q_hQuelle = 0;
     p->A_N = 0;

@@ -71,7 +71,7 @@ const std::vector<TGlaserFall>& Faelle() {
 
 } // namespace
 
-TEST(GlaserBuildUps, ProductAndHandCalculationAgree) {
+TEST(GlaserAufbauten, ProductAndHandCalculationAgree) {
     const double R_si = 0.13, R_se = 0.04;
     for (const TGlaserFall& f : Faelle()) {
         TEinfachBauteil e;
@@ -108,7 +108,7 @@ TEST(GlaserBuildUps, ProductAndHandCalculationAgree) {
     }
 }
 
-TEST(GlaserBuildUps, LimitsAndTheUsersAssessment) {
+TEST(GlaserAufbauten, LimitsAndTheUsersAssessment) {
     // One plane with 0.62 kg/m² that dries out: only the limit decides.
     const std::vector<TLage> lagen = {
         {12.5, 0.25, 80, 80}, {40, 0.04, 1, 1}, {175, 0.99, 10, 10}, {15, 0.87, 15, 15}};
@@ -141,7 +141,7 @@ TEST(GlaserBuildUps, LimitsAndTheUsersAssessment) {
     EXPECT_EQ(e.FeuchteschutzErfuellt, 0);
 }
 
-TEST(GlaserBuildUps, FormulaValuesOfTheDiagram) {
+TEST(GlaserAufbauten, FormulaValuesOfTheDiagram) {
     TKlima k;
     TEinfachBauteil e;
     Rechnen(e, Faelle()[2].lagen, k, 0.13, 0.04);

@@ -22,7 +22,7 @@ const std::vector<TSchichtAngabe> InnenDaemmung = {
 
 } // namespace
 
-TEST(GlaserDriver, NoCalculationLeavesTheProofFulfilled) {
+TEST(GlaserBerechnung, NoCalculationLeavesTheProofFulfilled) {
     struct Fall {
         const char* name;
         int16_t art;    // DiffusionsnachweisArt
@@ -65,7 +65,7 @@ TEST(GlaserDriver, NoCalculationLeavesTheProofFulfilled) {
     }
 }
 
-TEST(GlaserDriver, SectionsWithoutLayers) {
+TEST(GlaserBerechnung, SectionsWithoutLayers) {
     TEinfachBauteil leer;
     TKlima k;
     leer.Theta_si = 17;
@@ -85,7 +85,7 @@ TEST(GlaserDriver, SectionsWithoutLayers) {
     EXPECT_EQ(direkt.Diffusion.OberflaechenTauwasser, 0);
 }
 
-TEST(GlaserDriver, StronglyVentilatedAirLayerEndsTheCalculation) {
+TEST(GlaserBerechnung, StronglyVentilatedAirLayerEndsTheCalculation) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{15, 0.7, 1400, 10},
                      {175, 0.99, 1800, 10},
@@ -106,7 +106,7 @@ TEST(GlaserDriver, StronglyVentilatedAirLayerEndsTheCalculation) {
     EXPECT_EQ(e.FeuchteschutzErfuellt, 1);
 }
 
-TEST(GlaserDriver, UpperMuOnlyBeyondTheInsulationLayer) {
+TEST(GlaserBerechnung, UpperMuOnlyBeyondTheInsulationLayer) {
     struct Fall {
         const char* name;
         std::vector<TSchichtAngabe> schichten;
@@ -157,7 +157,7 @@ TEST(GlaserDriver, UpperMuOnlyBeyondTheInsulationLayer) {
     EXPECT_NEAR(e.s_dSumme, 0.15 + 2.5, 1e-15);
 }
 
-TEST(GlaserDriver, SurfaceCondensate) {
+TEST(GlaserBerechnung, SurfaceCondensate) {
     struct Fall {
         double R_si;
         double d; // mm of masonry
@@ -188,7 +188,7 @@ TEST(GlaserDriver, SurfaceCondensate) {
     EXPECT_EQ(e.Diffusion.U_maxOberflaeche, -1.0);
 }
 
-TEST(GlaserDriver, CondensateLeftAfterTheFirstPhaseWhenItIsCounted) {
+TEST(GlaserBerechnung, CondensateLeftAfterTheFirstPhaseWhenItIsCounted) {
     // Two planes, the inner one drying first: with the switch the plane still wet after the
     // first phase counts as condensate in the evaporation period.
     const std::vector<TSchichtAngabe> zwei = {{15, 0.7, 1400, 100},
@@ -216,7 +216,7 @@ TEST(GlaserDriver, CondensateLeftAfterTheFirstPhaseWhenItIsCounted) {
     EXPECT_EQ(mit.Taupunkt.Fall, 0);
 }
 
-TEST(GlaserDriver, RepeatedCalculationGivesTheSameResult) {
+TEST(GlaserBerechnung, RepeatedCalculationGivesTheSameResult) {
     TEinfachBauteil e;
     AufbauSetzen(e, InnenDaemmung);
     TKlima k;
@@ -232,7 +232,7 @@ TEST(GlaserDriver, RepeatedCalculationGivesTheSameResult) {
     }
 }
 
-TEST(GlaserDriver, VerdictsOnTheMasses) {
+TEST(GlaserBerechnung, VerdictsOnTheMasses) {
     struct Fall {
         double m_W_T, m_V;
         int16_t reduziert;

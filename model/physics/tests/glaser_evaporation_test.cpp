@@ -59,7 +59,7 @@ struct TVerdunstung {
 
 } // namespace
 
-TEST(GlaserEvaporation, ZoneWhoseMiddleFallsOnANode) {
+TEST(GlaserVerdunstung, ZoneWhoseMiddleFallsOnANode) {
     TVerdunstung v(4);
     v.Zone(1, 3, 0.2); // middle at s_d 2, exactly node 2
     v.Ebenen(1, 1, 1);
@@ -77,7 +77,7 @@ TEST(GlaserEvaporation, ZoneWhoseMiddleFallsOnANode) {
     }
 }
 
-TEST(GlaserEvaporation, ZoneWithAVirtualMiddleNode) {
+TEST(GlaserVerdunstung, ZoneWithAVirtualMiddleNode) {
     TVerdunstung v(4);
     v.Zone(1, 2, 0.2); // middle at s_d 2.5, inside layer 1
     v.Ebenen(1, 1, 1);
@@ -89,7 +89,7 @@ TEST(GlaserEvaporation, ZoneWithAVirtualMiddleNode) {
     EXPECT_EQ(t, 0);
 }
 
-TEST(GlaserEvaporation, PlaneThatDoesNotEvaporateStaysWet) {
+TEST(GlaserVerdunstung, PlaneThatDoesNotEvaporateStaysWet) {
     TVerdunstung v(3);
     v.Ebene(2, 0.5);
     v.Ebenen(1, 2, 2);
@@ -107,7 +107,7 @@ TEST(GlaserEvaporation, PlaneThatDoesNotEvaporateStaysWet) {
     EXPECT_EQ(v.K(2).TauStatus[1], 1);
 }
 
-TEST(GlaserEvaporation, TwoPlanesDryingAtTheSameTime) {
+TEST(GlaserVerdunstung, TwoPlanesDryingAtTheSameTime) {
     TVerdunstung v(4);
     v.Ebene(1, 0.1);
     v.Ebene(3, 0.1);
@@ -124,7 +124,7 @@ TEST(GlaserEvaporation, TwoPlanesDryingAtTheSameTime) {
     EXPECT_NEAR(v.K(3).t_V_aussen, t1, 1e-9);
 }
 
-TEST(GlaserEvaporation, PlanesOfTheNextPhaseAreTheirTrueNodes) {
+TEST(GlaserVerdunstung, PlanesOfTheNextPhaseAreTheirTrueNodes) {
     struct Fall {
         int saettigung;
         int anzahl, erste, letzte;
@@ -162,7 +162,7 @@ TEST(GlaserEvaporation, PlanesOfTheNextPhaseAreTheirTrueNodes) {
     }
 }
 
-TEST(GlaserEvaporation, CondensationPlanesAndMassesOfOnePeriod) {
+TEST(GlaserVerdunstung, CondensationPlanesAndMassesOfOnePeriod) {
     // Faces 2, 3 and 4 on a convex stretch of the saturation pressure: one zone; face 6 apart.
     TVerdunstung v(8);
     const double ps[9] = {3000, 3000, 700, 500, 350, 3000, 250, 3000, 3000};

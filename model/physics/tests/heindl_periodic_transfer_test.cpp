@@ -88,7 +88,7 @@ const TLage Beton200{200, 2.1, 2400, 1000};
 
 } // namespace
 
-TEST(HeindlPeriodicTransfer, ConcreteWallGivesTheWorkedValues) {
+TEST(HeindlKennwerte, ConcreteWallGivesTheWorkedValues) {
     TEinfachBauteil e;
     Aufbauen(e, {Beton200});
     e.WaermespeicherBerechnen(24, 0.13, 0.04);
@@ -105,7 +105,7 @@ TEST(HeindlPeriodicTransfer, ConcreteWallGivesTheWorkedValues) {
 
 // The method's constants for π differ from the exact value in the ninth decimal and
 // below; 1e-7 relative and 1e-5 h cover that and nothing more.
-TEST(HeindlPeriodicTransfer, AgreesWithTheComplexMatrixMethod) {
+TEST(HeindlKennwerte, AgreesWithTheComplexMatrixMethod) {
     struct Fall {
         const char* name;
         std::vector<TLage> lagen;
@@ -150,7 +150,7 @@ TEST(HeindlPeriodicTransfer, AgreesWithTheComplexMatrixMethod) {
     }
 }
 
-TEST(HeindlPeriodicTransfer, AirLayerIsAPureResistance) {
+TEST(HeindlKennwerte, AirLayerIsAPureResistance) {
     TEinfachBauteil e;
     Aufbauen(e,
              {{115, 0.99, 1800, 1000}, {40, 0.04 / 0.18, 1.23, 1008, 9}, {115, 0.99, 1800, 1000}});
@@ -171,7 +171,7 @@ TEST(HeindlPeriodicTransfer, AirLayerIsAPureResistance) {
 
 // A layer that cannot be computed stops the run: the section keeps its old results, the
 // layers before it have their new values, the ones after it are not touched.
-TEST(HeindlPeriodicTransfer, SectionsThatCannotBeComputed) {
+TEST(HeindlKennwerte, SectionsThatCannotBeComputed) {
     struct Fall {
         const char* name;
         TLage stoerung;
@@ -222,7 +222,7 @@ TEST(HeindlPeriodicTransfer, SectionsThatCannotBeComputed) {
     EXPECT_EQ(leer.U_dyn, 11);
 }
 
-TEST(HeindlPeriodicTransfer, LayerValuesAtTheEdges) {
+TEST(HeindlKennwerte, LayerValuesAtTheEdges) {
     TSchicht s;
     s.Schluessel.Gruppe = 4;
     s.Dicke = 200;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-TEST(MaterialCatalogueTexts, DateAndFireClasses) {
+TEST(BaustoffKatalogTexte, DateAndFireClasses) {
     struct Datum {
         int16_t jahr, monat;
         const char* text;

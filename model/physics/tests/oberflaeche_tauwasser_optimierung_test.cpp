@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-TEST(SurfaceCondensate, MassesOfSurfaceAndCorner) {
+TEST(OberflaechenTauwasser, MassesOfSurfaceAndCorner) {
     struct Fall {
         const char* name;
         double theta_i, phi_i, t_T;
@@ -53,7 +53,7 @@ void Aussenwand(TEinfachBauteil& e) {
 
 } // namespace
 
-TEST(LayerOptimisation, ThicknessOrConductivityForTheTarget) {
+TEST(SchichtOptimierung, ThicknessOrConductivityForTheTarget) {
     const double rRest = 0.13 + 0.015 / 0.7 + 0.175 / 0.99 + 0.04; // without the insulation
     const double theta_s = Taupunkttemperatur(0.7, 20);
     ASSERT_NEAR(theta_s, 14.4, 0.05);
@@ -95,7 +95,7 @@ TEST(LayerOptimisation, ThicknessOrConductivityForTheTarget) {
     EXPECT_NEAR(e.U, 0.2, 1e-12);
 }
 
-TEST(LayerOptimisation, CornerTargetWithZeroSumIs9999) {
+TEST(SchichtOptimierung, CornerTargetWithZeroSumIs9999) {
     // R_si = R_se = 0 make the corner expression 0. One layer of R 0.01: U 100, R_rest 0.
     TEinfachBauteil e;
     AufbauSetzen(e, {{10, 1.0}});
@@ -105,7 +105,7 @@ TEST(LayerOptimisation, CornerTargetWithZeroSumIs9999) {
     EXPECT_NEAR(e.Schicht(0)->Dicke, 1000 / 9.999, 1e-9);
 }
 
-TEST(LayerOptimisation, NothingHappensWithoutAValidTarget) {
+TEST(SchichtOptimierung, NothingHappensWithoutAValidTarget) {
     struct Fall {
         const char* name;
         int schicht;
@@ -132,7 +132,7 @@ TEST(LayerOptimisation, NothingHappensWithoutAValidTarget) {
     }
 }
 
-TEST(DisplayConditions, GlaserDiagramAndTemperatureProfile) {
+TEST(AnzeigeBedingungen, GlaserDiagramAndTemperatureProfile) {
     struct Fall {
         const char* name;
         std::vector<TSchichtAngabe> schichten;

@@ -80,7 +80,7 @@ std::string SlotsGenullt(std::string d, std::initializer_list<std::size_t> slots
 
 } // namespace
 
-TEST(RecordBytes, MaterialReadFromHandBuiltBytesAndWrittenBack) {
+TEST(DatensatzBytes, MaterialReadFromHandBuiltBytesAndWrittenBack) {
     const std::string satz = Int16Bytes(2) + MaterialBild(4, "Kalksandstein", 0.99, 175) +
                              Zeile(0, "erste Zeile") + Zeile(1, "zweite Zeile");
     TBinaerLeser l(satz);
@@ -111,7 +111,7 @@ TEST(RecordBytes, MaterialReadFromHandBuiltBytesAndWrittenBack) {
     EXPECT_EQ(b.Oeffnen(l), 1);
 }
 
-TEST(RecordBytes, TextsWithoutTerminatorAreCutToTheirField) {
+TEST(DatensatzBytes, TextsWithoutTerminatorAreCutToTheirField) {
     TByteBau bild(379);
     for (std::size_t i = 12; i < 12 + 35; ++i) {
         bild.Setze<char>(i, 'x');
@@ -126,7 +126,7 @@ TEST(RecordBytes, TextsWithoutTerminatorAreCutToTheirField) {
     EXPECT_EQ(std::string(b.Hersteller[2]), std::string(44, 'y'));
 }
 
-TEST(RecordBytes, SectionWithLayersReadAndWrittenBackByteForByte) {
+TEST(DatensatzBytes, SectionWithLayersReadAndWrittenBackByteForByte) {
     const std::string satz = AbschnittSatz();
     TBinaerLeser l(satz);
     TEinfachBauteil e;
@@ -173,7 +173,7 @@ TEST(RecordBytes, SectionWithLayersReadAndWrittenBackByteForByte) {
                                              schicht1 + 2 + 347}));
 }
 
-TEST(RecordBytes, CutAtEveryOffsetFailsCleanly) {
+TEST(DatensatzBytes, CutAtEveryOffsetFailsCleanly) {
     const std::string satz = AbschnittSatz();
     for (std::size_t n = 0; n < satz.size(); ++n) {
         TBinaerLeser l(satz.substr(0, n));
@@ -197,7 +197,7 @@ TEST(RecordBytes, CutAtEveryOffsetFailsCleanly) {
     }
 }
 
-TEST(RecordBytes, NegativeCountsAreRejected) {
+TEST(DatensatzBytes, NegativeCountsAreRejected) {
     TBinaerLeser l1(Int16Bytes(-1) + MaterialBild(4, "Ziegel", 0.5, 240));
     TBaustoff b;
     EXPECT_EQ(b.Oeffnen(l1), -1);
@@ -206,7 +206,7 @@ TEST(RecordBytes, NegativeCountsAreRejected) {
     EXPECT_FALSE(e.Oeffnen(l2));
 }
 
-TEST(RecordBytes, WritersReportAFailedLineOrLayer) {
+TEST(DatensatzBytes, WritersReportAFailedLineOrLayer) {
     // More lines than the int16 count can hold cannot be written as a record.
     TBaustoff b;
     for (int i = 0; i < 32768; ++i) {
@@ -221,7 +221,7 @@ TEST(RecordBytes, WritersReportAFailedLineOrLayer) {
     EXPECT_FALSE(e.Speichern(s2));
 }
 
-TEST(RecordBytes, CopiesAreDeepAndIndependent) {
+TEST(DatensatzBytes, CopiesAreDeepAndIndependent) {
     TBaustoff b;
     auto* z = new TTextString;
     z->Nummer = 1;
@@ -258,7 +258,7 @@ TEST(RecordBytes, CopiesAreDeepAndIndependent) {
     EXPECT_NE(a.Grafik, e.Grafik);
 }
 
-TEST(RecordBytes, LayerOperationsKeepTheNumberingWithoutGaps) {
+TEST(DatensatzBytes, LayerOperationsKeepTheNumberingWithoutGaps) {
     struct Fall {
         const char* name;
         void (*op)(TEinfachBauteil&, TBaustoff*);
@@ -312,7 +312,7 @@ TEST(RecordBytes, LayerOperationsKeepTheNumberingWithoutGaps) {
     }
 }
 
-TEST(RecordBytes, SectionNumbersAfterDeletingASection) {
+TEST(DatensatzBytes, SectionNumbersAfterDeletingASection) {
     TEinfachBauteil a[3];
     for (int i = 0; i < 3; ++i) {
         a[i].BereichNr = int16_t(i);
@@ -327,7 +327,7 @@ TEST(RecordBytes, SectionNumbersAfterDeletingASection) {
     EXPECT_FALSE(EBListCondFunc1(a[0], &gesucht));
 }
 
-TEST(RecordBytes, KeyFiguresOfASectionWithinAPlacedComponent) {
+TEST(DatensatzBytes, KeyFiguresOfASectionWithinAPlacedComponent) {
     TEinfachBauteil e;
     e.U = 0.5;
     e.Flaechenanteil = 40;
@@ -355,7 +355,7 @@ TEST(RecordBytes, KeyFiguresOfASectionWithinAPlacedComponent) {
     }
 }
 
-TEST(RecordBytes, KeyFiguresFromThePlacedComponentAndItsVariant) {
+TEST(DatensatzBytes, KeyFiguresFromThePlacedComponentAndItsVariant) {
     TEinfachBauteil e;
     e.U = 0.5;
     e.Flaechenanteil = 40;

@@ -14,7 +14,7 @@ std::string MaterialBytes(const TBaustoff& b) {
 
 } // namespace
 
-TEST(RecordDefaults, MaterialHasKeyMinusOneGTiOneAlphaPointNineAndZerosElsewhere) {
+TEST(DatensatzVorgaben, MaterialHasKeyMinusOneGTiOneAlphaPointNineAndZerosElsewhere) {
     TBaustoff b;
     EXPECT_EQ(b.Schluessel.Datenbank, -1);
     EXPECT_EQ(b.Schluessel.Gruppe, -1);
@@ -37,7 +37,7 @@ TEST(RecordDefaults, MaterialHasKeyMinusOneGTiOneAlphaPointNineAndZerosElsewhere
     }
 }
 
-TEST(RecordDefaults, LayerResultsAreZeroExceptNumberHeindlKindAndAreaMass) {
+TEST(DatensatzVorgaben, LayerResultsAreZeroExceptNumberHeindlKindAndAreaMass) {
     TSchicht s;
     EXPECT_EQ(s.SchichtNr, -1);
     EXPECT_EQ(s.HeindlArt, 2);
@@ -59,7 +59,7 @@ TEST(RecordDefaults, LayerResultsAreZeroExceptNumberHeindlKindAndAreaMass) {
     EXPECT_EQ(s.Speicherbedarf(), 982);
 }
 
-TEST(RecordDefaults, ClimateIsTheStandardClimateAndStandardDefinitionRestoresIt) {
+TEST(DatensatzVorgaben, ClimateIsTheStandardClimateAndStandardDefinitionRestoresIt) {
     TKlima neu;
     TKlima k;
     std::memset(static_cast<void*>(&k), 0x5a, sizeof k);
@@ -87,7 +87,7 @@ TEST(RecordDefaults, ClimateIsTheStandardClimateAndStandardDefinitionRestoresIt)
     }
 }
 
-TEST(RecordDefaults, TemperatureSetDiffusionAndDewPointRecords) {
+TEST(DatensatzVorgaben, TemperatureSetDiffusionAndDewPointRecords) {
     TTemperatur t;
     const double erwartet[7] = {12, 25, 65, -10, 12, 20, 20};
     double ist[7];
@@ -125,7 +125,7 @@ TEST(RecordDefaults, TemperatureSetDiffusionAndDewPointRecords) {
     EXPECT_EQ(p.Z_zwischen, 0);
 }
 
-TEST(RecordDefaults, SectionDefaults) {
+TEST(DatensatzVorgaben, SectionDefaults) {
     TEinfachBauteil e;
     EXPECT_STREQ(e.Name, "Bereich 1");
     EXPECT_EQ(e.BereichNr, -1);

@@ -18,7 +18,7 @@ void EineSchicht(TEinfachBauteil& e) {
 
 } // namespace
 
-TEST(TemperatureProfile, WorkedValuesOfTheStandardClimate) {
+TEST(Temperaturverlauf, WorkedValuesOfTheStandardClimate) {
     TEinfachBauteil e;
     EineSchicht(e);
     TKlima k;
@@ -53,7 +53,7 @@ TEST(TemperatureProfile, WorkedValuesOfTheStandardClimate) {
     EXPECT_NEAR(e.AussenKnoten.Theta[1], 2 + 0.04 * 10 / 2.67, 1e-12);
 }
 
-TEST(TemperatureProfile, ChainThroughTheLayersAndTheThreeProfiles) {
+TEST(Temperaturverlauf, ChainThroughTheLayersAndTheThreeProfiles) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{15, 0.7}, {175, 0.99}, {100, 0.04}});
     e.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false);
@@ -87,7 +87,7 @@ TEST(TemperatureProfile, ChainThroughTheLayersAndTheThreeProfiles) {
     EXPECT_NEAR(th[2], 65, 1e-9);
 }
 
-TEST(TemperatureProfile, StronglyVentilatedLayerCarriesOutsideTemperaturesBeyond) {
+TEST(Temperaturverlauf, StronglyVentilatedLayerCarriesOutsideTemperaturesBeyond) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{15, 0.7}, {100, 0.04}, {40, 400, 1, 0, Luft, StarkBelueftet}, {24, 0.13}});
     e.k_wertBerechnen(0.13, 0.13, 0, 0, 0, false);
@@ -101,7 +101,7 @@ TEST(TemperatureProfile, StronglyVentilatedLayerCarriesOutsideTemperaturesBeyond
     EXPECT_EQ(e.AussenKnoten.Theta[1], 12);
 }
 
-TEST(TemperatureProfile, ProfilesUseUWithoutCorrectionsAndLeaveUAsItWas) {
+TEST(Temperaturverlauf, ProfilesUseUWithoutCorrectionsAndLeaveUAsItWas) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{200, 2.0, 2400, 30}, {100, 0.04, 30, 1}});
     e.k_wertBerechnen(0.10, 0.04, 3, 0, 0, true);
@@ -121,7 +121,7 @@ TEST(TemperatureProfile, ProfilesUseUWithoutCorrectionsAndLeaveUAsItWas) {
     EXPECT_EQ(e.U, U);
 }
 
-TEST(TemperatureProfile, DegenerateUValuesGiveNoSummerFlux) {
+TEST(Temperaturverlauf, DegenerateUValuesGiveNoSummerFlux) {
     struct Fall {
         const char* name;
         double U;
@@ -148,7 +148,7 @@ TEST(TemperatureProfile, DegenerateUValuesGiveNoSummerFlux) {
     }
 }
 
-TEST(TemperatureProfile, SectionWithoutLayerBuildUp) {
+TEST(Temperaturverlauf, SectionWithoutLayerBuildUp) {
     TEinfachBauteil e;
     e.OhneSchichten = 1;
     e.U = 0.5;

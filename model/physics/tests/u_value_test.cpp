@@ -22,7 +22,7 @@ constexpr double R_Luft40 = 0.18;
 
 } // namespace
 
-TEST(UValue, BuildUpsAgreeWithTheStandardsFormulas) {
+TEST(UWert, BuildUpsAgreeWithTheStandardsFormulas) {
     struct Fall {
         const char* name;
         double R_si, R_se;
@@ -116,7 +116,7 @@ TEST(UValue, BuildUpsAgreeWithTheStandardsFormulas) {
     }
 }
 
-TEST(UValue, WorkedExampleAndTheFiguresCollectedOnTheWay) {
+TEST(UWert, WorkedExampleAndTheFiguresCollectedOnTheWay) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{15, 0.7}, {175, 0.99}, {100, 0.04}});
     e.StatusAbschnitt = 2;
@@ -132,7 +132,7 @@ TEST(UValue, WorkedExampleAndTheFiguresCollectedOnTheWay) {
     EXPECT_EQ(e.TWD, 0);
 }
 
-TEST(UValue, StronglyVentilatedLayerCutsTheBuildUp) {
+TEST(UWert, StronglyVentilatedLayerCutsTheBuildUp) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{15, 0.7, 1400},
                      {175, 0.99, 1800},
@@ -146,7 +146,7 @@ TEST(UValue, StronglyVentilatedLayerCutsTheBuildUp) {
     EXPECT_NEAR(e.R, 0.015 / 0.7 + 0.175 / 0.99, 1e-12);
 }
 
-TEST(UValue, WeaklyVentilatedLayerRaisesU) {
+TEST(UWert, WeaklyVentilatedLayerRaisesU) {
     TEinfachBauteil e;
     // Kind 8 with R 0.09, then cladding of R 0.2: 0.29 > 0.15, so R_T falls by 0.14.
     AufbauSetzen(e, {{100, 0.05}, {40, 0.04 / 0.09, 1, 0, Luft, HorizontalSchwach}, {40, 0.2}});
@@ -165,7 +165,7 @@ TEST(UValue, WeaklyVentilatedLayerRaisesU) {
     EXPECT_EQ(e.DeltaU_SchwachBelueftet, 0);
 }
 
-TEST(UValue, WeaklyVentilatedLayerThresholdOfTheResistanceOutside) {
+TEST(UWert, WeaklyVentilatedLayerThresholdOfTheResistanceOutside) {
     struct TFall {
         const char* was;
         double rVerkleidung; // resistance of the cladding outside the air layer of R 0.09
@@ -188,7 +188,7 @@ TEST(UValue, WeaklyVentilatedLayerThresholdOfTheResistanceOutside) {
     }
 }
 
-TEST(UValue, InvertedRoofSurchargeByShareOfResistanceBelowTheWaterproofing) {
+TEST(UWert, InvertedRoofSurchargeByShareOfResistanceBelowTheWaterproofing) {
     // Concrete with a membrane of s_d > 10 m, then the insulation above it. The share
     // r = R_u / R_T decides the surcharge.
     struct Fall {
@@ -223,7 +223,7 @@ TEST(UValue, InvertedRoofSurchargeByShareOfResistanceBelowTheWaterproofing) {
     EXPECT_EQ(e.DeltaU_Umkehrdach, 0);
 }
 
-TEST(UValue, RollerShutterBoxTransparentInsulationAndZeroLambda) {
+TEST(UWert, RollerShutterBoxTransparentInsulationAndZeroLambda) {
     TEinfachBauteil e;
     AufbauSetzen(e, {{90, 0.1, 0, 0, 11}, {120, 0.1, 0, 0, 11}});
     e.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false);
@@ -255,7 +255,7 @@ TEST(UValue, RollerShutterBoxTransparentInsulationAndZeroLambda) {
     EXPECT_NEAR(e.R, 20000, 1e-6);
 }
 
-TEST(UValue, SectionWithoutLayerBuildUpKeepsItsU) {
+TEST(UWert, SectionWithoutLayerBuildUpKeepsItsU) {
     TEinfachBauteil e;
     e.OhneSchichten = 1;
     e.U = 0.77;
@@ -269,7 +269,7 @@ TEST(UValue, SectionWithoutLayerBuildUpKeepsItsU) {
     EXPECT_EQ(e.MindestschutzErfuellt, 1);
 }
 
-TEST(UValue, LargestUOfALightComponent) {
+TEST(UWert, LargestUOfALightComponent) {
     struct Fall {
         double m;
         bool erhoeht;
@@ -289,7 +289,7 @@ TEST(UValue, LargestUOfALightComponent) {
     }
 }
 
-TEST(UValue, SurfaceResistancesForEveryComponentKind) {
+TEST(UWert, SurfaceResistancesForEveryComponentKind) {
     struct Fall {
         int16_t art, decke, erdreich;
         bool hinterlueftet;

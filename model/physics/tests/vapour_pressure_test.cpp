@@ -41,7 +41,7 @@ constexpr double Z = 1.5e6;
 
 } // namespace
 
-TEST(VapourPressure, SaturationPressureOverWaterAndIce) {
+TEST(Dampfdruck, SaturationPressureOverWaterAndIce) {
     struct Fall {
         double theta, p, toleranz;
     };
@@ -62,7 +62,7 @@ TEST(VapourPressure, SaturationPressureOverWaterAndIce) {
     EXPECT_NEAR(Saettigungsdruck(20), 2337, 1.5);
 }
 
-TEST(VapourPressure, DewPointTemperature) {
+TEST(Dampfdruck, DewPointTemperature) {
     EXPECT_NEAR(Taupunkttemperatur(0.5, 20), 9.25, 5e-3);
     EXPECT_NEAR(Taupunkttemperatur(0.8, 2), -0.97, 5e-3);
     EXPECT_NEAR(Taupunkttemperatur(0.8, -10), -12.49, 5e-3);
@@ -76,7 +76,7 @@ TEST(VapourPressure, DewPointTemperature) {
     }
 }
 
-TEST(VapourPressure, StraightLineWhereTheCurveStaysBelowSaturation) {
+TEST(Dampfdruck, StraightLineWhereTheCurveStaysBelowSaturation) {
     TKnotenFixture f({1, 2, 3}, {3000, 3000, 3000, 3000}, 1200, 200);
     f.e.DampfdruckKurveBerechnen(f.knoten, f.n, 0, 1);
     EXPECT_NEAR(f.K(1).p[0], 200 + 5.0 / 6 * 1000, 1e-9);
@@ -95,7 +95,7 @@ TEST(VapourPressure, StraightLineWhereTheCurveStaysBelowSaturation) {
     }
 }
 
-TEST(VapourPressure, CurveIsClippedAndCorrectedToTheTangent) {
+TEST(Dampfdruck, CurveIsClippedAndCorrectedToTheTangent) {
     struct Fall {
         const char* name;
         std::vector<double> ps;
@@ -131,14 +131,14 @@ TEST(VapourPressure, CurveIsClippedAndCorrectedToTheTangent) {
     }
 }
 
-TEST(VapourPressure, VapourTightOuterLayer) {
+TEST(Dampfdruck, VapourTightOuterLayer) {
     TKnotenFixture x({0.1, 100}, {2100, 300, 200}, 1169, 208);
     x.e.DampfdruckKurveBerechnen(x.knoten, 2, 0, 1);
     EXPECT_EQ(x.K(1).p[0], 300);
     EXPECT_GT(x.K(1).g_ein[0], x.K(1).g_aus[0]);
 }
 
-TEST(VapourPressure, SpecialCasesOfTheCurve) {
+TEST(Dampfdruck, SpecialCasesOfTheCurve) {
     // Total s_d 0: only the condensate and the marks are cleared.
     TKnotenFixture a({0, 0}, {2000, 2000, 2000}, 1200, 200);
     a.K(1).p[0] = 777;
@@ -167,7 +167,7 @@ TEST(VapourPressure, SpecialCasesOfTheCurve) {
     EXPECT_NEAR(d.K(0).g_aus[0], 1000 / 4.0 / Z, 1e-15);
 }
 
-TEST(VapourPressure, DewPointOutputOfTheCondensationCases) {
+TEST(Dampfdruck, DewPointOutputOfTheCondensationCases) {
     TEinfachBauteil e;
     AufbauSetzen(e, std::vector<TSchichtAngabe>(6, TSchichtAngabe{10, 1}));
     TKnotenListe knoten;

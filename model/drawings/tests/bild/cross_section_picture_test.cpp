@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-TEST(CrossSectionPicture, SampleWallBothOrientations) {
+TEST(BauteilGrafikBild, SampleWallBothOrientations) {
     TEinfachBauteil e;
     TRBauteil typ;
     WandRechnen(e, typ, Beispielwand());
@@ -38,7 +38,7 @@ TEST(CrossSectionPicture, SampleWallBothOrientations) {
     EXPECT_GT(schwarz, 500);
 }
 
-TEST(CrossSectionPicture, EveryHatchInBothOrientations) {
+TEST(BauteilGrafikBild, EveryHatchInBothOrientations) {
     // Three device pixels per unit, so that the patterns can be judged.
     TBildDC dc(3 * 560, 3 * 420, 288);
     dc.SetMapMode(MM_ANISOTROPIC);
