@@ -7,11 +7,29 @@
 #include "platform/kern/gdi.h"
 
 #include <cstring>
+#include <string>
 
-// Base of the layout records kept in INI sections.
+// Base of the layout records kept in INI sections. Which file a record reads or writes:
+//   global               "global.ini" in the program folder;
+//   project (not global) "<project name>.ini" beside the open project, read from
+//                        "global.ini" while the project has none;
+//   neither              "datei.ini" in the program folder (documents of catalogue data),
+//                        read from "global.ini" while it does not exist.
+// Missing files, sections and keys give the defaults.
 class TIniEinstellungenGroessen {
 public:
     virtual ~TIniEinstellungenGroessen() = default;
+    virtual void Lesen(bool global, bool projekt) = 0;
+    // False when a value could not be written (read-only file or folder).
+    virtual bool Schreiben(bool global, bool projekt) = 0;
+
+    static std::string LeseDateiErmitteln(bool global, bool projekt);
+    static std::string SchreibDateiErmitteln(bool global, bool projekt);
+
+    // The path of the open project's file; empty without a project. The program sets it
+    // when it opens or closes a project.
+    static void ProjektpfadSetzen(const std::string& pfad);
+    static const std::string& Projektpfad();
 };
 
 // Section [Seitenlayout]: page margins in page units and the switches of the pages.
@@ -32,6 +50,9 @@ public:
     int Eingabefelder = 0;
     int Glaserformeln = 1;
     int FeuchteDaten = 1;
+
+    void Lesen(bool global, bool projekt) override;
+    bool Schreiben(bool global, bool projekt) override;
 };
 
 // Section [BauteilGrafik]: fonts, label colour, curve colours and pens of the component
@@ -109,6 +130,11 @@ public:
             Schriftfarbe = TColor(*c);
         }
     }
+
+    // Colours first, then the lines: every pen ends with the colour and line of its keys.
+    void Lesen(bool global, bool projekt) override;
+    // The five curve colours and pens; fonts and label colour are not stored.
+    bool Schreiben(bool global, bool projekt) override;
 
 private:
     static void Schrift(LOGFONT& lf, LONG hoehe, LONG winkel) {
