@@ -3,6 +3,7 @@
 // dialog that waits for a user.
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
+#include "platform/formulare/formular.h"
 #include "platform/qt/dialog.h"
 #include "platform/kern/messagebox.h"
 #include "platform/qt/start.h"
@@ -15,9 +16,11 @@ int main(int argc, char** argv) {
     PlattformStarten(argc, argv);
     ViruzoTexteRegistrieren();
     ViruzoBilderRegistrieren();
-    SetMessageBoxHaken([](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
+    SetMessageBoxHaken(
+        [](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
     // A modal dialog that no test scripts ends with Cancel.
     SetModalHaken([](TDialog&) {});
+    formulare::SetFormModalHaken([](formulare::TForm&) {});
     testing::InitGoogleTest(&argc, argv);
     int r = RUN_ALL_TESTS();
     PlattformBeenden();

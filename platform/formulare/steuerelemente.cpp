@@ -80,6 +80,22 @@ public:
     }
 };
 
+// A list box that gets the focus selects nothing by itself.
+class TListe : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        int vorher = currentRow();
+        QSignalBlocker b(this);
+        QListWidget::focusInEvent(e);
+        if (vorher < 0 && currentRow() >= 0) {
+            setCurrentRow(-1);
+        }
+    }
+};
+
 class TTafel : public QFrame {
 public:
     using QFrame::QFrame;
@@ -659,7 +675,7 @@ struct TListBox::Liste : TStrings {
 };
 
 TListBox::TListBox(TComponent* AOwner)
-    : TWinControl(AOwner, new TComboImpl(new QListWidget)), items_(new Liste) {
+    : TWinControl(AOwner, new TComboImpl(new TListe)), items_(new Liste) {
     items_->l = this;
     auto* w = Fenster<QListWidget>(this);
     // A click on an item (also on the selected one) and a move of the selection by the keys.
