@@ -1,5 +1,7 @@
 #include "testing/test_hilfen.h"
 
+#include "main/resources/viruzo_texte.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,4 +55,8 @@ std::string DateiAlsText(const std::string& pfad) {
 void TextAlsDatei(const std::string& pfad, const std::string& inhalt) {
     std::ofstream f(pfad, std::ios::binary);
     f << inhalt;
+}
+
+void StandardTexteRegistrieren() {
+    ViruzoTexteRegistrieren();
 }

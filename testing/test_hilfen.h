@@ -37,3 +37,7 @@ private:
 
 std::string DateiAlsText(const std::string& pfad);
 void TextAlsDatei(const std::string& pfad, const std::string& inhalt);
+
+// Registers viruzo's string table again as the running program's, after a test put texts of
+// its own in its place.
+void StandardTexteRegistrieren();

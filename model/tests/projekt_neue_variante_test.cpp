@@ -1,8 +1,8 @@
 // A new variant: every byte of its image is the documented initial value or zero, and it owns
 // empty lists and a reference climate.
-#include "main/resources/viruzo_texte.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
+#include "testing/test_hilfen.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -147,7 +147,7 @@ TEST(NeueVariante, TextsFromTheStringTableAreCutToTheirFields) {
         {7618, lang.c_str()}, {7619, lang.c_str()}, {7620, lang.c_str()}, {7621, lang.c_str()}};
     StringTabelleRegistrieren(nullptr, lange, 4);
     TProjekt p;
-    ViruzoTexteRegistrieren();
+    StandardTexteRegistrieren();
 
     EXPECT_EQ(std::string(p.Name), std::string(29, 'x'));
     EXPECT_EQ(std::string(p.AusweisEnergietraeger), std::string(59, 'x'));
