@@ -862,8 +862,9 @@ TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner, Einfach(new QPlainTextEdit)), lines_(new Liste) {
     lines_->m = this;
     auto* e = Fenster<QPlainTextEdit>(this);
-    QObject::connect(e->document(), &QTextDocument::contentsChange, e,
-                     [this](int pos, int, int) { NachAenderung(pos); });
+    // One notification per change of the text (a text set from code is one change).
+    QObject::connect(e, &QPlainTextEdit::textChanged, e,
+                     [this, e] { NachAenderung(e->textCursor().position()); });
 }
 
 TMemo::~TMemo() = default;
@@ -896,14 +897,17 @@ void TMemo::NachAenderung(int position) {
     }
     QString jetzt = e->toPlainText();
     if (!AnsiDarstellbar(jetzt) || (maxLength_ > 0 && AnsiLaenge(jetzt) > maxLength_)) {
+        QString vorher = AusAnsiZeilen(letzterText_);
         pruefen_ = false;
         {
-            QSignalBlocker b(e->document());
-            e->setPlainText(AusAnsiZeilen(letzterText_));
+            QSignalBlocker b(e);
+            e->setPlainText(vorher);
         }
         pruefen_ = true;
+        // The caret goes back to where the refused input began.
+        int zurueck = position - int(jetzt.size() - vorher.size());
         QTextCursor c = e->textCursor();
-        c.setPosition(std::clamp(position, 0, int(e->document()->characterCount()) - 1));
+        c.setPosition(std::clamp(zurueck, 0, int(vorher.size())));
         e->setTextCursor(c);
         e->viewport()->update();
         return;

@@ -99,11 +99,14 @@ TEST_F(Formulartest, MemoZaehltZeilenumbruecheAlsZweiBytes) {
     TForm form;
     auto* m = new TMemo(&form);
     m->SetMaxLength(8);
+    int aenderungen = 0;
+    m->OnChange = [&](TObject*) { ++aenderungen; };
     m->Lines().Add("abc");
     m->Lines().Add("de");
     EXPECT_EQ(m->Text(), "abc\r\nde");
     EXPECT_EQ(m->Lines().Count(), 2);
     EXPECT_EQ(m->Lines()[1], "de");
+    EXPECT_EQ(aenderungen, 2) << "one change per line added";
     formulare_test::Zeigen(form);
     m->SetFocus();
     auto* q = static_cast<QPlainTextEdit*>(W(m));
@@ -112,6 +115,8 @@ TEST_F(Formulartest, MemoZaehltZeilenumbruecheAlsZweiBytes) {
     EXPECT_EQ(m->Text(), "abc\r\ndef"); // 8 bytes
     Tippen(W(m), QStringLiteral("g"));
     EXPECT_EQ(m->Text(), "abc\r\ndef");
+    EXPECT_EQ(aenderungen, 3) << "the refused key changed nothing";
+    EXPECT_EQ(q->textCursor().position(), 7);
     m->SetText("");
     Tippen(W(m), QString::fromUtf8("\xCE\xA9"));
     EXPECT_EQ(m->Text(), "");
