@@ -22,6 +22,18 @@ bool GleichOhneGrossKlein(const std::string& a, const std::string& b) {
     });
 }
 
+// A version text that some release of the suite wrote; a rejected one of these is older than
+// what the collection accepts, any other is newer or foreign.
+bool BekannteVersion(const char* version) {
+    for (const char* v : {"1.00", "2.00", "3.00", "4.00", "5.00", "6.00", "7.00", "EN_1.00",
+                          "EN_2.00", "EN_3.00", "EN_4.00"}) {
+        if (std::strncmp(version, v, sizeof(TDateiKopf::Version)) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Reads a zero-terminated text; false when the data end before its zero byte.
 bool TextLesen(TBinaerLeser& leser, std::string& text) {
     const std::string& d = leser.Daten();
@@ -83,8 +95,9 @@ int TFormelSammlung::Oeffnen() {
     const int r = kopf.Lesen(leser, DateitypFormeln, FormelSelektor);
     if (r != 1) {
         abgelehnt_ = true;
-        fehler_ =
-            TDateiFehler::Aus(r < 0 ? TFehlerGrund::NeuereVersion : TFehlerGrund::FremdeDatei);
+        fehler_ = TDateiFehler::Aus(r == 0                          ? TFehlerGrund::FremdeDatei
+                                    : BekannteVersion(kopf.Version) ? TFehlerGrund::AeltereVersion
+                                                                    : TFehlerGrund::NeuereVersion);
         return r;
     }
     while (!leser.AmEnde()) {

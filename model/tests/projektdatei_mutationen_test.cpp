@@ -65,12 +65,15 @@ TMutation Mutieren(const std::string& gut, std::mt19937& z) {
 }
 
 // Reads, writes back and reads again; then recalculates, copies and edits, writes and reads
-// once more. Every step must leave a project that the reader accepts.
-void Durchspielen(const TMutation& m, const std::string& ordner, bool bearbeiten) {
+// once more. Every step must leave a project that the reader accepts. *angenommen tells
+// whether the reader took the file.
+void Durchspielen(const TMutation& m, const std::string& ordner, bool* angenommen) {
     TGesamtProjekt g(ordner);
     TBinaerLeser l(m.daten);
-    if (g.Oeffnen(l, ordner + "/p.pbt") != 0) {
+    *angenommen = g.Oeffnen(l, ordner + "/p.pbt") == 0;
+    if (!*angenommen) {
         ASSERT_TRUE(g.Projekte->IsEmpty()) << m.art;
+        ASSERT_TRUE(g.LetzterFehler.Fehlerhaft()) << m.art;
         return;
     }
     TBinaerSchreiber s;
@@ -83,9 +86,6 @@ void Durchspielen(const TMutation& m, const std::string& ordner, bool bearbeiten
         ASSERT_TRUE(h.Schreiben(s2)) << m.art;
         // A file once accepted keeps its bytes from then on.
         ASSERT_EQ(s2.Daten(), s.Daten()) << m.art;
-    }
-    if (!bearbeiten) {
-        return;
     }
     TProjekt& v = *g.AktuellesProjekt;
     v.EnEV();
@@ -125,27 +125,20 @@ TEST(ProjektdateiMutationen, AngenommeneDateienBleibenBearbeitbar) {
     ASSERT_TRUE(DateiInhaltLesen(bearbeiten::Beispielpfad(), gut));
     std::mt19937 z(23);
     int angenommen = 0;
-    int bearbeitet = 0;
+    // Sized to run in well under 30 s in the sanitizer build (about 13 s measured).
     const int faelle = 3000;
     for (int i = 0; i < faelle; ++i) {
         const TMutation m = Mutieren(gut, z);
-        // The full edit sequence runs on every fourth accepted file, so that the run stays
-        // short; every accepted file is written back and read again.
-        TGesamtProjekt probe(dir.Pfad());
-        TBinaerLeser l(m.daten);
-        const bool an = probe.Oeffnen(l, dir.Datei("p.pbt")) == 0;
-        angenommen += an;
-        const bool voll = an && angenommen % 4 == 1;
-        bearbeitet += voll;
-        Durchspielen(m, dir.Pfad(), voll);
+        bool an = false;
+        Durchspielen(m, dir.Pfad(), &an);
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
+        angenommen += an;
     }
-    // Both kinds occur: the run is not all refusals or all harmless changes.
+    // Both kinds occur: the run is neither all refusals nor all harmless changes.
     EXPECT_GT(angenommen, faelle / 10);
-    EXPECT_LT(angenommen, faelle);
-    EXPECT_GT(bearbeitet, 0);
+    EXPECT_LT(angenommen, faelle * 9 / 10);
 }
 
 } // namespace
