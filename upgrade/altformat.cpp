@@ -1,5 +1,7 @@
 #include "upgrade/altformat.h"
 
+#include "platform/kern/text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,56 @@ void TextAufgefuelltKopieren(char* ziel, const char* quelle, std::size_t n) {
     const std::size_t laenge = strnlen(quelle, n);
     std::memcpy(ziel, quelle, laenge);
     std::memset(ziel + laenge, 0, n - laenge);
+}
+
+std::vector<TBereichsZeile> BereicheMitTextreihen(std::span<const TBereichsZeile> zeilen,
+                                                  std::span<const TTextreihe> reihen) {
+    std::vector<TBereichsZeile> z(zeilen.begin(), zeilen.end());
+    for (const TTextreihe& t : reihen) {
+        for (std::size_t k = 0; k < t.anzahl; ++k) {
+            z.push_back(
+                {t.ziel + k * t.breite, t.quelle + k * t.breite, t.breite, TBereichsRegel::Text});
+        }
+    }
+    std::sort(z.begin(), z.end(),
+              [](const TBereichsZeile& a, const TBereichsZeile& b) { return a.ziel < b.ziel; });
+    return z;
+}
+
+void BereicheUebertragen(char* ziel, const char* quelle, std::span<const TBereichsZeile> zeilen) {
+    for (const TBereichsZeile& r : zeilen) {
+        switch (r.regel) {
+        case TBereichsRegel::Block:
+            std::memcpy(ziel + r.ziel, quelle + r.quelle, r.laenge);
+            break;
+        case TBereichsRegel::Text:
+            TextBegrenztKopieren(ziel + r.ziel, r.laenge, quelle + r.quelle, r.laenge);
+            break;
+        case TBereichsRegel::Aufgefuellt:
+            TextAufgefuelltKopieren(ziel + r.ziel, quelle + r.quelle, r.laenge);
+            break;
+        case TBereichsRegel::Null:
+            std::memset(ziel + r.ziel, 0, r.laenge);
+            break;
+        case TBereichsRegel::Konstruktor:
+            break;
+        }
+    }
+}
+
+void BereicheZurueckholen(char* quelle, const char* ziel, std::span<const TBereichsZeile> zeilen) {
+    for (const TBereichsZeile& r : zeilen) {
+        if (r.regel == TBereichsRegel::Block || r.regel == TBereichsRegel::Text ||
+            r.regel == TBereichsRegel::Aufgefuellt) {
+            std::memcpy(quelle + r.quelle, ziel + r.ziel, r.laenge);
+        }
+    }
+}
+
+TSchrittPfade::TSchrittPfade(const char* ordner, const char* projektPfad)
+    : ordner_(ordner ? ordner : ""), projektPfad_(projektPfad ? projektPfad : "") {
+    TextKopieren(Ordner, sizeof Ordner, ordner_);
+    TextKopieren(Projektpfad, sizeof Projektpfad, projektPfad_);
 }
 
 std::string PfadMitErweiterung(const std::string& pfad, const std::string& erweiterung) {

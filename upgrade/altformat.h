@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 // ---- Texts and paths ----
 
@@ -36,6 +37,57 @@ inline bool PfadPasst(const std::string& pfad, std::size_t breite) {
 // The path with the extension of its file name replaced (or added when it has none); dots in
 // the folders are left alone.
 std::string PfadMitErweiterung(const std::string& pfad, const std::string& erweiterung);
+
+// ---- Byte maps between the images of two formats ----
+
+// How a range of a target image is filled from the source image.
+enum class TBereichsRegel {
+    Block,       // byte for byte
+    Text,        // up to the terminator, within the width; the rest keeps the constructor's
+    Aufgefuellt, // at most `laenge` characters, the rest of the range zeros
+    Konstruktor, // not written
+    Null,        // set to zero
+};
+
+struct TBereichsZeile {
+    std::size_t ziel;   // offset in the target image
+    std::size_t quelle; // offset in the source image (unused for Konstruktor and Null)
+    std::size_t laenge;
+    TBereichsRegel regel;
+};
+
+// A row of equal text fields: `anzahl` fields of `breite` bytes from `ziel` and `quelle` on.
+struct TTextreihe {
+    std::size_t ziel, quelle, breite, anzahl;
+};
+
+// The rows and one Text row per field of the text rows, sorted by the target offset.
+std::vector<TBereichsZeile> BereicheMitTextreihen(std::span<const TBereichsZeile> zeilen,
+                                                  std::span<const TTextreihe> reihen);
+
+// Fills the target image from the source image by the rows.
+void BereicheUebertragen(char* ziel, const char* quelle, std::span<const TBereichsZeile> zeilen);
+
+// The other way round, for building one format's defaults from the next one's: every range
+// that a Block, Text or Aufgefuellt row fills goes back to its source place, byte for byte.
+void BereicheZurueckholen(char* quelle, const char* ziel, std::span<const TBereichsZeile> zeilen);
+
+// The paths that every step holds: the program folder and the project file being upgraded,
+// kept whole; the fixed fields hold them as far as they fit.
+class TSchrittPfade {
+public:
+    TSchrittPfade(const char* ordner, const char* projektPfad);
+
+    const std::string& OrdnerPfad() const { return ordner_; }
+    const std::string& ProjektPfad() const { return projektPfad_; }
+
+    char Ordner[260] = {};
+    char Projektpfad[260] = {};
+
+private:
+    std::string ordner_;
+    std::string projektPfad_;
+};
 
 // ---- Versions ----
 

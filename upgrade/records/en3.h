@@ -17,6 +17,7 @@
 #include "platform/kern/container.h"
 #include "upgrade/altformat.h"
 #include "upgrade/records/en_sammlung.h"
+#include "upgrade/records/en_variante.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,9 @@ struct TProjektVersion10Daten {
     // Every byte that has a counterpart in the current variant gets the value that a new
     // current variant holds there; the verdict is 0 and the remark empty.
     TProjektVersion10Daten();
+
+    // After reading: the slots are 0 and the texts terminated.
+    void BildNachDemLesen();
 };
 #pragma pack(pop)
 
@@ -78,40 +82,7 @@ inline constexpr TEN3Bereich EN3Bereiche[] = {
     {0, 0, 36}, {36, 40, 80}, {168, 120, 16}, {184, 140, 4157}, {4385, 4411, 4637},
 };
 
-class TProjektVersion10 : public TProjektVersion10Daten {
-public:
-    TProjektVersion10();
-    TProjektVersion10(const TProjektVersion10&) = delete;
-    TProjektVersion10& operator=(const TProjektVersion10&) = delete;
-    ~TProjektVersion10();
-
-    bool operator<(const TProjektVersion10& o) const { return Variantennummer < o.Variantennummer; }
-    bool operator==(const TProjektVersion10& o) const {
-        return Variantennummer == o.Variantennummer;
-    }
-
-    // Reads one variant: eight int16 counts (component types, placed components, window
-    // types, placed windows, the two text-line lists, facades, dimension lines), the image,
-    // then the records of the lists. Result 0 read, 1 no data left at the start, -1 a short or
-    // negative count, a short image or a record that is not read whole. Placed elements are
-    // linked to the first type of their type number, or to none; the type registry is rebuilt.
-    int Oeffnen(TBinaerLeser& leser);
-
-    std::unique_ptr<TMeteorologischeDaten> MeteorologischeDaten;
-    // Types before the placed elements, so that the placed ones go first at the end.
-    TAltListe<TRBauteil> Bauteile;
-    TAltListe<TRFenster> Fenster;
-    TAltListe<TPBauteil> PBauteile;
-    TAltListe<TPFenster> PFenster;
-    TSListImp<TTypNummer> TypNummern; // (kind, number) of every type; not stored
-    TAltListe<TTextString> Zusatztexte;
-    TAltListe<TTextString> Kommentar;
-    TAltListe<TFassade> Fassaden;
-    TAltListe<TDimVolumen> Volumen;
-    TSListImp<TBaustoffSumme> Massensummen; // not stored
-
-private:
-    void ListenLeeren();
-};
+// The variant of format "EN_3.00"; its window records are the current ones.
+using TProjektVersion10 = TENVariante<TProjektVersion10Daten, TRFenster, TPFenster>;
 
 using TGesamtProjektVersion10 = TGesamtProjektEN<TProjektVersion10, 10>;

@@ -1,6 +1,7 @@
 #include "upgrade/steps/convert_en4.h"
 
 #include "upgrade/altformat.h"
+#include "upgrade/steps/en_listen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,10 +11,10 @@
 
 namespace {
 
-using R = TEN4Regel;
+using R = TBereichsRegel;
 
 // clang-format off
-constexpr TEN4Zeile Abbildung[] = {
+constexpr TBereichsZeile Abbildung[] = {
     {0, 0, 30, R::Text},              // variant name
     {30, 30, 6, R::Block},            // variant number and two int16
     {36, 0, 4, R::Konstruktor},       // next numbers of the summer windows
@@ -56,9 +57,6 @@ constexpr TEN4Zeile Abbildung[] = {
 // clang-format on
 
 // The seventeen plant texts and the nine certificate texts, each a text row of its own.
-struct TTextreihe {
-    std::size_t ziel, quelle, breite, anzahl;
-};
 constexpr TTextreihe Textreihen[] = {
     {1981, 2025, 120, 17},
     {8527, 8501, 50, 3},
@@ -66,62 +64,10 @@ constexpr TTextreihe Textreihen[] = {
     {8831, 8805, 50, 3},
 };
 
-std::vector<TEN4Zeile> AlleZeilen() {
-    std::vector<TEN4Zeile> z(std::begin(Abbildung), std::end(Abbildung));
-    for (const TTextreihe& t : Textreihen) {
-        for (std::size_t k = 0; k < t.anzahl; ++k) {
-            z.push_back({t.ziel + k * t.breite, t.quelle + k * t.breite, t.breite, R::Text});
-        }
-    }
-    std::sort(z.begin(), z.end(),
-              [](const TEN4Zeile& a, const TEN4Zeile& b) { return a.ziel < b.ziel; });
-    return z;
-}
-
-template <class T, class F>
-void KopienEinfuegen(TISListImp<T>& ziel, const TISListImp<T>& quelle, F f) {
-    for (const T* e : quelle) {
-        auto kopie = std::make_unique<T>(*e);
-        f(*kopie);
-        ziel.Add(kopie.release());
-    }
-}
-
-template <class T> void KopienEinfuegen(TISListImp<T>& ziel, const TISListImp<T>& quelle) {
-    KopienEinfuegen(ziel, quelle, [](T&) {});
-}
-
-// Usage lists first, then the type number, else none.
-template <class Typ, class Platziert, class Passt>
-void Verknuepfen(TISListImp<Typ>& typen, TISListImp<Platziert>& platziert, Passt passt) {
-    for (Platziert* p : platziert) {
-        p->Typ = nullptr;
-    }
-    for (Typ* t : typen) {
-        for (const TTypNummer& v : t->Verwendungen) {
-            if (!passt(v)) {
-                continue;
-            }
-            Platziert* p =
-                platziert.FirstThat([&v](const Platziert& x) { return x.Nummer == v.Nummer; });
-            if (p) {
-                p->Typ = t;
-            }
-        }
-    }
-    for (Platziert* p : platziert) {
-        if (!p->Typ) {
-            const std::int16_t nummer = p->TypNummer;
-            p->Typ = typen.FirstThat([nummer](const Typ& t) { return t.TypNummer == nummer; });
-        }
-    }
-    platziert.Sortieren();
-}
-
 } // namespace
 
-std::span<const TEN4Zeile> EN4Abbildung() {
-    static const std::vector<TEN4Zeile> zeilen = AlleZeilen();
+std::span<const TBereichsZeile> EN4Abbildung() {
+    static const std::vector<TBereichsZeile> zeilen = BereicheMitTextreihen(Abbildung, Textreihen);
     return zeilen;
 }
 
@@ -141,16 +87,7 @@ int SommerschutzNachweisUmrechnen(int en3) {
 }
 
 void PlatzierteNeuVerknuepfen(TProjekt& v) {
-    Verknuepfen(*v.Bauteile, *v.PBauteile,
-                [](const TTypNummer& t) { return t.Typ != TTypNummer::Fenster; });
-    Verknuepfen(*v.Fenster, *v.PFenster,
-                [](const TTypNummer& t) { return t.Typ == TTypNummer::Fenster; });
-}
-
-TConvert_InENV4::TConvert_InENV4(const char* ordner, const char* projektPfad)
-    : ordner_(ordner ? ordner : ""), projektPfad_(projektPfad ? projektPfad : "") {
-    TextKopieren(Ordner, sizeof Ordner, ordner_);
-    TextKopieren(Projektpfad, sizeof Projektpfad, projektPfad_);
+    enlisten::PlatzierteVerknuepfen(v);
 }
 
 bool TConvert_InENV4::ConvertGesamtProjekt(TGesamtProjekt* ziel, const char* pfad) {
@@ -172,11 +109,11 @@ bool TConvert_InENV4::ConvertGesamtProjekt(TGesamtProjekt* ziel, TBinaerLeser& l
 
 bool TConvert_InENV4::ConvertGesamtProjekt(TGesamtProjekt* ziel, TGesamtProjektVersion10* quelle) {
     // A path cut to its field would make the later save write another file.
-    if (!PfadPasst(projektPfad_, sizeof ziel->ProjektDatei) ||
+    if (!PfadPasst(ProjektPfad(), sizeof ziel->ProjektDatei) ||
         !PfadPasst(quelle->BeschreibungPfad(), sizeof ziel->BeschreibungDatei)) {
         return false;
     }
-    ziel->ProjektPfadSetzen(projektPfad_);
+    ziel->ProjektPfadSetzen(ProjektPfad());
     ziel->BeschreibungPfadSetzen(quelle->BeschreibungPfad());
     ziel->Beschreibung = quelle->Beschreibung;
     for (const TProjektVersion10* p : *quelle->Projekte) {
@@ -191,55 +128,12 @@ void TConvert_InENV4::ConvertProjekt(TProjekt* ziel, const TProjektVersion10* qu
     auto* z = reinterpret_cast<char*>(static_cast<TProjektDaten*>(ziel));
     const auto* q =
         reinterpret_cast<const char*>(static_cast<const TProjektVersion10Daten*>(quelle));
-    for (const TEN4Zeile& r : EN4Abbildung()) {
-        switch (r.regel) {
-        case R::Block:
-            std::memcpy(z + r.ziel, q + r.quelle, r.laenge);
-            break;
-        case R::Text:
-            TextBegrenztKopieren(z + r.ziel, r.laenge, q + r.quelle, r.laenge);
-            break;
-        case R::Aufgefuellt:
-            TextAufgefuelltKopieren(z + r.ziel, q + r.quelle, r.laenge);
-            break;
-        case R::Null:
-            std::memset(z + r.ziel, 0, r.laenge);
-            break;
-        case R::Konstruktor:
-            break;
-        }
-    }
+    BereicheUebertragen(z, q, EN4Abbildung());
     const int nachweis = SommerschutzNachweisUmrechnen(quelle->SommerschutzNachweis);
     if (nachweis >= 0) {
         ziel->SommerschutzNachweis = std::int16_t(nachweis);
     }
-
     // The lists the constructor made take the copies; the reference climate is the
     // constructor's, built with 0 as the source's was.
-    ziel->PFenster->Flush();
-    ziel->PBauteile->Flush();
-    ziel->Fenster->Flush();
-    ziel->Bauteile->Flush();
-    KopienEinfuegen(*ziel->Bauteile, quelle->Bauteile);
-    KopienEinfuegen(*ziel->PBauteile, quelle->PBauteile, [](TPBauteil& p) { p.Typ = nullptr; });
-    KopienEinfuegen(*ziel->Fenster, quelle->Fenster);
-    KopienEinfuegen(*ziel->PFenster, quelle->PFenster, [](TPFenster& p) { p.Typ = nullptr; });
-    PlatzierteNeuVerknuepfen(*ziel);
-
-    ziel->TypNummern->Flush();
-    for (const TTypNummer& t : quelle->TypNummern) {
-        ziel->TypNummern->Add(t);
-    }
-    ziel->Zusatztexte->Flush();
-    InitTextListe(ziel->Zusatztexte, &quelle->Zusatztexte);
-    ziel->Kommentar->Flush();
-    InitTextListe(ziel->Kommentar, &quelle->Kommentar);
-    ziel->Fassaden->Flush();
-    KopienEinfuegen(*ziel->Fassaden, quelle->Fassaden);
-    ziel->Volumen->Flush();
-    KopienEinfuegen(*ziel->Volumen, quelle->Volumen);
-    ziel->Massensummen->Flush();
-    for (const TBaustoffSumme& m : quelle->Massensummen) {
-        ziel->Massensummen->Add(m);
-    }
+    enlisten::AlleListenKopieren(*ziel, *quelle);
 }

@@ -8,41 +8,25 @@
 #include "model/gesamtprojekt.h"
 #include "model/projekt.h"
 #include "platform/kern/binio.h"
+#include "upgrade/altformat.h"
 #include "upgrade/records/en3.h"
 
 #include <cstddef>
 #include <span>
 #include <string>
 
-// How a range of the target variant is filled from the EN_3.00 variant.
-enum class TEN4Regel {
-    Block,       // byte for byte
-    Text,        // up to the terminator, within the width; the rest keeps the constructor's
-    Aufgefuellt, // at most `laenge` characters, the rest of the range zeros
-    Konstruktor, // not written
-    Null,        // set to zero
-};
-
-struct TEN4Zeile {
-    std::size_t ziel;   // offset in TProjekt
-    std::size_t quelle; // offset in TProjektVersion10 (unused for Konstruktor and Null)
-    std::size_t laenge;
-    TEN4Regel regel;
-};
-
 // Every range of the 9048-byte current variant, front to back, except the pointer slots
 // (4351-4410) and the verdict (4297-4298), which the step sets itself.
-std::span<const TEN4Zeile> EN4Abbildung();
+std::span<const TBereichsZeile> EN4Abbildung();
 
 // The current verdict of the summer heat protection for an EN_3.00 verdict: 0 → 5, 1 → 3,
 // 2 → 2, 3 → 4; -1 (not written) for any other value.
 int SommerschutzNachweisUmrechnen(int en3);
 
-class TConvert_InENV4 {
+class TConvert_InENV4 : public TSchrittPfade {
 public:
-    // The program folder and the path of the project file being upgraded. Both are kept whole;
-    // the fixed fields hold them as far as they fit.
-    TConvert_InENV4(const char* ordner, const char* projektPfad);
+    // The program folder and the path of the project file being upgraded.
+    using TSchrittPfade::TSchrittPfade;
 
     // File form: reads the EN_3.00 file and converts it into the target. False (the target
     // keeps no variant) when the file cannot be read whole, is of another version, or the
@@ -56,13 +40,6 @@ public:
     bool ConvertGesamtProjekt(TGesamtProjekt* ziel, TGesamtProjektVersion10* quelle);
     // Fills a newly constructed variant from an EN_3.00 variant.
     void ConvertProjekt(TProjekt* ziel, const TProjektVersion10* quelle);
-
-    char Ordner[260] = {};
-    char Projektpfad[260] = {};
-
-private:
-    std::string ordner_;
-    std::string projektPfad_;
 };
 
 // Links every placed component and window of the variant to a type of the variant: first

@@ -31,8 +31,8 @@ void MusterFuellen(TProjektVersion10& q, bool texteKurz) {
         b[i] = char((i * 7 + 3) % 255 + 1);
     }
     if (texteKurz) {
-        for (const TEN4Zeile& z : EN4Abbildung()) {
-            if (z.regel == TEN4Regel::Text || z.regel == TEN4Regel::Aufgefuellt) {
+        for (const TBereichsZeile& z : EN4Abbildung()) {
+            if (z.regel == TBereichsRegel::Text || z.regel == TBereichsRegel::Aufgefuellt) {
                 b[z.quelle] = 'T';
                 b[z.quelle + 1] = 0;
             }
@@ -42,7 +42,7 @@ void MusterFuellen(TProjektVersion10& q, bool texteKurz) {
 
 TEST(En3Abbildung, JedesZielbyteGenauEinmal) {
     std::vector<int> gedeckt(sizeof(TProjektDaten), 0);
-    for (const TEN4Zeile& z : EN4Abbildung()) {
+    for (const TBereichsZeile& z : EN4Abbildung()) {
         for (std::size_t i = 0; i < z.laenge; ++i) {
             ++gedeckt.at(z.ziel + i);
         }
@@ -71,19 +71,19 @@ TEST(En3Abbildung, MusterWirdNachDerTabelleUebertragen) {
         const char* zb = Bytes(z);
         const char* kb = Bytes(neu);
         const char* qb = Bytes(q);
-        for (const TEN4Zeile& r : EN4Abbildung()) {
+        for (const TBereichsZeile& r : EN4Abbildung()) {
             SCOPED_TRACE("Zeile ab " + std::to_string(r.ziel));
             switch (r.regel) {
-            case TEN4Regel::Block:
+            case TBereichsRegel::Block:
                 EXPECT_EQ(0, std::memcmp(zb + r.ziel, qb + r.quelle, r.laenge));
                 break;
-            case TEN4Regel::Konstruktor:
+            case TBereichsRegel::Konstruktor:
                 EXPECT_EQ(0, std::memcmp(zb + r.ziel, kb + r.ziel, r.laenge));
                 break;
-            case TEN4Regel::Null:
+            case TBereichsRegel::Null:
                 EXPECT_EQ(std::string(zb + r.ziel, r.laenge), std::string(r.laenge, '\0'));
                 break;
-            case TEN4Regel::Text:
+            case TBereichsRegel::Text:
                 if (texteKurz) {
                     EXPECT_EQ(std::string(zb + r.ziel, 2), std::string("T\0", 2));
                     EXPECT_EQ(0, std::memcmp(zb + r.ziel + 2, kb + r.ziel + 2, r.laenge - 2))
@@ -93,7 +93,7 @@ TEST(En3Abbildung, MusterWirdNachDerTabelleUebertragen) {
                     EXPECT_EQ(zb[r.ziel + r.laenge - 1], 0) << "abgeschlossen im Feld";
                 }
                 break;
-            case TEN4Regel::Aufgefuellt:
+            case TBereichsRegel::Aufgefuellt:
                 if (texteKurz) {
                     EXPECT_EQ(std::string(zb + r.ziel, r.laenge),
                               "T" + std::string(r.laenge - 1, '\0'));
