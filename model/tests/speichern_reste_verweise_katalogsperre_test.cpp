@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(Speichern, RestEinesAbgebrochenenSpeicherndsWirdEntfernt) {
+TEST(Speichern, RestEinesAbgebrochenenSpeichernsWirdEntfernt) {
     TTestVerzeichnis dir;
     auto g = bearbeiten::Beispielprojekt(dir.Pfad());
     ASSERT_TRUE(g);
@@ -66,7 +66,7 @@ TEST(Speichern, DurchEinenVerweisBleibtDerVerweis) {
 // The user's window catalogue with two elements, its version then changed in place.
 class KatalogVersion : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(KatalogVersion, UnbekannteOderAelteteVersionWirdNichtGeschrumpft) {
+TEST_P(KatalogVersion, UnbekannteOderAeltereVersionWirdNichtGeschrumpft) {
     TTestVerzeichnis dir;
     {
         TFensterDatei k(dir.Pfad());
