@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -15,6 +16,24 @@
 namespace {
 
 TApplication* gAnwendung = nullptr;
+
+// Disabling a window (the main window while a modal loop runs) must not disable the windows it
+// owns: Qt passes a parent's disabled state on to its child windows too, so that a dialog over
+// the disabled main window would draw greyed and take no input. A window is disabled only by
+// its own EnableWindow(false); the modal loop keeps the input away from its owner.
+class TEigeneFensterFrei : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->parentWidget() && !w->isEnabled() &&
+                !w->testAttribute(Qt::WA_ForceDisabled)) {
+                w->setEnabled(true);
+            }
+        }
+        return false;
+    }
+};
 
 TProzessEndeHaken& EndeHaken() {
     static TProzessEndeHaken haken;
@@ -27,16 +46,27 @@ struct TApplication::Impl {
     std::vector<QEventLoop*> schleifen;
     QEventLoop* hauptschleife = nullptr;
     QMetaObject::Connection leerlauf;
+    TEigeneFensterFrei* fensterFrei = nullptr;
     long leerlaufZaehler = 0;
     bool imLeerlauf = false;
 };
 
 TApplication::TApplication(const char* name) : name_(name ? name : ""), impl_(new Impl) {
     gAnwendung = this;
+    if (auto* qapp = QCoreApplication::instance()) {
+        impl_->fensterFrei = new TEigeneFensterFrei;
+        qapp->installEventFilter(impl_->fensterFrei);
+    }
 }
 
 TApplication::~TApplication() {
     QObject::disconnect(impl_->leerlauf);
+    if (impl_->fensterFrei) {
+        if (auto* qapp = QCoreApplication::instance()) {
+            qapp->removeEventFilter(impl_->fensterFrei);
+        }
+        delete impl_->fensterFrei;
+    }
     TWindow* f = hauptfenster_;
     hauptfenster_ = nullptr;
     delete f;
