@@ -94,6 +94,10 @@ const TStringEintrag kTexte[] = {
     // Shell: start, status bar, messages of the main menu's commands
     {7001, "Projekt schließen"},
     {7004, "Info"},
+    // Input-field files of the report pages
+    {7651, "Datenblatt-Daten: Öffnen gescheitert"},
+    {7652, "Fehler beim Speichern der Datenblatt-Daten"},
+    {7653, "Fensterdatenblatt: Öffnen gescheitert"},
     {7014, "Projekt-Datei öffnen"},
     {7016, "Fehler bei Projekt öffnen:\n- Zu viele Dateien offen oder\n- Falsches Datei-Format!"},
     {7017, "Projekt-Datei kann nicht geöffnet werden!"},
