@@ -31,6 +31,7 @@ const TStringEintrag kTexte[] = {
     {7643, "Eingabefehler Funktionsdefinition"},
     {7644, "keine Variable"},
     {7645, "Ungültiges Argument in Potenz-Funktion (^) "},
+    {7646, "Bauteil aus Bauteildatenbank"},
 
     // Project model
     {7182, "unbenannt"},
@@ -116,6 +117,45 @@ const TStringEintrag kTexte[] = {
     {7067, "Arial Font nicht installiert"},
     {7073, "Nicht geändert"},
     {7074, "Kein Projekt offen"},
+    // Opening, creating, upgrading, closing and deleting the project; options and autosave
+    {7003, "Kein Windows Zeitgeber verfügbar, automatisches Speichern ist nicht aktiv!"},
+    {7005, "Projekt \"%s\" schließen?"},
+    {7006, "Sicherungskopien der Datenblatt-Dateien konnten nicht angelegt werden."},
+    {7007, "Sicherungskopie erstellen"},
+    {7008, "Sicherungskopie kann nicht erstellt werden! Ändern Sie mit Hilfe des Dateimanagers "
+           "die Erweiterung .bak der zu konvertierenden Projektdatei."},
+    {7009, "Eine Sicherungskopie der Projekt-Datei wird unter \"%s\" gespeichert!"},
+    {7010, "Eine Datei mit dem Namen \"%s\" existiert bereits. Datei überschreiben?"},
+    {7011, "Fehler beim Erstellen der Sicherungskopie! Projekt-Datei kann nicht konvertiert "
+           "werden."},
+    {7012, "Projektkonvertierung"},
+    {7013, "Sie haben ein Projekt zur Wärmeschutzverordnung (WSVO) in ein Projekt zur "
+           "Energieeinsparverordnung (EnEV) konvertiert. \nDa die EnEV umfangreicher als die "
+           "WSVO ist, sollten Sie alle Projekt-, Hüllflächen- und Bauteileinstellungen auf "
+           "Richtigkeit und Vollständigkeit prüfen."},
+    {7015, "Das Programm benötigt die Projekt-Datei in der Version %s.\nDie Projekt-Datei liegt "
+           "in der Version %s vor. Wollen Sie die Datei jetzt konvertieren?"},
+    {7052, "Fehler beim Öffnen der Temporärdatei"},
+    {7053, "überschreiben?"},
+    {7054, "Grundfläche"},
+    {7055, "Fassade Nord"},
+    {7056, "Fassade West"},
+    {7057, "Fassade Süd"},
+    {7058, "Fassade Ost"},
+    {7059, "Dach"},
+    {7070, "Projekt löschen"},
+    {7071, "Projekt %s wird gelöscht!\nAlle Projektdaten gehen verloren!"},
+    {7072, "Datenblatt-Dateien konnten nicht gelöscht werden"},
+    // The free value is shown as well.
+    {7130, "Nicht genügend Speicherkapazität verfügbar!\nSpeicherbedarf: %ld kB\nVerfügbarer "
+           "Speicher auf Laufwerk %c: %ld kB."},
+    // Column headings of the project window's trees
+    {7109, "Fläche"},
+    {7132, "Typ"},
+    {7177, "Gebäudehüllflächen"},
+    {7178, "Kurzname"},
+    {7179, "Bauteilaufbauten"},
+    {7180, "U-Wert"},
     {7080, "Dieses Programm läßt sich nicht direkt starten!\nProgramm wird geschlossen!"},
     {7081, "Programmaufruf"},
 
@@ -193,6 +233,12 @@ const TStringEintrag kTexte[] = {
     {24381, "Zeigt den Inhalt der Hilfe"},
     {24389, "Zeigt Programmversion und Copyright"},
     {22001, "Version"},
+
+    // Cover page: project data table
+    {7710, "Bauvorhaben"},
+    {7711, "Straße"},
+    {7712, "Ort"},
+    {7713, "Bauherr"},
 };
 
 } // namespace

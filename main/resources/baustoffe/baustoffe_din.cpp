@@ -1,0 +1,226 @@
+#include "main/resources/baustoffe/baustoffe_din.h"
+
+#include "model/katalog.h"
+#include "platform/kern/text.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// The fields of one CSV line; quoted fields may hold commas and doubled quotes.
+bool Zerlegen(const std::string& zeile, std::vector<std::string>& felder) {
+    felder.clear();
+    std::string feld;
+    bool inAnfuehrung = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char z = zeile[i];
+        if (inAnfuehrung) {
+            if (z == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
+                feld += '"';
+                ++i;
+            } else if (z == '"') {
+                inAnfuehrung = false;
+            } else {
+                feld += z;
+            }
+        } else if (z == '"') {
+            inAnfuehrung = true;
+        } else if (z == ',') {
+            felder.push_back(feld);
+            feld.clear();
+        } else if (z != '\r') {
+            feld += z;
+        }
+    }
+    felder.push_back(feld);
+    return !inAnfuehrung;
+}
+
+// An empty cell is no value; anything else must be a whole number.
+bool Zahl(const std::string& text, bool& vorhanden, double& wert) {
+    vorhanden = !text.empty();
+    if (!vorhanden) {
+        return true;
+    }
+    char* ende = nullptr;
+    errno = 0;
+    wert = std::strtod(text.c_str(), &ende);
+    return errno == 0 && ende && *ende == '\0';
+}
+
+void ZeileAnfuegen(TBaustoff& b, const std::string& utf8) {
+    std::string ansi = Utf8NachAnsi(utf8);
+    // Lines of the description hold 128 characters.
+    while (!ansi.empty()) {
+        auto* t = new TTextString;
+        t->Nummer = int16_t(b.Texte->GetItemsInContainer());
+        TextKopieren(t->Text, sizeof t->Text, ansi.substr(0, sizeof t->Text - 1));
+        b.Texte->Add(t);
+        ansi.erase(0, std::min(ansi.size(), sizeof t->Text - 1));
+    }
+}
+
+// Hatch of the layer drawing by material group.
+int16_t Grafiknummer(int gruppe) {
+    switch (gruppe) {
+    case 1:
+        return 1; // plaster
+    case 2:
+        return 4; // concrete
+    case 4:
+        return 10; // masonry
+    case 5:
+        return 5; // insulation
+    case 6:
+        return 6; // timber
+    case 7:
+        return 7; // sheeting
+    case 9:
+        return 9; // air layer
+    default:
+        return 2;
+    }
+}
+
+// s_d of a layer that counts as vapour-tight.
+constexpr double kDampfdichtSd = 1500.0;
+
+struct TLuftschicht {
+    int16_t nummer;
+    const char* name;
+};
+const TLuftschicht kLuftschichten[] = {
+    {3, "Luftschicht, stark belüftet"},
+    {4, "Luftschicht ruhend, Wärmestrom aufwärts"},
+    {5, "Luftschicht ruhend, Wärmestrom horizontal"},
+    {6, "Luftschicht ruhend, Wärmestrom abwärts"},
+    {7, "Luftschicht schwach belüftet, aufwärts"},
+    {8, "Luftschicht schwach belüftet, horizontal"},
+    {9, "Luftschicht schwach belüftet, abwärts"},
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv,
+                                                          std::string& fehler) {
+    std::vector<std::unique_ptr<TBaustoff>> ergebnis;
+    std::ifstream ein(csv, std::ios::binary);
+    if (!ein) {
+        fehler = "Die Datei kann nicht gelesen werden: " + csv;
+        return {};
+    }
+    std::string zeile;
+    std::vector<std::string> kopf;
+    if (!std::getline(ein, zeile) || !Zerlegen(zeile, kopf)) {
+        fehler = "Die Datei hat keine Kopfzeile: " + csv;
+        return {};
+    }
+    std::map<std::string, std::size_t> spalte;
+    for (std::size_t i = 0; i < kopf.size(); ++i) {
+        spalte[kopf[i]] = i;
+    }
+    for (const char* s : {"name", "rohdichte_kg_m3", "lambda_W_mK", "mu_min", "mu_max", "c_J_kgK",
+                          "gruppe_nr", "kurzname", "norm_bezug", "quelle", "hinweis"}) {
+        if (!spalte.count(s)) {
+            fehler = std::string("Spalte fehlt: ") + s;
+            return {};
+        }
+    }
+    std::map<int, int16_t> nummern;
+    int zeilennummer = 1;
+    std::vector<std::string> f;
+    while (std::getline(ein, zeile)) {
+        ++zeilennummer;
+        if (zeile.empty() || zeile == "\r") {
+            continue;
+        }
+        if (!Zerlegen(zeile, f) || f.size() != kopf.size()) {
+            fehler = "Zeile " + std::to_string(zeilennummer) + " ist nicht lesbar";
+            return {};
+        }
+        auto wert = [&](const char* s) -> const std::string& { return f[spalte[s]]; };
+        double rho = 0, lambda = 0, muMin = 0, muMax = 0, c = 0, gruppe = 0;
+        bool hatRho, hatLambda, hatMuMin, hatMuMax, hatC, hatGruppe;
+        if (!Zahl(wert("rohdichte_kg_m3"), hatRho, rho) ||
+            !Zahl(wert("lambda_W_mK"), hatLambda, lambda) ||
+            !Zahl(wert("mu_min"), hatMuMin, muMin) || !Zahl(wert("mu_max"), hatMuMax, muMax) ||
+            !Zahl(wert("c_J_kgK"), hatC, c) || !Zahl(wert("gruppe_nr"), hatGruppe, gruppe) ||
+            !hatGruppe || gruppe < 1 || gruppe > 8 || wert("kurzname").empty()) {
+            fehler = "Zeile " + std::to_string(zeilennummer) + " hat ungültige Werte";
+            return {};
+        }
+        auto b = std::make_unique<TBaustoff>();
+        b->Schluessel.Datenbank = 0;
+        b->Schluessel.Gruppe = int16_t(gruppe);
+        b->Schluessel.Untergruppe = 0;
+        b->Schluessel.Nummer = ++nummern[int(gruppe)];
+        TextKopieren(b->Name, sizeof b->Name, Utf8NachAnsi(wert("kurzname")));
+        b->Rohdichte = hatRho ? rho : 0.0;
+        b->Lambda = hatLambda ? lambda : 0.0;
+        b->muMin = hatMuMin ? muMin : 0.0;
+        b->muMax = hatMuMax ? muMax : b->muMin;
+        if (hatC) {
+            b->c = c;
+        } else {
+            b->VoreinstellungSpezifischeWaermekapazitaet();
+        }
+        if (!hatMuMin && wert("hinweis").find("dampfdicht") != std::string::npos) {
+            b->s_dDirekt = 1;
+            b->s_dWert = kDampfdichtSd;
+        }
+        b->Grafiknummer = Grafiknummer(int(gruppe));
+        ZeileAnfuegen(*b, wert("name"));
+        ZeileAnfuegen(*b, wert("norm_bezug"));
+        ZeileAnfuegen(*b, "Quelle: " + wert("quelle"));
+        if (!wert("hinweis").empty()) {
+            ZeileAnfuegen(*b, wert("hinweis"));
+        }
+        ergebnis.push_back(std::move(b));
+    }
+    for (const TLuftschicht& l : kLuftschichten) {
+        auto b = std::make_unique<TBaustoff>();
+        b->Schluessel.Datenbank = 0;
+        b->Schluessel.Gruppe = 9;
+        b->Schluessel.Untergruppe = 0;
+        b->Schluessel.Nummer = l.nummer;
+        TextKopieren(b->Name, sizeof b->Name, Utf8NachAnsi(l.name));
+        b->Rohdichte = 1.23;
+        b->muMin = b->muMax = 1.0;
+        b->VoreinstellungSpezifischeWaermekapazitaet();
+        b->Grafiknummer = 9;
+        // The equivalent conductivity of a 20 mm layer; the editor sets it for the thickness
+        // the user enters.
+        b->LuftschichtdickeAendern(20.0);
+        b->Dicke = 0.0;
+        ZeileAnfuegen(*b, "Luftschicht nach DIN EN ISO 6946");
+        ergebnis.push_back(std::move(b));
+    }
+    return ergebnis;
+}
+
+int DinKatalogSchreiben(const std::string& csv, const std::string& ordner, std::string& fehler) {
+    auto baustoffe = DinBaustoffeLesen(csv, fehler);
+    if (baustoffe.empty()) {
+        return -1;
+    }
+    std::error_code f;
+    std::filesystem::create_directories(ordner, f);
+    TBaustoffDatei datei(ordner);
+    int32_t laufend = 0;
+    for (auto& b : baustoffe) {
+        b->Schluessel.LaufendeNummer = laufend++;
+        datei.Liste.Add(b.release());
+    }
+    // The counter holds the last running number given.
+    datei.Zaehler[0] = laufend - 1;
+    if (datei.Speichern(0) != 1) {
+        fehler = "Der DIN-Baustoffkatalog kann nicht geschrieben werden: " + datei.Pfad[0];
+        return -1;
+    }
+    return laufend;
+}
