@@ -1,0 +1,432 @@
+// The drawing vocabulary of the block routines: page header and frame, text and title blocks,
+// the table grid with cells, rows, numbers, outlines and heads.
+#include "main/report/seitenwerk.h"
+
+#include "utilities/odiruzi.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+UINT Ausrichtung(int a) {
+    return a == kRechts ? DT_RIGHT : a == kZentriert ? DT_CENTER : DT_LEFT;
+}
+int Begrenzt(int wert, int hoechstens) {
+    return std::clamp(wert, 0, hoechstens);
+}
+} // namespace
+
+// ---- Page header --------------------------------------------------------------------------
+
+bool TBerichtSeiten::LogoAufSeite(int seite) const {
+    return Gestaltung.LogoInclude == 1 && (Gestaltung.Plazierung != 0 || seite == 1);
+}
+
+void TBerichtSeiten::KopfzeileZeichnen(TDC& dc, int zeichnen) {
+    // The furniture is placed relative to the page rectangle; it is drawn once, with the first
+    // block of the shown page that this pass meets.
+    if (zeichnen != 1 || !AufAktuellerSeite() || kopfGezeichnet_) {
+        return;
+    }
+    kopfGezeichnet_ = true;
+    const int seite = AktuelleSeite + 1;
+    if (AktuellerBlock.Seite > VorigerBlock.Seite) {
+        SeiteInStatuszeile();
+        SeitenrahmenZeichnen(dc, true);
+    }
+    if (LogoAufSeite(seite) && FirmenLogo) {
+        FirmenLogo->Positionieren(SeitenRechteck.left, SeitenRechteck.top, SeitenRechteck.right,
+                                  SeitenRechteck.bottom, Gestaltung.Orientierung);
+        FirmenLogo->Zeichnen(dc, Druckt);
+    }
+    if ((Ausgabeart == 0 || Ausgabeart == 4) && seite == 1) {
+        return;
+    }
+    if (Gestaltung.Kopfzeile == 1) {
+        KopfzeilenTextZeichnen(dc, zeichnen);
+    }
+    if (Gestaltung.Fusszeile == 1) {
+        FusszeilenTextZeichnen(dc, zeichnen);
+    }
+}
+
+void TBerichtSeiten::KopfFussband(TDC& dc, const TRect& band, const std::string& l,
+                                  const std::string& m, const std::string& r, int zugabe) {
+    const UINT art = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | DT_NOPREFIX;
+    int bl = dc.GetTextExtent(l.c_str()).cx + zugabe;
+    int br = dc.GetTextExtent(r.c_str()).cx + zugabe;
+    TRect links(band.left, band.top, band.left + bl, band.bottom);
+    TRect rechts(band.right - br, band.top, band.right, band.bottom);
+    TRect mitte(links.right, band.top, rechts.left, band.bottom);
+    dc.DrawText(l.c_str(), -1, links, art | DT_LEFT);
+    dc.DrawText(m.c_str(), -1, mitte, art | DT_CENTER);
+    dc.DrawText(r.c_str(), -1, rechts, art | DT_RIGHT);
+}
+
+void TBerichtSeiten::KopfzeilenTextZeichnen(TDC& dc, int zeichnen) {
+    (void)zeichnen;
+    int oben = SeitenRechteck.top;
+    if (LogoAufSeite(AktuelleSeite + 1) && FirmenLogo) {
+        oben += Logohoehe;
+    }
+    TRect band(SeitenRechteck.left + 10, oben, SeitenRechteck.right - 10, oben + 30);
+    dc.SelectObject(Gestaltung.Kopfzeile_.Schrift);
+    dc.SetTextColor(Gestaltung.Kopfzeile_.Farbe);
+    KopfFussband(dc, band, KopfzeileL, KopfzeileM, KopfzeileR, 10);
+    dc.SetTextColor(TColor::Black);
+    dc.RestoreFont();
+}
+
+void TBerichtSeiten::FusszeilenTextZeichnen(TDC& dc, int zeichnen) {
+    (void)zeichnen;
+    TRect band(SeitenRechteck.left + 10, SeitenRechteck.bottom - 30, SeitenRechteck.right - 10,
+               SeitenRechteck.bottom);
+    dc.SelectObject(Gestaltung.Fusszeile_.Schrift);
+    dc.SetTextColor(Gestaltung.Fusszeile_.Farbe);
+    KopfFussband(dc, band, FusszeileL, FusszeileM, FusszeileR, 0);
+    dc.SetTextColor(TColor::Black);
+    dc.RestoreFont();
+}
+
+void TBerichtSeiten::SeitenrahmenZeichnen(TDC& dc, bool zeichnen) {
+    if (!zeichnen || Gestaltung.Seitenumrandung != 1) {
+        return;
+    }
+    dc.SelectObject(TPen(Gestaltung.RahmenFarbe, Gestaltung.Stiftdicke, PS_SOLID));
+    const TRect& s = SeitenRechteck;
+    const int art = Gestaltung.Rahmenart;
+    const bool rund = art == 2 || art == 3;
+    const bool geteilt = (art == 1 || art == 3) && LogoAufSeite(AktuelleSeite + 1);
+    auto rahmen = [&](const TRect& r) {
+        if (rund) {
+            dc.RoundRect(r, TPoint(25, 25));
+        } else {
+            dc.Rectangle(r);
+        }
+    };
+    if (geteilt) {
+        rahmen(TRect(s.left, s.top, s.right, s.top + Logohoehe));
+        rahmen(TRect(s.left, s.top + Logohoehe, s.right, s.bottom));
+    } else {
+        rahmen(s);
+    }
+    dc.RestorePen();
+}
+
+// ---- Text blocks --------------------------------------------------------------------------
+
+void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) {
+    dc.SelectObject(Gestaltung.Kommentar.Schrift);
+    TBlock& b = AktuellerBlock;
+    b.InnenOben = b.Oben;
+    b.InnenLinks = b.Links + 5;
+    b.InnenRechts = b.Rechts - 5;
+    TRect innen = b.Innenrechteck();
+    dc.DrawText(text ? text : "", -1, innen, DT_WORDBREAK | DT_LEFT | DT_CALCRECT);
+    b.InnenUnten = innen.bottom;
+    b.InnenRechts = b.Rechts - 5;
+    b.Unten = b.InnenUnten;
+    b.InnenHoehe = b.InnenUnten - b.Oben;
+    b.Hoehe = b.InnenHoehe;
+    if (zeichnen == 1 && AufAktuellerSeite()) {
+        dc.FillRect(b.Rechteck(), TBrush(Gestaltung.Farben[3]));
+        dc.DrawText(text ? text : "", -1, b.Innenrechteck(), DT_WORDBREAK | DT_LEFT);
+        dc.MoveTo(b.Links, b.Oben);
+        dc.LineTo(b.Rechts, b.Oben);
+        dc.LineTo(b.Rechts, b.Unten);
+        dc.LineTo(b.Links, b.Unten);
+        dc.LineTo(b.Links, b.Oben);
+    }
+    dc.RestoreFont();
+}
+
+void TBerichtSeiten::TitelBlockZeichnen(TDC& dc, const char* text, int zeichnen) {
+    // The text block with the title's font and colour.
+    TSeitenSchrift kommentar = Gestaltung.Kommentar;
+    Gestaltung.Kommentar = Gestaltung.Titel;
+    dc.SetTextColor(Gestaltung.Titel.Farbe);
+    TextBlockZeichnen(dc, text, zeichnen);
+    Gestaltung.Kommentar = kommentar;
+    dc.SetTextColor(TColor::Black);
+}
+
+// ---- Table grid ---------------------------------------------------------------------------
+
+int TBerichtSeiten::ZiehzonenSatz() const {
+    int art = AktuellerBlock.Rasterart;
+    if (art < 1 || art > 5) {
+        return 1; // kinds 0 and 2 share a set
+    }
+    return art - 1;
+}
+
+void TBerichtSeiten::RasterBerechnen(int zeilen, int spalten) {
+    zeilen = Begrenzt(zeilen, kMaxZeilenlinien);
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    TBlock& b = AktuellerBlock;
+    Zeilen[0] = b.InnenOben;
+    for (int i = 1; i <= zeilen; ++i) {
+        Zeilen[i] = Zeilen[i - 1] + Tabellenzeilenhoehe;
+    }
+    Spalten[0] = b.InnenLinks;
+    TRect* zonen = Ziehzonen[ZiehzonenSatz()];
+    for (int i = 0; i < 21; ++i) {
+        zonen[i] = TRect();
+    }
+    b.InnenUnten = Zeilen[zeilen];
+    for (int i = 1; i <= spalten; ++i) {
+        Spalten[i] = int(Spalten[i - 1] + Spalteneinheit * Spaltenbreiten[i]);
+        zonen[i] = TRect(Spalten[i] - 3, b.InnenOben, Spalten[i] + 3, b.InnenUnten);
+    }
+    b.InnenRechts = b.Rechts;
+    b.InnenHoehe = b.InnenUnten - b.InnenOben;
+    b.Hoehe = b.InnenHoehe;
+}
+
+void TBerichtSeiten::TabellenRaster(TDC& dc, int zeilen, int spalten, int linien) {
+    zeilen = Begrenzt(zeilen, kMaxZeilenlinien);
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    dc.SelectObject(Gestaltung.Tabelle.Schrift);
+    RasterBerechnen(zeilen, spalten);
+    if (Bearbeiten && AktuellerBlock.Rasterart != 0) {
+        dc.SelectObject(TPen(TColor::Black, 1));
+        dc.SelectObject(TBrush(TColor::Black));
+        for (int i = 0; i <= spalten; ++i) {
+            TPoint dreieck[3] = {TPoint(Spalten[i] - 3, Zeilen[0] - 6),
+                                 TPoint(Spalten[i] + 3, Zeilen[0] - 6),
+                                 TPoint(Spalten[i], Zeilen[0])};
+            dc.Polygon(dreieck, 3);
+        }
+        dc.RestoreBrush();
+        dc.RestorePen();
+    }
+    if (linien == 1) {
+        RasterlinienZeichnen(dc, zeilen, spalten);
+    }
+    dc.RestoreFont();
+}
+
+void TBerichtSeiten::RasterlinienZeichnen(TDC& dc, int zeilen, int spalten) {
+    zeilen = Begrenzt(zeilen, kMaxZeilenlinien);
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    dc.SelectObject(Stift1);
+    for (int i = 0; i <= zeilen; ++i) {
+        dc.MoveTo(Spalten[0], Zeilen[i]);
+        dc.LineTo(Spalten[spalten], Zeilen[i]);
+    }
+    for (int i = 0; i <= spalten; ++i) {
+        dc.MoveTo(Spalten[i], Zeilen[0]);
+        dc.LineTo(Spalten[i], Zeilen[zeilen]);
+    }
+    dc.RestorePen();
+}
+
+void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int ausrichtung,
+                              UINT art) {
+    dc.DrawText(text, -1, r, art | Ausrichtung(ausrichtung));
+}
+
+void TBerichtSeiten::ZelleZeichnen(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,
+                                   int unterlegt) {
+    c1 = Begrenzt(c1, kMaxSpalten);
+    c2 = Begrenzt(c2, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
+    TRect r(Spalten[c1] + 5, Zeilen[zeile] + 5, Spalten[c2] - 5, Zeilen[unten] - 5);
+    Zellen[zeile][c1] = r;
+    if (!AufAktuellerSeite()) {
+        return;
+    }
+    if (unterlegt == 1) {
+        dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
+    }
+    Zelltext(dc, r, Zellentexte[c1], ausrichtung, DT_WORDBREAK);
+}
+
+void TBerichtSeiten::ZelleEinzeiligZeichnen(TDC& dc, int c1, int c2, int zeile, int spanne,
+                                            int ausrichtung, int unterlegt) {
+    c1 = Begrenzt(c1, kMaxSpalten);
+    c2 = Begrenzt(c2, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
+    TRect r(Spalten[c1], Zeilen[zeile], Spalten[c2], Zeilen[unten]);
+    Zellen[zeile][c1] = r;
+    if (!AufAktuellerSeite()) {
+        return;
+    }
+    if (unterlegt == 1) {
+        dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
+    }
+    Zelltext(dc, r, Zellentexte[c1], ausrichtung, DT_SINGLELINE | DT_VCENTER);
+}
+
+void TBerichtSeiten::ZeileZeichnen(TDC& dc, int zeile, int spalten, int spanne,
+                                   const int ausrichtung[], int unterlegt) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
+    TBlock& b = AktuellerBlock;
+    const bool sichtbar = AufAktuellerSeite();
+    for (int i = 0; i < spalten; ++i) {
+        TRect r(Spalten[i], Zeilen[zeile], Spalten[i + 1], Zeilen[unten]);
+        Zellen[zeile][i] = r;
+        b.InnenUnten = r.bottom;
+        b.InnenHoehe = b.InnenUnten - b.InnenOben;
+        b.Hoehe = b.InnenHoehe;
+        if (!sichtbar) {
+            continue;
+        }
+        if (unterlegt == 1) {
+            dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
+        }
+        Zelltext(dc, r, Zellentexte[i], ausrichtung[i], DT_SINGLELINE | DT_VCENTER);
+    }
+}
+
+void TBerichtSeiten::ZeileTextAusgeben(TDC& dc, int zeile, int spalten, int spanne,
+                                       const int ausrichtung[], int unterlegt) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
+    TBlock& b = AktuellerBlock;
+    const bool sichtbar = AufAktuellerSeite();
+    for (int i = 0; i < spalten; ++i) {
+        TRect r(Spalten[i], Zeilen[zeile], Spalten[i + 1], Zeilen[unten]);
+        Zellen[zeile][i] = r;
+        b.InnenUnten = r.bottom;
+        b.InnenHoehe = b.InnenUnten - b.InnenOben;
+        b.Hoehe = b.InnenHoehe;
+        if (!sichtbar) {
+            continue;
+        }
+        if (unterlegt == 1) {
+            dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
+        }
+        int x = r.left;
+        if (ausrichtung[i] == kRechts) {
+            x = r.right;
+        } else if (ausrichtung[i] == kZentriert) {
+            x = (r.left + r.right) / 2 - dc.GetTextExtent(Zellentexte[i]).cy / 2;
+        }
+        dc.TextOut(x, r.bottom, Zellentexte[i]);
+    }
+}
+
+void TBerichtSeiten::ZahlFormatieren(int spalte, double wert) {
+    spalte = Begrenzt(spalte, 19);
+    char* ziel = Zellentexte[spalte];
+    if (wert < double(Gestaltung.ExponentLimit)) {
+        DOR_odiruzi(ziel, sizeof Zellentexte[spalte], "%s%3.2lf%s", " ", wert, " ");
+    } else {
+        std::snprintf(ziel, sizeof Zellentexte[spalte], "  %5.4G ", wert);
+    }
+}
+
+// ---- Outlines and heads -------------------------------------------------------------------
+
+void TBerichtSeiten::Umriss(TDC& dc, int k) {
+    int spalten = Begrenzt(SpaltenAnzahl, kMaxSpalten);
+    if (spalten < 1) {
+        return;
+    }
+    k = Begrenzt(k, kMaxZellzeilen - 1);
+    const TRect& a = Zellen[0][0];
+    int rechts = Zellen[0][spalten - 1].right;
+    int unten = Zellen[k][0].bottom;
+    dc.MoveTo(a.left, a.top);
+    dc.LineTo(rechts, a.top);
+    dc.LineTo(rechts, unten);
+    dc.LineTo(a.left, unten);
+    dc.LineTo(a.left, a.top);
+}
+
+void TBerichtSeiten::TabellenRahmenZeichnen(TDC& dc) {
+    Umriss(dc, ZeilenAnzahl - 1);
+}
+
+void TBerichtSeiten::TabellenRahmenOhneLetzteZeileZeichnen(TDC& dc) {
+    Umriss(dc, ZeilenAnzahl - 2);
+}
+
+void TBerichtSeiten::TabellenRahmenBisZeileZeichnen(TDC& dc, int zeile) {
+    Umriss(dc, zeile);
+}
+
+void TBerichtSeiten::KopfzellenBerechnen(int spalten, int zeile, const int x[], const int y[]) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    for (int i = 0; i < spalten; ++i) {
+        Kopfzellen[zeile][i] = TRect(x[i], y[zeile], x[i + 1], y[zeile + 1]);
+    }
+}
+
+void TBerichtSeiten::KopfzeileHinterlegen(TDC& dc, int spalten, int zeile, const TBrush& brush) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    if (spalten < 1) {
+        return;
+    }
+    const TRect& a = Kopfzellen[zeile][0];
+    const TRect& e = Kopfzellen[zeile][spalten - 1];
+    dc.FillRect(TRect(a.left, a.top, e.right, a.bottom), brush);
+}
+
+void TBerichtSeiten::KopfzellenBeschriften(TDC& dc, int spalten, int zeile,
+                                           const char titel[][20]) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
+    for (int i = 0; i < spalten; ++i) {
+        char t[21];
+        std::memcpy(t, titel[i], 20);
+        t[20] = 0;
+        Zelltext(dc, Kopfzellen[zeile][i], t, kZentriert, DT_SINGLELINE | DT_VCENTER);
+    }
+}
+
+void TBerichtSeiten::HinterlegteKopfzeileAusgeben(TDC& dc, int spalten, int zeile, const int x[],
+                                                  const int y[], const TBrush& brush,
+                                                  const char titel[][20]) {
+    KopfzellenBerechnen(spalten, zeile, x, y);
+    KopfzeileHinterlegen(dc, spalten, zeile, brush);
+    KopfzellenBeschriften(dc, spalten, zeile, titel);
+}
+
+void TBerichtSeiten::TabellenkopfZeichnen(TDC& dc, int kopfzeilen, int spalten,
+                                          const char titel1[][20], const char titel2[][20]) {
+    kopfzeilen = Begrenzt(kopfzeilen, 2);
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    for (int r = 0; r < kopfzeilen; ++r) {
+        for (int c = 0; c <= spalten; ++c) {
+            Kopfzellen[r][c] = TRect();
+        }
+    }
+    dc.SelectObject(Gestaltung.TabellenKopf.Schrift);
+    TBrush brush(Gestaltung.Farben[2]);
+    if (titel1) {
+        HinterlegteKopfzeileAusgeben(dc, spalten, 0, Spalten, Zeilen, brush, titel1);
+    }
+    if (titel2) {
+        HinterlegteKopfzeileAusgeben(dc, spalten, 1, Spalten, Zeilen, brush, titel2);
+    }
+    AktuellerBlock.InnenUnten = Zeilen[kopfzeilen];
+    dc.SelectObject(Stift1);
+    for (int i = 0; i <= kopfzeilen; ++i) {
+        dc.MoveTo(Spalten[0], Zeilen[i]);
+        dc.LineTo(Spalten[spalten], Zeilen[i]);
+    }
+    for (int i = 0; i <= spalten; ++i) {
+        dc.MoveTo(Spalten[i], Zeilen[0]);
+        dc.LineTo(Spalten[i], Zeilen[kopfzeilen]);
+    }
+    dc.RestorePen();
+    dc.RestoreFont();
+}
+
+void TBerichtSeiten::SpaltenbreitenAusProzent(const double* prozent, int spalten) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
+    Spaltenbreiten[0] = 0;
+    for (int i = 1; i <= spalten; ++i) {
+        Spaltenbreiten[i] = 0.01 * prozent[i] * TextBreite * kProzentZuRaster;
+    }
+}

@@ -1,0 +1,156 @@
+#include "testing/seiten/seiten_werkzeug.h"
+
+#include "platform/qt/dc.h"
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+std::vector<const TDCPrimitiv*> TAnzeigeliste::Texte() const {
+    std::vector<const TDCPrimitiv*> v;
+    for (const auto& p : primitive) {
+        if (p.art == TPrimitivArt::Text) {
+            v.push_back(&p);
+        }
+    }
+    return v;
+}
+
+std::vector<const TDCPrimitiv*> TAnzeigeliste::Linien() const {
+    std::vector<const TDCPrimitiv*> v;
+    for (const auto& p : primitive) {
+        if (p.art == TPrimitivArt::Linie || p.art == TPrimitivArt::Polylinie) {
+            v.push_back(&p);
+        }
+    }
+    return v;
+}
+
+std::vector<const TDCPrimitiv*> TAnzeigeliste::Flaechen() const {
+    std::vector<const TDCPrimitiv*> v;
+    for (const auto& p : primitive) {
+        if (p.art == TPrimitivArt::Fuellen || p.art == TPrimitivArt::Rechteck ||
+            p.art == TPrimitivArt::RundRechteck || p.art == TPrimitivArt::Polygon) {
+            v.push_back(&p);
+        }
+    }
+    return v;
+}
+
+const TDCPrimitiv* TAnzeigeliste::TextMit(const std::string& stueck) const {
+    for (const auto& p : primitive) {
+        if (p.art == TPrimitivArt::Text && p.text.find(stueck) != std::string::npos) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+std::string TAnzeigeliste::Beschreibung() const {
+    std::ostringstream o;
+    for (const auto& p : primitive) {
+        o << int(p.art) << " [" << p.rechteck.left << ',' << p.rechteck.top << ','
+          << p.rechteck.right << ',' << p.rechteck.bottom << ']';
+        for (const auto& q : p.punkte) {
+            o << ' ' << q.x << ',' << q.y;
+        }
+        o << " pen " << p.pen.Breite() << '/' << COLORREF(p.pen.Farbe()) << " brush "
+          << COLORREF(p.brush.Farbe());
+        if (p.art == TPrimitivArt::Text) {
+            const LOGFONT& lf = p.font.Log();
+            char xy[64];
+            std::snprintf(xy, sizeof xy, " at %.2f,%.2f w %.2f", p.x, p.y, p.breite);
+            o << xy << " font " << lf.lfFaceName << ' ' << lf.lfHeight << ' ' << lf.lfWeight
+              << (lf.lfItalic ? "i" : "") << " esc " << p.winkel << " colour " << COLORREF(p.farbe)
+              << " \"" << p.text << '"';
+        }
+        o << '\n';
+    }
+    return o.str();
+}
+
+void SeitenLayout(TBerichtSeiten& dok) {
+    dok.LayoutInitialisieren();
+    dok.LayoutBerechnen();
+}
+
+namespace {
+TAnzeigeliste Liste(const TDCAufzeichnung& a) {
+    TAnzeigeliste l;
+    l.primitive = a.Primitive();
+    return l;
+}
+} // namespace
+
+std::vector<TAnzeigeliste> SeitenAufzeichnen(TBerichtSeiten& dok) {
+    std::vector<TAnzeigeliste> listen;
+    for (int s = 1; s <= dok.Seitenanzahl; ++s) {
+        TAufzeichnungsDC dc(TSize(dok.Seitenbreite, dok.Seitenhoehe));
+        dok.SeiteZeichnen(dc, s);
+        listen.push_back(Liste(dc.Aufzeichnung()));
+    }
+    return listen;
+}
+
+bool SeitenAlsPNG(TBerichtSeiten& dok, const std::string& praefix, int skala,
+                  std::vector<TAnzeigeliste>* listen) {
+    skala = std::max(1, skala);
+    bool ok = true;
+    for (int s = 1; s <= dok.Seitenanzahl; ++s) {
+        TBildDC dc(dok.Seitenbreite * skala, dok.Seitenhoehe * skala);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(TSize(dok.Seitenbreite, dok.Seitenhoehe));
+        dc.SetViewportExt(TSize(dok.Seitenbreite * skala, dok.Seitenhoehe * skala));
+        TDCAufzeichnung a;
+        dc.Aufzeichnen(&a);
+        dok.SeiteZeichnen(dc, s);
+        dc.Aufzeichnen(nullptr);
+        if (listen) {
+            listen->push_back(Liste(a));
+        }
+        ok = dc.SpeichernPNG(praefix + "-" + std::to_string(s) + ".png") && ok;
+    }
+    return ok;
+}
+
+bool SeitenAlsPDF(TBerichtSeiten& dok, const std::string& pfad,
+                  std::vector<TAnzeigeliste>* listen) {
+    TPdfDC dc(pfad, TSize(dok.Seitenbreite, dok.Seitenhoehe));
+    if (!dc.Ok()) {
+        return false;
+    }
+    bool ok = true;
+    for (int s = 1; s <= dok.Seitenanzahl; ++s) {
+        if (s > 1) {
+            ok = dc.NeueSeite() && ok;
+        }
+        TDCAufzeichnung a;
+        dc.Aufzeichnen(&a);
+        dok.SeiteZeichnen(dc, s);
+        dc.Aufzeichnen(nullptr);
+        if (listen) {
+            listen->push_back(Liste(a));
+        }
+    }
+    return dc.Beenden() && ok;
+}
+
+std::string PdfSeitenText(const std::string& pfad, int seite) {
+    std::string zitiert;
+    for (char c : pfad) {
+        zitiert += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    std::string befehl = "pdftotext -q -enc UTF-8 -f " + std::to_string(seite) + " -l " +
+                         std::to_string(seite) + " '" + zitiert + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(befehl.c_str(), "r"), pclose);
+    if (!p) {
+        return {};
+    }
+    std::string text;
+    char puffer[4096];
+    std::size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, p.get())) > 0) {
+        text.append(puffer, n);
+    }
+    return text;
+}

@@ -1,0 +1,40 @@
+// Test tool of the report pages: lays out a document headless and draws its pages into a
+// recording (the display list), into PNG images and into one PDF file. Tests assert on the
+// display lists; the images are for looking at.
+#pragma once
+
+#include "main/report/seitenwerk.h"
+#include "platform/kern/dc.h"
+
+#include <string>
+#include <vector>
+
+// What was drawn on one page, in page units.
+struct TAnzeigeliste {
+    std::vector<TDCPrimitiv> primitive;
+
+    std::vector<const TDCPrimitiv*> Texte() const;
+    std::vector<const TDCPrimitiv*> Linien() const;   // lines and polylines
+    std::vector<const TDCPrimitiv*> Flaechen() const; // fills, rectangles, round rectangles
+    // The first text run whose text contains the piece; null when there is none.
+    const TDCPrimitiv* TextMit(const std::string& stueck) const;
+    bool Enthaelt(const std::string& stueck) const { return TextMit(stueck) != nullptr; }
+    // One line per primitive: kind, position, font, colours, text. Equal lists give equal
+    // texts.
+    std::string Beschreibung() const;
+};
+
+// Init and measure pass on the reference metrics.
+void SeitenLayout(TBerichtSeiten& dok);
+// Draw pass of every page into a recording.
+std::vector<TAnzeigeliste> SeitenAufzeichnen(TBerichtSeiten& dok);
+// Every page as "<praefix>-<seite>.png" at the given scale (image pixels per page unit),
+// with the display list of each page. False when a file could not be written.
+bool SeitenAlsPNG(TBerichtSeiten& dok, const std::string& praefix, int skala,
+                  std::vector<TAnzeigeliste>* listen = nullptr);
+// Every page into one PDF file, with the display list of each page.
+bool SeitenAlsPDF(TBerichtSeiten& dok, const std::string& pfad,
+                  std::vector<TAnzeigeliste>* listen = nullptr);
+// The text of one page (from 1) of a PDF file, as pdftotext gives it; empty when the tool is
+// missing.
+std::string PdfSeitenText(const std::string& pfad, int seite);
