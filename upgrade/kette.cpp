@@ -1,9 +1,44 @@
 #include "upgrade/kette.h"
 
 #include "upgrade/altformat.h"
+#include "upgrade/steps/convert_en2.h"
+#include "upgrade/steps/convert_en3.h"
 #include "upgrade/steps/convert_en4.h"
 
+#include <memory>
+
 namespace {
+
+// A step between two old formats: its result is the collection of the next format, built with
+// the program folder as viruzo builds it; the previous collection goes once the new one stands.
+template <class Schritt, class Quelle, class Ziel> class TGliedZwischen : public TKettenglied {
+public:
+    bool Dateiform(TKettenstand& s) override {
+        if (!s.datei) {
+            return false;
+        }
+        auto ziel = std::make_unique<Ziel>(s.ordner);
+        Schritt schritt(s.ordner.c_str(), s.projektPfad.c_str());
+        if (!schritt.ConvertGesamtProjekt(ziel.get(), *s.datei, s.projektPfad)) {
+            return false;
+        }
+        s.sammlung = std::make_unique<TZwischenstandVon<Ziel>>(std::move(ziel));
+        return true;
+    }
+    bool Objektform(TKettenstand& s) override {
+        auto* vorher = dynamic_cast<TZwischenstandVon<Quelle>*>(s.sammlung.get());
+        if (!vorher) {
+            return false;
+        }
+        auto ziel = std::make_unique<Ziel>(s.ordner);
+        Schritt schritt(s.ordner.c_str(), s.projektPfad.c_str());
+        if (!schritt.ConvertGesamtProjekt(ziel.get(), vorher->sammlung.get())) {
+            return false;
+        }
+        s.sammlung = std::make_unique<TZwischenstandVon<Ziel>>(std::move(ziel));
+        return true;
+    }
+};
 
 // "EN_3.00" to the current model.
 class TGliedENV4 : public TKettenglied {
@@ -25,9 +60,11 @@ public:
 } // namespace
 
 const TKettenglieder& StandardKette() {
+    static TGliedZwischen<TConvert_InENV2, TGesamtProjektVersion8, TGesamtProjektVersion9> en2;
+    static TGliedZwischen<TConvert_InENV3, TGesamtProjektVersion9, TGesamtProjektVersion10> en3;
     static TGliedENV4 en4;
     static const TKettenglieder kette = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr, &en4};
+                                         nullptr, nullptr, &en2,    &en3,    &en4};
     return kette;
 }
 

@@ -78,30 +78,114 @@ inline TTextString Textzeile(int nummer, const char* text) {
     return t;
 }
 
-// ---- EN_3.00 ----
+// ---- EN_1.00 window records ----
 
-// One EN_3.00 variant: its 9022-byte image and its element records in list order.
-struct TEN3Variante {
-    TBild bild{9022};
+// A window type of EN_1.00: its 421-byte image with the defaults of a new one, its text lines
+// and usage entries.
+struct TFenster8 {
+    TBild bild{421};
+    std::vector<TTextString> texte;
+    std::vector<TTypNummer> verwendungen;
+
+    TFenster8() {
+        for (std::size_t o : {0, 2, 4, 6}) {
+            bild.i16(o, -1);
+        }
+        bild.i32(8, -1);
+        bild.i16(72, -1);
+        bild.slot(74);
+        bild.f64(78, 0.6);
+        bild.i32(86, 3);
+        bild.f64(94, 30.0);
+        bild.f64(121, 0.7);
+        bild.slot(389);
+        bild.f64(393, 1.3);
+        bild.f64(405, -1.0);
+        bild.f64(413, -1.0);
+    }
+    std::string Block() const {
+        std::string s =
+            I16(std::int16_t(texte.size())) + I16(std::int16_t(verwendungen.size())) + bild.Bytes();
+        for (const auto& t : texte)
+            s.append(reinterpret_cast<const char*>(&t), sizeof t);
+        for (const auto& v : verwendungen)
+            s.append(reinterpret_cast<const char*>(&v), sizeof v);
+        return s;
+    }
+};
+
+// A placed window of EN_1.00: its 460-byte image with the defaults of a new one, its
+// dimension lines and the elements placed inside it.
+struct TPFenster8 {
+    TBild bild{460};
+    std::vector<std::shared_ptr<TDimVolumen>> masse;
+    std::vector<TTypNummer> einbauten;
+
+    TPFenster8() {
+        bild.slot(0);
+        bild.i16(4, -1);
+        bild.i16(6, -1);
+        bild.i32(8, -1);
+        bild.i16(59, 1);
+        bild.slot(61);
+        bild.slot(65);
+        bild.i16(85, 4);
+        bild.f64(87, 90.0);
+        bild.i16(95, -1);
+        bild.i16(99, -1);
+        bild.i16(101, -1);
+        bild.u8(103, 1);
+        bild.str(106, 81, "Ohne Sonnenschutzvorrichtungen");
+        bild.f64(187, 1.0);
+        bild.str(195, 81, "Ohne Sonnenschutzvorrichtungen");
+        for (std::size_t o : {276, 292, 300, 340, 388, 396}) {
+            bild.f64(o, 1.0);
+        }
+        for (std::size_t o : {284, 332, 348}) {
+            bild.f64(o, 0.9);
+        }
+    }
+    std::string Block() const {
+        std::string s =
+            I16(std::int16_t(masse.size())) + I16(std::int16_t(einbauten.size())) + bild.Bytes();
+        for (const auto& m : masse)
+            s += Gespeichert(*m);
+        for (const auto& e : einbauten)
+            s.append(reinterpret_cast<const char*>(&e), sizeof e);
+        return s;
+    }
+};
+
+// ---- EN variants ----
+
+// One variant of the EN formats: its image and its element records in list order. EN_1.00
+// variants hold their windows in fenster8 and pfenster8, the later ones in fenster and
+// pfenster.
+struct TENVariante {
+    TBild bild;
     std::vector<std::shared_ptr<TRBauteil>> bauteile;
     std::vector<std::shared_ptr<TPBauteil>> pbauteile;
     std::vector<std::shared_ptr<TRFenster>> fenster;
     std::vector<std::shared_ptr<TPFenster>> pfenster;
+    std::vector<TFenster8> fenster8;
+    std::vector<TPFenster8> pfenster8;
     std::vector<TTextString> texte1, texte2;
     std::vector<std::shared_ptr<TFassade>> fassaden;
     std::vector<std::shared_ptr<TDimVolumen>> volumen;
 
-    TEN3Variante() {
-        for (int k = 0; k < 11; ++k) {
-            bild.slot(4341 + 4 * k);
+    // The image of `groesse` bytes with its eleven slots from `slots` on.
+    explicit TENVariante(std::size_t groesse = 9022, std::size_t slots = 4341) : bild(groesse) {
+        for (std::size_t k = 0; k < 11; ++k) {
+            bild.slot(slots + 4 * k);
         }
     }
 
     // Eight counts, the image, the records.
     std::string Block() const {
         std::string s;
-        for (std::size_t n : {bauteile.size(), pbauteile.size(), fenster.size(), pfenster.size(),
-                              texte1.size(), texte2.size(), fassaden.size(), volumen.size()}) {
+        for (std::size_t n : {bauteile.size(), pbauteile.size(), fenster.size() + fenster8.size(),
+                              pfenster.size() + pfenster8.size(), texte1.size(), texte2.size(),
+                              fassaden.size(), volumen.size()}) {
             s += I16(std::int16_t(n));
         }
         s += bild.Bytes();
@@ -111,8 +195,12 @@ struct TEN3Variante {
             s += Gespeichert(*r);
         for (const auto& r : fenster)
             s += Gespeichert(*r);
+        for (const auto& r : fenster8)
+            s += r.Block();
         for (const auto& r : pfenster)
             s += Gespeichert(*r);
+        for (const auto& r : pfenster8)
+            s += r.Block();
         for (const auto& t : texte1)
             s.append(reinterpret_cast<const char*>(&t), sizeof t);
         for (const auto& t : texte2)
@@ -124,6 +212,7 @@ struct TEN3Variante {
         return s;
     }
 };
+using TEN3Variante = TENVariante;
 
 inline std::shared_ptr<TEinfachBauteil> Wandabschnitt() {
     auto e = std::make_shared<TEinfachBauteil>();
@@ -206,6 +295,73 @@ inline std::shared_ptr<TPFenster> PlatziertesFenster(TRFenster& typ, int nummer,
     return p;
 }
 
+// The elements of the small house, the same in every EN format: an outer wall type (number 1)
+// with a section of brick and mineral wool, a floor slab type (2), placed components 4 and 3 of
+// the wall and 7 of the slab, a window type 0 with placed window 1 (2.4 m², U 1.4, g 0.6,
+// south), one facade listing them, a heated volume of 500 m³ and text lines. EN_1.00 windows
+// go to fenster8 and pfenster8 with U_g 1.1, the flag "U_W from the shares" and the frame share
+// `rahmen`.
+inline void HausElemente(TENVariante& v, bool fensterEN1 = false, double rahmen = 30.0) {
+    auto wand = Bauteiltyp(1, 0,
+                           "Au\xdf"
+                           "enwand");
+    auto boden = Bauteiltyp(2, 5, "Bodenplatte", false);
+    v.pbauteile = {Platziert(*wand, 4, 0, 42.5), Platziert(*wand, 3, 0, 17.25),
+                   Platziert(*boden, 7, 0, 96)};
+    v.bauteile = {wand, boden};
+    auto fenster = Fenstertyp(0, 1.4, 0.6);
+    v.pfenster = {PlatziertesFenster(*fenster, 1, 0, 2.4)};
+    v.fenster = {fenster};
+    v.texte1 = {Textzeile(0, "Zusatz")};
+    v.texte2 = {Textzeile(1, "zweite Zeile"), Textzeile(0, "erste Zeile")};
+    auto f = std::make_shared<TFassade>();
+    f->Nummer = 0;
+    std::strcpy(f->Name, "Fassade 1");
+    for (TTypNummer t : {TTypNummer(0, 4), TTypNummer(0, 3), TTypNummer(5, 7),
+                         TTypNummer(TTypNummer::Fenster, 1)}) {
+        f->Elemente.Add(t);
+    }
+    v.fassaden = {f};
+    auto vol = std::make_shared<TDimVolumen>();
+    vol->Nummer = 0;
+    vol->Wert = 500;
+    std::strcpy(vol->Name, "Volumen 1");
+    v.volumen = {vol};
+    if (fensterEN1) {
+        TFenster8 f8;
+        f8.bild.i16(72, 0);
+        f8.bild.str(12, 30, "Fenster 0");
+        f8.bild.f64(78, 0.6);
+        f8.bild.f64(94, rahmen);
+        f8.bild.f64(111, 1.1);
+        f8.bild.i16(129, 1);
+        f8.bild.f64(121, 1 - 0.01 * rahmen);
+        f8.bild.f64(393, 1.4);
+        f8.texte = {Textzeile(0, "Kunststofffenster")};
+        f8.verwendungen = {TTypNummer(TTypNummer::Fenster, 1)};
+        TPFenster8 p8;
+        p8.bild.i16(4, 0);
+        p8.bild.i16(6, 1);
+        p8.bild.str(12, 30, "Fenster 1");
+        p8.bild.f64(69, 2.4);
+        p8.bild.f64(77, 2.4);
+        p8.bild.i16(85, 0);
+        p8.bild.i16(95, 0);
+        p8.bild.f64(364, 1.25);  // effective collecting area
+        p8.bild.f64(452, 321.0); // radiation sum
+        auto m = std::make_shared<TDimVolumen>();
+        m->Nummer = 0;
+        m->Wert = 2.4;
+        std::strcpy(m->Name, "Fl\xe4"
+                             "che 1");
+        p8.masse = {m};
+        v.fenster8 = {f8};
+        v.pfenster8 = {p8};
+        v.fenster.clear();
+        v.pfenster.clear();
+    }
+}
+
 // The small house in EN_3.00: an outer wall type (number 1) with a section of brick and
 // mineral wool, a floor slab type (2), placed components 4 and 3 of the wall and 7 of the slab,
 // a window type 0 with placed window 1 (2.4 m², U 1.4, g 0.6, south), one facade listing them,
@@ -257,36 +413,98 @@ inline TEN3Variante EN3Haus(int nummer, std::int16_t nachweis = 1) {
     b.u8(8955, 1);
     b.i16(8956, 2);
 
-    auto wand = Bauteiltyp(1, 0,
-                           "Au\xdf"
-                           "enwand");
-    auto boden = Bauteiltyp(2, 5, "Bodenplatte", false);
-    v.pbauteile = {Platziert(*wand, 4, 0, 42.5), Platziert(*wand, 3, 0, 17.25),
-                   Platziert(*boden, 7, 0, 96)};
-    v.bauteile = {wand, boden};
-    auto fenster = Fenstertyp(0, 1.4, 0.6);
-    v.pfenster = {PlatziertesFenster(*fenster, 1, 0, 2.4)};
-    v.fenster = {fenster};
-    v.texte1 = {Textzeile(0, "Zusatz")};
-    v.texte2 = {Textzeile(1, "zweite Zeile"), Textzeile(0, "erste Zeile")};
-    auto f = std::make_shared<TFassade>();
-    f->Nummer = 0;
-    std::strcpy(f->Name, "Fassade 1");
-    for (TTypNummer t : {TTypNummer(0, 4), TTypNummer(0, 3), TTypNummer(5, 7),
-                         TTypNummer(TTypNummer::Fenster, 1)}) {
-        f->Elemente.Add(t);
+    HausElemente(v);
+    return v;
+}
+
+// The values that the EN_1.00 and EN_2.00 houses share at the same offsets.
+inline void HausKopf(TBild& b, int nummer, std::int16_t nachweis) {
+    char name[30];
+    std::snprintf(name, sizeof name, "Variante %d", nummer);
+    b.str(0, 30, name);
+    b.i16(30, std::int16_t(nummer));
+    b.i16(32, 10);
+    b.i16(34, 20);
+    b.f64(96, 500.0); // heated volume
+    b.i16(116, nachweis);
+    b.str(118, 50,
+          "mit au\xdf"
+          "enliegendem Sonnenschutz");
+    b.str(207, 50, "Projekttext");
+}
+
+// The small house in EN_1.00, with the way of e_P `ep` (0 example plants, 1 direct input, 2
+// table method) and the frame share of its window type.
+inline TENVariante EN1Haus(int nummer, std::int16_t ep = 2, double rahmen = 30.0,
+                           std::int16_t nachweis = 1) {
+    TENVariante v(4440, 1823);
+    TBild& b = v.bild;
+    HausKopf(b, nummer, nachweis);
+    b.i16(398, ep);
+    b.f64(404, 1.3); // entered e_P
+    for (int i = 0; i < 6; ++i) {
+        b.f64(412 + 8 * i, 11.0 + i); // area-related primary energies
     }
-    v.fassaden = {f};
-    auto vol = std::make_shared<TDimVolumen>();
-    vol->Nummer = 0;
-    vol->Wert = 500;
-    std::strcpy(vol->Name, "Volumen 1");
-    v.volumen = {vol};
+    b.str(460, 1000, "Brennwertkessel im Keller");
+    b.i16(1460, 1);
+    b.f64(1463, 100.0);
+    TKlima klima;
+    klima.StandardDefinition();
+    b.roh(1547, &klima, sizeof klima);
+    b.f64(1815, 20.0);
+    b.i32(1867, 0);
+    b.i32(1871, 12);
+    for (int i = 0; i < 14; ++i) {
+        b.f64(1971 + 8 * i, 100.0 + i); // internal gains
+    }
+    b.f64(4336, 160.0); // useful floor area
+    b.str(4386, 54, "Schluss");
+    HausElemente(v, true, rahmen);
+    return v;
+}
+
+// The small house in EN_2.00, with the way of e_P `ep` in the EN_2.00 codes.
+inline TENVariante EN2Haus(int nummer, std::int16_t ep = 1, std::int16_t nachweis = 1) {
+    TENVariante v(8133, 4262);
+    TBild& b = v.bild;
+    HausKopf(b, nummer, nachweis);
+    b.i16(366, 1);
+    b.str(368, 60, "Heiz\xf6l EL");
+    b.i16(428, 1);
+    b.str(430, 50, "dezentral");
+    b.u8(480, 1);
+    b.str(481, 50, "Solarkollektoren");
+    b.f64(531, 25.0);
+    b.i16(571, ep);
+    b.str(643, 1000, "Brennwertkessel im Keller");
+    b.i16(1643, 2);
+    b.str(1645, 50,
+          "Fensterl\xfc"
+          "ftung");
+    b.u8(1924, 7);  // not carried on
+    b.i16(1938, 9); // not carried on
+    for (int k = 0; k < 17; ++k) {
+        char t[20];
+        std::snprintf(t, sizeof t, "Anlage %d", k);
+        b.str(1946 + 120 * k, 120, t);
+    }
+    TKlima klima;
+    klima.StandardDefinition();
+    b.roh(3986, &klima, sizeof klima);
+    b.f64(4254, 20.0);
+    b.i32(4306, 0);
+    b.i32(4310, 12);
+    for (int i = 0; i < 14; ++i) {
+        b.f64(4410 + 8 * i, 100.0 + i); // internal gains
+        b.f64(5866 + 8 * i, 300.0 + i);
+    }
+    b.str(8069, 64, "Schluss");
+    HausElemente(v);
     return v;
 }
 
 // A whole EN_3.00 file: header, number of variants, the collection image, the variants.
-inline std::string EN3Datei(const std::vector<TEN3Variante>& varianten,
+inline std::string EN3Datei(const std::vector<TENVariante>& varianten,
                             const char* version = "EN_3.00") {
     TBild s(3834);
     s.str(0, 260, "C:\\PROJEKTE\\HAUS.PRO");
@@ -304,6 +522,16 @@ inline std::string EN3Datei(const std::vector<TEN3Variante>& varianten,
         d += v.Block();
     }
     return d;
+}
+
+// The collection of EN_1.00 and EN_2.00 files is laid out as that of EN_3.00.
+inline std::string EN1Datei(const std::vector<TENVariante>& varianten,
+                            const char* version = "EN_1.00") {
+    return EN3Datei(varianten, version);
+}
+inline std::string EN2Datei(const std::vector<TENVariante>& varianten,
+                            const char* version = "EN_2.00") {
+    return EN3Datei(varianten, version);
 }
 
 } // namespace altformat

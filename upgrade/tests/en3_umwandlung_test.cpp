@@ -4,6 +4,7 @@
 #include "model/gesamtprojekt.h"
 #include "upgrade/kette.h"
 #include "upgrade/steps/convert_en4.h"
+#include "upgrade/tests/abbildung_muster.h"
 #include "upgrade/tests/altformat_schreiber.h"
 #include "upgrade/verweise.h"
 
@@ -26,36 +27,13 @@ char* Bytes(TProjektVersion10& p) {
 
 // A source filled with a pattern without zero bytes; each text field holds a short text.
 void MusterFuellen(TProjektVersion10& q, bool texteKurz) {
-    char* b = Bytes(q);
-    for (std::size_t i = 0; i < sizeof(TProjektVersion10Daten); ++i) {
-        b[i] = char((i * 7 + 3) % 255 + 1);
-    }
-    if (texteKurz) {
-        for (const TBereichsZeile& z : EN4Abbildung()) {
-            if (z.regel == TBereichsRegel::Text || z.regel == TBereichsRegel::Aufgefuellt) {
-                b[z.quelle] = 'T';
-                b[z.quelle + 1] = 0;
-            }
-        }
-    }
+    abbildung::MusterFuellen(Bytes(q), sizeof(TProjektVersion10Daten), EN4Abbildung(), texteKurz);
 }
 
 TEST(En3Abbildung, JedesZielbyteGenauEinmal) {
-    std::vector<int> gedeckt(sizeof(TProjektDaten), 0);
-    for (const TBereichsZeile& z : EN4Abbildung()) {
-        for (std::size_t i = 0; i < z.laenge; ++i) {
-            ++gedeckt.at(z.ziel + i);
-        }
-    }
-    for (std::size_t i = 4297; i < 4299; ++i) {
-        ++gedeckt[i]; // the verdict
-    }
-    for (std::size_t i = 4351; i < 4411; ++i) {
-        ++gedeckt[i]; // pointer slots
-    }
-    for (std::size_t i = 0; i < gedeckt.size(); ++i) {
-        ASSERT_EQ(gedeckt[i], 1) << "Zielbyte " << i;
-    }
+    // The verdict and the pointer slots are the step's own.
+    abbildung::AbdeckungPruefen(EN4Abbildung(), sizeof(TProjektDaten),
+                                sizeof(TProjektVersion10Daten), {{4297, 2}, {4351, 60}});
 }
 
 // Every target byte against the map: copied, text, constructor or zero.
@@ -68,42 +46,7 @@ TEST(En3Abbildung, MusterWirdNachDerTabelleUebertragen) {
         TProjekt neu;
         TProjekt z;
         TConvert_InENV4("/p", "/p/a.pro").ConvertProjekt(&z, &q);
-        const char* zb = Bytes(z);
-        const char* kb = Bytes(neu);
-        const char* qb = Bytes(q);
-        for (const TBereichsZeile& r : EN4Abbildung()) {
-            SCOPED_TRACE("Zeile ab " + std::to_string(r.ziel));
-            switch (r.regel) {
-            case TBereichsRegel::Block:
-                EXPECT_EQ(0, std::memcmp(zb + r.ziel, qb + r.quelle, r.laenge));
-                break;
-            case TBereichsRegel::Konstruktor:
-                EXPECT_EQ(0, std::memcmp(zb + r.ziel, kb + r.ziel, r.laenge));
-                break;
-            case TBereichsRegel::Null:
-                EXPECT_EQ(std::string(zb + r.ziel, r.laenge), std::string(r.laenge, '\0'));
-                break;
-            case TBereichsRegel::Text:
-                if (texteKurz) {
-                    EXPECT_EQ(std::string(zb + r.ziel, 2), std::string("T\0", 2));
-                    EXPECT_EQ(0, std::memcmp(zb + r.ziel + 2, kb + r.ziel + 2, r.laenge - 2))
-                        << "hinter dem Text bleibt der Wert des Konstruktors";
-                } else {
-                    EXPECT_EQ(0, std::memcmp(zb + r.ziel, qb + r.quelle, r.laenge - 1));
-                    EXPECT_EQ(zb[r.ziel + r.laenge - 1], 0) << "abgeschlossen im Feld";
-                }
-                break;
-            case TBereichsRegel::Aufgefuellt:
-                if (texteKurz) {
-                    EXPECT_EQ(std::string(zb + r.ziel, r.laenge),
-                              "T" + std::string(r.laenge - 1, '\0'));
-                } else {
-                    EXPECT_EQ(0, std::memcmp(zb + r.ziel, qb + r.quelle, r.laenge));
-                    EXPECT_EQ(zb[r.ziel + r.laenge], 0) << "das Byte dahinter schliesst ab";
-                }
-                break;
-            }
-        }
+        abbildung::MusterPruefen(Bytes(z), Bytes(neu), Bytes(q), EN4Abbildung(), texteKurz);
         const int erwartet = SommerschutzNachweisUmrechnen(nachweis);
         EXPECT_EQ(z.SommerschutzNachweis, erwartet < 0 ? 0 : erwartet);
         EXPECT_EQ(z.SommerKlimaregion, 1);
@@ -323,7 +266,8 @@ TEST(En3Datei, AbgelehnteUmwandlungLaesstDieDateiStehen) {
         {"keine Variante", altformat::EN3Datei({}), 11},
         {"andere Version", altformat::EN3Datei({altformat::EN3Haus(0)}, "EN_2.00"), 11},
         {"Variantennummer mit Lücke", altformat::EN3Datei({altformat::EN3Haus(3)}), 11},
-        {"noch nicht behandeltes Format", altformat::EN3Datei({altformat::EN3Haus(0)}), 10},
+        {"noch nicht behandeltes Format", altformat::EN3Datei({altformat::EN3Haus(0)}), 8},
+        {"EN_3.00 als EN_2.00 gemeldet", altformat::EN3Datei({altformat::EN3Haus(0)}), 10},
         {"Code außerhalb", altformat::EN3Datei({altformat::EN3Haus(0)}), 12},
     };
     {

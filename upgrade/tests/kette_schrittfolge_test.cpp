@@ -114,12 +114,14 @@ TEST(Kette, EinScheiternderSchrittHaeltDieKetteAn) {
     }
 }
 
-TEST(Kette, StandardketteKenntBisherNurEn3) {
+TEST(Kette, StandardketteKenntDieEnFormate) {
     const TKettenglieder& k = StandardKette();
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(k[std::size_t(i)], nullptr) << i;
     }
-    EXPECT_NE(k[9], nullptr);
+    for (int i = 7; i < 10; ++i) {
+        EXPECT_NE(k[std::size_t(i)], nullptr) << i;
+    }
 }
 
 TEST(Kette, UmwandelnMitEigenerKetteSchreibtNurBeiErfolg) {
