@@ -255,3 +255,61 @@ TEST(Seitenprimitive, TabellenkopfUndZellenUnterlegtMitFarbe3) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Seitenprimitive, ProjektdatenDesDeckblattsMitZweiterBauherrenzeile) {
+    for (bool zweite : {false, true}) {
+        SCOPED_TRACE(zweite);
+        TProbeDokument d;
+        TProbeElement e;
+        e.art = TProbeElement::Projektdaten;
+        d.Elemente = {e, TProbeDokument::HoehenBlock(20)};
+        d.Angaben.Name = "Haus am See";
+        d.Angaben.Bauherr = "Familie Berg";
+        d.Angaben.Bauherr2 = zweite ? "z. Hd. Frau Berg" : "";
+        d.Angaben.BauherrStrasse = "Bergweg 1";
+        d.Angaben.BauherrPlz = "54321";
+        d.Angaben.BauherrOrt = "Bergheim";
+        SeitenLayout(d);
+        // The table begins 50 below the block's top; the block is the table's 30 rows high.
+        EXPECT_EQ(d.Bloecke[1].Hoehe, 570);
+        EXPECT_EQ(d.Bloecke[1].Waehlbar, 1);
+        EXPECT_EQ(d.Bloecke[2].Oben, 74 + 570 + 10);
+        auto listen = SeitenAufzeichnen(d);
+        const TAnzeigeliste& l = listen[0];
+        const TDCPrimitiv* bauvorhaben = l.TextMit("Bauvorhaben");
+        const TDCPrimitiv* ort = l.TextMit("54321  Bergheim");
+        ASSERT_TRUE(bauvorhaben && ort);
+        EXPECT_EQ(bauvorhaben->font.Log().lfHeight, -20);
+        // Row 2 of a table that starts 50 below the block's top, two rows high.
+        EXPECT_NEAR(bauvorhaben->rechteck.top + bauvorhaben->rechteck.bottom,
+                    2 * (74 + 50 + 3 * 19), 2);
+        const int zeile = zweite ? 16 : 14;
+        EXPECT_NEAR(ort->rechteck.top + ort->rechteck.bottom, 2 * (74 + 50 + (zeile + 1) * 19), 2);
+        EXPECT_TRUE(l.Enthaelt(Utf8NachAnsi("Straße")));
+        EXPECT_EQ(l.Enthaelt(" z. Hd. Frau Berg"), zweite);
+    }
+}
+
+// The rebuild takes an open editor's text back before both layout passes and repaints.
+TEST(Seitenprimitive, NeuAufbauenUebernimmtDasEingabefeldUndZeichnetNeu) {
+    struct TDok : TProbeDokument {
+        std::vector<std::string> ablauf;
+        void EingabefeldUebernehmen() override { ablauf.push_back("Eingabefeld"); }
+        void Invalidieren() override { ablauf.push_back("Invalidieren"); }
+        void SeitenAusgeben(TDC& dc, TRect& r, int z) override {
+            ablauf.push_back(Initialisierungslauf ? "Init" : "Messen");
+            TProbeDokument::SeitenAusgeben(dc, r, z);
+        }
+    } d;
+    d.Elemente = {TProbeDokument::HoehenBlock(20)};
+    d.NeuAufbauen();
+    EXPECT_EQ(d.ablauf,
+              (std::vector<std::string>{"Eingabefeld", "Init", "Messen", "Invalidieren"}));
+    EXPECT_EQ(d.Seitenanzahl, 1);
+    EXPECT_EQ(d.BlockAnzahl, 3);
+    EXPECT_FALSE(d.PassDC);
+}
+
+} // namespace
