@@ -1,0 +1,46 @@
+// Small helpers shared by the parts of the Glaser painter.
+#pragma once
+
+#include "platform/kern/text.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace glaser {
+
+// A drawing coordinate from a double: truncated toward zero, kept inside the int range; a
+// value that is no number gives 0.
+inline int Ganz(double v) {
+    if (!(v == v)) {
+        return 0;
+    }
+    return int(std::clamp(v, -1.0e9, 1.0e9));
+}
+
+// A text of the source (UTF-8) as the device context takes it (Windows-1252).
+inline std::string Ansi(const char* utf8) {
+    return Utf8NachAnsi(utf8);
+}
+
+// printf formatting with a decimal point into a text of any length.
+inline std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+inline std::string Format(const char* format, ...) {
+    va_list a;
+    va_start(a, format);
+    va_list b;
+    va_copy(b, a);
+    int n = std::vsnprintf(nullptr, 0, format, a);
+    va_end(a);
+    std::string s;
+    if (n > 0) {
+        s.resize(std::size_t(n) + 1);
+        std::vsnprintf(s.data(), s.size(), format, b);
+        s.resize(std::size_t(n));
+    }
+    va_end(b);
+    return s;
+}
+
+} // namespace glaser
