@@ -1,0 +1,129 @@
+#include "manager/programmpfade.h"
+
+#include "manager/texte.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
+#include "platform/system/dateien.h"
+#include "platform/system/registry.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+TProgrammPfade& Pfade() {
+    static TProgrammPfade p;
+    return p;
+}
+
+namespace {
+
+std::string Einstellung(const char* schluessel) {
+    char buf[4096] = {};
+    GetPrivateProfileString(EinstellungsAbschnitt, schluessel, "", buf, sizeof(buf),
+                            EinstellungsDatei);
+    return buf;
+}
+
+bool IstDatei(const std::string& pfad) {
+    std::error_code ec;
+    return !pfad.empty() && fs::is_regular_file(pfad, ec);
+}
+
+std::string ViruzoSuchen(const std::string& exeOrdner) {
+    fs::path exe(exeOrdner);
+    for (const fs::path& p : {exe / "viruzo", exe.parent_path() / "main" / "viruzo"}) {
+        if (IstDatei(p.string())) {
+            return p.lexically_normal().string();
+        }
+    }
+    return {};
+}
+
+std::string ArbeitsordnerSuchen() {
+    std::error_code ec;
+    fs::path dokumente(DokumentenOrdner());
+    fs::path projekte = dokumente / "projekte";
+    if (fs::is_directory(projekte, ec) || fs::create_directories(projekte, ec)) {
+        return projekte.string();
+    }
+    return dokumente.string();
+}
+
+} // namespace
+
+std::string DokumentenOrdner() {
+    std::error_code ec;
+    if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"); d && *d && fs::is_directory(d, ec)) {
+        return d;
+    }
+    const char* h = std::getenv("HOME");
+    fs::path home = h && *h ? fs::path(h) : fs::current_path(ec);
+    for (const char* name : {"Dokumente", "Documents"}) {
+        if (fs::is_directory(home / name, ec)) {
+            return (home / name).string();
+        }
+    }
+    return home.string();
+}
+
+std::string StartArgumentAus(int argc, char** argv) {
+    std::string z;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) {
+            z += ' ';
+        }
+        z += argv[i];
+    }
+    return z;
+}
+
+std::string ExeOrdner() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+void ProgrammPfadeSetzen(const std::string& exeOrdner, const std::string& startArgument) {
+    TProgrammPfade& p = Pfade();
+    p.ProgrammOrdner = exeOrdner;
+    if (p.ProgrammOrdner.empty() || p.ProgrammOrdner.back() != '/') {
+        p.ProgrammOrdner += '/';
+    }
+    p.StartArgument = startArgument;
+
+    std::error_code ec;
+    std::string arbeit = Einstellung("Arbeitsordner");
+    p.Arbeitsordner =
+        !arbeit.empty() && fs::is_directory(arbeit, ec) ? arbeit : ArbeitsordnerSuchen();
+
+    std::string viruzo = Einstellung("KOLVIREN");
+    p.Viruzo = viruzo.empty() ? ViruzoSuchen(exeOrdner) : (IstDatei(viruzo) ? viruzo : "");
+    std::string schall = Einstellung("DORNVELT");
+    p.Schallschutz = IstDatei(schall) ? schall : "";
+}
+
+bool AktualisierungEin() {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, AktualisierungSchluessel, 0, KEY_READ, &key) !=
+        ERROR_SUCCESS) {
+        return true;
+    }
+    BYTE buf[5] = {0};
+    DWORD groesse = sizeof(buf);
+    DWORD typ = 0;
+    LONG r = RegQueryValueEx(key, "Daten1", nullptr, &typ, buf, &groesse);
+    RegCloseKey(key);
+    if (r != ERROR_SUCCESS) {
+        return true;
+    }
+    return buf[0] != '0';
+}
+
+void AktualisierungStarten() {}
+
+void UpgradeAssistentStarten() {
+    MessageBox(nullptr, A("Es ist kein Upgrade Assistent installiert.").c_str(),
+               A("Upgrade Assistent").c_str(), MB_OK | MB_ICONINFORMATION);
+}
