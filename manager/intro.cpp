@@ -44,7 +44,8 @@ TIntroForm::TIntroForm(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(TPosition::poScreenCenter);
     SetClientWidth(480);
     SetClientHeight(360);
-    SetEnabled(false);
+    // The intro takes no input: it holds no control. It stays enabled only because a disabled
+    // window would draw its picture grey.
 
     Image1 = new TImage(this);
     Image1->Name = "Image1";

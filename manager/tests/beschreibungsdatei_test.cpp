@@ -164,7 +164,7 @@ TEST_F(Beschreibungsdatei, BeschreibungSpeichernSchreibtKopfUndSatz) {
 
 TEST_F(Beschreibungsdatei, BeschreibungInitLeertNurDieErstenBytes) {
     TBeschreibung b;
-    std::memset(&b, 'x', sizeof(b));
+    std::memset(static_cast<void*>(&b), 'x', sizeof(b));
     BeschreibungInit(b);
     for (int n = 0; n < 25; ++n) {
         EXPECT_EQ(b.Zeile[n][0], 0);
