@@ -5,6 +5,7 @@
 #include "platform/qt/fenster_qt.h"
 #include "platform/qt/fenster_scroller.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/tastatur_haken.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -172,6 +173,8 @@ short GetKeyState(int vk) {
     default:
         break;
     }
+    // The key being delivered counts as down, and so do the modifiers of keys typed by tests.
+    unten = unten || EingabeTasteUnten(vk);
     return unten ? short(0x8000) : short(0);
 }
 
