@@ -1,0 +1,281 @@
+// The project-settings wizard: one page control with hidden tabs, a start page with seven
+// sections, the page steps of each section, and the writing of a finished section into the
+// caller's record. The pages of each section are built in their own file
+// (projekteinstellungen_seiten_*.cpp); later pages and page rules add to those files.
+#pragma once
+
+#include "platform/formulare/formular.h"
+#include "wizards/projekteinstellungen_daten.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zodudovu {
+
+// The section chosen on the start page, 0 to 6; -1 until a section button was pressed.
+extern int Abschnitt;
+// The caller's record while the project-settings wizard is open.
+extern TProjekteinstellungenDaten* PJDaten;
+
+} // namespace zodudovu
+
+class TFormProjekteinstellungen : public formulare::TForm {
+public:
+    explicit TFormProjekteinstellungen(formulare::TComponent* AOwner);
+    ~TFormProjekteinstellungen() override;
+
+    // ---- Entry: puts the record into the controls (StartPJWizard, steps 4 to 9) ----
+    void DatenZeigen(const TProjekteinstellungenDaten& d);
+    // ---- Writing: "Fertig" (the start page, then the section into PJDaten) ----
+    void DatenApply();
+    void AnlagenDatenApply(TProjekteinstellungenDaten& d);
+
+    // ---- Buttons ----
+    void AbschnittStarten(int abschnitt);
+    void BitBtnWeiterClick(formulare::TObject* Sender);
+    void BitBtnZurueckClick(formulare::TObject* Sender);
+    void BitBtnCancelClick(formulare::TObject* Sender);
+    void BitBtnFertigClick(formulare::TObject* Sender);
+    void BitBtnCloseClick(formulare::TObject* Sender);
+    void BitBtnHelpClick(formulare::TObject* Sender);
+
+    // The page with this tab caption (Windows-1252), or null.
+    formulare::TTabSheet* Seite(const std::string& caption) const;
+    // The tab captions of the pages in page-index order.
+    std::vector<std::string> SeitenFolge() const;
+    // The page sequence of a section as it stands for the current measure (section 0).
+    std::vector<formulare::TTabSheet*> Folge(int abschnitt) const;
+
+    // Bounds of a numeric edit, checked when the user leaves it (wide until set).
+    void GrenzenSetzen(formulare::TEdit* edit, double min, double max);
+
+    bool MitBeschreibung = false;
+    bool MitTWD = true;
+    // The Beiblatt 1 plants (index 0 to 72) that pass the filter.
+    std::vector<bool> BblMenge;
+    int BblAnlage = 0;
+    std::string MeldungText;
+    std::string MeldungTitel;
+
+    // ---- Page control, pages and buttons ----
+    formulare::TPageControl* PageControl1;
+    formulare::TPanel* PanelKnoepfe;
+    formulare::TBitBtn* BitBtnZurueck;
+    formulare::TBitBtn* BitBtnWeiter;
+    formulare::TBitBtn* BitBtnCancel;
+    formulare::TBitBtn* BitBtnHelp;
+    formulare::TBitBtn* BitBtnFertig;
+    formulare::TBitBtn* BitBtnClose;
+    formulare::TBitBtn* BitBtnApply;
+
+    formulare::TTabSheet* TabSheetUebersicht; // "Start"
+    formulare::TTabSheet* TabSheetEnde;
+    formulare::TCheckBox* CBFuerAlleBtUebernehmen;
+
+    // Start page.
+    formulare::TButton* ButtonProjektdaten;
+    formulare::TButton* ButtonBerechnungsverfahren;
+    formulare::TButton* ButtonHeizsystem;
+    formulare::TButton* ButtonLueftung;
+    formulare::TButton* BitBtn2;
+    formulare::TButton* ButtonKlimaschutz;
+    formulare::TButton* ButtonSW;
+    formulare::TLabel* LabelBaulicheDetails2;
+
+    // ---- Section 0 ----
+    formulare::TTabSheet *TabSheetBeschreibung, *TabSheetBeschreibung2, *TabSheetMassnahme,
+        *TabSheetGebaeudetyp, *TabSheetBesGebTyp, *TabSheetAusnahmen, *TabSheetAussenwaende,
+        *TabSheetDecken, *TabSheetAnfWD, *TabSheetFenster, *TabSheetAussentueren,
+        *TabSheetVorhangfassaden, *TabSheetAenderung, *TabSheetEnergQual, *TabSheetErweiterung;
+    formulare::TEdit *EditID601, *EditID602, *EditID603, *EditID604, *EditID605, *EditID606,
+        *EditID607, *EditID610, *EditID611;
+    formulare::TMemo* MemoID608;
+    formulare::TRadioButton *RBZuErrichtendesGebaeude, *RBBestehendeGebaeude,
+        *RBAenderungVonBauteilen, *RBBaulicheErweiterung;
+    formulare::TCheckBox *CB50ProzentAnforderung, *CBVereinfachtesVerfahren;
+    formulare::TRadioGroup* RGInnenTemp;
+    formulare::TRadioButton *RBWohngebaeude, *RBBuerogebaeude, *RBSonstigeGebaeude;
+    formulare::TEdit *EditSonstigerGebTyp, *EditNutzflaeche;
+    formulare::TRadioButton *RBTieraufzuchtsGebaeude, *RBOffeneBetriebsgebaeude,
+        *RBUnterirdischeBauten, *RBUnterglasanlagen, *RBTraglufthallen,
+        *RBHeizsystemAusserhalbGebaeude;
+    formulare::TCheckBox *CBFertighaus, *CBDreiVollgeschosse, *CBVolumenKleiner100,
+        *CBWarmwasserDezentral, *CBEinZweifamilienhaus, *CBBaulicheErweiterung1,
+        *CBBaulicheErweiterung2;
+    formulare::TCheckBox *CheckBox7, *CheckBox64, *CheckBox65, *CheckBox63, *CheckBox67,
+        *CheckBox66, *CheckBox68, *CheckBox9, *CheckBox74, *CheckBox75, *CheckBox76, *CheckBox73,
+        *CheckBox12, *CheckBox77, *CheckBox78, *CheckBox79, *CheckBox13, *CheckBox80, *CheckBox81,
+        *CheckBox82, *CheckBox83, *CheckBox84, *CheckBox70, *CheckBox71, *CheckBox69, *CheckBox72,
+        *CheckBox10, *CheckBox11, *CheckBox108;
+
+    // ---- Section 1 ----
+    formulare::TTabSheet *TabSheetWaermebruecken, *TabSheetDichtheit, *TabSheetSpeicher,
+        *TabSheetTWD, *TabSheetBilanzverfahren, *TabSheetPassivhaus;
+    formulare::TRadioButton *RBMonatsBilanz, *RBJahresBilanz, *RBHeizperiodenBilanz;
+    formulare::TEdit* EditAusnutzungsgrad;
+    formulare::TCheckBox* CheckBox111;
+    formulare::TRadioButton *OhneNachweis, *RadioButton20, *RadioButton21;
+    formulare::TEdit* Edit17;
+    formulare::TCheckBox *CheckBoxID117, *CheckBox96, *CBOpak, *CBTWD;
+    formulare::TCheckBox *CheckBox125, *ErweitertePrfungPassivhaus;
+    formulare::TEdit *EditID102, *EditID106;
+    formulare::TRadioGroup* RGLeichtesGeb;
+    formulare::TCheckBox *CBEingabeCWirk, *CBEingabeCWirkNA;
+    formulare::TEdit *EditCWirk, *EditCWirkNA;
+
+    // ---- Section 2 ----
+    formulare::TTabSheet *TabSheetHeizsystem, *TabSheetHeizkessel, *TabSheetNachruestung,
+        *TabSheetNachruestung2, *TabSheetAnfHeizkessel, *TabSheetWarmwasser, *TabSheetWarmwasser2,
+        *TabSheetRohrleitung, *TabSheetBrennstoff;
+    formulare::TRadioGroup *RGHeizsystem, *RGHeizkessel;
+    formulare::TCheckBox *CBHeizung1978, *CBBrenner1996, *CBInbetriebnahmeVonHeizkesseln,
+        *CheckBoxAnfAnPrimaerenergiebedarf;
+    formulare::TRadioButton *RBHeizkesselKleiner4kW, *RBHeizkesselZw4Und400kW,
+        *RBHeizkesselGroesser400kW, *RBBrennstoffFluessig, *RBBrennstoffGasfoermig,
+        *RBSonstigerBrennstoff;
+    formulare::TCheckBox *CBBesondererHeizkessel1, *CBBesondererHeizkessel6,
+        *CBBesondererHeizkessel2, *CBBesondererHeizkessel3, *CBBesondererHeizkessel4;
+    formulare::TCheckBox *CEKennzeichnung, *CBStandardkessel1, *CBStandardkessel2, *CBDaemmung;
+    formulare::TCheckBox *CBZentralheizungVorhanden, *CBUmwaelzpumpeVorhanden,
+        *CBWarmwasseranlageVorhanden, *CBWarmwasserSpeicherVorhanden,
+        *CBHeizungstechnischeAnlageVorhanden, *CBZentralheizungErfuellt, *CBUmwaelzpumpeErfuellt,
+        *CBWarmwasseranlageErfuellt, *CBWarmwasserSpeicherErfuellt,
+        *CBHeizungstechnischeAnlageErfuellt, *CBHeizungstechnischeAnlageErfuellt2,
+        *CBZentralheizungErfuellt2;
+    formulare::TCheckBox *CBLambdaGroesser035Vorhanden, *CBMindestdickeUnterschrittenVorhanden,
+        *CBAnhang5Pruefen, *CBLambdaGroesser035Erfuellt, *CBMindestdickeUnterschrittenErfuellt,
+        *CBAnhang5Erfuellt;
+
+    // ---- Section 3 ----
+    formulare::TTabSheet *TabSheetLueftung1, *TabSheetLueftung2;
+    formulare::TRadioButton *RBKeineAnlage, *RBAbluftanlage, *RBZuUndAbluftanlage;
+    formulare::TCheckBox* CBMitWaermerueckgewinnung;
+    formulare::TRadioGroup* RGDarstellungsvariante;
+    formulare::TEdit *EditNutzungsfaktor, *EditAnteilAbluftanlage;
+    formulare::TCheckBox *CheckBox120, *CheckBox118, *CheckBox8, *Text, *CheckBox119,
+        *CheckBoxID1041;
+
+    // ---- Section 4 ----
+    formulare::TTabSheet *TabSheetErlaeuterungEP, *TabSheetAufwandszahlen01, *TabSheetTabV1,
+        *TabSheetHABeiblatt, *TabSheetHABeiblatt2, *TabSheetAufwandszahlen02,
+        *TabSheetAufwandszahlen03, *TabSheetTabellenverfahren, *TabSheetHeizung1, *TabSheetHeizung2,
+        *TabSheetHeizung3, *TabSheetHeizung4, *TabSheetTrinkwasser1, *TabSheetTrinkwasser2,
+        *TabSheetTrinkwasser3, *TabSheetLAnlagen1, *TabSheetLAnlagen2, *TabSheetLAnlagen3,
+        *TabSheetTabVZus, *TabSheetAufwandszahlen05, *TabSheetAufwandszahlen04,
+        *TabSheetStandardProjekt;
+    formulare::TRadioGroup *RGVerfahrenEP, *RGePAnpassen, *RGHeizwaermebedarf;
+    formulare::TComboBox *CBAnlagen, *ComboBoxAnlagenAuswahl;
+    formulare::TEdit *EditeP, *EditAbweichung_QP, *EditqP, *EditqHEP, *EditqTWP, *EditqTWHEP,
+        *EditqLP, *EditqLHEP, *EditTabNutzflaeche, *EditTabWaermebedarf;
+    formulare::TMemo *MemoBeschreibungAnlage_eP, *MemoBeschreibungAnlage_qP;
+    formulare::TCheckBox* CheckBoxNachtabschaltung;
+    formulare::TRadioGroup *RGBblHeizsystem, *RGBblWaermeuebergabe, *RGBblSolaranlagen,
+        *RGBblLueftungsanlagen, *RGBblAnordnung, *RGBblTWW;
+    // Table method.
+    formulare::TCheckBox *CheckBoxHeizungsanlage, *CheckBoxTrinkwasser, *CheckBoxLueftungsanlage,
+        *CheckBoxPEFaktorStrom;
+    formulare::TRadioGroup *RGHASystem, *RGHAAnordnung, *RGHARegelung1, *RGHARegelung2,
+        *RGHARegelung3, *RGHAVerteilung, *RGHAStrang, *RGHASystemtemperatur, *RGHAPumpe,
+        *RGHASpeicher1, *RGHASpeicher2;
+    formulare::TCheckBox *CheckBoxHALuftumwaelzung, *CheckBoxHADezentraleSysteme,
+        *CheckBoxHASpeicherungVorhanden, *CheckBoxHAReihenschaltung,
+        *CheckBoxGrundlastRaumluftunabh, *CheckBoxHASpitzenlast, *CheckBoxSpitzenlastRaumluftunabh,
+        *CheckBoxHASolar;
+    formulare::TComboBox *ComboBoxHAGrundlast, *ComboBoxHAHeizkreis, *ComboBoxHAEnergieGrundlast,
+        *ComboBoxHASpitzenlast, *ComboBoxHAEnergieSpitzenlast;
+    formulare::TEdit *Edit_HA_fP, *Edit_HASpitzenlast_fP;
+    formulare::TRadioGroup *RGTWWVerteilung, *RGTWWZirkulation, *RGTWWVerteilung2,
+        *RGTWWSpeicherung1, *RGTWWSpeicherung2, *RGTWWSolaraufstellung, *RGTWWSolarZirkulation;
+    formulare::TCheckBox *CheckBoxTWWBegleitheizung, *CheckBoxTWWInstallationswand,
+        *CheckBoxTWWDezentral1, *CheckBoxTWWDezentral2, *CheckBoxTWWDezentral3,
+        *CheckBoxTWWDezentral4, *CheckBoxTWWSpeicherVorhanden, *CheckBoxTWWUmwaelzpumpe,
+        *CheckBoxTWWSolar, *CheckBoxTWWSolarNachheizung;
+    formulare::TEdit *EditTWWDezentral1, *EditTWWDezentral2, *EditTWWDezentral3, *EditTWWDezentral4,
+        *Edit_TWW_fP;
+    formulare::TComboBox *ComboBoxTWWGrundheizung, *ComboBoxTWWEnergietraeger,
+        *ComboBoxTWWHeizkessel, *ComboBoxTWWElektro1, *ComboBoxTWWElektro2;
+    formulare::TRadioGroup *RGLASystem, *RGLALuftauslass, *RGLATemperaturregelung,
+        *RGLAWaermerueckgewinnung, *RGLAWaermepumpe, *RGLAHeizregister2;
+    formulare::TComboBox *CBLAVerteilungsverluste, *ComboBoxLALuftwechsel, *ComboBoxLAAbluftanlage,
+        *ComboBoxLAZuluftanlage, *ComboBoxLAEnergieWP, *ComboBoxLAHeizregister,
+        *ComboBoxLAEnergieHR;
+    formulare::TEdit *EditLAVerteilleitungen1, *EditLAVerteilleitungen2, *EditLAVerteilleitungen3,
+        *Edit_LA1_fP, *Edit_LA2_fP;
+    formulare::TCheckBox *CheckBoxLAWaermepumpe, *CheckBoxLAWaermepumpe2, *CheckBoxLAHeizregister;
+
+    // ---- Section 5 ----
+    formulare::TTabSheet *TabSheetKlima, *TabSheetKlima2, *TabSheetTemperatur;
+    formulare::TRadioButton *kgm, *kgm1, *FormelnachWeber, *FormelnachSchildetal;
+    formulare::TEdit *Edit4, *EditID114, *Edit5, *EditID115, *EditID117, *Edit6, *EditID123,
+        *Edit10, *EditID107, *EditID116, *Edit7, *EditID109, *Edit8, *Edit9, *EditID130, *Edit15,
+        *Edit16, *Edit11, *Edit13, *Edit12, *Edit14;
+
+    // ---- Section 6 ----
+    formulare::TTabSheet *TabSheetSW1, *TabSheetSW2;
+    formulare::TRadioGroup *RGSW, *RGSWKlimaregion;
+    formulare::TEdit* EditSWKommentar;
+
+private:
+    // Building the pages, one function per section (one file each).
+    void StartseiteAnlegen();
+    void SeitenProjektdatenAnlegen();
+    void SeitenBaulicheDetailsAnlegen();
+    void SeitenHeizsystemAnlegen();
+    void SeitenLueftungAnlegen();
+    void SeitenAnlagenbewertungAnlegen();
+    void SeitenFeuchteschutzAnlegen();
+    void SeitenSommerschutzAnlegen();
+
+    // Measure buttons of the page "Maßnahme".
+    void RBZuErrichtendesGebaeudeClick(formulare::TObject* Sender);
+    void RBBestehendeGebaeudeClick(formulare::TObject* Sender);
+    void RBAenderungVonBauteilenClick(formulare::TObject* Sender);
+    void RBBaulicheErweiterungClick(formulare::TObject* Sender);
+
+    // Page steps.
+    void Zeige(formulare::TTabSheet* seite);
+    void Startzustand();
+    void Abschnittszustand();
+    void Endschritt();
+    void Rueckschritt(formulare::TTabSheet* seite);
+    void IndexeSetzen(const std::vector<formulare::TTabSheet*>& folge);
+    // The sequence of section 0 for the selected measure; empty without one.
+    std::vector<formulare::TTabSheet*> FolgeProjektdaten() const;
+    // The sequence of section 0 for a measure: 0 new building, 1 changed components,
+    // 2 extension.
+    std::vector<formulare::TTabSheet*> FolgeMassnahme(int art) const;
+    bool InnenTempEingeschraenkt() const;
+    // A message of the page steps from zodudovu's strings; returns the box's answer.
+    int Meldung(UINT text, UINT titel, UINT art);
+
+    // Building blocks of the pages: every control goes below the one placed before it on
+    // the same parent.
+public:
+    formulare::TTabSheet* SeiteAnlegen(const char* name, const char* caption,
+                                       const char* titel = nullptr);
+    formulare::TLabel* Beschriftung(formulare::TWinControl* p, const char* text, bool fett = false);
+    formulare::TCheckBox* Kasten(formulare::TWinControl* p, const char* name, const char* text);
+    formulare::TRadioButton* Knopf(formulare::TWinControl* p, const char* name, const char* text);
+    formulare::TGroupBox* Gruppe(formulare::TWinControl* p, const char* text, int hoehe);
+    formulare::TPanel* Feld(formulare::TWinControl* p, int hoehe);
+    formulare::TRadioGroup* Auswahl(formulare::TWinControl* p, const char* name, const char* text,
+                                    std::vector<const char*> items, int spalten = 1);
+    formulare::TComboBox* Liste(formulare::TWinControl* p, const char* name, const char* text,
+                                std::vector<const char*> items);
+    // A numeric edit with its label and unit: the typing filter and the range check on leave.
+    formulare::TEdit* Zahl(formulare::TWinControl* p, const char* name, const char* text,
+                           const char* einheit = "");
+    // A text edit limited to `maxLaenge` bytes (Windows-1252).
+    formulare::TEdit* Textfeld(formulare::TWinControl* p, const char* name, const char* text,
+                               int maxLaenge);
+    formulare::TMemo* Memo(formulare::TWinControl* p, const char* name, int maxLaenge, int hoehe);
+    void Abstand(formulare::TWinControl* p, int pixel);
+
+private:
+    int& Y(formulare::TWinControl* p);
+    std::vector<formulare::TTabSheet*> seiten_;
+    std::map<formulare::TWinControl*, int> y_;
+    std::map<formulare::TEdit*, std::pair<double, double>> grenzen_;
+};

@@ -1,0 +1,49 @@
+// What every wizard of zodudovu shares: the module state, the owner window of the forms, the
+// help button, the reading and showing of numbers, and the input checks of numeric edits.
+#pragma once
+
+#include "platform/formulare/steuerelemente.h"
+#include "platform/kern/wintypes.h"
+
+#include <string>
+
+namespace zodudovu {
+
+// The help file the caller passed to the last start function (the caller's buffer).
+extern const char* HilfePfad;
+// Set while a start function puts its record into the controls: handlers that would change
+// other controls as a side effect do only their page bookkeeping then.
+extern bool DatenLaden;
+
+// Steps 1 and 2 of every start function: keeps the help path and makes a non-null parent the
+// owner window of the forms.
+void StartVorbereiten(const char* hilfePfad, void* parent);
+
+// The help button: the topic `kontext` of the help file, or, with 0, the notice that the page
+// has no topic.
+void HilfeZeigen(DWORD kontext);
+
+// The longest leading decimal number of the text (sign, digits, point, digits, exponent);
+// 0 when the text does not begin with one. Independent of the process locale.
+double ZahlAusText(const std::string& text);
+// A double as a C format "%<w>.<n>lf" shows it, with a decimal point.
+std::string ZahlAlsText(double wert, int nachkomma);
+// A fixed text field as a string: up to its first zero byte, never past the field.
+std::string FeldText(const char* feld, std::size_t groesse);
+// A string into a fixed text field: cut to groesse - 1 bytes and zero-terminated.
+void FeldSetzen(char* feld, std::size_t groesse, const std::string& text);
+
+// Cleans the text of a numeric edit while the user types: a comma becomes a point, a second
+// separator, a letter or a character of code 128 or above cuts the text before it (clears it
+// as the first character). True when the text was kept or only had a comma replaced. Texts of
+// any length are handled.
+bool EingabeZeichenPruefen(formulare::TEdit* edit);
+// True when the text is a number within [min, max]; otherwise shows the input message.
+bool WertImBereich(const std::string& text, double min, double max);
+// The input message: the format of a number, or with `bereich` the range min to max.
+void EingabeFehlerMelden(bool bereich, double min, double max);
+
+// Windows-1252 from UTF-8 source text.
+std::string A(const char* utf8);
+
+} // namespace zodudovu
