@@ -309,3 +309,30 @@ TEST(GlaserFormelblatt, LargeFluxesKeepAllDigits) {
     EXPECT_EQ(GlaserFormelWerte.gAus1T, "1234.560");
     EXPECT_TRUE(TextDa(dc, "1234.560"));
 }
+
+TEST(GlaserFormelblatt, NoDrawnLayersLeaveOnlyTheCaseLine) {
+    // A strongly ventilated air layer in first place: nothing takes part in the diffusion.
+    auto typ = GlaserBauteil({{40, 0.2, 1, 9, 3}, {100, 0.04, 1}, {20, 0.2, 50}});
+    TEinfachBauteil& e = Bereich(*typ);
+    e.Taupunkt.Fall = 3; // as a stale result would have it
+    TGlaserLayout l;
+    TBauteilGlaser g(&l.grafik, &l.texte, &l.unterlegung);
+    for (int formeln : {0, 1}) {
+        TAufzeichnungsDC dc({1024, 768});
+        Malen(g, l, dc, *typ, FensterRechteck(), 0, formeln);
+        EXPECT_EQ(g.AnzahlSchichten, 0);
+        EXPECT_TRUE(dc.Aufzeichnung().Linien().empty());
+        if (!formeln) {
+            EXPECT_TRUE(dc.Aufzeichnung().Primitive().empty());
+            continue;
+        }
+        // The case line at its place above the bottom, and no formula box: the formula values
+        // were not taken from this section.
+        EXPECT_EQ(FormelHoehe, 200);
+        const int B = 768 - 200 - 30;
+        EXPECT_TRUE(RechteckDa(dc, TRect(20, B, 972, B + 30)));
+        EXPECT_TRUE(TextDa(dc, "  Tauwasserausfall in einem Taupunkt "));
+        EXPECT_FALSE(RechteckDa(dc, TRect(20, B + 30, 496, 768)));
+        EXPECT_EQ(dc.Aufzeichnung().Texte().size(), 1u);
+    }
+}
