@@ -1,0 +1,225 @@
+// The component editor: a modeless dialog (5001) inside an MDI child frame that edits one
+// component type in place, section by section and layer by layer. Every change is written
+// into the type at once, the type (and for a project type the variant) is recomputed and the
+// open views are told. A copy of the type taken at opening lets the user discard everything
+// when the editor closes.
+#pragma once
+
+#include "main/editors/editor_dienste.h"
+#include "platform/baumliste/sfttree.h"
+#include "platform/kern/gdi.h"
+#include "platform/kern/geometrie.h"
+#include "platform/kern/container.h"
+#include "platform/qt/dialog.h"
+#include "platform/qt/fenster_rahmen.h"
+#include "platform/qt/steuer.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TRBauteil;
+class TPBauteil;
+class TEinfachBauteil;
+class TBaustoff;
+class TProjekt;
+class TBauteilWindow;
+
+inline constexpr int IDD_BAUTEIL = 5001;
+inline constexpr DWORD HILFE_BAUTEIL = 1102;
+
+// Controls of dialog 5001.
+enum : int {
+    IDC_BT_ART = 20,
+    IDC_BT_NEU = 21,
+    IDC_BT_SCHICHTBAUM = 22,
+    IDC_BT_TAUWASSER = 23,
+    IDC_BT_U = 24,
+    IDC_BT_BEREICHWAHL = 25,
+    IDC_BT_URTEIL = 26,
+    IDC_BT_PBLISTE = 27,
+    IDC_BT_KEINEPB = 217,
+    IDC_BT_UMITTEL_TEXT = 220,
+    IDC_BT_U_TEXT = 221,
+    IDC_BT_EINHEIT1 = 222,
+    IDC_BT_EINHEIT2 = 223,
+    IDC_BT_UMITTEL = 224,
+    IDC_BT_MASSNAHME = 434,
+    IDC_BT_SCHICHTAUFBAU = 506,
+    IDC_BT_DIREKT = 507,
+    IDC_BT_HEIZUNGVOR = 509,
+    IDC_BT_TYP = 511,
+    IDC_BT_BEREICHE = 512,
+    IDC_BT_KLIMA = 513,
+    IDC_BT_DATENBANK = 515,
+    IDC_BT_AENDERN = 516,
+    IDC_BT_UWERT = 517,
+    IDC_BT_LOESCHEN = 518,
+    IDC_BT_HEIZUNG = 10011,
+    IDC_BT_ZELLEDIT = 500,
+};
+
+// Commands of the popup menus 25 (layer tree) and 38 (placed components).
+enum : UINT {
+    CM_BT_SCHICHTNEU = 101,
+    CM_BT_AUSDATENBANK = 12300,
+    CM_BT_AENDERN = 12302,
+    CM_BT_LOESCHEN = 12303,
+    CM_BT_KOPIEREN = 12307,
+    CM_BT_BAUSTOFFSPEICHERN = 12311,
+    CM_BT_OPTIMIEREN = 11846,
+};
+inline constexpr int IDM_BT_SCHICHTEN = 25;
+inline constexpr int IDM_BT_PBAUTEILE = 38;
+// The tree list's notification that asks to change the selected row.
+inline constexpr UINT BLN_ZEILE_AENDERN = 48;
+
+// How a control of the layout follows the frame's size.
+enum TBtMitgang : unsigned {
+    MG_BREITER = 1,     // wider by dx
+    MG_RECHTS = 2,      // right by dx
+    MG_HOEHER_HALB = 4, // taller by dy/2
+    MG_RUNTER_HALB = 8, // down by dy/2
+};
+struct TBtLayoutEintrag {
+    int id;
+    TRect vorlage; // dialog units: left, top, right, bottom
+    unsigned mitgang;
+};
+// Entries 1 to 24 of the layout table.
+extern const std::array<TBtLayoutEintrag, 24> kBauteilLayout;
+// The place of a control (its converted rectangle) for a client area of w x h.
+TRect BauteilLayoutRechteck(const TRect& umgerechnet, unsigned mitgang, int w, int h,
+                            bool grosseSchrift);
+
+class TBauteilDialog : public TDialog {
+public:
+    TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int bereich, TPBauteil* platziert);
+    ~TBauteilDialog() override;
+
+    bool CanClose() override;
+
+    // --- State ---
+    int Geaendert = 0;
+    int ProjektBauteil = 0;
+    int EditZeile = -1;
+    int EditSpalte = -1;
+    TEdit* ZellEdit = nullptr;
+    int Kopfzustand = 0; // 1 while the headings show units
+    TBauteilWindow* Rahmen = nullptr;
+    TRBauteil* Bauteil;
+    std::unique_ptr<TRBauteil> Sicherung;
+    TEinfachBauteil* Bereich = nullptr;
+    TPBauteil* PBauteil = nullptr;
+    TISListImp<TPBauteil> PBSicherungen;
+    int PBIndex = -1;
+    int PBNummer = -1;
+    std::array<int, 11> SchichtBreiten{};
+    std::array<int, 5> PBBreiten{{145, 80, 115, 100, 100}};
+    std::array<TRect, 30> Layout{};
+
+    TSftTree* Schichtbaum() const { return schichtbaum_; }
+    TSftTree* PBListe() const { return pbListe_; }
+    TControl* Steuer(int id) const;
+
+    // --- Recalculation and display ---
+    void Neuberechnen(int feuchte, int huelle, int modus);
+    void WerteAnzeigen(int rechnen, int feuchte, int huelle, int modus);
+    void SchichtenAnzeigen();
+    void SchichtKnoepfeSetzen();
+    void ProjektbauteileAnzeigen();
+    void ProjektbauteileAktualisieren();
+    void ProjektbauteilAuswaehlen();
+    void MassnahmeKnopfSetzen();
+    int SpeichernPruefen();
+    // Makes row r the selected and current row, scrolled into view, and sets the buttons.
+    void ZeileWaehlen(int r);
+    int Schichtzahl() const;
+    // The frame caption as SchichtenAnzeigen sets it.
+    std::string Titel() const;
+
+    // --- Layer editing ---
+    void SchichtNeu();
+    void BaustoffwahlOeffnen();
+    void SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe);
+    void SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe);
+    void SchichtBearbeiten();
+    void SchichtKopieren();
+    void SchichtEntfernen();
+    void SchichtaufbauWaehlen();
+    void UWertDirektEingeben();
+    bool FlaechenheizungPruefen();
+    void FlaechenheizungKlick();
+    void FlaechenheizungLage();
+    void BaustoffInDatenbankSpeichern();
+    void ZellenEingabeBeginnen();
+    bool ZellenEingabeUebernehmen();
+    void ZellenEingabeAbbrechen();
+    void ZiehenUeber();
+    void ZiehenEnde();
+    void Ablegen();
+
+    // --- Commands ---
+    void CmOk() override;
+    void CmHilfe();
+    void CmTyp();
+    void ZellEditEnde();
+    void KopfKlick();
+    void BereichGewaehlt();
+    void SchichtbaumMenue();
+    void PBListeMenue();
+    void PBListeAuswahl();
+    void CeNeu(TCommandEnabler& ce);
+    void CeAendern(TCommandEnabler& ce);
+    void CeNurSchicht(TCommandEnabler& ce);
+
+    // Places the controls for a client area of w x h.
+    void Layouten(int w, int h);
+
+protected:
+    bool Find(TEreignis& e) override;
+    void SetupWindow() override;
+    void EvSize(UINT sizeType, const TSize& size) override;
+    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+
+private:
+    TProjekt* Variante() const;
+    // The change epilogue: modified flag, the graphics flag when asked, and the notice.
+    void Geaendert_(int was, bool grafik);
+    void Anzeige(); // WerteAnzeigen(1, 1, 0, 1) and SchichtenAnzeigen
+    void EinfuegenAnZeile(int r, TBaustoff* m);
+    void EditEntfernen();
+    void SchichtBearbeiten_(int r);
+
+    TSftTree* schichtbaum_;
+    TSftTree* pbListe_;
+    TFont kopfschrift_;
+    TFont schrift_;
+    TMenu schichtMenue_;
+    TMenu pbMenue_;
+    bool layoutBereit_ = false;
+};
+
+class TBauteilWindow : public TMDIChild {
+public:
+    TBauteilWindow(TMDIClient& client, const char* title, TWindow* clientWnd);
+    ~TBauteilWindow() override;
+
+    TBauteilDialog* Dialog = nullptr;
+    int Breite = 0;
+    int Hoehe = 0;
+
+    LRESULT EvProjektAenderung(WPARAM, LPARAM);
+
+protected:
+    bool Find(TEreignis& e) override;
+    void EvMDIActivate(HWND aktiviert, HWND deaktiviert) override;
+};
+
+// Opens the editor of the type, or brings the open one to the top: the steps every opener
+// follows. projekt: the project flag of the new editor. Returns the frame.
+TBauteilWindow* BauteilEditorOeffnen(TMDIClient& client, TRBauteil* typ, TPBauteil* platziert,
+                                     int projekt);
+
+// Registers template 5001 and the menus 25 and 38 (again does no harm).
+void BauteilEditorVorlagenRegistrieren();

@@ -1,0 +1,30 @@
+#include "main/editors/editor_dienste.h"
+
+#include "main/shell/shell_zustand.h"
+#include "main/shell/viruzo_anwendung.h"
+#include "platform/kern/text.h"
+#include "platform/qt/fenster.h"
+
+int GrafikErneuern = 0;
+
+TEditorDienste& EditorDienste() {
+    static TEditorDienste dienste;
+    return dienste;
+}
+
+void EditorAenderungMelden(int was, int quelle) {
+    if (EditorDienste().AenderungMelden) {
+        EditorDienste().AenderungMelden(was, quelle);
+        return;
+    }
+    for (TWindow* w : BauteilWindows) {
+        w->PostMessage(WM_PROJEKTAENDERUNG, WPARAM(was), LPARAM(quelle));
+    }
+}
+
+void ProjektAlsGeaendertMarkieren() {
+    ProjektGeaendert = 1;
+    if (StatusZeile) {
+        StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, LadeText(7061).c_str());
+    }
+}

@@ -1,0 +1,62 @@
+// What the component editor asks of the rest of viruzo: the catalogue and value dialogs that
+// other parts of the program provide, the free-space check, the notice that the project
+// changed, and the flag that tells the report windows to rebuild their component drawings.
+// The shell installs the functions it has; a service that is not installed answers as a
+// cancelled dialog (or, for the free-space check, that there is room).
+#pragma once
+
+#include "platform/kern/wintypes.h"
+
+#include <functional>
+
+class TWindow;
+class TBaustoff;
+class TBauteilDialog;
+
+// The private message that tells every open view that the project changed: wParam what
+// changed (0 the editor's changes are final, 1 the build-up of a component type, 2 values
+// that alter no drawing), lParam 1 when a window editor sent it, else 0.
+inline constexpr UINT WM_PROJEKTAENDERUNG = 0x5FE;
+
+// The values of the direct U-value dialog of a section.
+struct TUWertDirektDaten {
+    double U = 0;
+    double R = 0;
+    double Flaechenmasse = 0;
+    char Kommentar[100] = {};
+    double R_si = 0; // shown only
+    double R_se = 0; // shown only
+};
+
+struct TEditorDienste {
+    // The material group dialog: the chosen group's index (0 to 12), or -1 when cancelled.
+    std::function<int(TWindow* eltern)> BaustoffgruppeWaehlen;
+    // The material record dialog over a copy (the system materials' dialog when system is
+    // true); true when the user confirmed it, the copy then holding the new values.
+    std::function<bool(TWindow* eltern, TBaustoff& kopie, bool system)> BaustoffBearbeiten;
+    // Opens the material chooser for the editor (it later calls SchichtenEinfuegen or
+    // SchichtErsetzen), or brings the open one to the top.
+    std::function<void(TBauteilDialog& editor)> BaustoffwahlOeffnen;
+    // The direct U-value dialog; true on OK.
+    std::function<bool(TWindow* eltern, TUWertDirektDaten& daten)> UWertDirekt;
+    // The type settings dialog of the edited type (surface resistances, kind, ...).
+    std::function<void(TBauteilDialog& editor)> BauteilEinstellungen;
+    // Posts the project-changed message to every open view.
+    std::function<void(int was, int quelle)> AenderungMelden;
+    // 1 when the program's drive has that many bytes free, else shows why not and gives 0.
+    std::function<int(long bytes, const char* titel)> SpeicherplatzPruefen;
+};
+
+// The one set of services of the program.
+TEditorDienste& EditorDienste();
+
+// The project-changed notice through the installed broadcast; without one, the message is
+// posted to the open component editors.
+void EditorAenderungMelden(int was, int quelle = 0);
+
+// Set by the editors when a component's layers, kind, climate or sections changed or changes
+// were discarded; the first report window that rebuilds the component drawings clears it.
+extern int GrafikErneuern;
+
+// The open project is marked modified and the status bar says "Geändert".
+void ProjektAlsGeaendertMarkieren();
