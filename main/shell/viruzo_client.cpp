@@ -1,6 +1,10 @@
 #include "main/shell/viruzo_client.h"
 
 #include "main/shell/katalog_start.h"
+#include "main/shell/optionen.h"
+#include "main/shell/projekt_dateien.h"
+#include "main/shell/projekt_fenster.h"
+#include "main/shell/projekt_oeffnen.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "main/shell/viruzo_start.h"
@@ -14,6 +18,7 @@
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -151,6 +156,10 @@ rarezevORARuzori::rarezevORARuzori() {
           &BauteilGlaserWindows, &BauteilTempWindows, &BauteilWindows, &FensterWindows}) {
         l->clear();
     }
+    DialogDaten.Flags = 0x83006;
+    DialogDaten.Filter = "Projekt Dateien *.pro |*.pro|Alle Dateien *.* |*.*";
+    DialogDaten.InitialDir = ProgrammPfad;
+    DialogDaten.DefExt = "pro";
 }
 
 rarezevORARuzori::~rarezevORARuzori() {
@@ -209,7 +218,7 @@ bool rarezevORARuzori::CanClose() {
 
 LRESULT rarezevORARuzori::EvProjektOeffnen(WPARAM, LPARAM) {
     TextKopieren(Dateiname, sizeof Dateiname, Kommandozeile());
-    ProjektOeffnen(*this);
+    ArbeitskopienAnlegen(*this);
     return 0;
 }
 
@@ -236,24 +245,100 @@ void rarezevORARuzori::CmAnProjektDialog() {
 // command has nothing to open.
 void rarezevORARuzori::CmFensterOeffnen() {}
 
-void rarezevORARuzori::CmProjektNeu() {}
+bool rarezevORARuzori::ProjektVorherSchliessen() {
+    if (ProjektGeoeffnet && OffenesProjekt) {
+        char text[250];
+        std::snprintf(text, sizeof text, LadeText(7005).c_str(),
+                      OffenesProjekt->GetFileName(1).c_str());
+        if (MessageBox(GetHandle(), text, LadeText(7001).c_str(), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES) {
+            return false;
+        }
+    }
+    // Closing the project window ends the program.
+    if (!CloseChildren()) {
+        return false;
+    }
+    if (OffenesProjekt) {
+        delete OffenesProjekt;
+        OffenesProjekt = nullptr;
+    }
+    return true;
+}
 
-void rarezevORARuzori::CmProjektOeffnen() {}
+void rarezevORARuzori::CmProjektNeu() {
+    if (ProjektVorherSchliessen()) {
+        ProjektNeu(*this);
+    }
+}
+
+void rarezevORARuzori::CmProjektOeffnen() {
+    if (!ProjektVorherSchliessen()) {
+        return;
+    }
+    if (DateiOeffnenDialog(this, DialogDaten)) {
+        TextKopieren(Dateiname, sizeof Dateiname, DialogDaten.FileName);
+        ArbeitskopienAnlegen(*this);
+    }
+}
 
 void rarezevORARuzori::CmProjektSchliessen() {
     if (!CloseChildren()) {
         return;
     }
-    delete OffenesProjekt;
-    OffenesProjekt = nullptr;
-    ProjektGeoeffnet = 0;
-    ProjektGeaendert = 0;
     StatusFeld(&TStatusBarZeit::ProjektFeld, LadeText(7074));
     StatusFeld(&TStatusBarZeit::VarianteFeld, "");
-    StatusFeld(&TStatusBarZeit::GeaendertFeld, LadeText(7073));
 }
 
-void rarezevORARuzori::CmProjektLoeschen() {}
+// Deleting asks first, closes the windows without the save question, and only then deletes
+// the project file, its side files, their working copies and the autosave copy.
+void rarezevORARuzori::CmProjektLoeschen() {
+    if (!OffenesProjekt) {
+        return;
+    }
+    char text[250];
+    std::snprintf(text, sizeof text, LadeText(7071).c_str(),
+                  OffenesProjekt->GetFileName(1).c_str());
+    if (MessageBox(GetHandle(), text, LadeText(7070).c_str(), MB_OKCANCEL | MB_ICONWARNING) !=
+        IDOK) {
+        return;
+    }
+    const std::string pfad = OffenesProjekt->ProjektPfad();
+    const std::string basis = DateiBasis(pfad);
+    std::string autosave;
+    if (auto* dialog = dynamic_cast<TProjektDialog*>(ProjektDialog)) {
+        if (dialog->AutosaveVorhanden) {
+            autosave = dialog->AutosaveDatei;
+            // The copy goes with the project below, not as a closing project's copy.
+            dialog->AutosaveVorhanden = false;
+        }
+    }
+    // Nothing is to be saved: the windows close without asking.
+    ProjektGeaendert = 0;
+    ProjektUnbenannt = 0;
+    TGesamtProjekt* projekt = OffenesProjekt;
+    OffenesProjekt = nullptr;
+    ProjektGeoeffnet = 0;
+    if (!CloseChildren()) {
+        OffenesProjekt = projekt;
+        ProjektGeoeffnet = 1;
+        return;
+    }
+    delete projekt;
+    bool gut = ZusatzdateienLoeschen(basis);
+    gut = ArbeitskopienLoeschen(basis) && gut;
+    if (!gut) {
+        Meldung(GetHandle(), 7072, 7004, MB_OK);
+    }
+    if (!autosave.empty()) {
+        DeleteFile(autosave.c_str());
+        ZusatzdateienLoeschen(DateiBasis(autosave));
+    }
+    DeleteFile(pfad.c_str());
+    StatusFeld(&TStatusBarZeit::GeaendertFeld, LadeText(7073));
+    StatusFeld(&TStatusBarZeit::ProjektFeld, LadeText(7074));
+    StatusFeld(&TStatusBarZeit::VarianteFeld, "");
+}
 
 void rarezevORARuzori::CmProjektwindowVorne() {
     if (ProjektGeoeffnet && ProjektWindow) {
@@ -262,7 +347,7 @@ void rarezevORARuzori::CmProjektwindowVorne() {
 }
 
 void rarezevORARuzori::CmOptionen() {
-    OptionenLesen();
+    OptionenBearbeiten(*this);
 }
 
 void rarezevORARuzori::CmTaschenrechner() {
@@ -396,33 +481,4 @@ bool rarezevORARuzori::Find(TEreignis& e) {
         return t;
     }();
     return tabelle.Suchen(this, e) || TMDIClient::Find(e);
-}
-
-// ---- Opening the project of the command line --------------------------------------------
-
-int ProjektOeffnen(rarezevORARuzori& client) {
-    const std::string pfad = client.Dateiname;
-    delete OffenesProjekt;
-    OffenesProjekt = new TGesamtProjekt(ProgrammPfad);
-    ProjektGeoeffnet = 1;
-    std::error_code ec;
-    int ergebnis = std::filesystem::is_regular_file(pfad, ec) ? OffenesProjekt->Oeffnen(pfad) : -1;
-    if (ergebnis == 0) {
-        ProjektUnbenannt = 0;
-        ProjektGeaendert = 0;
-        StatusFeld(&TStatusBarZeit::ProjektFeld,
-                   LadeText(7062) + ": " + OffenesProjekt->GetFileName(1));
-        StatusFeld(&TStatusBarZeit::VarianteFeld,
-                   OffenesProjekt->AktuellesProjekt ? OffenesProjekt->AktuellesProjekt->Name : "");
-        StatusFeld(&TStatusBarZeit::GeaendertFeld, LadeText(7073));
-        return 0;
-    }
-    delete OffenesProjekt;
-    OffenesProjekt = nullptr;
-    ProjektGeoeffnet = 0;
-    if (ergebnis == 1) {
-        Meldung(client.GetHandle(), 7016, 7014, MB_OK | MB_ICONWARNING);
-    }
-    Meldung(client.GetHandle(), 7017, 7014, MB_OK | MB_ICONWARNING);
-    return ergebnis;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/qt/dialog.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "platform/system/standarddialoge.h"
 
 #include <functional>
 #include <string>
@@ -44,6 +45,8 @@ public:
 
     // The path of the project to open: the command line, a chosen, restored or dropped path.
     char Dateiname[260] = {};
+    // The data of the open-file dialog of the open command and of restoring a copy.
+    TOpenSaveData DialogDaten;
     // The project editor dialog inside the project window, and the other dialogs the client
     // forwards to or keeps.
     TWindow* ProjektDialog = nullptr;
@@ -67,6 +70,9 @@ public:
     void CmProjektOeffnen();
     void CmProjektSchliessen();
     void CmProjektLoeschen();
+    // With a project open: asks whether to close it, then closes every child window. False
+    // when the user or a window said no.
+    bool ProjektVorherSchliessen();
     void CmFensterOeffnen();
     void CmProjektwindowVorne();
     void CmOptionen();
@@ -108,8 +114,3 @@ int SchriftPruefen(int ttEnable, int arialAnzahl);
 // the first of the usual ones that starts; always with an empty argument list. False when
 // none could be started.
 bool TaschenrechnerStarten();
-
-// Opens the project named by the client's file-name buffer through the model: the project
-// becomes the shell's open project and the status bar shows it. A project that cannot be
-// read is reported and nothing stays open. Returns the reader's result.
-int ProjektOeffnen(rarezevORARuzori& client);

@@ -44,7 +44,9 @@ std::map<UINT, bool> MenueFreigaben(TViruzoRahmen& rahmen) {
 TEST(HauptmenueFreigabe, OhneProjektNurDieImmerBefehle) {
     TShellUmgebung umgebung;
     TMessageBoxProtokoll boxen;
-    TGestarteteShell shell(umgebung.verzeichnis.Datei("fehlt.pbt"));
+    // A file that is no project file: reported, nothing open.
+    TextAlsDatei(umgebung.verzeichnis.Datei("kaputt.pbt"), "kein Projekt");
+    TGestarteteShell shell(umgebung.verzeichnis.Datei("kaputt.pbt"));
     EXPECT_EQ(ProjektGeoeffnet, 0);
     for (UINT id : kWennOffen) {
         EXPECT_FALSE(Frei(shell.Rahmen(), id)) << id;

@@ -82,10 +82,12 @@ TEST(Hauptfenster, AbgelegteDateien) {
     TGestarteteShell shell(BeispielProjekt());
     shell.Client().DateienAbgelegt(
         {{"/tmp/a.pbt", TPoint(5, 5), true}, {"/tmp/b.txt", TPoint(9, 9), true}});
+    // Beside the project window.
     std::vector<TMDIChild*> kinder = shell.Client().GetMDIChildren();
-    ASSERT_EQ(kinder.size(), 2u);
-    EXPECT_EQ(kinder[0]->GetCaption(), "/tmp/a.pbt");
-    EXPECT_EQ(kinder[1]->GetCaption(), "/tmp/b.txt");
+    ASSERT_EQ(kinder.size(), 3u);
+    EXPECT_EQ(kinder[0], ProjektWindow);
+    EXPECT_EQ(kinder[1]->GetCaption(), "/tmp/a.pbt");
+    EXPECT_EQ(kinder[2]->GetCaption(), "/tmp/b.txt");
     EXPECT_STREQ(shell.Client().Dateiname, "/tmp/b.txt");
 }
 

@@ -6,66 +6,49 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// A child that stands for the project window; it may refuse to close.
-class TProjektFensterStellvertreter : public TMDIChild {
-public:
-    TProjektFensterStellvertreter(TMDIClient& c, bool* darf)
-        : TMDIChild(c, "Projekt"), darf_(darf) {}
-    bool CanClose() override { return *darf_; }
-
-private:
-    bool* darf_;
-};
-
-} // namespace
-
 TEST(ProjektverwaltungNachricht, SchliessenBeendetViruzo) {
     TShellUmgebung umgebung;
     TGestarteteShell shell(BeispielProjekt());
     ASSERT_EQ(ProjektGeoeffnet, 1);
-    bool darf = true;
-    auto* fenster = new TProjektFensterStellvertreter(shell.Client(), &darf);
-    fenster->Create();
-    ProjektWindow = fenster;
+    ASSERT_NE(ProjektWindow, nullptr);
     EXPECT_EQ(shell.Rahmen().SendMessage(ProjektverwaltungNachricht, 0, 0), 0);
-    TApplication::PumpWaitingMessages();
-    ProjektWindow = nullptr;
     EXPECT_EQ(ProjektGeoeffnet, 0);
     EXPECT_EQ(OffenesProjekt, nullptr);
-    EXPECT_EQ(umgebung.enden, (std::vector<int>{0}));
+    // The program ends in the handler (the going project window would end it too).
+    ASSERT_FALSE(umgebung.enden.empty());
+    EXPECT_EQ(umgebung.enden.front(), 0);
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(ProjektWindow, nullptr);
 }
 
-// The user keeps the project open (the window refuses to close): viruzo keeps running.
+// The user keeps the modified project open (Cancel at the save question): viruzo keeps
+// running.
 TEST(ProjektverwaltungNachricht, AbgelehntesSchliessenLaesstViruzoLaufen) {
     TShellUmgebung umgebung;
     TGestarteteShell shell(BeispielProjekt());
-    bool darf = false;
-    auto* fenster = new TProjektFensterStellvertreter(shell.Client(), &darf);
-    fenster->Create();
-    ProjektWindow = fenster;
     ProjektGeaendert = 1;
-    shell.Rahmen().SendMessage(ProjektverwaltungNachricht, 0, 0);
+    {
+        TMessageBoxProtokoll antwort({IDCANCEL});
+        shell.Rahmen().SendMessage(ProjektverwaltungNachricht, 0, 0);
+        EXPECT_EQ(antwort.Aufrufe().size(), 1u);
+    }
     EXPECT_EQ(ProjektGeoeffnet, 1);
     EXPECT_NE(OffenesProjekt, nullptr);
+    EXPECT_NE(ProjektWindow, nullptr);
     EXPECT_TRUE(umgebung.enden.empty());
-    darf = true;
-    ProjektWindow = nullptr;
+    ProjektGeaendert = 0;
 }
 
 TEST(ProjektverwaltungNachricht, VorneUndUnbekannteWerte) {
     TShellUmgebung umgebung;
     TGestarteteShell shell(BeispielProjekt());
-    bool darf = true;
-    auto* projekt = new TProjektFensterStellvertreter(shell.Client(), &darf);
-    projekt->Create();
+    auto* projekt = dynamic_cast<TMDIChild*>(ProjektWindow);
+    ASSERT_NE(projekt, nullptr);
     auto* anderes = new TMDIChild(shell.Client(), "Bericht");
     anderes->Create();
     anderes->Aktivieren();
     TApplication::PumpWaitingMessages();
     ASSERT_EQ(shell.Client().GetActiveMDIChild(), anderes);
-    ProjektWindow = projekt;
 
     for (WPARAM w : {WPARAM(5), WPARAM(2), WPARAM(0xFFFF)}) {
         EXPECT_EQ(shell.Rahmen().SendMessage(ProjektverwaltungNachricht, w, 0), 0);
@@ -78,7 +61,6 @@ TEST(ProjektverwaltungNachricht, VorneUndUnbekannteWerte) {
     TApplication::PumpWaitingMessages();
     EXPECT_EQ(shell.Client().GetActiveMDIChild(), projekt);
     EXPECT_EQ(ProjektGeoeffnet, 1);
-    ProjektWindow = nullptr;
 }
 
 // The message number is the one the project manager registers under the same name.

@@ -15,6 +15,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ public:
         daten = verzeichnis.Datei("daten");
         std::filesystem::create_directories(konfig);
         std::filesystem::create_directories(daten);
+        // The private temporary folder (autosave copies) below this test's folder.
+        if (const char* c = std::getenv("XDG_CACHE_HOME")) {
+            cacheVorher_ = c;
+            cacheGesetzt_ = true;
+        }
+        setenv("XDG_CACHE_HOME", verzeichnis.Datei("cache").c_str(), 1);
         WindowsVerzeichnisSetzen(konfig);
         RegistryPfadSetzen(konfig + "/registry.kvreg");
         ShellZustandZuruecksetzen();
@@ -50,6 +57,11 @@ public:
         KommandozeileSetzen("");
         RegistryPfadSetzen("");
         WindowsVerzeichnisSetzen("");
+        if (cacheGesetzt_) {
+            setenv("XDG_CACHE_HOME", cacheVorher_.c_str(), 1);
+        } else {
+            unsetenv("XDG_CACHE_HOME");
+        }
     }
     TShellUmgebung(const TShellUmgebung&) = delete;
     TShellUmgebung& operator=(const TShellUmgebung&) = delete;
@@ -65,6 +77,8 @@ public:
     std::vector<int> enden;
 
 private:
+    std::string cacheVorher_;
+    bool cacheGesetzt_ = false;
     THilfeHaken hilfeVorher_;
     TProzessEndeHaken endeVorher_;
 };
@@ -88,6 +102,10 @@ public:
         app->InitInstance();
         LeerlaufAbwarten();
     }
+    // Windows closed during the test go before the program does.
+    ~TGestarteteShell() { TApplication::PumpWaitingMessages(); }
+    TGestarteteShell(const TGestarteteShell&) = delete;
+    TGestarteteShell& operator=(const TGestarteteShell&) = delete;
     TViruzoRahmen& Rahmen() const { return *app->GetRahmen(); }
     rarezevORARuzori& Client() const { return *app->GetClient(); }
 

@@ -1,0 +1,73 @@
+// The program options of viruzo and their dialog, the search for an autosave copy of the
+// project that an earlier run left behind with its restoring, and the free-space check before
+// writing.
+#pragma once
+
+#include "platform/qt/dialog.h"
+
+#include <string>
+
+class rarezevORARuzori;
+
+inline constexpr int IDD_OPTIONEN = 8888;
+inline constexpr DWORD HILFE_OPTIONEN = 1109;
+
+// An edit that holds an integer and steps it: the arrow keys by Schritt, the page keys by
+// Seitenschritt, within Minimum and Maximum.
+class TSpinEdit : public TEdit {
+public:
+    TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module = nullptr);
+    int Schritt = 1;
+    int Seitenschritt = 5;
+    int Minimum = 0;
+    int Maximum = 100;
+    int Wert() const;
+    void WertSetzen(int wert);
+    // One step up (+1, +Seitenschritt) or down as the keys give it.
+    void Stufen(int anzahl);
+
+protected:
+    void SetupWindow() override;
+    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+
+private:
+    int wert_ = 0;
+};
+
+// Dialog 8888 "Optionen": the status bar, the tool bar and autosave with its interval.
+class TOptionenDialog : public TDialog {
+public:
+    TOptionenDialog(TWindow* parent, int resId = IDD_OPTIONEN);
+    bool CanClose() override;
+    void CmHilfe();
+
+    TCheckBox* Statuszeile;
+    TCheckBox* Symbolleiste;
+    TCheckBox* Automatisch;
+    TSpinEdit* Intervall;
+
+protected:
+    bool Find(TEreignis& e) override;
+    void SetupWindow() override;
+};
+
+// The options command: the dialog; after OK the options are written, the bars follow, and
+// the autosave timer of an open project starts or stops.
+void OptionenBearbeiten(rarezevORARuzori& client);
+
+// Looks for an autosave copy of the project at `pfad` in the user's private temporary
+// folder and offers to restore it. 0: go on opening the path in the client's file-name buffer
+// (it may have changed); -1: opening is abandoned. Cancelling the question ends the program.
+int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad);
+// The autosave copy of the project at `pfad` in the folder (with a trailing '/'), or empty:
+// a regular file of this user named "BT0*" that reads whole as a current project file and
+// holds exactly this path. Files that cannot be identified are left alone.
+std::string AutosaveKopieFinden(const std::string& ordner, const std::string& pfad);
+
+// 1 when the file system of the program folder has at least `benoetigt` bytes free; else a
+// warning with the caption and 0.
+int SpeicherplatzPruefen(long benoetigt, const char* caption);
+// The warning's text for these values.
+std::string SpeicherplatzText(long benoetigt, char laufwerk, unsigned long long frei);
+
+void OptionenVorlageRegistrieren();

@@ -1,0 +1,166 @@
+// The project window: an MDI child that lives exactly as long as a project is open, with the
+// project editor dialog 1002 as its client window. The dialog holds the two tree lists of the
+// current variant, their button rows and the results panel; it lays its controls out when the
+// window is resized, saves the project into an autosave copy every few minutes, and asks
+// whether to save when the project closes.
+#pragma once
+
+#include "platform/baumliste/sfttree.h"
+#include "platform/kern/gdi.h"
+#include "platform/qt/dialog.h"
+#include "platform/qt/fenster_rahmen.h"
+#include "platform/qt/steuer_eigen.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class rarezevORARuzori;
+class TProjektWindow;
+
+inline constexpr int IDD_PROJEKT = 1002;
+// Controls of dialog 1002.
+inline constexpr int IDC_HUELLBAUM = 120;
+inline constexpr int IDC_AUFBAUBAUM = 121;
+inline constexpr int IDC_ZUSATZANFORDERUNG = 110;
+// The autosave timer of the dialog: one tick a minute.
+inline constexpr UINT ID_AUTOSAVE_TIMER = 2;
+inline constexpr UINT kAutosaveTakt = 60000;
+// Posted to the project window (and the other windows) after a change of the project.
+inline constexpr UINT WM_PROJEKT_GEAENDERT = 0x5FE;
+
+// The size from which the project window's layout was designed: 1050 x 600 with large fonts
+// (system font higher than 18 pixels), else 780 x 480.
+TSize EntwurfsGroesse();
+
+// One control of the layout: its id, its rectangle in the template (dialog units: left, top,
+// right, bottom) and how it follows a change of the window's size.
+enum class TMitgang {
+    ObererBaum,    // position kept, grows by the extra width and half the extra height
+    UntererBaum,   // moves down by half the extra height, grows as the upper tree
+    ObereKnoepfe,  // move down by half the extra height
+    UntereKnoepfe, // move down by the extra height
+    RechteSeite,   // moves right by the extra width
+};
+struct TLayoutEintrag {
+    int id;
+    TRect vorlage;
+    TMitgang mitgang;
+};
+// The 65 controls of the layout in table order.
+extern const std::array<TLayoutEintrag, 65> kProjektLayout;
+
+// Where a control goes for a client area of w x h: its converted rectangle moved and grown
+// by the extra size against the design size.
+TRect LayoutRechteck(const TRect& umgerechnet, TMitgang mitgang, int w, int h, bool grosseSchrift);
+
+class TProjektDialog : public TDialog {
+public:
+    TProjektDialog(TWindow* parent, int resId = IDD_PROJEKT);
+    ~TProjektDialog() override;
+
+    bool CanClose() override;
+
+    // Asks the editors and summer protection windows to close, then closes the report windows
+    // of the project; false when one refuses.
+    bool BearbeitungsfensterSchliessen();
+    // Closes and deletes the report windows of the project without asking.
+    void AusgabefensterSchliessen();
+    bool AusgabefensterOffen() const;
+
+    // Fills the layout table and converts it to pixels.
+    void LayoutVorbereiten();
+    // Places every control for a client area of this size.
+    void LayoutAnpassen(const TSize& groesse);
+    // The autosave tick: counts a minute and saves a copy when the interval is reached.
+    void AutosaveTick();
+    // Removes the autosave copy and its side files when there is one.
+    void AutosaveDateiLoeschen();
+    // Saves the open project to its own path; false (after a message) when that failed.
+    bool ProjektSpeichern();
+    // The project settings with the settings wizard and the recalculation.
+    void ProjekteinstellungenAendern();
+    // Refreshes the results panel and both trees after a change.
+    void Aktualisieren();
+
+    void SetProjektWindow(TProjektWindow* fenster) { projektWindow_ = fenster; }
+    void SetClient(rarezevORARuzori* client) { client_ = client; }
+    TProjektWindow* GetProjektWindow() const { return projektWindow_; }
+
+    TSftTree* HuellBaum() const { return huellBaum_; }
+    TSftTree* AufbauBaum() const { return aufbauBaum_; }
+    // The layout table: [0] the design size, [1..65] the controls in pixels.
+    const std::array<TRect, 66>& Layout() const { return layout_; }
+    // Column widths as read from gebplan.ini (three of tree 120, one of tree 121).
+    const std::array<int, 3>& HuellSpalten() const { return huellSpalten_; }
+    int AufbauSpalte() const { return aufbauSpalte_; }
+
+    // Autosave state.
+    int Minuten = 0;
+    bool AutosaveLaeuft = false;
+    bool AutosaveVorhanden = false;
+    char AutosaveDatei[260] = {};
+    // Whether the working copies of the side files were all taken at opening.
+    bool ArbeitskopienVollstaendig = true;
+
+    // Commands of the table.
+    void CmEnter();
+    void CmProjektSchliessen();
+    void CmEinstellen();
+
+protected:
+    bool Find(TEreignis& e) override;
+    void SetupWindow() override;
+    void EvSize(UINT sizeType, const TSize& size) override;
+    void EvTimer(UINT timerId) override;
+
+private:
+    void SpaltenLesen();
+    void SpaltenSchreiben();
+    void BaeumeEinrichten();
+
+    TSftTree* huellBaum_;
+    TSftTree* aufbauBaum_;
+    TComboBox* zusatzanforderung_;
+    std::vector<TGlyphButton*> glyphen_;
+    std::array<TRect, 66> layout_{};
+    bool layoutBereit_ = false;
+    std::array<int, 3> huellSpalten_{};
+    int aufbauSpalte_ = 290;
+    TProjektWindow* projektWindow_ = nullptr;
+    rarezevORARuzori* client_ = nullptr;
+};
+
+class TProjektWindow : public TMDIChild {
+public:
+    TProjektWindow(TMDIClient& client, const char* title, TProjektDialog* dialog);
+    // Writes the window's size to gebplan.ini and ends the program (exit code 0).
+    ~TProjektWindow() override;
+
+    TProjektDialog* GetDialog() const { return dialog_; }
+    // Width and height as read from gebplan.ini or defaulted.
+    int Breite() const { return breite_; }
+    int Hoehe() const { return hoehe_; }
+
+    LRESULT EvProjektGeaendert(WPARAM, LPARAM);
+
+protected:
+    bool Find(TEreignis& e) override;
+    void SetupWindow() override;
+    void CleanupWindow() override;
+    void EvMDIActivate(HWND aktiviert, HWND deaktiviert) override;
+
+private:
+    rarezevORARuzori* client_;
+    TProjektDialog* dialog_;
+    int breite_ = 0;
+    int hoehe_ = 0;
+    TRect normal_;
+};
+
+// The status bar shows the open project: "Projekt: <name>", its variant and whether it changed.
+void StatusProjektZeigen();
+// The status bar after the project closed.
+void StatusKeinProjekt(bool auchGeaendert);
+
+void ProjektDialogVorlageRegistrieren();

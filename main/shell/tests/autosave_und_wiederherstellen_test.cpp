@@ -1,0 +1,231 @@
+// The autosave copy: written by the minute tick into the user's private temporary folder as
+// a whole project file that names its project, found again at the next opening, and
+// restored, saved as a new project or discarded as the user chooses. Copies that are not
+// the user's own or name another project are left alone.
+#include "main/shell/optionen.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "model/dateikopf.h"
+#include "platform/system/dateien.h"
+#include "platform/system/standarddialoge.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string TempOrdnerPfad() {
+    char ordner[260] = {};
+    GetTempPath(sizeof ordner, ordner);
+    return ordner;
+}
+
+// The stored project path of a project file (behind the header and the variant count).
+std::string GespeicherterPfad(const std::string& datei) {
+    std::string b = DateiAlsText(datei);
+    if (b.size() < 512 + 2 + 260) {
+        return {};
+    }
+    return std::string(b.c_str() + 514);
+}
+
+// An autosave copy of `projekt` as the tick writes it, with a side file.
+std::string KopiePflanzen(const std::string& projekt, const std::string& name) {
+    TGesamtProjekt p(ProgrammPfad);
+    EXPECT_EQ(p.Oeffnen(projekt), 0);
+    const std::string kopie = TempOrdnerPfad() + name;
+    EXPECT_TRUE(p.Speichern(kopie.c_str()));
+    return kopie;
+}
+
+} // namespace
+
+TEST(Autosave, TickSchreibtKopieMitKopfUndPfad) {
+    TShellUmgebung u;
+    u.Gebplan("[Speichern]\nAuto=1\nIntervall=1\n");
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    TimerNurManuell(true);
+    {
+        TGestarteteShell shell(pfad);
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->TimerLaeuft(ID_AUTOSAVE_TIMER));
+        EXPECT_FALSE(d->AutosaveVorhanden);
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        ASSERT_TRUE(d->AutosaveVorhanden);
+        const std::string kopie = d->AutosaveDatei;
+        EXPECT_EQ(kopie.rfind(TempOrdnerPfad() + "BT0", 0), 0u) << kopie;
+        TDateiKopf kopf;
+        std::string b = DateiAlsText(kopie);
+        ASSERT_GT(b.size(), 1000u);
+        std::memcpy(&kopf, b.data(), sizeof kopf);
+        EXPECT_STREQ(kopf.Version, "EN_4.00");
+        EXPECT_EQ(kopf.Dateityp, 0);
+        EXPECT_EQ(GespeicherterPfad(kopie), pfad);
+        // The folder is the user's alone.
+        struct stat st {};
+        ASSERT_EQ(::stat(TempOrdnerPfad().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        // The next tick writes the same file again; the project file is untouched.
+        std::string vorher = DateiAlsText(pfad);
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        EXPECT_EQ(std::string(d->AutosaveDatei), kopie);
+        EXPECT_EQ(DateiAlsText(pfad), vorher);
+        // Closing the unchanged project removes the copy and its side files.
+        TextAlsDatei(DateiBasis(kopie) + ".pb0", "Seite");
+        EXPECT_TRUE(shell.Client().CloseChildren());
+        TApplication::PumpWaitingMessages();
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+        EXPECT_FALSE(std::filesystem::exists(DateiBasis(kopie) + ".pb0"));
+    }
+    TimerNurManuell(false);
+}
+
+TEST(Autosave, IntervallZaehltMinuten) {
+    TShellUmgebung u;
+    u.Gebplan("[Speichern]\nAuto=1\nIntervall=3\n");
+    TimerNurManuell(true);
+    {
+        TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        TimerTicken(*d, ID_AUTOSAVE_TIMER);
+        TimerTicken(*d, ID_AUTOSAVE_TIMER);
+        EXPECT_FALSE(d->AutosaveVorhanden);
+        TimerTicken(*d, ID_AUTOSAVE_TIMER);
+        EXPECT_TRUE(d->AutosaveVorhanden);
+        EXPECT_EQ(d->Minuten, 0);
+    }
+    TimerNurManuell(false);
+}
+
+// The three answers of the restore question, each on disk.
+TEST(Autosave, WiederherstellenDreiWege) {
+    TShellUmgebung u;
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    const std::string original = DateiAlsText(pfad);
+    TextAlsDatei(u.verzeichnis.Datei("x.pb0"), "alt");
+
+    // Overwrite: the copy (with a changed variant name) replaces the file.
+    {
+        TGesamtProjekt p(ProgrammPfad);
+        ASSERT_EQ(p.Oeffnen(pfad), 0);
+        std::strcpy(p.AktuellesProjekt->Name, "Gerettet");
+        const std::string kopie = TempOrdnerPfad() + "BT0A1B2.TMP";
+        ASSERT_TRUE(p.Speichern(kopie.c_str()));
+        TextAlsDatei(DateiBasis(kopie) + ".pb0", "neu");
+        TWiederherstellenAntwort antwort(101);
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(antwort.gefragt, 1);
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+        EXPECT_FALSE(std::filesystem::exists(DateiBasis(kopie) + ".pb0"));
+        EXPECT_EQ(DateiAlsText(u.verzeichnis.Datei("x.pb0")), "neu");
+        ASSERT_NE(OffenesProjekt, nullptr);
+        EXPECT_STREQ(OffenesProjekt->AktuellesProjekt->Name, "Gerettet");
+    }
+    // Save as new: the copy goes to the chosen path, which is opened; the file stays.
+    {
+        TextAlsDatei(pfad, original);
+        const std::string kopie = KopiePflanzen(pfad, "BT0C3D4.TMP");
+        const std::string neu = u.verzeichnis.Datei("gerettet.pbt");
+        TStandardDialogHaken vorher = SetStandardDialogHaken([&](TStandardDialog art, void* daten) {
+            EXPECT_EQ(art, TStandardDialog::Oeffnen);
+            TextKopieren(static_cast<TOpenSaveData*>(daten)->FileName, MAX_PATH, neu);
+            return true;
+        });
+        TWiederherstellenAntwort antwort(102);
+        TGestarteteShell shell(pfad);
+        SetStandardDialogHaken(std::move(vorher));
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+        EXPECT_TRUE(std::filesystem::exists(neu));
+        EXPECT_EQ(DateiAlsText(pfad), original);
+        ASSERT_NE(OffenesProjekt, nullptr);
+        EXPECT_EQ(OffenesProjekt->ProjektPfad(), neu);
+    }
+    // Discard: the copy goes, the file opens as it was.
+    {
+        const std::string kopie = KopiePflanzen(pfad, "BT0E5F6.TMP");
+        TextAlsDatei(DateiBasis(kopie) + ".ini", "x");
+        TWiederherstellenAntwort antwort(103);
+        TGestarteteShell shell(pfad);
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+        EXPECT_FALSE(std::filesystem::exists(DateiBasis(kopie) + ".ini"));
+        EXPECT_EQ(DateiAlsText(pfad), original);
+        EXPECT_NE(OffenesProjekt, nullptr);
+    }
+    // Cancel: the program ends before the project is read; the copy stays.
+    {
+        const std::string kopie = KopiePflanzen(pfad, "BT0A7B8.TMP");
+        u.enden.clear();
+        TWiederherstellenAntwort antwort(0);
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(u.enden, (std::vector<int>{0}));
+        EXPECT_EQ(OffenesProjekt, nullptr);
+        EXPECT_TRUE(std::filesystem::exists(kopie));
+    }
+}
+
+// Files the scan cannot take for this project's copy are neither offered nor deleted: a copy
+// of another project, one whose path differs only in case, one cut short while it was
+// written, a link, and a file of another user.
+TEST(Autosave, FremdeKopienBleibenUnberuehrt) {
+    TShellUmgebung u;
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    const std::string anderes = ProjektKopie(u, "y.pbt");
+    const std::string fremd = KopiePflanzen(anderes, "BT01111.TMP");
+    TGesamtProjekt gross(ProgrammPfad);
+    ASSERT_EQ(gross.Oeffnen(pfad), 0);
+    gross.ProjektPfadSetzen(u.verzeichnis.Datei("X.PBT"));
+    const std::string schreibung = TempOrdnerPfad() + "BT02222.TMP";
+    ASSERT_TRUE(gross.Speichern(schreibung.c_str()));
+    const std::string ganz = DateiAlsText(KopiePflanzen(pfad, "BT03333.TMP"));
+    std::filesystem::remove(TempOrdnerPfad() + "BT03333.TMP");
+    const std::string kurz = TempOrdnerPfad() + "BT04444.TMP";
+    TextAlsDatei(kurz, ganz.substr(0, ganz.size() / 2));
+    const std::string verweis = TempOrdnerPfad() + "BT05555.TMP";
+    const std::string ziel = u.verzeichnis.Datei("ziel.pbt");
+    TextAlsDatei(ziel, ganz);
+    std::filesystem::create_symlink(ziel, verweis);
+    const std::string unlesbar = TempOrdnerPfad() + "BT06666.TMP";
+    TextAlsDatei(unlesbar, "kein Projekt");
+    std::string andererBenutzer;
+    if (::geteuid() == 0) {
+        andererBenutzer = KopiePflanzen(pfad, "BT07777.TMP");
+        ASSERT_EQ(::chown(andererBenutzer.c_str(), 4321, 4321), 0);
+    }
+
+    EXPECT_EQ(AutosaveKopieFinden(TempOrdnerPfad(), pfad), "");
+    TWiederherstellenAntwort antwort(101);
+    TGestarteteShell shell(pfad);
+    EXPECT_EQ(antwort.gefragt, 0);
+    EXPECT_NE(OffenesProjekt, nullptr);
+    for (const std::string& f : {fremd, schreibung, kurz, verweis, unlesbar}) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(f))) << f;
+    }
+    if (!andererBenutzer.empty()) {
+        EXPECT_TRUE(std::filesystem::exists(andererBenutzer));
+    }
+    EXPECT_EQ(DateiAlsText(ziel), ganz);
+}
+
+// A restore that cannot write over the project file keeps the copy for the next time.
+TEST(Autosave, MisslungenesZurueckschreibenBehaeltKopie) {
+    TShellUmgebung u;
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    const std::string kopie = KopiePflanzen(pfad, "BT08888.TMP");
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "als root lässt sich der Ordner nicht sperren";
+    }
+    ::chmod(u.verzeichnis.Pfad().c_str(), 0500);
+    TMessageBoxProtokoll meldungen;
+    TWiederherstellenAntwort antwort(101);
+    {
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(antwort.gefragt, 1);
+        EXPECT_TRUE(std::filesystem::exists(kopie));
+        EXPECT_FALSE(meldungen.Aufrufe().empty());
+        EXPECT_NE(OffenesProjekt, nullptr);
+        ::chmod(u.verzeichnis.Pfad().c_str(), 0700);
+    }
+}

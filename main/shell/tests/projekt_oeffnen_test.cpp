@@ -1,0 +1,183 @@
+// Opening the project of the command line: a current file opens into the project window, a
+// missing one starts a new project of that path, a damaged one is reported, an old one is
+// upgraded after the user agreed and a byte-identical backup was made.
+#include "main/shell/projekteinstellungen.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "model/fassade.h"
+#include "upgrade/tests/altformat_schreiber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> DateienIn(const std::string& ordner) {
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+        namen.push_back(e.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+} // namespace
+
+TEST(ProjektOeffnen, AktuelleDateiImProjektfenster) {
+    TShellUmgebung u;
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    TextAlsDatei(u.verzeichnis.Datei("x.pb0"), "Datenblatt");
+    TextAlsDatei(u.verzeichnis.Datei("x.ini"), "[Seite]");
+    TGestarteteShell shell(pfad);
+    ASSERT_NE(OffenesFenster(), nullptr);
+    EXPECT_EQ(OffenesFenster()->GetCaption(), pfad);
+    EXPECT_EQ(shell.Client().ProjektDialog, OffenerDialog());
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::ProjektFeld), "Projekt: x.pbt");
+    ASSERT_NE(OffenesProjekt->AktuellesProjekt, nullptr);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::VarianteFeld),
+              AnsiNachUtf8(OffenesProjekt->AktuellesProjekt->Name));
+    EXPECT_FALSE(Feldtext(&TStatusBarZeit::VarianteFeld).empty());
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Nicht geändert");
+    EXPECT_EQ(ProjektGeaendert, 0);
+    EXPECT_EQ(ProjektUnbenannt, 0);
+    // The working copies of the side files.
+    EXPECT_EQ(DateiAlsText(u.verzeichnis.Datei("x.px0")), "Datenblatt");
+    EXPECT_EQ(DateiAlsText(u.verzeichnis.Datei("x.ixi")), "[Seite]");
+    // The two trees are there; their rows come with their filling.
+    ASSERT_NE(OffenerDialog()->AufbauBaum(), nullptr);
+    EXPECT_TRUE(OffenerDialog()->AufbauBaum()->IsWindow());
+    EXPECT_TRUE(OffenerDialog()->HuellBaum()->IsWindow());
+    EXPECT_EQ(OffenerDialog()->HuellBaum()->Spaltenzahl(), 4);
+    EXPECT_EQ(AnsiNachUtf8(OffenerDialog()->HuellBaum()->Ueberschrift(3)), "Fläche [m²]");
+    EXPECT_EQ(AnsiNachUtf8(OffenerDialog()->AufbauBaum()->Ueberschrift(1)), "U-Wert [W/m²K]");
+}
+
+TEST(ProjektOeffnen, FehlendeDateiWirdNeuesProjekt) {
+    TShellUmgebung u;
+    const std::string pfad = u.verzeichnis.Datei("neu/haus.pbt");
+    std::filesystem::create_directories(u.verzeichnis.Datei("neu"));
+    int assistent = 0;
+    TProjekteinstellungenHaken vorher =
+        SetProjekteinstellungenHaken([&](TProjektDialog&) { ++assistent; });
+    {
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(assistent, 1);
+        ASSERT_NE(OffenesProjekt, nullptr);
+        EXPECT_EQ(OffenesProjekt->ProjektPfad(), pfad);
+        EXPECT_EQ(OffenesProjekt->BeschreibungPfad(), u.verzeichnis.Datei("neu/haus.pbe"));
+        EXPECT_EQ(ProjektGeaendert, 1);
+        EXPECT_EQ(ProjektUnbenannt, 0);
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::ProjektFeld), "Projekt: haus.pbt");
+        ASSERT_NE(OffenesFenster(), nullptr);
+        EXPECT_EQ(OffenesFenster()->GetCaption(), pfad);
+
+        ASSERT_EQ(OffenesProjekt->Projekte->GetItemsInContainer(), 1);
+        TProjekt* v = OffenesProjekt->AktuellesProjekt;
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::VarianteFeld), AnsiNachUtf8(v->Name));
+        struct TErwartet {
+            const char* name;
+            int art;
+            int fassade;
+            int orientierung;
+            double neigung;
+        };
+        const TErwartet erwartet[6] = {
+            {"Grundfläche", 1, 0, 0, 90.0},  {"Fassade Nord", 0, 1, 7, 90.0},
+            {"Fassade West", 0, 1, 4, 90.0}, {"Fassade Süd", 0, 1, 0, 90.0},
+            {"Fassade Ost", 0, 1, 3, 90.0},  {"Dach", 0, 0, 0, 30.0}};
+        ASSERT_EQ(v->Fassaden->GetItemsInContainer(), 6);
+        for (int i = 0; i < 6; ++i) {
+            const TFassade* f = (*v->Fassaden)[i];
+            EXPECT_EQ(f->Nummer, i);
+            EXPECT_EQ(AnsiNachUtf8(f->Name), erwartet[i].name);
+            EXPECT_EQ(f->Art, erwartet[i].art) << i;
+            EXPECT_EQ(f->IstFassade, erwartet[i].fassade) << i;
+            EXPECT_EQ(f->Orientierung, erwartet[i].orientierung) << i;
+            EXPECT_DOUBLE_EQ(f->Neigung, erwartet[i].neigung) << i;
+        }
+        // Nothing is written until the user saves.
+        EXPECT_TRUE(DateienIn(u.verzeichnis.Datei("neu")).empty());
+    }
+    SetProjekteinstellungenHaken(std::move(vorher));
+}
+
+TEST(ProjektOeffnen, BeschaedigteDateiZweiMeldungen) {
+    TShellUmgebung u;
+    std::string bytes = DateiAlsText(BeispielProjekt());
+    bytes.resize(bytes.size() - 100);
+    const std::string pfad = u.verzeichnis.Datei("kaputt.pbt");
+    TextAlsDatei(pfad, bytes);
+    TMessageBoxProtokoll meldungen;
+    TGestarteteShell shell(pfad);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 2u);
+    EXPECT_EQ(meldungen.Aufrufe()[0].text, LadeText(7016));
+    EXPECT_EQ(meldungen.Aufrufe()[1].text, LadeText(7017));
+    EXPECT_EQ(meldungen.Aufrufe()[0].caption, LadeText(7014));
+    EXPECT_EQ(meldungen.Aufrufe()[1].type & MB_ICONMASK, UINT(MB_ICONWARNING));
+    EXPECT_EQ(ProjektGeoeffnet, 0);
+    EXPECT_EQ(OffenesProjekt, nullptr);
+    EXPECT_EQ(ProjektWindow, nullptr);
+    EXPECT_TRUE(u.enden.empty());
+    EXPECT_EQ(DateiAlsText(pfad), bytes);
+}
+
+// An EN_3.00 file: the user agrees, the backup is byte-identical, the file is converted, the
+// description written and the project opened again.
+TEST(ProjektOeffnen, AlteVersionMitSicherungskopie) {
+    TShellUmgebung u;
+    const std::string alt = altformat::EN3Datei({altformat::EN3Haus(0)});
+    const std::string pfad = u.verzeichnis.Datei("alt.pbt");
+    TextAlsDatei(pfad, alt);
+    TMessageBoxProtokoll meldungen({IDYES, IDOK});
+    TGestarteteShell shell(pfad);
+    EXPECT_TRUE(u.enden.empty());
+    ASSERT_GE(meldungen.Aufrufe().size(), 2u);
+    EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].text),
+              "Das Programm benötigt die Projekt-Datei in der Version EnEV 4.0.\nDie "
+              "Projekt-Datei liegt in der Version EnEV 3.0 vor. Wollen Sie die Datei jetzt "
+              "konvertieren?");
+    EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[1].text),
+              "Eine Sicherungskopie der Projekt-Datei wird unter \"alt.BAK\" gespeichert!");
+    // No notice for an EnEV format.
+    EXPECT_EQ(meldungen.Aufrufe().size(), 2u);
+    EXPECT_EQ(DateiAlsText(u.verzeichnis.Datei("alt.BAK")), alt);
+    EXPECT_TRUE(std::filesystem::exists(u.verzeichnis.Datei("alt.pbe")));
+    ASSERT_NE(OffenesProjekt, nullptr);
+    EXPECT_EQ(ProjektGeoeffnet, 1);
+    EXPECT_NE(OffenesFenster(), nullptr);
+    TGesamtProjekt neu(ProgrammPfad);
+    EXPECT_EQ(neu.Oeffnen(pfad), 0);
+}
+
+TEST(ProjektOeffnen, AlteVersionAbgelehntBeendet) {
+    TShellUmgebung u;
+    const std::string alt = altformat::EN3Datei({altformat::EN3Haus(0)});
+    const std::string pfad = u.verzeichnis.Datei("alt.pbt");
+    TextAlsDatei(pfad, alt);
+    for (std::deque<int> antworten : {std::deque<int>{IDNO}, std::deque<int>{IDYES, IDCANCEL}}) {
+        u.enden.clear();
+        TMessageBoxProtokoll meldungen(antworten);
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(u.enden, (std::vector<int>{0}));
+        EXPECT_EQ(ProjektGeoeffnet, 0);
+        EXPECT_EQ(DateiAlsText(pfad), alt);
+        EXPECT_FALSE(std::filesystem::exists(u.verzeichnis.Datei("alt.BAK")));
+    }
+}
+
+// A project file with the extension "BAK" cannot get a backup of that name.
+TEST(ProjektOeffnen, DateiMitBakEndung) {
+    TShellUmgebung u;
+    const std::string alt = altformat::EN3Datei({altformat::EN3Haus(0)});
+    const std::string pfad = u.verzeichnis.Datei("alt.BAK");
+    TextAlsDatei(pfad, alt);
+    TGestarteteShell shell(ProjektKopie(u, "start.pbt"));
+    u.enden.clear();
+    TMessageBoxProtokoll meldungen({IDYES});
+    TextKopieren(shell.Client().Dateiname, sizeof shell.Client().Dateiname, pfad);
+    EXPECT_EQ(SicherungskopieAnlegen(shell.Client(), pfad), 0);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+    EXPECT_EQ(meldungen.Aufrufe()[0].text, LadeText(7008));
+    EXPECT_EQ(u.enden, (std::vector<int>{0}));
+    EXPECT_EQ(DateiAlsText(pfad), alt);
+}
