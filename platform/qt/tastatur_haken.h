@@ -40,7 +40,8 @@ HWND GetFocus();
 // Lets a window that paints itself take the keyboard focus (by click and by Tab).
 void TastaturFokusErlauben(TWindow& fenster);
 
-// The virtual key that is being delivered right now, 0 when none (for GetKeyState).
+// For GetKeyState: whether vk is the key being delivered right now, or a modifier that a test
+// holds down.
 bool EingabeTasteUnten(int vk);
 
 // Test seams. A key as the keyboard gives it, with Shift, Ctrl and Alt held as given, to the
