@@ -2,6 +2,10 @@
 // the description, opening at the start.
 #include "manager/tests/verwalt_hilfen.h"
 
+#include "platform/kern/hilfe.h"
+
+#include <QWidget>
+
 using namespace formulare;
 using verwalt_test::Zeile;
 
@@ -272,4 +276,37 @@ TEST_F(FormPjVerw, BeimStartWirdDasZuletztGeoeffneteProjektGeoeffnet) {
     EXPECT_EQ(f.ListBox1->Items().Get(0), haus);
     EXPECT_EQ(f.ListBox1->Items().Get(1), schule);
     EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(FormPjVerw, HilfeUndBeenden) {
+    std::vector<THilfeAufruf> hilfe;
+    THilfeHaken vorher = SetHilfeHaken([&](const THilfeAufruf& a) {
+        hilfe.push_back(a);
+        return false;
+    });
+    std::string pfad = BeschreibungAnlegen("haus.pbe", {"H"});
+    MruSetzen({pfad.c_str()});
+    {
+        TFormPjVerw f(nullptr);
+        EXPECT_EQ(Application->HelpFile, Pfade().ProgrammOrdner + "qks_gebplanik.hlp");
+        f.Inhalt1->Click();
+        f.ToolButtonHilfe->Click();
+        ASSERT_EQ(hilfe.size(), 2u);
+        EXPECT_EQ(hilfe[0].befehl, UINT(HELP_FINDER));
+        EXPECT_EQ(hilfe[0].daten, 0u);
+        EXPECT_EQ(hilfe[1].datei, Pfade().ProgrammOrdner + "qks_gebplanik.hlp");
+        // "Beenden" closes the open project (saving it), then the form, and quits the help.
+        ASSERT_TRUE(f.ProjektOffen);
+        f.Edit1->SetText("H9");
+        f.Show();
+        f.Schlieen1->Click();
+        EXPECT_FALSE(f.ProjektOffen);
+        EXPECT_FALSE(static_cast<QWidget*>(f.Handle())->isVisible());
+        ASSERT_EQ(hilfe.size(), 3u);
+        EXPECT_EQ(hilfe[2].befehl, UINT(HELP_QUIT));
+    }
+    verwaltung::TBeschreibung b;
+    ASSERT_EQ(verwaltung::BeschreibungOeffnen(b, pfad), 0);
+    EXPECT_EQ(Zeile(b, 0), "H9");
+    SetHilfeHaken(vorher);
 }
