@@ -526,6 +526,7 @@ TWindow::TWindow(TWindow* parent, const char* title, HINSTANCE module)
 }
 
 TWindow::~TWindow() {
+    FensterBegnadigen(this);
     Destroy();
     SetScroller(nullptr);
     // The parent object owns its children, as their screen windows are its.

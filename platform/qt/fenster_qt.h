@@ -90,6 +90,10 @@ private:
     TWindow* fenster_;
 };
 
+// Takes a window off the list of windows to delete after the current message (its object is
+// being deleted now, by its parent or its owner).
+void FensterBegnadigen(TWindow* fenster);
+
 // Paints a window on a painter: a context on it, the scroller's origin, Paint.
 void FensterMalen(TWindow& fenster, QPainter& maler, const QRect& bereich, const QSize& groesse);
 

@@ -26,9 +26,11 @@ class TVerurteilte : public QObject {
 public:
     bool event(QEvent* ev) override {
         if (ev->type() == QEvent::User) {
-            std::vector<TWindow*> liste;
-            liste.swap(fenster);
-            for (TWindow* f : liste) {
+            // One at a time from the list itself: deleting a window deletes its children, and
+            // a window deleted meanwhile takes itself off the list (FensterBegnadigen).
+            while (!fenster.empty()) {
+                TWindow* f = fenster.front();
+                fenster.erase(fenster.begin());
                 delete f;
             }
             return true;
@@ -78,11 +80,20 @@ bool HatEintrag(TWindow* f, UINT msg, WPARAM w, LPARAM l) {
 }
 } // namespace
 
+void FensterBegnadigen(TWindow* fenster) {
+    auto& liste = Verurteilte().fenster;
+    liste.erase(std::remove(liste.begin(), liste.end(), fenster), liste.end());
+}
+
 void FensterVerurteilen(TWindow* fenster) {
     if (!fenster) {
         return;
     }
-    Verurteilte().fenster.push_back(fenster);
+    auto& liste = Verurteilte().fenster;
+    if (std::find(liste.begin(), liste.end(), fenster) != liste.end()) {
+        return;
+    }
+    liste.push_back(fenster);
     QCoreApplication::postEvent(&Verurteilte(), new QEvent(QEvent::User));
 }
 
