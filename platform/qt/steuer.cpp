@@ -910,6 +910,8 @@ void TComboBox::ErzeugeBildschirmfenster() {
     auto* c = new QComboBox(ElternWidget(this));
     c->setEditable((stil_ & 3) != CBS_DROPDOWNLIST);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // A template's height includes the dropped-down list; the closed box is one line high.
+    c->setMaximumHeight(c->sizeHint().height());
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), Empfaenger(this),
                      [this](int) { Melden(CBN_SELCHANGE); });
     GetImpl()->SetzeWidget(c);

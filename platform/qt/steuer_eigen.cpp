@@ -205,6 +205,8 @@ void TOwnerDrawComboBox::ErzeugeBildschirmfenster() {
     c->setEditable(false);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setItemDelegate(new TODComboDelegate(c, this));
+    // A template's height includes the dropped-down list; the closed box is one line high.
+    c->setMaximumHeight(c->sizeHint().height());
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), Empfaenger(this),
                      [this](int) { Melden(CBN_SELCHANGE); });
     GetImpl()->SetzeWidget(c);

@@ -329,6 +329,10 @@ TEST(DialogVorlage, KombiListeUndBildlaufleiste) {
     auto* leiste = dynamic_cast<TScrollBar*>(dlg.ChildWithId(121));
     auto* liste = dynamic_cast<TListBox*>(dlg.ChildWithId(122));
     ASSERT_TRUE(kombi && leiste && liste);
+    // The template's 60 units include the dropped-down list; the closed box is one line high
+    // and leaves the scroll bar below it free.
+    EXPECT_LT(kombi->GetWindowRect().Height(), 30);
+    EXPECT_LE(kombi->GetWindowRect().bottom, leiste->GetWindowRect().top);
     kombi->AddString("Nord");
     kombi->AddString(Utf8NachAnsi("Süd").c_str());
     EXPECT_EQ(kombi->InsertString("Ost", 1), 1);
