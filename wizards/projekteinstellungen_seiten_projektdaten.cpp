@@ -24,7 +24,7 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
     MemoID608 = Memo(s, "MemoID608", 1000, 200);
 
     s = TabSheetMassnahme = SeiteAnlegen("TabSheetMassnahme", "Maßnahme", "Baumaßnahme");
-    TGroupBox* g = Gruppe(s, "Baumaßnahme", 170);
+    TGroupBox* g = Gruppe(s, "Baumaßnahme", 126);
     RBZuErrichtendesGebaeude = Knopf(g, "RBZuErrichtendesGebaeude", "Zu errichtendes Gebäude");
     RBBestehendeGebaeude = Knopf(g, "RBBestehendeGebaeude", "Bestehendes Gebäude");
     // The second pair is a group of its own inside the first.
@@ -32,7 +32,8 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
     RBAenderungVonBauteilen = Knopf(zweite, "RBAenderungVonBauteilen",
                                     "Ersatz, erstmaliger Einbau oder Erneuerung von Bauteilen");
     CB50ProzentAnforderung = Kasten(zweite, "CB50ProzentAnforderung",
-                                    "    Prüfung des gesamten Gebäudes nach dem A/V-Verfahren");
+                                    "Prüfung des gesamten Gebäudes nach dem A/V-Verfahren");
+    CB50ProzentAnforderung->SetLeft(CB50ProzentAnforderung->Left() + 20);
     RBBaulicheErweiterung = Knopf(zweite, "RBBaulicheErweiterung",
                                   "Bauliche Erweiterung des beheizten Gebäudevolumens");
     CBVereinfachtesVerfahren =

@@ -184,7 +184,10 @@ bool WertImBereich(const std::string& text, double min, double max) {
         EingabeFehlerMelden(false, min, max);
         return false;
     }
-    if (!Ziffer(text[0]) && (text.size() < 2 || !Ziffer(text[1]))) {
+    // A text that does not begin with a digit begins with a sign or a point and a digit; a
+    // letter in front (x5) is no number either, although it would convert to 0.
+    const bool vorzeichen = text[0] == '+' || text[0] == '-' || text[0] == '.';
+    if (!Ziffer(text[0]) && (!vorzeichen || text.size() < 2 || !Ziffer(text[1]))) {
         EingabeFehlerMelden(false, min, max);
         return false;
     }
