@@ -510,7 +510,7 @@ void TBaumWidget::paintEvent(QPaintEvent*) {
             const TBaumZellDaten* zd = d_->modell.Zelle(z, spalte);
             QColor hinten = grund;
             QColor vorn = aktiv ? Farbe(f.text) : QColor(128, 128, 128);
-            if (zd && zd->hintergrund != kStandardfarbe) {
+            if (zd && zd->hintergrund != kKeinHintergrund) {
                 hinten = Farbe(zd->hintergrund);
             }
             if (zd && zd->textfarbe != kStandardfarbe && aktiv) {
@@ -1102,7 +1102,7 @@ bool TBaumliste::ZelleLesen(TBaumZelle& zelle) const {
         return false;
     }
     const TBaumZellDaten* z = d_->modell.Zelle(zelle.zeile, zelle.spalte);
-    zelle.hintergrund = z ? z->hintergrund : BL_STANDARDFARBE;
+    zelle.hintergrund = z ? z->hintergrund : BL_KEIN_HINTERGRUND;
     zelle.textfarbe = z ? z->textfarbe : BL_STANDARDFARBE;
     zelle.bild = z && !z->bild.IsNull() ? &z->bild : nullptr;
     return true;

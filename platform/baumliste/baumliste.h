@@ -101,8 +101,11 @@ enum : UINT {
 
 // Texts read from a cell are cut to this many bytes with the closing zero.
 inline constexpr int BL_TEXT_MAX = 256;
-// "Default colour" of a cell.
+// "Default colour" of a cell's text. The same value as a background is a colour of its own
+// (light yellow, RGB 255, 255, 127, the sum rows' background).
 inline constexpr COLORREF BL_STANDARDFARBE = 0x7FFFFF;
+// No background of the cell's own: the control's background.
+inline constexpr COLORREF BL_KEIN_HINTERGRUND = 0xFFFFFFFF;
 // Drag modes.
 inline constexpr LPARAM BL_ZIEHEN_HERAUS = 1; // rows are dragged and may leave the control
 inline constexpr LPARAM BL_ZIEHEN_INNEN = 2;  // over itself the control marks the target row
@@ -123,14 +126,14 @@ struct TBaumSpalte {
     const char* titel = nullptr;
 };
 
-// Colours of one cell; BL_STANDARDFARBE gives the control's colour.
+// Colours of one cell; BL_KEIN_HINTERGRUND and BL_STANDARDFARBE give the control's colours.
 inline constexpr UINT BLZ_FARBEN = 2;
 inline constexpr UINT BLZ_BILD = 4;
 struct TBaumZelle {
     UINT maske = BLZ_FARBEN;
     int zeile = 0;
     int spalte = 0;
-    COLORREF hintergrund = BL_STANDARDFARBE;
+    COLORREF hintergrund = BL_KEIN_HINTERGRUND;
     COLORREF textfarbe = BL_STANDARDFARBE;
     // BLZ_BILD: a picture drawn at the right end of the cell (null removes it).
     const TBitmap* bild = nullptr;

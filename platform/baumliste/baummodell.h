@@ -11,10 +11,11 @@
 #include <vector>
 
 inline constexpr COLORREF kStandardfarbe = 0x7FFFFF;
+inline constexpr COLORREF kKeinHintergrund = 0xFFFFFFFF;
 
 struct TBaumZellDaten {
     std::string text; // Windows-1252
-    COLORREF hintergrund = kStandardfarbe;
+    COLORREF hintergrund = kKeinHintergrund;
     COLORREF textfarbe = kStandardfarbe;
     TBitmap bild;
 };

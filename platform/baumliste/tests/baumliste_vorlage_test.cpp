@@ -156,7 +156,7 @@ TEST(BaumlisteVorlage, FuellenEbenenTexteUndFarben) {
     z.spalte = 2;
     ASSERT_EQ(h.SendMessage(BLM_ZELLE_LESEN, 0, LPARAM(&z)), 0);
     EXPECT_EQ(z.textfarbe, RGB(255, 0, 0));
-    EXPECT_EQ(z.hintergrund, BL_STANDARDFARBE);
+    EXPECT_EQ(z.hintergrund, BL_KEIN_HINTERGRUND);
     z.spalte = 1;
     h.SendMessage(BLM_ZELLE_LESEN, 0, LPARAM(&z));
     EXPECT_EQ(z.textfarbe, BL_STANDARDFARBE);
@@ -276,4 +276,28 @@ TEST(BaumlisteVorlage, DialogMitZweiBaumlistenAlsBild) {
     ASSERT_TRUE(a.aufbau->ZellRechteck(2, 1, r));
     QPoint p = WidgetVon(*a.aufbau)->mapTo(WidgetVon(a.dlg), QPoint(r.left + 5, r.top + 3));
     EXPECT_EQ(bild.pixelColor(p), QColor(0, 128, 128));
+}
+
+// The light-yellow background of sum rows (RGB 255, 255, 127) is a colour of its own, not the
+// control's default: it is drawn.
+TEST(BaumlisteVorlage, HellgelberHintergrundWirdGezeichnet) {
+    TAufbau a;
+    a.Fuellen();
+    TBaumZelle z;
+    z.zeile = 3;
+    z.spalte = 1;
+    z.hintergrund = RGB(255, 255, 127);
+    ASSERT_EQ(a.huelle->SendMessage(BLM_ZELLE_SCHREIBEN, 0, LPARAM(&z)), 0);
+    TBaumZelle gelesen;
+    gelesen.zeile = 3;
+    gelesen.spalte = 1;
+    a.huelle->SendMessage(BLM_ZELLE_LESEN, 0, LPARAM(&gelesen));
+    EXPECT_EQ(gelesen.hintergrund, RGB(255, 255, 127));
+    a.huelle->SendMessage(BLM_AUSWAHL_SETZEN, 0, LPARAM(-1));
+    Verarbeiten();
+    QImage bild = WidgetVon(a.dlg)->grab().toImage();
+    TRect r;
+    ASSERT_TRUE(a.huelle->ZellRechteck(3, 1, r));
+    QPoint p = WidgetVon(*a.huelle)->mapTo(WidgetVon(a.dlg), QPoint(r.right - 3, r.top + 3));
+    EXPECT_EQ(bild.pixelColor(p), QColor(255, 255, 127));
 }
