@@ -558,7 +558,7 @@ void TBauteilDialog::SchichtenAnzeigen() {
             if (s > 0 && !c.text.empty()) {
                 schichtbaum_->ZellTextSetzen(r, s, c.text.c_str());
             }
-            if (c.textfarbe != kStandardfarbe || c.hintergrund != kStandardfarbe) {
+            if (c.textfarbe != kStandardfarbe || c.hintergrund != kKeinHintergrund) {
                 TBaumZelle zelle;
                 zelle.zeile = r;
                 zelle.spalte = s;
@@ -611,7 +611,7 @@ void TBauteilDialog::ProjektbauteileAnzeigen() {
             for (int s = 1; s < int(z.zellen.size()); ++s) {
                 pbListe_->ZellTextSetzen(r, s, z.zellen[std::size_t(s)].text.c_str());
             }
-            if (z.zellen[0].hintergrund != kStandardfarbe) {
+            if (z.zellen[0].hintergrund != kKeinHintergrund) {
                 for (int s = 0; s < int(z.zellen.size()); ++s) {
                     TBaumZelle zelle;
                     zelle.zeile = r;

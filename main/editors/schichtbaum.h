@@ -19,11 +19,11 @@ class TSchicht;
 class TProjekt;
 
 inline constexpr int kSchichtSpalten = 12;
-// "Default colour" of a cell (the tree list's own).
+// "Default colour" of a cell's text and "no background of its own" (the tree list's own).
 inline constexpr COLORREF kStandardfarbe = 0x7FFFFF;
-// Background of the sum rows, a light yellow. RGB 255, 255, 127 is the tree list's "default
-// colour" value, so the rows take the shade next to it (blue 126), which looks the same.
-inline constexpr COLORREF kSummenfarbe = 0x007EFFFF;
+inline constexpr COLORREF kKeinHintergrund = 0xFFFFFFFF;
+// Background of the sum rows: light yellow, RGB 255, 255, 127.
+inline constexpr COLORREF kSummenfarbe = 0x007FFFFF;
 // Text of unused µ columns: RGB 192, 192, 192.
 inline constexpr COLORREF kGrau = 0x00C0C0C0;
 inline constexpr COLORREF kSchwarz = 0x00000000;
@@ -31,7 +31,7 @@ inline constexpr COLORREF kSchwarz = 0x00000000;
 struct TBaumZellinhalt {
     std::string text; // Windows-1252
     COLORREF textfarbe = kStandardfarbe;
-    COLORREF hintergrund = kStandardfarbe;
+    COLORREF hintergrund = kKeinHintergrund;
 };
 
 struct TBaumZeileninhalt {
