@@ -24,7 +24,7 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
     MemoID608 = Memo(s, "MemoID608", 1000, 200);
 
     s = TabSheetMassnahme = SeiteAnlegen("TabSheetMassnahme", "Maßnahme", "Baumaßnahme");
-    TGroupBox* g = Gruppe(s, "Baumaßnahme", 126);
+    TGroupBox* g = Gruppe(s, "Baumaßnahme", 134);
     RBZuErrichtendesGebaeude = Knopf(g, "RBZuErrichtendesGebaeude", "Zu errichtendes Gebäude");
     RBBestehendeGebaeude = Knopf(g, "RBBestehendeGebaeude", "Bestehendes Gebäude");
     // The second pair is a group of its own inside the first.
