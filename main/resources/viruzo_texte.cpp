@@ -33,6 +33,19 @@ const TStringEintrag kTexte[] = {
     {7645, "Ungültiges Argument in Potenz-Funktion (^) "},
     {7646, "Bauteil aus Bauteildatenbank"},
 
+    // Climate frame and page text of the moisture library
+    {7083, "Druckvorschau"},
+    {7084, "Seite"},
+    {7421, "Diffusionsnachweis führen"},
+    {7422, "Klimabedingungen"},
+    {7423, "Temperaturverlauf"},
+    {7647, "Warnung"},
+    {7648, "Mindestens ein Temperaturwert liegt nicht im Bereich -20°C bis +30°C. Die "
+           "zugrundeliegenden Formeln sind nicht zugelassen und nur näherungsweise gültig!\n"
+           "Fortfahren?"},
+    {7649, "Temperaturdaten übernehmen"},
+    {7650, "Die Temperaturdaten aller Bauteile werden geändert!\nFortfahren?"},
+
     // Project model
     {7182, "unbenannt"},
     {7610, "Bereich 1"},
@@ -107,6 +120,44 @@ const TStringEintrag kTexte[] = {
     {7020, "Projekt wird geschlossen"},
     {7021, "Fehler"},
     {7022, "Laden des Taschenrechners nicht erfolgreich"},
+
+    // Windows the shell opens and their checks
+    {7023, "Projekt-Datenblatt anzeigen"},
+    {7024, "Keine Projekt-Bauteile angelegt!\n\nBerechnung konnte nicht durchgeführt werden!"},
+    {7025, "Werte fehlen!\nVolumen = %3.2lf m³\nAußenfläche = %3.2lf m²\nBerechnung konnte "
+           "nicht durchgeführt werden!"},
+    {7026, "Primärenergiebezogene Anlagenaufwandszahl eP"},
+    {7027, "Die Anlagenaufwandszahl eP der Anlage nach DIN V 4701-10 Beiblatt 1 liegt außerhalb "
+           "des Tabellenbereichs!\nEs wurden die Werte am Rand des Tabellenbereichs verwendet."},
+    {7028, "Die Anlagenaufwandszahl eP der Beispielanlage liegt außerhalb des "
+           "Tabellenbereichs!\nEs wurden die Werte am Rand des Tabellenbereichs verwendet."},
+    {7029, "Bei der Berechnung nach dem Tabellenverfahren der DIN V 4701-10 wurde der "
+           "Tabellenbereich verlassen!\nEs wurden die Werte am Rand des Tabellenbereichs "
+           "verwendet."},
+    {7030, "Projekt-Datenblatt"},
+    {7031, "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!\n\nDas Datenblatt kann "
+           "nicht geöffnet werden."},
+    {7032, "Hüllflächen-Datenblatt"},
+    {7033, "Keine Bauteile vorhanden!\n\nDas Datenblatt kann nicht geöffnet werden."},
+    {7034, "Bauteil-Übersicht"},
+    {7035, "Volumen - und Flächendatenblatt"},
+    {7036, "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!\n\nDas Datenblatt kann "
+           "nicht geöffnet werden."},
+    {7037, "Massenermittlung"},
+    {7038, "Anlagenbewertung nach DIN V 4701-10"},
+    {7039, "Die Datenblätter stehen nur bei Gebäuden mit normalen Innentemperaturen zur "
+           "Verfügung!"},
+    {7040, "Die Datenblätter stehen nur bei der Berechnung nach dem Tabellenverfahren der DIN V "
+           "4701-10 Anhang C.1 - C.3 zur Verfügung!"},
+    {7041, "Die Datenblätter können nicht angezeigt werden. \r\nWählen Sie unter Projekt | "
+           "Einstellungen | Anlagenbewertung mindestens eine der drei "
+           "Anlagentypen\r\n\r\n\"Heizung\"\r\n\"Trinkwassererwärmung\"\r\n\"Lüftungsanlagen\"\r\n\r\naus!"},
+    {7046, "Datenblatt anzeigen nicht möglich!"},
+    {7047, "Bauteilvergleich-Datenblatt"},
+    {7048, "Sommerlicher Wärmeschutz"},
+    {7049, "Datenblatt kann nicht angezeigt werden, da keine Räume definiert sind!"},
+    {7050, "Sommerlicher Wärmeschutz nach DIN 4108-2"},
+    {7051, "Sommerlicher Wärmeschutz nach E DIN 4108-2/A1"},
     {7060, "Projekt: unbenannt.pro"},
     {7061, "Geändert"},
     {7062, "Projekt"},
