@@ -3,6 +3,7 @@
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,8 @@ TWindow* FlaechenDatenWindow = nullptr;
 TWindow* BtAusDateiWindow = nullptr;
 TWindow* FnstAusDateiWindow = nullptr;
 TWindow* BaustoffKatalogWindow = nullptr;
+TWindow* WaermeschutzWindow = nullptr;
+TWindow* FeuchteschutzWindow = nullptr;
 
 TFensterListe FensterDatenWindows;
 TFensterListe BauteilDatenWindows;
@@ -89,6 +92,26 @@ void TexteLaden(char (*ziel)[40], UINT erste, int anzahl) {
 }
 
 } // namespace
+
+void FensterAnmelden(TWindow*& platz, TWindow* fenster) {
+    platz = fenster;
+}
+
+void FensterAbmelden(TWindow*& platz, const TWindow* fenster) {
+    if (platz == fenster) {
+        platz = nullptr;
+    }
+}
+
+void FensterAnmelden(TFensterListe& liste, TWindow* fenster) {
+    if (std::find(liste.begin(), liste.end(), fenster) == liste.end()) {
+        liste.push_back(fenster);
+    }
+}
+
+void FensterAbmelden(TFensterListe& liste, const TWindow* fenster) {
+    liste.erase(std::remove(liste.begin(), liste.end(), fenster), liste.end());
+}
 
 bool SchalterLesen(const char* section, const char* key, const char* standard) {
     char wert[9] = {};
@@ -172,6 +195,8 @@ void ShellZustandZuruecksetzen() {
           &FnstAusDateiWindow, &BaustoffKatalogWindow}) {
         *f = nullptr;
     }
+    WaermeschutzWindow = nullptr;
+    FeuchteschutzWindow = nullptr;
     for (TFensterListe* l :
          {&FensterDatenWindows, &BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
           &BauteilGlaserWindows, &BauteilTempWindows, &BauteilWindows, &FensterWindows}) {

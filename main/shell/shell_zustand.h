@@ -45,6 +45,8 @@ extern TWindow* FlaechenDatenWindow;
 extern TWindow* BtAusDateiWindow;
 extern TWindow* FnstAusDateiWindow;
 extern TWindow* BaustoffKatalogWindow;
+extern TWindow* WaermeschutzWindow;
+extern TWindow* FeuchteschutzWindow;
 
 // Lists of open windows; each window enters itself when it is made and leaves when it goes.
 // The lists do not own the windows.
@@ -68,6 +70,14 @@ extern int BaustoffWahlOffen;
 // Open flags of the two catalogue data sheets.
 extern int BtAusDateiWindowOffen;
 extern int FnstAusDateiWindowOffen;
+
+// Registration of the report windows: a single window in its pointer (the pointer set means
+// open), a window that may be open several times in its list. Leaving clears the pointer only
+// when it still names this window.
+void FensterAnmelden(TWindow*& platz, TWindow* fenster);
+void FensterAbmelden(TWindow*& platz, const TWindow* fenster);
+void FensterAnmelden(TFensterListe& liste, TWindow* fenster);
+void FensterAbmelden(TFensterListe& liste, const TWindow* fenster);
 
 extern std::uint8_t Banding;
 extern std::uint8_t AutoSpeichern;

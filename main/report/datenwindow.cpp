@@ -1,0 +1,1024 @@
+#include "main/report/datenwindow.h"
+
+#include "main/editors/editor_dienste.h"
+#include "main/shell/shell_zustand.h"
+#include "main/shell/viruzo_anwendung.h"
+#include "model/bauteil.h"
+#include "model/fenster.h"
+#include "model/gesamtprojekt.h"
+#include "model/katalog.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/projekt.h"
+#include "platform/druck/druck.h"
+#include "platform/druck/vorschau.h"
+#include "platform/kern/profile.h"
+#include "platform/kern/text.h"
+#include "platform/qt/fenster_scroller.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+int Bearbeitungssperre = 1;
+
+// ---- Page drivers ---------------------------------------------------------------------------
+
+namespace {
+
+std::array<TTreiberFunktion, std::size_t(TSeitentreiber::Anzahl)>& Treiber() {
+    static std::array<TTreiberFunktion, std::size_t(TSeitentreiber::Anzahl)> t;
+    return t;
+}
+
+} // namespace
+
+TTreiberFunktion SeitentreiberSetzen(TSeitentreiber art, TTreiberFunktion f) {
+    TTreiberFunktion& platz = Treiber()[std::size_t(art)];
+    TTreiberFunktion vorher = std::move(platz);
+    platz = std::move(f);
+    return vorher;
+}
+
+const char* SeitentreiberName(TSeitentreiber art) {
+    static const char* const namen[] = {
+        "Deckblatt",
+        "Nachweis nach Energieeinsparverordnung",
+        "Volumen und Flächen",
+        "Flächenberechnung",
+        "Datenblätter",
+        "Massenermittlung",
+        "Gebäudehülle",
+        "Bauteil-Übersicht",
+        "Periodischer Wärmedurchgang",
+        "Temperaturverlauf-Vergleich",
+        "Glaser-Vergleich",
+        "Anlagenbewertung",
+        "Energiebedarfsausweis",
+        "Sommerlicher Wärmeschutz",
+        "Sommerlicher Wärmeschutz (A1)",
+        "KfW-CO2-Bestätigung",
+    };
+    int i = int(art);
+    return i >= 0 && i < int(TSeitentreiber::Anzahl) ? namen[i] : "";
+}
+
+// ---- Window size ----------------------------------------------------------------------------
+
+TBerichtFenstergroesse BerichtFenstergroesse(int systemSchrift, int bildschirmBreite) {
+    if (systemSchrift <= 18) {
+        if (bildschirmBreite < 1000) {
+            return {750, 500, true};
+        }
+        return {920, 600, false};
+    }
+    if (bildschirmBreite > 1100) {
+        return {920, 800, false};
+    }
+    if (bildschirmBreite > 1000) {
+        return {920, 600, false};
+    }
+    return {830, 645, true};
+}
+
+// ---- Shared input-field records -------------------------------------------------------------
+
+namespace {
+
+// Keyed by the variant's page file, which names the project and the variant.
+std::map<std::string, TGeteilteDatenblaetter>& GeteilteDatenblaetter() {
+    static std::map<std::string, TGeteilteDatenblaetter> m;
+    return m;
+}
+int gLadevorgaenge = 0;
+
+} // namespace
+
+int DatenblattReferenzen(const std::string& seitendatei) {
+    auto it = GeteilteDatenblaetter().find(seitendatei);
+    return it == GeteilteDatenblaetter().end() ? 0 : it->second.Referenzen;
+}
+
+int DatenblattLadevorgaenge() {
+    return gLadevorgaenge;
+}
+
+// ---- The page area inside the child ---------------------------------------------------------
+
+class TBerichtFlaeche : public TWindow {
+public:
+    explicit TBerichtFlaeche(TDatenWindow& fenster) : TWindow(nullptr), fenster_(fenster) {
+        Attr.Style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL;
+        auto* s = new TScroller(this, 5, 14, 100, 40 * 90);
+        s->AutoOrg = false;
+        SetScroller(s);
+    }
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override {
+        if (TScroller* s = GetScroller()) {
+            fenster_.FlaecheGescrollt(s->YPos);
+            fenster_.Ursprung.x = -int(s->XPos) * fenster_.Spaltenschritt;
+        }
+        fenster_.Paint(dc, erase, rect);
+    }
+
+private:
+    TDatenWindow& fenster_;
+};
+
+// ---- Construction ---------------------------------------------------------------------------
+
+void TDatenWindow::Grundeinrichtung(const char* titel) {
+    (void)titel;
+    flaeche_ = new TBerichtFlaeche(*this);
+    SetClientWindow(flaeche_);
+    PassDC.reset();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, int ausgabeart, int bauteilAnzahl,
+                           int fensterAnzahl, const int* bauteile, const int* fenster)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleProjekt;
+    Ausgabeart = ausgabeart;
+    AuswahlBauteileAnzahl = std::clamp(bauteilAnzahl, 0, 400);
+    AuswahlFensterAnzahl = std::clamp(fensterAnzahl, 0, 400);
+    if (AuswahlBauteileAnzahl >= 1 && bauteile) {
+        std::copy_n(bauteile, 400, AuswahlBauteile.begin());
+    }
+    if (AuswahlFensterAnzahl >= 1 && fenster) {
+        std::copy_n(fenster, 400, AuswahlFenster.begin());
+    }
+    Einrichten();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, int ausgabeart, int anzahl,
+                           TRBauteil* const* liste)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleBauteilKatalog;
+    Ausgabeart = ausgabeart;
+    AuswahlBauteileAnzahl = std::max(0, anzahl);
+    for (int i = 0; liste && i < AuswahlBauteileAnzahl; ++i) {
+        KatalogBauteile.push_back(liste[i]);
+    }
+    Einrichten();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, int ausgabeart, int anzahl,
+                           TRFenster* const* liste)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleFensterKatalog;
+    Ausgabeart = ausgabeart;
+    AuswahlBauteileAnzahl = std::max(0, anzahl);
+    for (int i = 0; liste && i < AuswahlBauteileAnzahl; ++i) {
+        KatalogFenster.push_back(liste[i]);
+    }
+    Einrichten();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil,
+                           TPBauteil* platziert)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleBauteil;
+    Ausgabeart = 5;
+    RBauteil = bauteil;
+    PBauteil = platziert;
+    Einrichten();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil,
+                           int ausgabeart)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleBauteil;
+    Ausgabeart = ausgabeart;
+    RBauteil = bauteil;
+    Einrichten();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, TRFenster* fenster,
+                           TPFenster* platziert)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleFenster;
+    Ausgabeart = 5;
+    RFenster = fenster;
+    PFenster = platziert;
+    Einrichten();
+}
+
+TDatenWindow::TDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil1,
+                           TEinfachBauteil* bereich1, TRBauteil* bauteil2,
+                           TEinfachBauteil* bereich2, int ausgabeart)
+    : TMDIChild(client, titel), Client(&client) {
+    Grundeinrichtung(titel);
+    Datenquelle = kQuelleVergleich;
+    Ausgabeart = ausgabeart;
+    VergleichBauteil1 = bauteil1;
+    VergleichBereich1 = bereich1;
+    VergleichBauteil2 = bauteil2;
+    VergleichBereich2 = bereich2;
+    Einrichten();
+}
+
+TProjekt* TDatenWindow::Variante() const {
+    return ProjektGeoeffnet && OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
+}
+
+void TDatenWindow::DatenblattSchluesselSammeln(std::vector<std::pair<int, int>>& bauteile,
+                                               std::vector<int>& fenster, int& bauteilAnzahl,
+                                               int& fensterAnzahl) const {
+    bauteile.clear();
+    fenster.clear();
+    if (TProjekt* v = Variante()) {
+        if (v->Bauteile) {
+            for (TRBauteil* b : *v->Bauteile) {
+                for (TEinfachBauteil* e : b->Flaechenanteile) {
+                    bauteile.emplace_back(b->TypNummer, e->BereichNr);
+                }
+            }
+        }
+        if (v->Fenster) {
+            for (TRFenster* f : *v->Fenster) {
+                fenster.push_back(f->TypNummer);
+            }
+        }
+    }
+    bauteilAnzahl = int(bauteile.size());
+    fensterAnzahl = int(fenster.size());
+}
+
+void TDatenWindow::Einrichten() {
+    // 1: change flags; this window rebuilds the drawing data below.
+    EBGeaendert = FBGeaendert = PBGeaendert = PBFGeaendert = 0;
+    GrafikErneuern = 0;
+    // 3: size and place.
+    TBerichtFenstergroesse g =
+        BerichtFenstergroesse(SystemSchriftHoehe(), GetSystemMetrics(SM_CXSCREEN));
+    Attr.X = 0;
+    Attr.Y = 0;
+    Attr.W = g.Breite;
+    Attr.H = g.Hoehe;
+    if (g.Maximiert) {
+        Attr.Style |= WS_MAXIMIZE;
+    }
+    // 4: catalogue flags.
+    BtAusDatei = FnstAusDatei = BtListeAusDatei = FnstListeAusDatei = false;
+    switch (Datenquelle) {
+    case kQuelleFenster:
+        FnstAusDatei = RFenster && RFenster->TypNummer == -1;
+        break;
+    case kQuelleBauteilKatalog:
+        BtListeAusDatei = true;
+        break;
+    case kQuelleFensterKatalog:
+        FnstListeAusDatei = true;
+        break;
+    case kQuelleBauteil:
+        BtAusDatei = RBauteil && RBauteil->TypNummer == -1;
+        break;
+    case kQuelleVergleich:
+        BtAusDatei = BtListeAusDatei = VergleichBauteil1 && VergleichBauteil1->TypNummer == -1;
+        break;
+    default:
+        break;
+    }
+    bauteilNummer_ = RBauteil ? RBauteil->TypNummer : -1;
+    fensterNummer_ = RFenster ? RFenster->TypNummer : -1;
+    if (Datenquelle == kQuelleVergleich) {
+        bauteilNummer_ = VergleichBauteil1 ? VergleichBauteil1->TypNummer : -1;
+        vergleich2Nummer_ = VergleichBauteil2 ? VergleichBauteil2->TypNummer : -1;
+    }
+    // 5: input-field records.
+    if (Katalogfenster()) {
+        DateiFixDaten = std::make_unique<TDateiFixDaten>(
+            (std::filesystem::path(ProgrammVerzeichnis()) / "datei.pbf").string());
+        DateiFixDaten->Oeffnen();
+    } else if (OffenesProjekt && OffenesProjekt->AktuellesProjekt) {
+        const std::string pfad = OffenesProjekt->ProjektPfad();
+        const int variante = OffenesProjekt->AktuellesProjekt->Variantennummer;
+        datenblattSchluessel_ = DatenblattDateiname(pfad, ".pb", variante);
+        // A variant that one digit cannot name has no side files: its windows keep defaults
+        // of their own, shared all the same.
+        if (datenblattSchluessel_.empty()) {
+            datenblattSchluessel_ = pfad + "#" + std::to_string(variante);
+        }
+        TGeteilteDatenblaetter& d = GeteilteDatenblaetter()[datenblattSchluessel_];
+        if (d.Referenzen == 0) {
+            d.EB = std::make_unique<TEBDatenblattDatenArray>(
+                DatenblattDateiname(pfad, ".eb", variante));
+            d.FB = std::make_unique<TFensterDatenblattDatenArray>(
+                DatenblattDateiname(pfad, ".fb", variante));
+            d.PB = std::make_unique<TFixDaten>(DatenblattDateiname(pfad, ".pb", variante));
+            std::vector<std::pair<int, int>> bt;
+            std::vector<int> fn;
+            int nb = 0, nf = 0;
+            DatenblattSchluesselSammeln(bt, fn, nb, nf);
+            if (!d.EB->Datei().empty()) {
+                d.EB->Oeffnen(bt);
+                d.FB->Oeffnen(fn);
+                d.PB->Oeffnen();
+            }
+            ++gLadevorgaenge;
+        }
+        ++d.Referenzen;
+        datenblaetter_ = &d;
+    }
+    // 8-11: layout records, separators, logo.
+    LayoutAbgleichen();
+    // 14: page state.
+    AktuelleSeite = 0;
+    Druckversatz = 0;
+    Ursprung = TPoint(0, 0);
+    // 15: drawing data.
+    if (Datenquelle != kQuelleFenster && Datenquelle != kQuelleFensterKatalog) {
+        BauteilGrafikDatenNeu();
+    }
+}
+
+void TDatenWindow::BauteilGrafikDatenNeu() {
+    QuelleAbgleichen();
+    if (!BtAusDatei && !BtListeAusDatei) {
+        if (TProjekt* v = Variante(); v && v->Bauteile) {
+            for (TRBauteil* b : *v->Bauteile) {
+                b->SetEBGrafikDatenNeu();
+            }
+        }
+    } else if (BtListeAusDatei) {
+        if (BauteilKatalog) {
+            for (TRBauteil* b : BauteilKatalog->Liste) {
+                b->SetEBGrafikDatenNeu();
+            }
+        }
+    } else if (RBauteil) {
+        RBauteil->SetEBGrafikDatenNeu();
+    }
+}
+
+TDatenWindow::~TDatenWindow() {
+    if (datenblaetter_) {
+        TGeteilteDatenblaetter& d = *datenblaetter_;
+        --d.Referenzen;
+        if (EBGeaendert && d.EB) {
+            d.EB->Speichern();
+        }
+        if (FBGeaendert && d.FB) {
+            d.FB->Speichern();
+        }
+        if (PBGeaendert && d.PB) {
+            d.PB->Speichern();
+        }
+        if (d.Referenzen <= 0) {
+            GeteilteDatenblaetter().erase(datenblattSchluessel_);
+        }
+        datenblaetter_ = nullptr;
+    }
+    if (DateiFixDaten && PBFGeaendert) {
+        DateiFixDaten->Speichern();
+    }
+    FirmenLogo = nullptr;
+}
+
+// ---- Source ---------------------------------------------------------------------------------
+
+namespace {
+
+template <class T> bool InListe(const TISListImp<T>* liste, const T* p) {
+    if (!liste || !p) {
+        return false;
+    }
+    for (T* e : *liste) {
+        if (e == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TRBauteil* BauteilMitNummer(TProjekt* v, int nummer) {
+    if (!v || !v->Bauteile || nummer < 0) {
+        return nullptr;
+    }
+    for (TRBauteil* b : *v->Bauteile) {
+        if (b->TypNummer == nummer) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+TRFenster* FensterMitNummer(TProjekt* v, int nummer) {
+    if (!v || !v->Fenster || nummer < 0) {
+        return nullptr;
+    }
+    for (TRFenster* f : *v->Fenster) {
+        if (f->TypNummer == nummer) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+// A record of the variant is found again by its number, a catalogue record by being in the
+// catalogue's list; nothing of a dropped record is read.
+TRBauteil* BauteilFinden(TRBauteil* alt, int nummer, TProjekt* v, bool katalog) {
+    if (!alt) {
+        return nullptr;
+    }
+    if (katalog) {
+        return BauteilKatalog && InListe(&BauteilKatalog->Liste, alt) ? alt : nullptr;
+    }
+    return BauteilMitNummer(v, nummer);
+}
+
+bool BereichIn(TRBauteil* b, TEinfachBauteil* e) {
+    if (!b || !e) {
+        return false;
+    }
+    for (TEinfachBauteil* x : b->Flaechenanteile) {
+        if (x == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TDatenWindow::QuelleAbgleichen() {
+    TProjekt* v = Variante();
+    switch (Datenquelle) {
+    case kQuelleBauteil: {
+        TRBauteil* neu = BauteilFinden(RBauteil, bauteilNummer_, v, BtAusDatei);
+        if (neu != RBauteil) {
+            PBauteil = nullptr;
+        }
+        RBauteil = neu;
+        if (PBauteil && (!v || !InListe(v->PBauteile, PBauteil))) {
+            PBauteil = nullptr;
+        }
+        break;
+    }
+    case kQuelleFenster: {
+        TRFenster* neu = nullptr;
+        if (RFenster && FnstAusDatei) {
+            neu = FensterKatalog && InListe(&FensterKatalog->Liste, RFenster) ? RFenster : nullptr;
+        } else if (RFenster) {
+            neu = FensterMitNummer(v, fensterNummer_);
+        }
+        if (neu != RFenster) {
+            PFenster = nullptr;
+        }
+        RFenster = neu;
+        break;
+    }
+    case kQuelleBauteilKatalog:
+        std::erase_if(KatalogBauteile, [](TRBauteil* b) {
+            return !BauteilKatalog || !InListe(&BauteilKatalog->Liste, b);
+        });
+        AuswahlBauteileAnzahl = int(KatalogBauteile.size());
+        break;
+    case kQuelleFensterKatalog:
+        std::erase_if(KatalogFenster, [](TRFenster* f) {
+            return !FensterKatalog || !InListe(&FensterKatalog->Liste, f);
+        });
+        AuswahlBauteileAnzahl = int(KatalogFenster.size());
+        break;
+    case kQuelleVergleich: {
+        TRBauteil* b1 = BauteilFinden(VergleichBauteil1, bauteilNummer_, v, BtAusDatei);
+        bool katalog2 = VergleichBauteil2 && BtAusDatei;
+        TRBauteil* b2 = BauteilFinden(VergleichBauteil2, vergleich2Nummer_, v, katalog2);
+        if (b1 != VergleichBauteil1 || !BereichIn(b1, VergleichBereich1)) {
+            VergleichBereich1 = nullptr;
+        }
+        if (b2 != VergleichBauteil2 || !BereichIn(b2, VergleichBereich2)) {
+            VergleichBereich2 = nullptr;
+        }
+        VergleichBauteil1 = b1;
+        VergleichBauteil2 = b2;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---- Layout records -------------------------------------------------------------------------
+
+void TDatenWindow::LayoutAbgleichen() {
+    std::shared_ptr<const TLayoutSatz> satz = LayoutSatzHolen(!Katalogfenster());
+    if (satz == layoutStand_) {
+        return;
+    }
+    layoutStand_ = satz;
+    Layout = *satz;
+    Layout.GestaltungFuellen(Gestaltung);
+    Layout.ZahlenGroessen.Anwenden();
+    // The logo follows its record: a new file or switch builds it anew.
+    const TLogoGroessen& l = Layout.LogoGroessen;
+    std::string datei = l.LogoInclude ? std::string(l.LogoFilename) : std::string();
+    std::error_code f;
+    if (datei.empty() || !std::filesystem::is_regular_file(datei, f)) {
+        datei.clear();
+    }
+    if (datei != logoDatei_) {
+        logoDatei_ = datei;
+        logo_.reset();
+        if (!datei.empty()) {
+            logo_ = std::make_unique<TFirmenLogo>(datei);
+        }
+    }
+    FirmenLogo = logo_.get();
+    Logohoehe = logo_ ? logo_->Hoehe() + 2 : 0;
+}
+
+// ---- Window ---------------------------------------------------------------------------------
+
+void TDatenWindow::SetupWindow() {
+    TMDIChild::SetupWindow();
+    Seitenanzahl = 40;
+    Druckt = false;
+    LetzterBlock = 0;
+    SeitenformatSetzen(Ausgabeart == 6 || Ausgabeart == 7);
+    Bearbeiten = false;
+    std::fill(std::begin(Zeilen), std::begin(Zeilen) + 10, 0);
+    std::fill(std::begin(Spalten), std::begin(Spalten) + 10, 0);
+    Initialisierungslauf = 0;
+    LayoutInitialisieren();
+    LayoutBerechnen();
+}
+
+bool TDatenWindow::CanClose() {
+    if (!TMDIChild::CanClose()) {
+        return false;
+    }
+    if (Bearbeiten) {
+        Bearbeitungssperre = 1;
+        Bearbeiten = false;
+        EingabefeldUebernehmen();
+    }
+    return true;
+}
+
+bool TDatenWindow::Find(TEreignis& e) {
+    using T = TDatenWindow;
+    static const TAntworten<T> tabelle =
+        TAntworten<T>()
+            .Befehl(CM_BERICHT_DRUCKEN, &T::CmDrucken)
+            .Befehl(CM_BERICHT_DRUCKEREINRICHTUNG, &T::CmDruckereinrichtung)
+            .Befehl(CM_BERICHT_VORSCHAU, &T::CmVorschau)
+            .Freigabe(CM_BERICHT_DRUCKEN, &T::CeDrucken)
+            .Freigabe(CM_BERICHT_DRUCKEREINRICHTUNG, &T::CeDrucken)
+            .Freigabe(CM_BERICHT_VORSCHAU, &T::CeDrucken)
+            .Befehl(CM_BERICHT_DRUCKEN_MENUE, &T::CmDrucken)
+            .Nachricht(WM_BERICHT_PROJEKTGEAENDERT, &T::ProjektGeaendert);
+    return tabelle.Suchen(this, e) || TMDIChild::Find(e);
+}
+
+// ---- Dispatcher -----------------------------------------------------------------------------
+
+void TDatenWindow::SeiteVorbereiten(TDC& dc, int zeichnen) {
+    // 1: the layout records, read again only after the settings changed.
+    LayoutAbgleichen();
+    QuelleAbgleichen();
+    // 2: the first page number stored for the kind of the document's first block.
+    if (zeichnen) {
+        ErsteSeitennummer = 1;
+        BlockLaden(1);
+        const int art = AktuellerBlock.Blockart;
+        if (datenblaetter_ && datenblaetter_->PB) {
+            TFixDaten& pb = *datenblaetter_->PB;
+            if (art == 0) {
+                ErsteSeitennummer = pb.DeckblattErsteSeite;
+            } else if (art != 11) {
+                if (TSeitenDaten* d = pb.SpaltenFuer(art)) {
+                    ErsteSeitennummer = d->ErsteSeite;
+                }
+            }
+        } else if (DateiFixDaten) {
+            if (art == 4) {
+                ErsteSeitennummer = DateiFixDaten->BtSpalten.ErsteSeite;
+            } else if (art == 5) {
+                ErsteSeitennummer = DateiFixDaten->FnstSpalten.ErsteSeite;
+            }
+        }
+    }
+    // 3: header and footer texts with their placeholders expanded.
+    const TBtKopfzeileGroessen& k = Layout.KopfzeileGroessen;
+    const std::string texte[6] = {k.TextKopfzeileL, k.TextKopfzeileM, k.TextKopfzeileR,
+                                  k.TextFusszeileL, k.TextFusszeileM, k.TextFusszeileR};
+    KopfFusszeilenSetzen(texte, k.Seite, k.Datum, k.DateiDatum);
+    KopfFusszeilenAufbereiten(Katalogfenster());
+    // 4, 5: colours and switches.
+    Unterlegung1 = Layout.UnterlegungsGroessen.Farben[0];
+    Unterlegung3 = Layout.UnterlegungsGroessen.Farben[2];
+    Unterlegung4 = Layout.UnterlegungsGroessen.Farben[3];
+    SchichtgrafikEin = Layout.SeitenGroessen.Schichtgrafik;
+    KopfzeileEin = Layout.SeitenGroessen.Kopfzeile;
+    FusszeileEin = Layout.SeitenGroessen.Fusszeile;
+    // 6-8: page rectangle, block 0, the table steps.
+    PassAnfang(dc, zeichnen);
+    if (!Initialisierungslauf) {
+        Zeilenhoehe = 14;
+        Spaltenschritt = 5;
+        Tabellenzeilenhoehe = Zeilenhoehe + 5;
+        Spalteneinheit = 5;
+        if (flaeche_ && flaeche_->IsWindow()) {
+            Clientrechteck = flaeche_->GetClientRect();
+        }
+        SichtbareZeilen = Clientrechteck.Height() / Zeilenhoehe;
+    }
+}
+
+void TDatenWindow::TreiberAufrufen(TDC& dc, int zeichnen, TSeitentreiber treiber) {
+    const TTreiberFunktion& f = Treiber()[std::size_t(treiber)];
+    if (f) {
+        f(*this, dc, zeichnen);
+        return;
+    }
+    // No driver yet: one empty block carries the page furniture of the part.
+    FehlendeTreiber.push_back(treiber);
+    BlockAusgeben(dc, 0, zeichnen, [](TDC&, int) {});
+}
+
+void TDatenWindow::Teil(TDC& dc, int zeichnen, int blockart, TSeitentreiber treiber, bool rahmen,
+                        bool neueSeite, bool eingabefelderWeiter) {
+    if (neueSeite) {
+        NeueSeite();
+    }
+    DokumentteilBeginnen(blockart, eingabefelderWeiter);
+    if (rahmen && zeichnen && AufAktuellerSeite()) {
+        SeitenrahmenZeichnen(dc, true);
+    }
+    TreiberAufrufen(dc, zeichnen, treiber);
+}
+
+void TDatenWindow::SeitenAusgeben(TDC& dc, TRect& rect, int zeichnen) {
+    (void)rect;
+    if (!zeichnen) {
+        ++Layoutlaeufe;
+    }
+    FehlendeTreiber.clear();
+    SeiteVorbereiten(dc, zeichnen);
+    using S = TSeitentreiber;
+    TProjekt* v = Variante();
+    const bool volumen = v && v->V_e > 0;
+    const bool flaeche = v && v->A > 0;
+    const bool auswahl = AuswahlBauteileAnzahl > 0 || AuswahlFensterAnzahl > 0;
+    if ((Ausgabeart == 0 || Ausgabeart == 4) && !BtListeAusDatei && !FnstListeAusDatei) {
+        DokumentteilBeginnen(0);
+        TreiberAufrufen(dc, zeichnen, S::Deckblatt);
+    }
+    const int datenblattArt =
+        (Datenquelle == kQuelleFenster || Datenquelle == kQuelleFensterKatalog) ? 5 : 4;
+    switch (Ausgabeart) {
+    case 0:
+        Teil(dc, zeichnen, 1, S::EnEVNachweis, false, true);
+        if (volumen) {
+            Teil(dc, zeichnen, 10, S::VolumenFlaechen, false, true);
+        }
+        if (flaeche) {
+            Teil(dc, zeichnen, 11, S::Flaechenberechnung, false, true, true);
+        }
+        if (auswahl) {
+            Teil(dc, zeichnen, datenblattArt, S::Datenblaetter, false, true);
+        }
+        break;
+    case 1:
+        Teil(dc, zeichnen, 1, S::EnEVNachweis, true, false);
+        break;
+    case 2:
+        // The energy data have no content: the frame of an empty page.
+        DokumentteilBeginnen(2);
+        if (zeichnen && AufAktuellerSeite()) {
+            SeitenrahmenZeichnen(dc, true);
+        }
+        break;
+    case 3:
+        Teil(dc, zeichnen, 3, S::Massenermittlung, true, false);
+        break;
+    case 4:
+        if (auswahl) {
+            Teil(dc, zeichnen, datenblattArt, S::Datenblaetter, false, true);
+        }
+        break;
+    case 5:
+    case 9:
+    case 10:
+        DokumentteilBeginnen(datenblattArt);
+        if (zeichnen) {
+            SeitenrahmenZeichnen(dc, true);
+        }
+        TreiberAufrufen(dc, zeichnen, S::Datenblaetter);
+        break;
+    case 6:
+        Teil(dc, zeichnen, 6, S::Huellflaechen, true, false);
+        break;
+    case 7:
+        Teil(dc, zeichnen, 7, S::BauteilUebersicht, true, false);
+        break;
+    case 8:
+        if (volumen) {
+            Teil(dc, zeichnen, 10, S::VolumenFlaechen, true, false);
+        }
+        if (flaeche) {
+            Teil(dc, zeichnen, 11, S::Flaechenberechnung, false, true, true);
+        }
+        break;
+    case 11:
+        Teil(dc, zeichnen, 12, S::Perioden, true, false);
+        break;
+    case 12:
+    case 13:
+        Teil(dc, zeichnen, 13, S::TemperaturVergleich, true, false);
+        break;
+    case 14:
+        Teil(dc, zeichnen, 14, S::GlaserVergleich, true, false);
+        break;
+    case 15:
+        Teil(dc, zeichnen, 15, S::Anlagenbewertung, true, false);
+        break;
+    case 16:
+        Teil(dc, zeichnen, 16, S::Energieausweis, true, false);
+        break;
+    case 17:
+        Teil(dc, zeichnen, 17, S::Sommerschutz, true, false);
+        break;
+    case 18:
+        Teil(dc, zeichnen, 17, S::SommerschutzA1, true, false);
+        break;
+    case 19:
+        Teil(dc, zeichnen, 18, S::KfWCO2, true, false);
+        break;
+    default:
+        break;
+    }
+    PassEnde();
+    // Written after the pass, so that the page count is the one just laid out.
+    StatuszeileSchreiben();
+    // The parts still without their page content are named in the status bar.
+    Hinweistext.clear();
+    if (!FehlendeTreiber.empty()) {
+        std::string t = "Seiteninhalt noch nicht verfügbar: ";
+        for (std::size_t i = 0; i < FehlendeTreiber.size(); ++i) {
+            t += (i ? ", " : "") + std::string(SeitentreiberName(FehlendeTreiber[i]));
+        }
+        Hinweistext = Utf8NachAnsi(t);
+        if (StatusZeile && IstAktiv()) {
+            StatusZeile->SetHintText(Hinweistext.c_str());
+        }
+    }
+}
+
+void TDatenWindow::StatuszeileSchreiben() {
+    if (!Katalogfenster()) {
+        TProjekt* v = Variante();
+        Statustext[0] = v ? std::string(v->Name, strnlen(v->Name, sizeof v->Name)) : std::string();
+        Statustext[2] = LadeText(::ProjektGeaendert ? 7061 : 7073);
+    }
+    char t[64];
+    std::snprintf(t, sizeof t, "%s%d", "Seite 1          1 / ", Seitenanzahl);
+    Statustext[1] = t;
+    if (!StatusZeile) {
+        return;
+    }
+    if (!Katalogfenster()) {
+        StatusZeile->SetFeldText(StatusZeile->ProjektFeld, Statustext[0].c_str());
+        StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, Statustext[2].c_str());
+    }
+    if (IstAktiv()) {
+        StatusZeile->SetFeldText(StatusZeile->VarianteFeld, Statustext[1].c_str());
+    }
+}
+
+void TDatenWindow::SeiteInStatuszeile() {
+    char t[64];
+    std::snprintf(t, sizeof t, "Seite %d          %d / %d", AktuelleSeite + ErsteSeitennummer,
+                  AktuelleSeite + 1, Seitenanzahl);
+    if (StatusZeile && IstAktiv() && !Druckt) {
+        StatusZeile->SetFeldText(StatusZeile->VarianteFeld, t);
+    }
+}
+
+// ---- Refresh --------------------------------------------------------------------------------
+
+LRESULT TDatenWindow::ProjektGeaendert(WPARAM was, LPARAM) {
+    if ((was == 0 || was == 1) && SchichtgrafikEin && GrafikErneuern) {
+        GrafikErneuern = 0;
+        BauteilGrafikDatenNeu();
+    }
+    if (was == 1 || was == 2) {
+        LayoutInitialisieren();
+        LayoutBerechnen();
+        AktuelleSeite = std::min(AktuelleSeite, std::max(0, Seitenanzahl - 1));
+        RollbereichSetzen();
+        Invalidieren();
+    }
+    return 0;
+}
+
+void TDatenWindow::RollbereichSetzen() {
+    long breite = GetSystemMetrics(SM_CXSCREEN) < 800 ? 150 : 100;
+    Rollbereich = TSize(int(breite), Seitenabstand * Seitenanzahl);
+    if (flaeche_ && flaeche_->GetScroller()) {
+        TScroller* s = flaeche_->GetScroller();
+        s->SetUnits(Spaltenschritt, Zeilenhoehe);
+        s->SetRange(breite, Rollbereich.cy);
+    }
+}
+
+void TDatenWindow::Invalidieren() {
+    if (flaeche_ && flaeche_->IsWindow()) {
+        flaeche_->Invalidate(true);
+    }
+}
+
+// ---- Drawing --------------------------------------------------------------------------------
+
+void TDatenWindow::FlaecheGescrollt(long zeile) {
+    zeile = std::max(0L, zeile);
+    int seite = int(zeile / std::max(1, Seitenabstand));
+    seite = std::clamp(seite, 0, std::max(0, Seitenanzahl - 1));
+    AktuelleSeite = seite;
+    Ursprung.y = -int(zeile - long(seite) * Seitenabstand) * Zeilenhoehe;
+}
+
+void TDatenWindow::SeiteZeigen(int seite) {
+    seite = std::clamp(seite, 1, std::max(1, Seitenanzahl));
+    if (flaeche_ && flaeche_->GetScroller()) {
+        flaeche_->GetScroller()->ScrollTo(flaeche_->GetScroller()->XPos,
+                                          long(seite - 1) * Seitenabstand);
+    }
+    AktuelleSeite = seite - 1;
+    Ursprung.y = 0;
+    Invalidieren();
+}
+
+void TDatenWindow::Paint(TDC& dc, bool, TRect&) {
+    if (!Druckt) {
+        TRect sichtbar;
+        dc.GetClipBox(sichtbar);
+        dc.FillRect(sichtbar, TBrush(TColor(128, 128, 128)));
+        dc.SetViewportOrg(Ursprung);
+    }
+    const int seite = AktuelleSeite + 1;
+    SeiteZeichnen(dc, seite);
+}
+
+// ---- Hooks of the page engine ---------------------------------------------------------------
+
+TProjektangaben TDatenWindow::Projektangaben() {
+    return {};
+}
+
+void TDatenWindow::SeitenangabenAktualisieren() {
+    TBerichtSeiten::SeitenangabenAktualisieren();
+    if (Katalogfenster() || !OffenesProjekt) {
+        Seitenangaben.Projektdateipfad = " ";
+        Seitenangaben.Dateiname.clear();
+        Seitenangaben.Variante.clear();
+        return;
+    }
+    Seitenangaben.Projektdateipfad = OffenesProjekt->ProjektPfad();
+    Seitenangaben.Dateiname = OffenesProjekt->GetFileName(1);
+    TProjekt* v = Variante();
+    Seitenangaben.Variante = v ? std::string(v->Name, strnlen(v->Name, sizeof v->Name)) : "";
+}
+
+namespace {
+
+TSpaltensaetze SaetzeAus(TSeitenDaten* d, int blockart, bool feuchte) {
+    TSpaltensaetze s;
+    if (!d) {
+        return s;
+    }
+    auto& v = d->Saetze;
+    if (!v.empty()) {
+        s.satz[0] = v[0].Breite;
+        s.anzahl[0] = 20;
+    }
+    if (blockart == 2) {
+        for (int w = 2; w < 5; ++w) {
+            if (v.size() > std::size_t(w - 1)) {
+                s.satz[w] = v[std::size_t(w - 1)].Breite;
+                s.anzahl[w] = 20;
+            }
+        }
+    } else if (v.size() > 1) {
+        if (blockart == 4) {
+            s.satz[1] = v[1].Breite + (feuchte ? 0 : kFeuchteLayoutAnfang);
+            s.anzahl[1] = 11;
+        } else {
+            s.satz[1] = v[1].Breite;
+            s.anzahl[1] = 20;
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+TSpaltensaetze TDatenWindow::GespeicherteSpaltensaetze(int blockart) {
+    const bool feuchte = Gestaltung.FeuchteDaten == 1;
+    TSeitenDaten* d = nullptr;
+    if (datenblaetter_ && datenblaetter_->PB) {
+        d = datenblaetter_->PB->SpaltenFuer(blockart);
+    } else if (DateiFixDaten) {
+        d = blockart == 4   ? static_cast<TSeitenDaten*>(&DateiFixDaten->BtSpalten)
+            : blockart == 5 ? static_cast<TSeitenDaten*>(&DateiFixDaten->FnstSpalten)
+                            : nullptr;
+    }
+    if (!d) {
+        return TBerichtSeiten::GespeicherteSpaltensaetze(blockart);
+    }
+    return SaetzeAus(d, blockart, feuchte);
+}
+
+// ---- Printing -------------------------------------------------------------------------------
+
+namespace {
+
+// The pages of a report window on the printer: each page stretched over the printable area.
+class TDatenPrintout : public TPrintout {
+public:
+    TDatenPrintout(TDatenWindow& fenster, const char* titel)
+        : TPrintout(titel), fenster_(fenster) {}
+
+    void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override {
+        minPage = 1;
+        maxPage = std::max(1, fenster_.Seitenanzahl);
+        selFrom = selTo = 0;
+    }
+    bool HasPage(int seite) override { return seite >= 1 && seite <= fenster_.Seitenanzahl; }
+    void PrintPage(int seite, TRect&, unsigned) override {
+        TDC& dc = *GetDC();
+        const int vorher = fenster_.AktuelleSeite;
+        const TPoint ursprung = fenster_.Ursprung;
+        TAbbildungsStand alt = SeiteAufDruckbereich(
+            dc, GetPageSize(), TSize(fenster_.Seitenbreite, fenster_.Seitenhoehe));
+        fenster_.Druckt = true;
+        fenster_.Druckversatz = fenster_.Seitenabstand * (seite - 1);
+        fenster_.SeiteZeichnen(dc, seite);
+        fenster_.Druckt = false;
+        fenster_.Druckversatz = 0;
+        AbbildungZurueck(dc, alt, true);
+        fenster_.AktuelleSeite = vorher;
+        fenster_.Ursprung = ursprung;
+    }
+
+private:
+    TDatenWindow& fenster_;
+};
+
+} // namespace
+
+TPrinter& BerichtDrucker() {
+    static TPrinter drucker;
+    return drucker;
+}
+
+bool TDatenWindow::Drucken(TPrinter& drucker, bool gefragt) {
+    TDatenPrintout ausdruck(*this, GetCaption().c_str());
+    TPrintDialog::TData& d = drucker.GetSetup();
+    d.Orientation = (Seitenbreite > Seitenhoehe) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    d.MinPage = 1;
+    d.MaxPage = std::max(1, Seitenanzahl);
+    d.FromPage = 1;
+    d.ToPage = d.MaxPage;
+    bool ok = drucker.Print(this, ausdruck, gefragt);
+    Invalidieren();
+    return ok;
+}
+
+void TDatenWindow::CmDrucken() {
+    Drucken(BerichtDrucker(), true);
+}
+
+void TDatenWindow::CmDruckereinrichtung() {
+    BerichtDrucker().Setup(this);
+}
+
+void TDatenWindow::CmVorschau() {
+    TPrinter& drucker = BerichtDrucker();
+    TPrintDialog::TData& d = drucker.GetSetup();
+    d.Orientation = (Seitenbreite > Seitenhoehe) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    d.MinPage = 1;
+    d.MaxPage = std::max(1, Seitenanzahl);
+    d.FromPage = 1;
+    d.ToPage = std::min(2, d.MaxPage);
+    TVorschauArt art;
+    art.maxSeite = d.MaxPage;
+    auto* ausdruck = new TDatenPrintout(*this, GetCaption().c_str());
+    TVorschauFenster vorschau(this, drucker, ausdruck, GetCaption().c_str(), new TLayoutWindow(),
+                              art);
+    vorschau.Ausfuehren();
+    Invalidieren();
+}
+
+void TDatenWindow::CeDrucken(TCommandEnabler& ce) {
+    ce.Enable(Seitenanzahl > 0);
+}

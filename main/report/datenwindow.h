@@ -1,0 +1,252 @@
+// The report window: the MDI child that shows one paginated document of the open project or of
+// catalogue records, lays it out again when the project changes, and prints it. Its document
+// comes from its view mode (Ausgabeart): the dispatcher SeitenAusgeben runs one pass over the
+// table of view modes, setting the block kind of each document part and calling the part's page
+// driver. Page drivers are installed by the documents (SeitentreiberSetzen); a part whose driver
+// is missing shows the page furniture alone and says so in the status bar.
+//
+// The window holds the source of its document, its copy of the nine layout records (read again
+// only after the layout settings changed), the page state and the input-field records. The
+// component and window data-sheet fields and the page records of a variant are shared by every
+// project window of that variant and written back by each closing window for what it changed.
+#pragma once
+
+#include "main/report/datenblatt_daten.h"
+#include "main/report/layout_vorrat.h"
+#include "main/report/seitenwerk.h"
+#include "platform/qt/fenster_rahmen.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class TRBauteil;
+class TPBauteil;
+class TRFenster;
+class TPFenster;
+class TEinfachBauteil;
+class TProjekt;
+class TDatenWindow;
+class TBerichtFlaeche;
+class TPrinter;
+
+// The project-changed message: wParam 0 the editor's changes are final, 1 a component's
+// build-up changed, 2 values that alter no drawing.
+inline constexpr UINT WM_BERICHT_PROJEKTGEAENDERT = 0x5FE;
+// Commands of the report window.
+inline constexpr UINT CM_BERICHT_DRUCKEN = 24337;
+inline constexpr UINT CM_BERICHT_DRUCKEREINRICHTUNG = 24338;
+inline constexpr UINT CM_BERICHT_VORSCHAU = 24340;
+inline constexpr UINT CM_BERICHT_DRUCKEN_MENUE = 11842;
+
+// The page drivers of the documents, one per document part of the view-mode table.
+enum class TSeitentreiber : int {
+    Deckblatt,
+    EnEVNachweis,
+    VolumenFlaechen,
+    Flaechenberechnung,
+    Datenblaetter,
+    Massenermittlung,
+    Huellflaechen,
+    BauteilUebersicht,
+    Perioden,
+    TemperaturVergleich,
+    GlaserVergleich,
+    Anlagenbewertung,
+    Energieausweis,
+    Sommerschutz,
+    SommerschutzA1,
+    KfWCO2,
+    Anzahl
+};
+// A driver gets the window, the pass's device context and the draw flag.
+using TTreiberFunktion = std::function<void(TDatenWindow&, TDC&, int)>;
+// Installs a driver (an empty function removes it); returns the one installed before.
+TTreiberFunktion SeitentreiberSetzen(TSeitentreiber art, TTreiberFunktion f);
+// The document part's name as the status bar gives it.
+const char* SeitentreiberName(TSeitentreiber art);
+
+// Source kinds of a report window.
+enum : int {
+    kQuelleProjekt = 0,
+    kQuelleBauteil = 1,
+    kQuelleFenster = 2,
+    kQuelleBauteilKatalog = 3,
+    kQuelleFensterKatalog = 4,
+    kQuelleVergleich = 5,
+};
+
+// Size of a new report window by the system font's height and the screen's width.
+struct TBerichtFenstergroesse {
+    int Breite = 0;
+    int Hoehe = 0;
+    bool Maximiert = false;
+};
+TBerichtFenstergroesse BerichtFenstergroesse(int systemSchrift, int bildschirmBreite);
+
+// The component and window data-sheet fields and the page records of one variant, shared by
+// the project windows of that variant.
+struct TGeteilteDatenblaetter {
+    std::unique_ptr<TEBDatenblattDatenArray> EB;
+    std::unique_ptr<TFensterDatenblattDatenArray> FB;
+    std::unique_ptr<TFixDaten> PB;
+    int Referenzen = 0;
+};
+// The number of project windows holding the records of the variant whose page file is this
+// (0 when none does); the loads of side files so far (tests).
+int DatenblattReferenzen(const std::string& seitendatei);
+int DatenblattLadevorgaenge();
+
+class TDatenWindow : public TMDIChild, public TBerichtSeiten {
+public:
+    // Project: view mode, chosen components and windows (numbers; arrays of up to 400 read
+    // only when their count is at least 1).
+    TDatenWindow(TMDIClient& client, const char* titel, int ausgabeart, int bauteilAnzahl,
+                 int fensterAnzahl, const int* bauteile, const int* fenster);
+    // Catalogue lists of component or window types.
+    TDatenWindow(TMDIClient& client, const char* titel, int ausgabeart, int anzahl,
+                 TRBauteil* const* liste);
+    TDatenWindow(TMDIClient& client, const char* titel, int ausgabeart, int anzahl,
+                 TRFenster* const* liste);
+    // One component type (with its placed component or null): view mode 5.
+    TDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil, TPBauteil* platziert);
+    // One component type with a view mode.
+    TDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil, int ausgabeart);
+    // One window type (with its placed window or null): view mode 5.
+    TDatenWindow(TMDIClient& client, const char* titel, TRFenster* fenster, TPFenster* platziert);
+    // A comparison of components and sections.
+    TDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil1,
+                 TEinfachBauteil* bereich1, TRBauteil* bauteil2, TEinfachBauteil* bereich2,
+                 int ausgabeart);
+    ~TDatenWindow() override;
+
+    // ---- Source -----------------------------------------------------------------------------
+    int Datenquelle = kQuelleProjekt;
+    TMDIClient* Client = nullptr;
+    TRBauteil* RBauteil = nullptr;
+    TPBauteil* PBauteil = nullptr;
+    TRFenster* RFenster = nullptr;
+    TPFenster* PFenster = nullptr;
+    std::vector<TRBauteil*> KatalogBauteile;
+    std::vector<TRFenster*> KatalogFenster;
+    TRBauteil* VergleichBauteil1 = nullptr;
+    TEinfachBauteil* VergleichBereich1 = nullptr;
+    TRBauteil* VergleichBauteil2 = nullptr;
+    TEinfachBauteil* VergleichBereich2 = nullptr;
+    std::array<int, 400> AuswahlBauteile{};
+    int AuswahlBauteileAnzahl = 0;
+    std::array<int, 400> AuswahlFenster{};
+    int AuswahlFensterAnzahl = 0;
+
+    // True for a window of catalogue data.
+    bool Katalogfenster() const {
+        return BtAusDatei || FnstAusDatei || BtListeAusDatei || FnstListeAusDatei;
+    }
+    // The source records are looked up again before every pass: a record that left the
+    // variant or the catalogue since the window was opened is dropped (its pointer becomes
+    // null, a list loses it), so that the document is drawn without it.
+    void QuelleAbgleichen();
+
+    // ---- Input fields -----------------------------------------------------------------------
+    int EBGeaendert = 0, FBGeaendert = 0, PBGeaendert = 0, PBFGeaendert = 0;
+    std::unique_ptr<TDateiFixDaten> DateiFixDaten; // catalogue windows only
+    TEBDatenblattDaten EBArbeitsdaten;
+    TBtFensterDatenblattDaten FBArbeitsdaten;
+    // The shared records of a project window (null in a catalogue window).
+    TGeteilteDatenblaetter* Datenblaetter() const { return datenblaetter_; }
+    // For every component type of the current variant and each of its sections (type
+    // number, section number); for every window type its number.
+    void DatenblattSchluesselSammeln(std::vector<std::pair<int, int>>& bauteile,
+                                     std::vector<int>& fenster, int& bauteilAnzahl,
+                                     int& fensterAnzahl) const;
+
+    // ---- Layout records and values of every pass ----------------------------------------------
+    TLayoutSatz Layout;
+    TColor Unterlegung1, Unterlegung3, Unterlegung4;
+    TColor Hintergrundfarbe = TColor::White;
+    int SchichtgrafikEin = 1, KopfzeileEin = 0, FusszeileEin = 0;
+    // Re-reads nothing unless the layout settings changed since the last pass.
+    void LayoutAbgleichen();
+
+    // ---- Page state -------------------------------------------------------------------------
+    TPoint Ursprung;
+    int Druckversatz = 0;
+    int Zeilenhoehe = 14;
+    int Spaltenschritt = 5;
+    int SichtbareZeilen = 0;
+    TSize Rollbereich;
+    TRect Clientrechteck;
+
+    // ---- Status bar texts of the last pass --------------------------------------------------
+    // First, second and third text of the main window's status bar; the second is written only
+    // while this window is the active child.
+    std::string Statustext[3];
+    // The parts of the document whose page driver is missing, in the order of the pass.
+    std::vector<TSeitentreiber> FehlendeTreiber;
+    std::string Hinweistext;
+
+    // ---- Passes, refresh, printing ----------------------------------------------------------
+    void SeitenAusgeben(TDC& dc, TRect& rect, int zeichnen) override;
+    void SeiteVorbereiten(TDC& dc, int zeichnen);
+    // The handler of the project-changed message.
+    LRESULT ProjektGeaendert(WPARAM was, LPARAM = 0);
+    void BauteilGrafikDatenNeu();
+    // Draws the page AktuelleSeite of the screen into the context at the scroll origin.
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // Prints pages 1 to Seitenanzahl on the printer (with the print dialog when gefragt).
+    bool Drucken(TPrinter& drucker, bool gefragt);
+    // Shows page p (from 1) on the screen.
+    void SeiteZeigen(int seite);
+    // How many passes ran since the window was made (tests).
+    int Layoutlaeufe = 0;
+
+    bool CanClose() override;
+
+    // ---- Hooks of the page engine -----------------------------------------------------------
+    void SeiteInStatuszeile() override;
+    TProjektangaben Projektangaben() override;
+    TSpaltensaetze GespeicherteSpaltensaetze(int blockart) override;
+    void Invalidieren() override;
+    void SeitenangabenAktualisieren() override;
+
+    // The page area inside the child.
+    TBerichtFlaeche* Flaeche() const { return flaeche_; }
+    void FlaecheGescrollt(long zeile);
+
+protected:
+    void SetupWindow() override;
+    bool Find(TEreignis& e) override;
+
+private:
+    void Einrichten();
+    void Grundeinrichtung(const char* titel);
+    void Teil(TDC& dc, int zeichnen, int blockart, TSeitentreiber treiber, bool rahmen,
+              bool neueSeite, bool eingabefelderWeiter = false);
+    void TreiberAufrufen(TDC& dc, int zeichnen, TSeitentreiber treiber);
+    void StatuszeileSchreiben();
+    void CmDrucken();
+    void CmDruckereinrichtung();
+    void CmVorschau();
+    void CeDrucken(TCommandEnabler& ce);
+    void RollbereichSetzen();
+    TProjekt* Variante() const;
+
+    TGeteilteDatenblaetter* datenblaetter_ = nullptr;
+    std::string datenblattSchluessel_;
+    std::shared_ptr<const TLayoutSatz> layoutStand_;
+    std::unique_ptr<TFirmenLogo> logo_;
+    std::string logoDatei_;
+    TBerichtFlaeche* flaeche_ = nullptr;
+    // Keys of the source records, to find them again.
+    int bauteilNummer_ = -1, fensterNummer_ = -1, vergleich2Nummer_ = -1;
+};
+
+// The printer of the report windows.
+TPrinter& BerichtDrucker();
+
+// The edit lock of the report windows: 1 while no report window is in page-edit mode. (The
+// flag that component drawings are stale is the editors' GrafikErneuern.)
+extern int Bearbeitungssperre;
