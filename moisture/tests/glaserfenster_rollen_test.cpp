@@ -111,7 +111,7 @@ TEST_F(GlaserRollen, Tasten) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.taste) + (f.strg ? " mit Strg" : ""));
         Nach(f.von.x, f.von.y);
-        TasteEingeben(f.taste, f.strg ? UMSCHALT_STRG : 0, fenster->GetFlaeche());
+        TasteEingeben(f.taste, f.strg ? UINT(UMSCHALT_STRG) : 0u, fenster->GetFlaeche());
         EXPECT_EQ(Pos(), f.nach);
     }
 }
