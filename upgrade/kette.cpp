@@ -1,9 +1,11 @@
 #include "upgrade/kette.h"
 
 #include "upgrade/altformat.h"
+#include "upgrade/steps/convert_en1.h"
 #include "upgrade/steps/convert_en2.h"
 #include "upgrade/steps/convert_en3.h"
 #include "upgrade/steps/convert_en4.h"
+#include "upgrade/steps/convert_v7.h"
 
 #include <memory>
 
@@ -60,11 +62,13 @@ public:
 } // namespace
 
 const TKettenglieder& StandardKette() {
+    static TGliedZwischen<TConvert_InV7, TGesamtProjektVersion6, TGesamtProjektVersion7> v7;
+    static TGliedZwischen<TConvert_InENV1, TGesamtProjektVersion7, TGesamtProjektVersion8> en1;
     static TGliedZwischen<TConvert_InENV2, TGesamtProjektVersion8, TGesamtProjektVersion9> en2;
     static TGliedZwischen<TConvert_InENV3, TGesamtProjektVersion9, TGesamtProjektVersion10> en3;
     static TGliedENV4 en4;
     static const TKettenglieder kette = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, &en2,    &en3,    &en4};
+                                         &v7,     &en1,    &en2,    &en3,    &en4};
     return kette;
 }
 

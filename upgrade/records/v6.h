@@ -124,5 +124,5 @@ bool PBTListCondFunc1Version6(const TPBauteilVersion6& b, void* arg);
 
 using TProjektVersion6 = TAltVariante<TProjektVersion6Daten, TRBauteilVersion6, TPBauteilVersion6,
                                       TRFensterVersion6, TPFensterVersion6, TFassadeVersion6, 10>;
-using TGesamtProjektVersion6 = TGesamtProjektAlt<TProjektVersion6, 7, 260>;
+using TGesamtProjektVersion6 = TGesamtProjektAlt<TProjektVersion6, 6, 260>;
 static_assert(sizeof(TGesamtProjektVersion6::Bild) == 270);

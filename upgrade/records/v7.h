@@ -341,5 +341,5 @@ bool PBTListCondFunc1Version7(const TPBauteilVersion7& b, void* arg);
 using TProjektVersion7 =
     TAltVariante<TProjektVersion7Daten, TRBauteilVersion7, TPBauteilVersion7, TRFensterVersion7,
                  TPFensterVersion7, TFassadeVersion7, FensterartVersion7>;
-using TGesamtProjektVersion7 = TGesamtProjektAlt<TProjektVersion7, 8, 260>;
+using TGesamtProjektVersion7 = TGesamtProjektAlt<TProjektVersion7, 7, 260>;
 static_assert(sizeof(TGesamtProjektVersion7::Bild) == 270);

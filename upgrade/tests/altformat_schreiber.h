@@ -534,4 +534,366 @@ inline std::string EN2Datei(const std::vector<TENVariante>& varianten,
     return EN3Datei(varianten, version);
 }
 
+// ---- 6.00 and 7.00 ----
+// The offsets below are those of the record layouts of the two formats; v is 6 or 7. From the
+// material's name on, 7.00 keeps the 6.00 offsets of every record but the placed component's
+// last double, the component type after 66 and the variant after 52, which the functions shift
+// themselves.
+
+inline std::string Texte(const std::vector<TTextString>& t) {
+    std::string s;
+    for (const auto& z : t)
+        s.append(reinterpret_cast<const char*>(&z), sizeof z);
+    return s;
+}
+
+inline std::string Eintraege(const std::vector<TTypNummer>& e) {
+    std::string s;
+    for (const auto& t : e)
+        s.append(reinterpret_cast<const char*>(&t), sizeof t);
+    return s;
+}
+
+// A layer: material key (DIN, group 4), name, density, lambda, thickness, µ 5, number nr.
+inline std::string AltSchicht(int v, int nr, const char* name, double d, double lambda, double rho,
+                              std::vector<TTextString> texte = {}) {
+    const std::size_t m = v == 6 ? 350 : 362; // where the layer values begin
+    TBild b(m + 250);
+    b.i16(0, 0);
+    b.i16(2, 4);
+    b.i16(4, 0);
+    b.i16(6, 1);
+    b.i32(8, 17);
+    b.str(12, 35, name);
+    b.f64(47, rho);
+    b.f64(55, lambda);
+    b.f64(63, 5);
+    b.f64(71, 5);
+    b.f64(79, d);
+    b.slot(330);
+    b.f64(m + 182, -1.0); // mass
+    b.i16(m + 190, std::int16_t(nr));
+    b.i16(m + 192, 2);
+    return I16(std::int16_t(texte.size())) + b.Bytes() + Texte(texte);
+}
+
+// A section at 100 % with the given layers and a stored U that the upgrade must not keep.
+inline std::string AltAbschnitt(int v, const std::vector<std::string>& schichten,
+                                double uGespeichert = 9.99) {
+    TBild b(v == 6 ? 1136 : 1174);
+    b.str(0, 30, "Bereich 1");
+    b.i16(30, 0);
+    b.slot(32);
+    b.slot(94);
+    b.slot(98 + 330);
+    b.i16(98 + (v == 6 ? 540 : 552), -1);
+    if (v == 6) {
+        b.f64(698, 100.0);
+        b.f64(710, uGespeichert);
+        b.i16(1040, 1);
+    } else {
+        b.f64(710, 100.0);
+        b.f64(722, uGespeichert);
+        b.i16(1060, 1);
+    }
+    std::string s = I16(std::int16_t(schichten.size())) + b.Bytes();
+    for (const auto& l : schichten)
+        s += l;
+    return s;
+}
+
+// The wall's section: brick 240 mm (layer 0) and mineral wool 100 mm (layer 1), stored 1, 0.
+inline std::string AltWandabschnitt(int v, double uGespeichert = 9.99) {
+    return AltAbschnitt(
+        v,
+        {AltSchicht(v, 1, "Mineralwolle", 100, 0.040, 30),
+         AltSchicht(v, 0, "Mauerziegel", 240, 0.68, 1800, {Textzeile(0, "Vollziegel")})},
+        uGespeichert);
+}
+
+// A component type: 6.00 kind and sub-kind, or the 7.00 code in `art` (sub-kind unused).
+inline std::string AltBauteiltyp(int v, int nummer, int art, int unterart, const char* name,
+                                 const std::vector<std::string>& abschnitte,
+                                 const std::vector<TTypNummer>& verwendungen,
+                                 std::vector<TTextString> texte = {}, int kategorie = 2) {
+    TBild b(v == 6 ? 457 : 490);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, -1);
+    b.i32(8, -1);
+    b.str(12, 30, name);
+    b.i16(42, std::int16_t(nummer));
+    b.slot(44);
+    b.i16(66, std::int16_t(art));
+    TKlima klima;
+    klima.StandardDefinition();
+    TTemperatur t;
+    if (v == 6) {
+        b.i16(68, std::int16_t(unterart));
+        b.f64(70, 0.13);
+        b.f64(78, 0.04);
+        b.roh(86, &klima, sizeof klima);
+        b.roh(298, &t, sizeof t);
+        b.slot(354);
+        b.slot(358);
+        for (std::size_t o : {370, 378, 386, 394})
+            b.f64(o, -1.0);
+        b.i16(426, 1);
+        b.i16(431, std::int16_t(kategorie));
+        b.f64(449, -1.0);
+    } else {
+        b.i16(71, 2);
+        b.f64(79, 0.13);
+        b.f64(87, 0.04);
+        b.roh(95, &klima, sizeof klima);
+        b.roh(307, &t, sizeof t);
+        b.slot(363);
+        b.slot(367);
+        for (std::size_t o : {403, 411, 419, 427})
+            b.f64(o, -1.0);
+        b.i16(464, std::int16_t(kategorie));
+    }
+    std::string s = I16(std::int16_t(abschnitte.size())) + I16(std::int16_t(texte.size())) +
+                    I16(std::int16_t(verwendungen.size())) + b.Bytes();
+    for (const auto& a : abschnitte)
+        s += a;
+    return s + Texte(texte) + Eintraege(verwendungen);
+}
+
+inline std::string AltPlatziert(int v, int nummer, int typnummer, int fassade, double a,
+                                TTypNummer traeger = TTypNummer(-1, -1),
+                                const std::vector<TTypNummer>& einbauten = {}) {
+    TBild b(v == 6 ? 105 : 113);
+    b.i16(0, std::int16_t(nummer));
+    b.i32(2, -1);
+    char name[30];
+    std::snprintf(name, sizeof name, "Bauteil %d", nummer);
+    b.str(6, 30, name);
+    b.slot(47);
+    b.i16(51, std::int16_t(typnummer));
+    b.i16(53, std::int16_t(fassade));
+    b.i16(55, traeger.Typ);
+    b.i16(57, traeger.Nummer);
+    b.slot(65);
+    b.f64(69, a);
+    b.f64(77, a);
+    b.slot(85);
+    return I16(0) + I16(std::int16_t(einbauten.size())) + b.Bytes() + Eintraege(einbauten);
+}
+
+inline std::string AltFenstertyp(int v, int nummer, double u, double g,
+                                 const std::vector<TTypNummer>& verwendungen, double rahmen = 40.0,
+                                 double fuge = 1.0) {
+    TBild b(v == 6 ? 381 : 397);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, -1);
+    b.i32(8, -1);
+    char name[30];
+    std::snprintf(name, sizeof name, "Fenster %d", nummer);
+    b.str(12, 30, name);
+    b.i16(72, std::int16_t(nummer));
+    b.slot(74);
+    b.f64(78, g);
+    b.f64(86, fuge);
+    b.f64(102, rahmen);
+    b.f64(128, 1.0);
+    b.str(138, 45, "Isolierverglasung");
+    b.slot(v == 6 ? 369 : 385);
+    b.f64(v == 6 ? 373 : 389, u);
+    return I16(1) + I16(std::int16_t(verwendungen.size())) + b.Bytes() +
+           Texte({Textzeile(0, "Holzfenster")}) + Eintraege(verwendungen);
+}
+
+inline std::string AltPFenster(int nummer, int typnummer, int fassade, double a, int orientierung,
+                               TTypNummer traeger = TTypNummer(-1, -1)) {
+    TBild b(181);
+    b.slot(0);
+    b.i16(4, std::int16_t(typnummer));
+    b.i16(6, std::int16_t(nummer));
+    b.i32(8, -1);
+    char name[30];
+    std::snprintf(name, sizeof name, "Fenster %d", nummer);
+    b.str(12, 30, name);
+    b.i16(59, 1);
+    b.i16(61, 1);
+    b.slot(63);
+    b.slot(67);
+    b.f64(71, a);
+    b.f64(79, a);
+    b.f64(95, 1.0);
+    b.f64(103, 1.0);
+    b.i16(111, std::int16_t(orientierung));
+    b.f64(113, 90.0);
+    b.i16(129, std::int16_t(fassade));
+    b.i16(133, traeger.Typ);
+    b.i16(135, traeger.Nummer);
+    b.i16(139, -1);
+    b.f64(173, 1.0);
+    auto m = std::make_shared<TDimVolumen>();
+    m->Nummer = 0;
+    m->Wert = a;
+    std::strcpy(m->Name, "Fl\xe4"
+                         "che 1");
+    return I16(1) + I16(0) + b.Bytes() + Gespeichert(*m);
+}
+
+inline std::string AltFassade(int v, int nummer, int art, int orientierung,
+                              const std::vector<TTypNummer>& elemente) {
+    TBild b(v == 6 ? 220 : 479);
+    b.i16(0, std::int16_t(nummer));
+    b.str(2, 30, "Fassade 1");
+    b.slot(32);
+    b.slot(36);
+    b.i16(40, std::int16_t(art));
+    b.f64(60, 3.5);
+    b.f64(92, 1.0);
+    b.f64(100, 1.0);
+    b.i16(116, std::int16_t(orientierung));
+    b.f64(118, 1.0);
+    b.f64(126, 1.0);
+    b.f64(174, 0.8);
+    b.f64(182, 0.7);
+    b.f64(198, 90.0);
+    for (std::size_t o : {206, 208, 210})
+        b.i16(o, 1);
+    if (v == 7) {
+        b.i16(223, 4);
+        b.f64(225, 2.0);
+        b.f64(283 + 24, 0.02);
+        b.i32(475, 77);
+    }
+    return I16(std::int16_t(elemente.size())) + I16(0) + b.Bytes() + Eintraege(elemente);
+}
+
+// One variant of 6.00 or 7.00: its image and the blocks of its records.
+struct TAltVariante {
+    TBild bild;
+    std::vector<std::string> bauteile, pbauteile, fenster, pfenster;
+    std::vector<TTextString> texte1, texte2;
+    std::vector<std::string> fassaden, volumen;
+
+    explicit TAltVariante(int v) : bild(v == 6 ? 1398 : 1400) {
+        for (std::size_t k = 0; k < 10; ++k)
+            bild.slot((v == 6 ? 650 : 652) + 4 * k);
+    }
+    std::string Block() const {
+        std::string s;
+        for (std::size_t n : {bauteile.size(), pbauteile.size(), fenster.size(), pfenster.size(),
+                              texte1.size(), texte2.size(), fassaden.size(), volumen.size()})
+            s += I16(std::int16_t(n));
+        s += bild.Bytes();
+        for (const auto* l : {&bauteile, &pbauteile, &fenster, &pfenster})
+            for (const auto& r : *l)
+                s += r;
+        s += Texte(texte1) + Texte(texte2);
+        for (const auto* l : {&fassaden, &volumen})
+            for (const auto& r : *l)
+                s += r;
+        return s;
+    }
+};
+
+// The variant image's values: name, number, the next numbers, the joint coefficient of the
+// project, the flags, climate, temperatures, the nine texts, the heated volume and the
+// heating records. d is 0 for 6.00 and 2 for 7.00 (the shift behind offset 52).
+inline void AltVariantenbild(TBild& b, int v, int nummer, double fuge = 2.0) {
+    const std::size_t d = v == 6 ? 0 : 2;
+    char name[30];
+    std::snprintf(name, sizeof name, "Variante %d", nummer);
+    b.str(0, 30, name);
+    b.i16(30, std::int16_t(nummer));
+    b.i16(32, 10);
+    b.i16(34, 20);
+    b.f64(52 + d, fuge);
+    for (std::size_t o : {76, 78, 80, 82, 84, 100, 102})
+        b.i16(o + d, 1);
+    b.i16(72 + d, 3); // joint-permeability state
+    b.i16(84 + d, 1); // minimum and part limits met
+    b.i16(88 + d, 5); // building case (the second switch)
+    b.i16(90 + d, 2); // use class (the first switch)
+    b.i16(96 + d, 1);
+    TKlima klima;
+    klima.StandardDefinition();
+    b.roh(104 + d, &klima, sizeof klima);
+    TTemperatur t;
+    b.roh(316 + d, &t, sizeof t);
+    b.f64(372 + d, 20.0);
+    for (int k = 0; k < 9; ++k) {
+        char text[30];
+        std::snprintf(text, sizeof text, "Projekttext %d/%d", nummer, k);
+        b.str(380 + d + 30 * std::size_t(k), 30, text);
+    }
+    b.f64(864 + d, 2.4);   // window area
+    b.f64(912 + d, 155.8); // component area
+    b.f64(920 + d, 500.0); // heated volume
+    b.i16(936 + d, 1);
+    b.f64(963 + d, 15.0);
+    const std::size_t o = 981 + d;
+    b.str(o, 40, "Nach W\xe4rmeschutzverordnung");
+    b.f64(o + 40, 3500.0);
+    b.i16(o + 48, 1);
+    const std::size_t h = o + 50;
+    b.str(h, 50, "Standardheizung");
+    b.i16(h + 50, 1);
+    b.f64(h + 52, 90.0);
+    b.str(h + 60, 40, "Heiz\xf6l EL");
+    b.f64(h + 100, 9.0);
+    b.f64(h + 108, 11.0);
+    b.str(h + 116, 15, "Liter");
+    b.f64(h + 131, 0.45);
+    b.f64(h + 139, 0.27);
+    b.i16(h + 147, 1);
+    b.f64(h + 159, 60.0);
+    b.f64(h + 167, 15.0);
+    for (int k = 0; k < 15; ++k)
+        b.f64(h + 183 + 8 * std::size_t(k), -1.0);
+}
+
+// The small house in 6.00 or 7.00: a wall type 1 (6.00 kind 0, 7.00 code 0) with its section,
+// a type 2 of 6.00 kind 6 (7.00 code 7, a partition to an unheated room), placed components 4
+// and 3 of the wall and 7 of type 2, window type 0 with placed window 1 (2.4 m², U 1.4, g 0.6,
+// south) sitting in placed component 4, one facade listing them, a volume of 500 m³.
+inline TAltVariante AltHaus(int v, int nummer) {
+    TAltVariante h(v);
+    AltVariantenbild(h.bild, v, nummer);
+    const std::int16_t wand = 0;
+    const std::int16_t zwei = v == 6 ? 6 : 7;
+    const std::int16_t fenster = v == 6 ? 10 : 11;
+    h.bauteile = {
+        AltBauteiltyp(v, 1, 0, 0,
+                      "Au\xdf"
+                      "enwand",
+                      {AltWandabschnitt(v)}, {TTypNummer(wand, 4), TTypNummer(wand, 3)},
+                      {Textzeile(0, "Aufbau nach Herstellerangabe")}),
+        AltBauteiltyp(v, 2, zwei, 0, "Kellerwand", {AltWandabschnitt(v)}, {TTypNummer(zwei, 7)}),
+    };
+    h.pbauteile = {AltPlatziert(v, 4, 1, 0, 42.5, TTypNummer(-1, -1), {TTypNummer(fenster, 1)}),
+                   AltPlatziert(v, 3, 1, 0, 17.25), AltPlatziert(v, 7, 2, 0, 96)};
+    h.fenster = {AltFenstertyp(v, 0, 1.4, 0.6, {TTypNummer(fenster, 1)})};
+    h.pfenster = {AltPFenster(1, 0, 0, 2.4, 1, TTypNummer(wand, 4))};
+    h.texte1 = {Textzeile(0, "Zusatz")};
+    h.texte2 = {Textzeile(1, "zweite Zeile"), Textzeile(0, "erste Zeile")};
+    h.fassaden = {AltFassade(
+        v, 0, 1, 1,
+        {TTypNummer(wand, 4), TTypNummer(wand, 3), TTypNummer(zwei, 7), TTypNummer(fenster, 1)})};
+    auto vol = std::make_shared<TDimVolumen>();
+    vol->Nummer = 0;
+    vol->Wert = 500;
+    std::strcpy(vol->Name, "Volumen 1");
+    h.volumen = {Gespeichert(*vol)};
+    return h;
+}
+
+// A whole 6.00 or 7.00 file: header, number of variants, the 270-byte collection, the variants.
+inline std::string AltDatei(const std::vector<TAltVariante>& varianten, const char* version) {
+    TBild s(270);
+    s.str(0, 260, "C:\\PROJEKTE\\HAUS.PRO");
+    s.i16(260, 5);
+    s.slot(262);
+    s.slot(266);
+    std::string d = Kopf(version) + I16(std::int16_t(varianten.size())) + s.Bytes();
+    for (const auto& v : varianten)
+        d += v.Block();
+    return d;
+}
+
 } // namespace altformat

@@ -266,7 +266,7 @@ TEST(En3Datei, AbgelehnteUmwandlungLaesstDieDateiStehen) {
         {"keine Variante", altformat::EN3Datei({}), 11},
         {"andere Version", altformat::EN3Datei({altformat::EN3Haus(0)}, "EN_2.00"), 11},
         {"Variantennummer mit Lücke", altformat::EN3Datei({altformat::EN3Haus(3)}), 11},
-        {"noch nicht behandeltes Format", altformat::EN3Datei({altformat::EN3Haus(0)}), 8},
+        {"EN_3.00 als 7.00 gemeldet", altformat::EN3Datei({altformat::EN3Haus(0)}), 8},
         {"EN_3.00 als EN_2.00 gemeldet", altformat::EN3Datei({altformat::EN3Haus(0)}), 10},
         {"Code außerhalb", altformat::EN3Datei({altformat::EN3Haus(0)}), 12},
     };
