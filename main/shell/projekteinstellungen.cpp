@@ -1,5 +1,7 @@
 #include "main/shell/projekteinstellungen.h"
 
+#include "main/shell/projekteinstellungen_dialog.h"
+
 #include <utility>
 
 namespace {
@@ -22,5 +24,5 @@ void ProjekteinstellungenBearbeiten(TProjektDialog& dialog) {
         Haken()(dialog);
         return;
     }
-    // The settings wizard and the recalculation come with their own module.
+    ProjekteinstellungenImDialog(dialog);
 }
