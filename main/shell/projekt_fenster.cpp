@@ -324,8 +324,12 @@ void TProjektDialog::SetupWindow() {
     TDialog::SetupWindow();
     LayoutVorbereiten();
     BaeumeEinrichten();
-    // The rows of both trees come with the trees' own filling; a stored first width of 0
-    // lets the columns of the envelope tree fit their contents.
+    huellBaum_->ZiehartenSetzen(BL_ZIEHEN_HERAUS | BL_ZIEHEN_INNEN);
+    aufbauBaum_->ZiehartenSetzen(BL_ZIEHEN_HERAUS);
+    ErgebnisseAnzeigen();
+    HuellflaechenBaumFuellen();
+    BauteilaufbautenBaumFuellen();
+    // A stored first width of 0 lets the columns of the envelope tree fit their contents.
     if (huellSpalten_[0] == 0) {
         huellBaum_->SpaltenAnpassen(-1);
     }
@@ -449,8 +453,9 @@ void TProjektDialog::ProjekteinstellungenAendern() {
 }
 
 void TProjektDialog::Aktualisieren() {
-    // The results panel and the rows of both trees are filled by their own code; the status
-    // bar follows here.
+    ErgebnisseAnzeigen();
+    HuellflaechenBaumFuellen();
+    BauteilaufbautenBaumFuellen();
     StatusProjektZeigen();
 }
 
@@ -607,6 +612,12 @@ bool TProjektDialog::CanClose() {
 
 void TProjektDialog::CmEnter() {
     // Enter only ends an edit of a tree label; the dialog never closes on it.
+    if (EditFeld) {
+        TSftTree* baum = EditHuell ? huellBaum_ : aufbauBaum_;
+        if (EditierenBeenden()) {
+            baum->SetFocus();
+        }
+    }
 }
 
 void TProjektDialog::CmProjektSchliessen() {
@@ -621,12 +632,53 @@ void TProjektDialog::CmEinstellen() {
 
 bool TProjektDialog::Find(TEreignis& e) {
     using D = TProjektDialog;
-    static const TAntworten<D> tabelle = TAntworten<D>()
-                                             .Befehl(IDOK, &D::CmEnter)
-                                             .Befehl(IDCANCEL, &D::CmProjektSchliessen)
-                                             .Befehl(160, &D::CmEinstellen)
-                                             .Befehl(5001, &D::CmEinstellen)
-                                             .Befehl(6101, &D::CmEinstellen);
+    static const TAntworten<D> tabelle = [] {
+        TAntworten<D> t;
+        t.Befehl(IDOK, &D::CmEnter)
+            .Befehl(IDCANCEL, &D::CmProjektSchliessen)
+            .Befehl(160, &D::CmEinstellen)
+            .Befehl(5001, &D::CmEinstellen)
+            .Befehl(6101, &D::CmEinstellen)
+            .Befehl(511, &D::AufbauAlleAufklappen)
+            .Befehl(515, &D::AufbauAlleZuklappen)
+            .Befehl(116, &D::HuellAlleAufklappen)
+            .Befehl(115, &D::HuellAlleZuklappen)
+            .Befehl(512, &D::Markieren)
+            .Befehl(12005, &D::Markieren)
+            .Befehl(12105, &D::Markieren)
+            .Befehl(12209, &D::Markieren)
+            .Befehl(119, &D::AufbauMarkieren)
+            .Meldung(IDC_ZUSATZANFORDERUNG, CBN_SELCHANGE, &D::ZusatzanforderungAnzeigen);
+        for (UINT id : {12202u, 12203u, 11845u, 12207u, 12208u}) {
+            t.Freigabe(id, &D::CeKeineGruppe);
+        }
+        t.Freigabe(11844, &D::CePBauteil)
+            .Freigabe(11842, &D::CePBauteil)
+            .Freigabe(11846, &D::CeRBauteil)
+            .Freigabe(11843, &D::CeRBauteil)
+            .Freigabe(12205, &D::CeHuellZuordnen)
+            .Freigabe(12206, &D::CeNeuZuordnen);
+        for (UINT baum : {UINT(IDC_HUELLBAUM), UINT(IDC_AUFBAUBAUM)}) {
+            const bool h = baum == UINT(IDC_HUELLBAUM);
+            t.Meldung(baum, BLN_AUSWAHL, h ? &D::EvHuellAuswahl : &D::EvAufbauAuswahl)
+                .Meldung(baum, BLN_FOKUS, h ? &D::EvHuellFokus : &D::EvAufbauFokus)
+                .Meldung(baum, BLN_AUFKLAPPEN_MAUS,
+                         h ? &D::HuellZeileAufklappen : &D::AufbauZeileAufklappen)
+                .Meldung(baum, BLN_AUFKLAPPEN_TASTE,
+                         h ? &D::HuellZeileAufklappen : &D::AufbauZeileAufklappen)
+                .Meldung(baum, BLN_ZELLE_DOPPELKLICK,
+                         h ? &D::EvHuellEditieren : &D::EvAufbauEditieren)
+                .Meldung(baum, BLN_EDIT_ENDE, &D::EvEditEnde)
+                .Meldung(baum, BLN_EDIT_ABBRUCH, &D::EvEditAbbruch)
+                .Meldung(baum, BLN_KONTEXT_TASTE, h ? &D::EvHuellKontext : &D::EvAufbauKontext)
+                .Meldung(baum, BLN_KONTEXT_MAUS, h ? &D::EvHuellKontext : &D::EvAufbauKontext)
+                .Meldung(baum, BLN_ZIEHEN_BEGINN, h ? &D::HuellZiehen : &D::AufbauZiehen)
+                .Meldung(baum, BLN_ZIEHEN, h ? &D::HuellZiehen : &D::AufbauZiehen)
+                .Meldung(baum, BLN_ABLEGEN, h ? &D::HuellAblegen : &D::AufbauAblegen)
+                .Meldung(baum, BLN_ZIEHEN_ABBRUCH, &D::ZiehenAbbrechen);
+        }
+        return t;
+    }();
     return tabelle.Suchen(this, e) || TDialog::Find(e);
 }
 

@@ -5,6 +5,8 @@
 // whether to save when the project closes.
 #pragma once
 
+#include "main/shell/ergebnis_anzeige.h"
+#include "main/shell/projekt_baeume.h"
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/gdi.h"
 #include "platform/qt/dialog.h"
@@ -17,6 +19,7 @@
 
 class rarezevORARuzori;
 class TProjektWindow;
+class TEdit;
 
 inline constexpr int IDD_PROJEKT = 1002;
 // Controls of dialog 1002.
@@ -83,6 +86,68 @@ public:
     // Refreshes the results panel and both trees after a change.
     void Aktualisieren();
 
+    // ---- The two trees (projekt_dialog_baeume.cpp) ----
+    void HuellflaechenBaumFuellen();
+    void BauteilaufbautenBaumFuellen();
+    // Select the remembered row again after a refill (or the last one before it).
+    void HuellZeileWiederherstellen();
+    void AufbauZeileWiederherstellen();
+    void AufbauZeileFarbeZuruecksetzen(int zeile);
+    // The selection of a tree read from its current row, then the buttons.
+    void HuellAuswahlLesen();
+    void AufbauAuswahlLesen();
+    void SchaltflaechenAktualisieren();
+    // Removes every highlight of both trees.
+    void MarkierungAufheben();
+    // Highlights the placed items of a type; the first row, or -1.
+    int BauteilMarkieren(TRBauteil* b);
+    int FensterMarkieren(TRFenster* f);
+    void Markieren();
+    void AufbauMarkieren();
+    void AufbauAlleAufklappen();
+    void AufbauAlleZuklappen();
+    void HuellAlleAufklappen();
+    void HuellAlleZuklappen();
+    void HuellZeileAufklappen();
+    void AufbauZeileAufklappen();
+    // In-place editing of a name (huell: in the envelope tree).
+    void EditierenBeginnen(bool huell);
+    // False while the edit stays open (an empty name).
+    bool EditierenBeenden();
+    void EditierenAbbrechen();
+    // Drag feedback and drops of both trees.
+    void HuellZiehen();
+    void AufbauZiehen();
+    void HuellAblegen();
+    void AufbauAblegen();
+    void ZiehenAbbrechen();
+
+    // ---- Results panel (projekt_dialog_ergebnisse.cpp) ----
+    void ErgebnisseAnzeigen();
+    void ZusatzanforderungAnzeigen();
+    // What the panel shows since its last refill.
+    const TErgebnisTexte& Ergebnisse() const { return ergebnisse_; }
+
+    // Selection state of the trees; the pointers refer into the current variant.
+    int HuellZeileAktuell = 0;
+    int AufbauZeileAktuell = 0;
+    bool HuellAktiv = true;
+    std::vector<int> MarkierteAufbauZeilen;
+    std::vector<int> MarkierteHuellZeilen;
+    TFassade* Fassade = nullptr;
+    TRBauteil* RBauteil = nullptr;
+    TPBauteil* PBauteil = nullptr;
+    TRFenster* RFenster = nullptr;
+    TPFenster* PFenster = nullptr;
+    int Gruppe = -1;
+    TSftTree* ZielBaum = nullptr;
+    TEdit* EditFeld = nullptr;
+    bool EditHuell = false;
+    int EditZeile = -1;
+    int EditSpalte = -1;
+    // (kind, number) per entry of the drop-down list of defects.
+    std::vector<TTypNummer> ZusatzPaare;
+
     void SetProjektWindow(TProjektWindow* fenster) { projektWindow_ = fenster; }
     void SetClient(rarezevORARuzori* client) { client_ = client; }
     TProjektWindow* GetProjektWindow() const { return projektWindow_; }
@@ -115,6 +180,23 @@ protected:
     void EvTimer(UINT timerId) override;
 
 private:
+    // Notification handlers of the trees.
+    void EvHuellAuswahl();
+    void EvAufbauAuswahl();
+    void EvHuellFokus();
+    void EvAufbauFokus();
+    void EvHuellEditieren() { EditierenBeginnen(true); }
+    void EvAufbauEditieren() { EditierenBeginnen(false); }
+    void EvEditEnde() { EditierenBeenden(); }
+    void EvEditAbbruch() { EditierenAbbrechen(); }
+    void EvHuellKontext();
+    void EvAufbauKontext();
+    void CeKeineGruppe(TCommandEnabler& ce);
+    void CePBauteil(TCommandEnabler& ce);
+    void CeRBauteil(TCommandEnabler& ce);
+    void CeHuellZuordnen(TCommandEnabler& ce);
+    void CeNeuZuordnen(TCommandEnabler& ce);
+    void ZelleMarkieren(TSftTree* baum, int zeile, int spalten, bool an);
     void SpaltenLesen();
     void SpaltenSchreiben();
     void BaeumeEinrichten();
@@ -123,6 +205,7 @@ private:
     TSftTree* aufbauBaum_;
     TComboBox* zusatzanforderung_;
     std::vector<TGlyphButton*> glyphen_;
+    TErgebnisTexte ergebnisse_;
     std::array<TRect, 66> layout_{};
     bool layoutBereit_ = false;
     std::array<int, 3> huellSpalten_{};

@@ -1,5 +1,8 @@
 #include "main/shell/viruzo_client.h"
 
+#include "main/editors/editor_dienste.h"
+#include "main/shell/aenderung_melden.h"
+#include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/katalog_start.h"
 #include "main/shell/optionen.h"
 #include "main/shell/projekt_dateien.h"
@@ -160,6 +163,10 @@ rarezevORARuzori::rarezevORARuzori() {
     DialogDaten.Filter = "Projekt Dateien *.pro |*.pro|Alle Dateien *.* |*.*";
     DialogDaten.InitialDir = ProgrammPfad;
     DialogDaten.DefExt = "pro";
+    // The editors tell the other windows of their changes through the shell's broadcast.
+    EditorDienste().AenderungMelden = [](int was, int quelle) {
+        ProjektAenderungMelden(was, quelle);
+    };
 }
 
 rarezevORARuzori::~rarezevORARuzori() {
@@ -241,9 +248,23 @@ void rarezevORARuzori::CmAnProjektDialog() {
     }
 }
 
-// The windows these commands open come with their own classes; until a class exists its
-// command has nothing to open.
-void rarezevORARuzori::CmFensterOeffnen() {}
+// The windows these commands open come with their own classes, which install the function
+// that makes them; the checks of the commands run here.
+void rarezevORARuzori::CmFensterOeffnen() {
+    const UINT befehl = AktuellerBefehl();
+    switch (befehl) {
+    case 6103:
+    case 6104:
+    case 4000:
+    case 4005:
+    case 4010:
+        ListenfensterOeffnen(*this, befehl);
+        break;
+    default:
+        BerichtfensterOeffnen(*this, befehl);
+        break;
+    }
+}
 
 bool rarezevORARuzori::ProjektVorherSchliessen() {
     if (ProjektGeoeffnet && OffenesProjekt) {
@@ -378,7 +399,11 @@ bool TaschenrechnerStarten() {
 }
 
 void rarezevORARuzori::CmKontextHilfe() {
-    if (WinHelp(Handle(Hauptfenster()), HilfeDatei, HELP_FINDER, 0)) {
+    const int kontext = KontextHilfeNummer(GetActiveMDIChild());
+    const bool gezeigt = kontext != 0
+                             ? WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, DWORD(kontext))
+                             : WinHelp(Handle(Hauptfenster()), HilfeDatei, HELP_FINDER, 0);
+    if (gezeigt) {
         KontextHilfeBenutzt = true;
     }
 }

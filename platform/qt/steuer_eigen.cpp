@@ -247,8 +247,18 @@ TGlyphButton::TGlyphButton(TWindow* parent, int resourceId, UINT bitmapNummer, H
 
 void TGlyphButton::ErzeugeBildschirmfenster() {
     TButton::ErzeugeBildschirmfenster();
+    BildSetzen();
+}
+
+void TGlyphButton::SetBitmapNummer(UINT bitmapNummer) {
+    bitmap_ = bitmapNummer;
+    BildSetzen();
+}
+
+void TGlyphButton::BildSetzen() {
     if (auto* b = WidgetVon<QPushButton>(this)) {
         TBitmap bild = LoadBitmap(GetModule(), bitmap_);
+        b->setIcon(QIcon());
         if (!bild.IsNull()) {
             QImage img = AlsQImage(bild);
             // The glyphs' background colour is the colour of their lower left pixel.

@@ -124,11 +124,14 @@ public:
                  UINT bitmapNummer, HINSTANCE module = nullptr);
     TGlyphButton(TWindow* parent, int resourceId, UINT bitmapNummer, HINSTANCE module = nullptr);
     UINT GetBitmapNummer() const { return bitmap_; }
+    // Shows another bitmap of the module.
+    void SetBitmapNummer(UINT bitmapNummer);
 
 protected:
     void ErzeugeBildschirmfenster() override;
 
 private:
+    void BildSetzen();
     UINT bitmap_;
 };
 

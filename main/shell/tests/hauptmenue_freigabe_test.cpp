@@ -81,6 +81,11 @@ TEST(HauptmenueFreigabe, MitDemBeispielprojektAlleBefehle) {
     EXPECT_EQ(ProjektGeaendert, 0);
     EXPECT_EQ(ProjektUnbenannt, 0);
     for (UINT id : kWennOffen) {
+        // "Name kopieren" and "Temperaturverlauf" follow the selection of the project
+        // dialog's trees: a group header is selected after opening.
+        if (id == 11845 || id == 11844) {
+            continue;
+        }
         EXPECT_TRUE(Frei(shell.Rahmen(), id)) << id;
     }
     EXPECT_EQ(StatusZeile->GetFeldText(StatusZeile->ProjektFeld), "Projekt: einfamilienhaus.pbt");

@@ -20,6 +20,12 @@ QRect Umgerechnet(const TProjektDialog& d, const TRect& vorlage) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
+// The drop-down list of defects, once filled, is one line high while closed: its place and
+// width follow the layout, its height is the closed box's.
+QRect OhneListenhoehe(const QRect& r, int id) {
+    return id == IDC_ZUSATZANFORDERUNG ? QRect(r.topLeft(), QSize(r.width(), 0)) : r;
+}
+
 class TSchrift {
 public:
     explicit TSchrift(int hoehe) { BildschirmSetzen(1024, 768, hoehe); }
@@ -39,7 +45,9 @@ TEST(ProjektfensterLayout, EntwurfsgroesseLaesstVorlagenrechtecke) {
         EXPECT_EQ(d->Layout()[0], TRect(0, 0, entwurf.width(), entwurf.height()));
         d->LayoutAnpassen(TSize(w, h));
         for (const TLayoutEintrag& e : kProjektLayout) {
-            EXPECT_EQ(Lage(*d, e.id), Umgerechnet(*d, e.vorlage)) << e.id << " " << hoehe;
+            EXPECT_EQ(OhneListenhoehe(Lage(*d, e.id), e.id),
+                      OhneListenhoehe(Umgerechnet(*d, e.vorlage), e.id))
+                << e.id << " " << hoehe;
         }
         // The minimum tracking size of the window is the design size.
         EXPECT_EQ(static_cast<QWidget*>(OffenesFenster()->GetHandle())->minimumSize(), entwurf);
@@ -67,8 +75,9 @@ TEST(ProjektfensterLayout, MehrPlatzVerteilt) {
     EXPECT_EQ(Lage(*d, 107), Umgerechnet(*d, {58, 136, 92, 152}).translated(0, 20));
     EXPECT_EQ(Lage(*d, 114), Umgerechnet(*d, {194, 256, 282, 272}).translated(0, H));
     EXPECT_EQ(Lage(*d, 160), Umgerechnet(*d, {469, 6, 513, 22}).translated(W, 0));
-    EXPECT_EQ(Lage(*d, IDC_ZUSATZANFORDERUNG),
-              Umgerechnet(*d, {318, 213, 515, 268}).translated(W, 0));
+    EXPECT_EQ(OhneListenhoehe(Lage(*d, IDC_ZUSATZANFORDERUNG), IDC_ZUSATZANFORDERUNG),
+              OhneListenhoehe(Umgerechnet(*d, {318, 213, 515, 268}).translated(W, 0),
+                              IDC_ZUSATZANFORDERUNG));
     EXPECT_EQ(LayoutRechteck(TRect(0, 0, 10, 10), TMitgang::UntereKnoepfe, 1042, 569, true),
               TRect(0, 1, 10, 11));
     EXPECT_EQ(LayoutRechteck(TRect(0, 0, 10, 10), TMitgang::ObererBaum, 1042, 569, true),

@@ -1,0 +1,258 @@
+#include "main/shell/berichtfenster_oeffnen.h"
+
+#include "main/shell/aenderung_melden.h"
+#include "main/shell/shell_zustand.h"
+#include "main/shell/viruzo_client.h"
+#include "model/gesamtprojekt.h"
+#include "model/projekt.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
+#include "platform/qt/fenster_rahmen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+std::map<UINT, TBerichtFabrik>& Fabriken() {
+    static std::map<UINT, TBerichtFabrik> m;
+    return m;
+}
+
+// A report window of a command: its title, view mode and field of the shell state.
+struct TBerichtArt {
+    UINT befehl;
+    UINT titel;
+    int ansicht;
+    TWindow** feld;
+};
+
+const TBerichtArt kArten[] = {
+    {2492, 7030, 1, &ProjektDatenWindow}, {2491, 7032, 6, &FassadenDatenWindow},
+    {2494, 7034, 7, &BauteilViewWindow},  {2493, 7035, 8, &FlaechenDatenWindow},
+    {2497, 7037, 3, &MassenDatenWindow},  {2496, 7038, 15, &AnlagenbewertungWindow},
+    {6105, 7050, 17, &SWDatenWindow},     {6106, 7051, 18, &SWA1DatenWindow},
+};
+
+void Warnung(HWND owner, UINT text, UINT titel) {
+    MessageBox(owner, LadeText(text).c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+bool KeineElemente(const TProjekt& v) {
+    return v.PBauteile->IsEmpty() && v.PFenster->IsEmpty();
+}
+
+double Huellflaeche(const TProjekt& v) {
+    return v.A_Fenster + v.A_Bauteile;
+}
+
+// The checks of a command; false when it stops.
+bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
+    const int i = v.Verfahrensindex == 1 ? 1 : 0;
+    switch (befehl) {
+    case 2492: {
+        const int start = v.CanStartEnEV();
+        if (start == 1) {
+            Warnung(nullptr, 7024, 7023);
+            return false;
+        }
+        if (start == 2 || start == 3) {
+            char text[250];
+            std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+            MessageBox(nullptr, text, LadeText(7023).c_str(), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        const int verfahren = v.WelchesVerfahren();
+        if (verfahren == 0 && (Huellflaeche(v) <= 0 || v.V_e <= 0)) {
+            Warnung(client, 7031, 7030);
+            return false;
+        }
+        const int fall = v.WelcherNachweisEnEV();
+        if (verfahren == 0 && v.Innentemperatur == 0 && fall != 4 && fall != 5) {
+            if (v.AnlagenVerfahren == 0 && v.eP_BereichVerlassen[i]) {
+                Warnung(client, 7027, 7026);
+            } else if (v.AnlagenVerfahren == 1 && v.eP_BereichVerlassen[i]) {
+                Warnung(client, 7028, 7026);
+            } else if (v.AnlagenVerfahren == 2 && v.TabV_BereichVerlassen[i]) {
+                Warnung(client, 7029, 7026);
+            }
+        }
+        return true;
+    }
+    case 2491:
+    case 2494:
+        if (KeineElemente(v)) {
+            Warnung(client, 7033, befehl == 2491 ? 7032 : 7034);
+            return false;
+        }
+        return true;
+    case 2493:
+        if (KeineElemente(v)) {
+            Warnung(client, 7033, 7035);
+            return false;
+        }
+        if (Huellflaeche(v) <= 0 || v.V_e <= 0) {
+            Warnung(client, 7036, 7035);
+            return false;
+        }
+        return true;
+    case 2497:
+        v.Massenermittlung();
+        return true;
+    case 2496:
+        if (v.Innentemperatur != 0) {
+            Warnung(client, 7039, 7038);
+            return false;
+        }
+        if (v.AnlagenVerfahren != 2) {
+            Warnung(client, 7040, 7038);
+            return false;
+        }
+        if (!v.HeizungTabV && !v.TrinkwasserTabV && !v.LueftungTabV) {
+            Warnung(client, 7041, 7038);
+            return false;
+        }
+        if (v.TabV_BereichVerlassen[i]) {
+            Warnung(client, 7029, 7026);
+        }
+        return true;
+    case 6105:
+    case 6106: {
+        const auto* raeume = befehl == 6105 ? v.SWRaeume : v.SWRaeumeA1;
+        if (!raeume || raeume->IsEmpty()) {
+            Warnung(client, 7049, 7048);
+            return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+TWindow* Machen(TMDIClient& client, UINT befehl, UINT titel, int ansicht) {
+    auto it = Fabriken().find(befehl);
+    if (it == Fabriken().end() || !it->second) {
+        return nullptr;
+    }
+    TWindow* f = it->second(client, LadeText(titel).c_str(), ansicht);
+    if (f && !f->IsWindow()) {
+        f->Create();
+    }
+    return f;
+}
+
+} // namespace
+
+TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik) {
+    TBerichtFabrik vorher = std::move(Fabriken()[befehl]);
+    Fabriken()[befehl] = std::move(fabrik);
+    return vorher;
+}
+
+TWindow* BerichtfensterOeffnen(TMDIClient& client, UINT befehl) {
+    const TBerichtArt* art = nullptr;
+    for (const TBerichtArt& a : kArten) {
+        if (a.befehl == befehl) {
+            art = &a;
+        }
+    }
+    TProjekt* v = OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
+    if (!art || !v) {
+        return nullptr;
+    }
+    if (!Pruefen(befehl, client.GetHandle(), *v)) {
+        return nullptr;
+    }
+    if (*art->feld) {
+        (*art->feld)->BringWindowToTop();
+        return *art->feld;
+    }
+    *art->feld = Machen(client, befehl, art->titel, art->ansicht);
+    return *art->feld;
+}
+
+TWindow* ListenfensterOeffnen(TMDIClient& client, UINT befehl) {
+    auto* c = dynamic_cast<rarezevORARuzori*>(&client);
+    TWindow** feld = nullptr;
+    int* offen = nullptr;
+    UINT titel = 0;
+    switch (befehl) {
+    case 6103:
+        feld = &SWRaumWindow;
+        titel = 7050;
+        break;
+    case 6104:
+        feld = &SWA1RaumWindow;
+        titel = 7051;
+        break;
+    case 4000:
+        feld = &BaustoffKatalogWindow;
+        offen = &BaustoffKatalogOffen;
+        titel = 7064;
+        break;
+    case 4005:
+        feld = c ? &c->FensterKatalogWindow : nullptr;
+        offen = &FensterKatalogOffen;
+        titel = 7063;
+        break;
+    case 4010:
+        feld = c ? &c->BauteilKatalogWindow : nullptr;
+        offen = &BauteilKatalogOffen;
+        titel = 7065;
+        break;
+    default:
+        return nullptr;
+    }
+    if (!feld) {
+        return nullptr;
+    }
+    if (*feld && (!offen || *offen)) {
+        (*feld)->BringWindowToTop();
+        return *feld;
+    }
+    *feld = Machen(client, befehl, titel, 0);
+    return *feld;
+}
+
+int KontextHilfeNummer(const TWindow* f) {
+    if (!f) {
+        return 0;
+    }
+    const std::pair<TWindow*, int> einzelne[] = {{ProjektWindow, 1120},
+                                                 {SWRaumWindow, 1566},
+                                                 {SWA1RaumWindow, 1566},
+                                                 {ProjektDatenWindow, 1139},
+                                                 {EnergieDatenWindow, 1162},
+                                                 {MassenDatenWindow, 1164},
+                                                 {AnlagenbewertungWindow, 1509},
+                                                 {SWDatenWindow, 1567},
+                                                 {SWA1DatenWindow, 1567},
+                                                 {EnergiebedarfsausweisWindow, 1412},
+                                                 {KfWCO2Window, 1593},
+                                                 {FassadenDatenWindow, 1140},
+                                                 {BauteilViewWindow, 1141},
+                                                 {FlaechenDatenWindow, 1142},
+                                                 {WaermeschutzNachweisWindow, 1143},
+                                                 {FeuchteschutzNachweisWindow, 1144},
+                                                 {BtAusDateiWindow, 1146},
+                                                 {FnstAusDateiWindow, 1147},
+                                                 {TempVergleichWindow, 1167},
+                                                 {GlaserVergleichWindow, 1167}};
+    for (const auto& [fenster, nummer] : einzelne) {
+        if (fenster && fenster == f) {
+            return nummer;
+        }
+    }
+    const std::pair<const TFensterListe*, int> listen[] = {{&BauteilDatenWindows, 1146},
+                                                           {&FensterDatenWindows, 1147},
+                                                           {&PeriodenDatenWindows, 1163},
+                                                           {&VergleichDatenWindows, 1173}};
+    for (const auto& [liste, nummer] : listen) {
+        if (std::find(liste->begin(), liste->end(), f) != liste->end()) {
+            return nummer;
+        }
+    }
+    return 0;
+}

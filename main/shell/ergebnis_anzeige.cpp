@@ -1,0 +1,300 @@
+#include "main/shell/ergebnis_anzeige.h"
+
+#include "model/beschreibung.h"
+#include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/fenster.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/physics/anlage_fehlwerte.h"
+#include "model/projekt.h"
+#include "platform/kern/text.h"
+#include "utilities/odiruzi.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const std::string kLeer = " -- ";
+
+std::string A(const char* utf8) {
+    return Utf8NachAnsi(utf8);
+}
+
+std::string Name(const char* feld, std::size_t groesse) {
+    return std::string(feld, strnlen(feld, groesse));
+}
+
+std::string FassadenName(const TProjekt& v, int nummer) {
+    const TFassade* f = v.FassadeSuchen(nummer);
+    return f ? Name(f->Name, sizeof f->Name) : std::string();
+}
+
+// 'Bauteil "%s" in Hüllfläche "%s"' and the like, cut to 200 characters as the list takes them.
+std::string Eintrag(const char* vorne, const char* formatUtf8, const std::string& a,
+                    const std::string& b) {
+    char text[200];
+    const std::string format = std::string(vorne) + A(formatUtf8);
+    std::snprintf(text, sizeof text, format.c_str(), a.c_str(), b.c_str());
+    return text;
+}
+
+std::string BauteilEintrag(const TProjekt& v, const TPBauteil& b, const char* vorne) {
+    return Eintrag(vorne, "Bauteil \"%s\" in Hüllfläche \"%s\"",
+                   b.Typ ? Name(b.Typ->Name, sizeof b.Typ->Name) : std::string(),
+                   FassadenName(v, b.FassadenNummer));
+}
+
+std::string FensterEintrag(const TProjekt& v, const TPFenster& f, const char* vorne,
+                           const char* format) {
+    return Eintrag(vorne, format, f.Typ ? Name(f.Typ->Name, sizeof f.Typ->Name) : std::string(),
+                   FassadenName(v, f.FassadenNummer));
+}
+
+TTypNummer BauteilPaar(const TPBauteil& b) {
+    return TTypNummer(int16_t(b.Typ ? b.Typ->Bauteilart : -1), b.Nummer);
+}
+
+void Massnahme(const TProjekt& v, TErgebnisTexte& e) {
+    static const char* const neu[3] = {"Zu errichtendes Wohngebäude", "Zu errichtendes Bürogebäude",
+                                       "Zu errichtendes Gebäude"};
+    static const char* const erweiterung[3] = {"Bauliche Erweiterung: Wohngebäude",
+                                               "Bauliche Erweiterung: Bürogebäude",
+                                               "Bauliche Erweiterung: Gebäude"};
+    static const char* const innen[3] = {"mit normaler Innentemperatur",
+                                         "mit niedriger Innentemperatur",
+                                         "mit eingeschränkten Anforderungen"};
+    const int typ = std::clamp<int>(v.Nutzung, 0, 2);
+    std::string text;
+    if (v.Baumassnahme == 0) {
+        text = neu[typ];
+    } else if (v.ArtBestandsmassnahme == 1) {
+        text = erweiterung[typ];
+    } else {
+        text = "Einbau oder Ersatz von Außenbauteilen";
+    }
+    text += " ";
+    if (v.Innentemperatur >= 0 && v.Innentemperatur <= 2) {
+        text += innen[v.Innentemperatur];
+    }
+    e.felder[123] = A(text.c_str());
+
+    static const char* const besonders[6] = {
+        "Betriebsgebäude, das überwiegend zur Aufzucht oder zur Haltung von Tieren genutzt wird",
+        "Betriebsgebäude, soweit es nach seinem Verwendungszweck üblicherweise großflächig und "
+        "lang anhaltend offengehalten werden muss",
+        "Unterirdischer Bau",
+        "Unterglasanlage bzw. Kulturraum für Aufzucht, Vermehrung und Verkauf von Pflanzen",
+        "Traglufthalle, Zelt sowie sonstiges Gebäude, das dazu bestimmt ist, wiederholt "
+        "aufgestellt und zerlegt zu werden",
+        "Bestandteile des Heizsystems, die sich außerhalb des Gebäudes befinden"};
+    std::string art;
+    if (v.Innentemperatur == 2) {
+        const int b = v.EingeschraenkteGebaeudeart;
+        art = A(b >= 0 && b <= 5 ? besonders[b] : "mit eingeschränkten Anforderungen");
+    }
+    if (v.Nutzung == 2) {
+        art = Name(v.Projekttext, sizeof v.Projekttext);
+    }
+    e.felder[161] = art;
+}
+
+// The entries of what is not met, in the order the list shows them.
+void Maengel(const TProjekt& v, int verfahren, bool eP_gilt, TErgebnisTexte& e) {
+    std::string label;
+    auto zeigen = [&](const char* text) {
+        if (label.empty()) {
+            label = A(text);
+        }
+        e.listeSichtbar = true;
+    };
+    auto text = [&](const std::string& t, TTypNummer paar = TTypNummer(-1, -1)) {
+        e.eintraege.push_back({t, paar});
+    };
+
+    // Without e_P the primary energy cannot be compared: the list says why.
+    if (eP_gilt) {
+        const std::string grund = EPFehlgrundText(v.Anlagenfehlwerte);
+        if (!grund.empty()) {
+            zeigen("Anlagenaufwandszahl eP nicht verfügbar:");
+            text(grund);
+        }
+    }
+
+    if (verfahren == 1 && v.StatusBauteilverfahren == 2) {
+        zeigen("Nicht ausreichende Bauteile, nicht erfüllte Zusatzbedingungen:");
+        label = A("Nicht ausreichende Bauteile, nicht erfüllte Zusatzbedingungen:");
+        for (const TFassade* f : *v.Fassaden) {
+            if (f->StatusVorhangfassade == 2) {
+                text(Eintrag("", "Vorhangfassade \"%s\"", Name(f->Name, sizeof f->Name), ""));
+            }
+        }
+        for (const TPBauteil* b : *v.PBauteile) {
+            if (b->Typ && b->Typ->StatusU == 2) {
+                text(BauteilEintrag(v, *b, ""), BauteilPaar(*b));
+            }
+        }
+        for (const TPFenster* f : *v.PFenster) {
+            const TRFenster* t = f->Typ;
+            if (t && ((t->StatusU_w != 0 && t->U_w + f->DeltaU > t->U_wMax) || t->StatusU_g == 2)) {
+                text(FensterEintrag(v, *f, "", "Fenster \"%s\" in Hüllfläche \"%s\""),
+                     TTypNummer(TTypNummer::Fenster, f->Nummer));
+            }
+        }
+    }
+
+    if (v.AnforderungenErfuellt == 0) {
+        zeigen("Nicht erfüllte Zusatzanforderungen");
+        auto wenn = [&](bool bedingung, const char* t) {
+            if (bedingung) {
+                text(A(t));
+            }
+        };
+        wenn(v.SommerschutzPflicht && v.StatusSommerschutz == 2,
+             "Sommerlicher Wärmeschutz nicht erfüllt (EnEV §3 (4))");
+        wenn(v.AnfWaermebruecken == 2, "Wärmebrücken (EnEV §6 (2))");
+        wenn(v.StatusKessel == 2, "Inbetriebnahme von Heizkesseln:");
+        wenn(v.AnfKesselCE == 2, "  CE-Kennzeichnung (EnEV §11 (1))");
+        wenn(v.AnfKesselNT == 2, "  Niedertemperatur-/Brennwertkessel (EnEV §11 (2))");
+        wenn(v.AnfKesselAusnahme == 2, "  Jahres-Primärenergiebedarf (EnEV §11 (2))");
+        wenn(v.AnfKesselDaemmung == 2, "  Dämmung Heizkessel (EnEV §11 (4))");
+        wenn(v.StatusAnlage == 2, "Verteilungseinrichtungen und Warmwasseranlagen:");
+        wenn(v.AnfAnlage[0] == 2, "  Zentralheizung (EnEV §12 (1))");
+        wenn(v.AnfAnlage[4] == 2, "  Einrichtungen zur raumweisen Regelung (EnEV §12 (2))");
+        wenn(v.AnfAnlage[1] == 2, "  Umwälzpumpe (EnEV §12 (3))");
+        wenn(v.AnfAnlage[2] == 2, "  Zirkulationspumpe (EnEV §12 (4))");
+        wenn(v.AnfAnlage[3] == 2, "  Warmwasserspeicher (EnEV §12 (5))");
+        wenn(v.StatusRohrleitungen == 2, "Rohrleitungen und Armaturen:");
+        wenn(v.AnfRohrleitungen[2] == 2, "  Mindestdicken der Dämmschichten (EnEV Anh. 5 Tab 1)");
+        wenn(v.AnfRohrleitungen[0] == 2, "  Dämmmaterial 035 (EnEV Anh. 5 (2))");
+        wenn(v.AnfRohrleitungen[1] == 2, "  Mindestdicken der Dämmschichten (EnEV Anh. 5 (3))");
+        // The ventilation items have no status word of their own: their heading stands when
+        // one of them is not met.
+        const bool lueftung = std::any_of(std::begin(v.AnfLueftung), std::end(v.AnfLueftung),
+                                          [](int16_t s) { return s == 2; });
+        wenn(lueftung, "Mechanische Lüftungsanlagen:");
+        wenn(v.AnfLueftung[0] == 2, "  Dichtheitsnachweis (EnEV Anh. 1 2.10a)");
+        wenn(v.AnfLueftung[1] == 2, "  Gekühlte Zuluft (EnEV Anh. 1 2.10b)");
+        wenn(v.AnfLueftung[2] == 2, "  Luftwechesel (EnEV Anh. 1 2.10c)");
+        wenn(v.AnfLueftung[3] == 2, "  Kennwerte zur Wärmerückgewinnung (EnEV Anh. 1 2.10)");
+        wenn(v.AnfLueftung[4] == 2, "  Beeinflussung durch den Nutzer (EnEV Anh. 1 2.10)");
+        wenn(v.AnfLueftung[5] == 2, "  Nutzung der rückgewonnenen Wärme (EnEV Anh. 1 2.10)");
+        if (v.StatusFugendurchlaessigkeit == 2) {
+            text(A("Fugendurchlässigkeit (EnEV § 5 (1))"));
+            for (const TPFenster* f : *v.PFenster) {
+                if (f->FugenklasseErfuellt == 0) {
+                    text(FensterEintrag(v, *f, "      ", "bei Fenster \"%s\" in Hüllfläche \"%s\""),
+                         TTypNummer(TTypNummer::Fenster, f->Nummer));
+                }
+            }
+        }
+        if (v.StatusMindestwaermeschutz == 2) {
+            text(A("Mindestwärmeschutz (DIN 4108-2)"));
+            for (const TPBauteil* b : *v.PBauteile) {
+                if (b->Typ && b->Typ->MindestwaermeschutzErfuellt == 0) {
+                    text(BauteilEintrag(v, *b, "  "), BauteilPaar(*b));
+                }
+            }
+        }
+        if (v.StatusRollladenkasten == 2) {
+            text(A("Mindestwärmeschutz Rollladenkasten(DIN 4108-2)"));
+            for (const TPBauteil* b : *v.PBauteile) {
+                if (b->Typ && b->Typ->StatusRollladenkasten == 2) {
+                    text(BauteilEintrag(v, *b, "  "), BauteilPaar(*b));
+                }
+            }
+        }
+    }
+    e.felder[205] = label;
+}
+
+} // namespace
+
+std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
+    char text[64];
+    if (wert > grenze) {
+        std::snprintf(text, sizeof text, "%G", wert);
+    } else if (wert > 0) {
+        DOR_odiruzi(text, "%3.2lf", wert);
+    } else {
+        return kLeer;
+    }
+    return text + A(einheit);
+}
+
+TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& beschreibung) {
+    TErgebnisTexte e;
+    e.felder[125] = Name(beschreibung.Zeile[0], sizeof beschreibung.Zeile[0]);
+    e.felder[122] = Name(beschreibung.Zeile[2], sizeof beschreibung.Zeile[2]);
+    Massnahme(v, e);
+
+    const bool berechenbar = v.CanStartEnEV() == 0;
+    const int verfahren = v.WelchesVerfahren();
+    const int i = v.Verfahrensindex == 1 ? 1 : 0;
+    const bool wohnen = v.Nutzung == 0;
+    bool eP_gilt = false;
+
+    if (verfahren != 0) {
+        for (int id : {157, 156, 155, 162, 163, 170, 171, 152, 131}) {
+            e.felder[id] = kLeer;
+        }
+        e.felder[147] = "Primärenergiebed. QP'";
+        e.felder[149] = A("kWh/m³a");
+        e.felder[128] = verfahren == 2   ? "Prüfung: Inbetriebnahme von Heizkesseln"
+                        : verfahren == 1 ? "Prüfung nach dem Bauteil - Verfahren"
+                                         : "";
+        e.felder[147] = A(e.felder[147].c_str());
+    } else {
+        e.felder[128] = "Prüfung nach dem A/Ve - Verfahren";
+        const double flaeche = v.A_Fenster + v.A_Bauteile;
+        e.felder[157] = ErgebnisZahl(v.V_e, " m³");
+        e.felder[156] = ErgebnisZahl(flaeche, " m²");
+        e.felder[155] = v.V_e > 0 ? ErgebnisZahl(flaeche / v.V_e, " 1/m", 99999.0) : kLeer;
+        e.felder[152] = v.A_N > 0 && wohnen ? ErgebnisZahl(v.A_N, " m²") : kLeer;
+        if (v.Innentemperatur == 1) {
+            e.felder[162] = e.felder[163] = e.felder[131] = kLeer;
+            e.felder[170] = ErgebnisZahl(v.H_T_Strich[0]);
+            e.felder[171] = ErgebnisZahl(v.H_T_Strich_max);
+        } else if (v.Innentemperatur == 0) {
+            if (berechenbar) {
+                e.felder[147] = A(wohnen ? "Primärenergiebed. QP''" : "Primärenergiebed. QP'");
+                e.felder[149] = A(wohnen ? "kWh/m²a" : "kWh/m³a");
+                const double q = wohnen ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i];
+                e.felder[162] = ErgebnisZahl(q);
+                e.felder[163] = ErgebnisZahl(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max);
+                eP_gilt = true;
+                // e_P without a value shows no number: the list of defects says why.
+                if (q <= 0 || v.Anlagenfehlwerte.eP_Fehlt[i]) {
+                    e.felder[131] = kLeer;
+                } else {
+                    e.felder[131] = ErgebnisZahl(v.e_P[i]);
+                }
+            } else {
+                e.felder[162] = e.felder[163] = e.felder[131] = kLeer;
+            }
+            e.felder[170] = ErgebnisZahl(v.H_T_Strich[i]);
+            e.felder[171] = ErgebnisZahl(v.H_T_Strich_max);
+        }
+    }
+    e.felder[128] = A(e.felder[128].c_str());
+
+    if (berechenbar && v.NachweisErfuellt == 1) {
+        e.felder[169] = A("Der Nachweis nach Energieeinsparverordnung ist erfüllt!");
+        e.bild = BMP_NACHWEIS_ERFUELLT;
+    } else if (berechenbar) {
+        e.felder[169] = A("Der Nachweis nach Energieeinsparverordnung ist NICHT erfüllt!");
+        e.bild = BMP_NACHWEIS_NICHT_ERFUELLT;
+    } else {
+        e.felder[169] =
+            A("Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");
+        e.bild = BMP_NACHWEIS_NICHT_GEFUEHRT;
+    }
+
+    e.felder[205] = "";
+    if (berechenbar) {
+        Maengel(v, verfahren, eP_gilt, e);
+    }
+    return e;
+}
