@@ -329,12 +329,6 @@ const TStringEintrag kTexte[] = {
     {7711, "Straße"},
     {7712, "Ort"},
     {7713, "Bauherr"},
-
-    // Cover page: project data table
-    {7710, "Bauvorhaben"},
-    {7711, "Straße"},
-    {7712, "Ort"},
-    {7713, "Bauherr"},
 };
 
 } // namespace
