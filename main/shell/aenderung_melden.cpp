@@ -12,9 +12,6 @@
 #include <algorithm>
 #include <map>
 
-TWindow* WaermeschutzNachweisWindow = nullptr;
-TWindow* FeuchteschutzNachweisWindow = nullptr;
-
 namespace {
 
 std::map<const TWindow*, TFensterInhalt>& Inhalte() {
@@ -35,26 +32,14 @@ bool AbschnittGleich(const TAbschnittSchluessel& a, const TAbschnittSchluessel& 
     return a.Typnummer != -1 || a.Schluessel == b.Schluessel;
 }
 
-TWindow** const kEinzelne[] = {&SWRaumWindow,
-                               &SWA1RaumWindow,
-                               &ProjektDatenWindow,
-                               &EnergieDatenWindow,
-                               &TempVergleichWindow,
-                               &GlaserVergleichWindow,
-                               &MassenDatenWindow,
-                               &AnlagenbewertungWindow,
-                               &EnergiebedarfsausweisWindow,
-                               &KfWCO2Window,
-                               &SWDatenWindow,
-                               &SWA1DatenWindow,
-                               &FassadenDatenWindow,
-                               &BauteilViewWindow,
-                               &FlaechenDatenWindow,
-                               &BtAusDateiWindow,
-                               &FnstAusDateiWindow,
-                               &BaustoffKatalogWindow,
-                               &WaermeschutzNachweisWindow,
-                               &FeuchteschutzNachweisWindow};
+TWindow** const kEinzelne[] = {
+    &SWRaumWindow,        &SWA1RaumWindow,         &ProjektDatenWindow,
+    &EnergieDatenWindow,  &TempVergleichWindow,    &GlaserVergleichWindow,
+    &MassenDatenWindow,   &AnlagenbewertungWindow, &EnergiebedarfsausweisWindow,
+    &KfWCO2Window,        &SWDatenWindow,          &SWA1DatenWindow,
+    &FassadenDatenWindow, &BauteilViewWindow,      &FlaechenDatenWindow,
+    &BtAusDateiWindow,    &FnstAusDateiWindow,     &BaustoffKatalogWindow,
+    &WaermeschutzWindow,  &FeuchteschutzWindow};
 
 TFensterListe* const kListen[] = {
     &FensterDatenWindows,  &BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
@@ -203,10 +188,10 @@ int ProjektAenderungMelden(int wParam, int lParam) {
         }
         melden(MassenDatenWindow);
     }
-    for (TWindow* f : {AnlagenbewertungWindow, EnergiebedarfsausweisWindow, KfWCO2Window,
-                       FassadenDatenWindow, BauteilViewWindow, FlaechenDatenWindow,
-                       WaermeschutzNachweisWindow, FeuchteschutzNachweisWindow, TempVergleichWindow,
-                       GlaserVergleichWindow, SWA1DatenWindow, SWDatenWindow}) {
+    for (TWindow* f :
+         {AnlagenbewertungWindow, EnergiebedarfsausweisWindow, KfWCO2Window, FassadenDatenWindow,
+          BauteilViewWindow, FlaechenDatenWindow, WaermeschutzWindow, FeuchteschutzWindow,
+          TempVergleichWindow, GlaserVergleichWindow, SWA1DatenWindow, SWDatenWindow}) {
         melden(f);
     }
     if (ProjektGeoeffnet) {

@@ -56,11 +56,6 @@ bool GlaserWindowListCondFunc1(TWindow* f, void* abschnitt);
 // The first window of the list that the predicate accepts, or null.
 TWindow* FensterSuchen(const TFensterListe& liste, bool (*bedingung)(TWindow*, void*), void* arg);
 
-// The heat-protection and moisture-protection proof windows of the proofs dialog: their
-// owner sets them while they are open.
-extern TWindow* WaermeschutzNachweisWindow;
-extern TWindow* FeuchteschutzNachweisWindow;
-
 // Posts the project-changed message (0x5FE with wParam, lParam) to every open window in the
 // fixed order; the periodic heat storage of the periodic sheets' types and the mass take-off
 // are brought up to date on the way. Returns the result of the last post (1 posted).

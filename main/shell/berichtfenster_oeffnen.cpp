@@ -220,26 +220,17 @@ int KontextHilfeNummer(const TWindow* f) {
     if (!f) {
         return 0;
     }
-    const std::pair<TWindow*, int> einzelne[] = {{ProjektWindow, 1120},
-                                                 {SWRaumWindow, 1566},
-                                                 {SWA1RaumWindow, 1566},
-                                                 {ProjektDatenWindow, 1139},
-                                                 {EnergieDatenWindow, 1162},
-                                                 {MassenDatenWindow, 1164},
-                                                 {AnlagenbewertungWindow, 1509},
-                                                 {SWDatenWindow, 1567},
-                                                 {SWA1DatenWindow, 1567},
-                                                 {EnergiebedarfsausweisWindow, 1412},
-                                                 {KfWCO2Window, 1593},
-                                                 {FassadenDatenWindow, 1140},
-                                                 {BauteilViewWindow, 1141},
-                                                 {FlaechenDatenWindow, 1142},
-                                                 {WaermeschutzNachweisWindow, 1143},
-                                                 {FeuchteschutzNachweisWindow, 1144},
-                                                 {BtAusDateiWindow, 1146},
-                                                 {FnstAusDateiWindow, 1147},
-                                                 {TempVergleichWindow, 1167},
-                                                 {GlaserVergleichWindow, 1167}};
+    const std::pair<TWindow*, int> einzelne[] = {
+        {ProjektWindow, 1120},          {SWRaumWindow, 1566},
+        {SWA1RaumWindow, 1566},         {ProjektDatenWindow, 1139},
+        {EnergieDatenWindow, 1162},     {MassenDatenWindow, 1164},
+        {AnlagenbewertungWindow, 1509}, {SWDatenWindow, 1567},
+        {SWA1DatenWindow, 1567},        {EnergiebedarfsausweisWindow, 1412},
+        {KfWCO2Window, 1593},           {FassadenDatenWindow, 1140},
+        {BauteilViewWindow, 1141},      {FlaechenDatenWindow, 1142},
+        {WaermeschutzWindow, 1143},     {FeuchteschutzWindow, 1144},
+        {BtAusDateiWindow, 1146},       {FnstAusDateiWindow, 1147},
+        {TempVergleichWindow, 1167},    {GlaserVergleichWindow, 1167}};
     for (const auto& [fenster, nummer] : einzelne) {
         if (fenster && fenster == f) {
             return nummer;

@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         fenster.clear();
         ShellZustandZuruecksetzen();
-        WaermeschutzNachweisWindow = FeuchteschutzNachweisWindow = nullptr;
+        WaermeschutzWindow = FeuchteschutzWindow = nullptr;
     }
     TWindow* Neu(const std::string& name) {
         fenster.push_back(std::make_unique<TProtokollFenster>(name));
@@ -83,8 +83,8 @@ TEST_F(TRegisterTest, FesteReihenfolgeZweiMeldungenJeFenster) {
     SWA1DatenWindow = Neu("swa1daten");
     GlaserVergleichWindow = Neu("glaservergleich");
     TempVergleichWindow = Neu("tempvergleich");
-    FeuchteschutzNachweisWindow = Neu("feuchte");
-    WaermeschutzNachweisWindow = Neu("waerme");
+    FeuchteschutzWindow = Neu("feuchte");
+    WaermeschutzWindow = Neu("waerme");
     FlaechenDatenWindow = Neu("flaechen");
     BauteilViewWindow = Neu("bauteilview");
     FassadenDatenWindow = Neu("fassaden");
