@@ -6,6 +6,7 @@
 #include "manager/programmpfade.h"
 #include "manager/texte.h"
 #include "platform/kern/messagebox.h"
+#include "platform/system/prozess.h"
 
 #include <exception>
 
@@ -23,8 +24,9 @@ int KvverwaltStarten(int argc, char** argv) {
         Application->ProcessMessages();
         // 2.-3. The start argument and the program paths.
         ProgrammPfadeSetzen(ExeOrdner(), StartArgumentAus(argc, argv));
-        // 4. The application.
+        // 4. The application, and listening for the messages of the programs it starts.
         Application->Title = "QKS Gebplanik";
+        BusStarten("kvverwalt");
         // 5. The forms; the main form opens the most recent project.
         form = new TFormPjVerw(nullptr);
         Application->SetMainForm(form);
@@ -44,5 +46,6 @@ int KvverwaltStarten(int argc, char** argv) {
     delete about;
     delete form;
     delete intro;
+    BusBeenden();
     return 0;
 }

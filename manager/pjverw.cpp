@@ -87,6 +87,9 @@ std::string MitEndung(const std::string& pfad, const char* endung) {
 
 TFormPjVerw::TFormPjVerw(TComponent* AOwner) : TForm(AOwner) {
     Aufbauen();
+    // The messages of viruzo (come to the front, read the description again).
+    busEmpfaenger_ = BusEmpfaengerHinzufuegen(
+        [this](UINT msg, WPARAM wParam, LPARAM lParam) { return Perform(msg, wParam, lParam); });
 
     // 1. The description record gets its defaults.
     verwaltung::BeschreibungInit(BeschreibungsSatz);
@@ -112,6 +115,7 @@ TFormPjVerw::TFormPjVerw(TComponent* AOwner) : TForm(AOwner) {
 }
 
 TFormPjVerw::~TFormPjVerw() {
+    BusEmpfaengerEntfernen(busEmpfaenger_);
     LetzteDateien.reset();
 }
 

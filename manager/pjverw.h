@@ -6,6 +6,7 @@
 #include "manager/beschreibungsdatei.h"
 #include "manager/lastfile.h"
 #include "platform/formulare/formular.h"
+#include "platform/kern/messagebox.h"
 #include "platform/system/prozess.h"
 #include "platform/system/standarddialoge.h"
 
@@ -109,8 +110,9 @@ public:
     std::string ProjektDatei;
     std::string SchallDatei;
     int32_t ListenIndex = -1;
-    TProzess EnEVProzess;
-    TProzess SchallProzess;
+    // The processes last started (null before the first start; a new start replaces them).
+    std::unique_ptr<TProzess> EnEVProzess;
+    std::unique_ptr<TProzess> SchallProzess;
     verwaltung::TBeschreibung BeschreibungsSatz;
     bool ProjektOffen = false;
 
@@ -152,9 +154,21 @@ public:
 
     // Turns a project data file of the earlier program into a new project.
     bool WSVOProjektKonvertieren(const std::string& pfad);
-    // Asks viruzo and the sound-insulation program to close when they run; false when one of
-    // them keeps running.
-    bool ProgrammeSchliessen();
+    // Asks viruzo and the sound-insulation program to close when they run (the question with
+    // this icon); false when one of them keeps running.
+    bool ProgrammeSchliessen(UINT icon = MB_ICONWARNING);
+
+    // The two programs the manager starts: whether the process last started still runs, the
+    // message to every running one (0 close, 1 come to the front), the close request.
+    bool EnEVProgrammLaeuft();
+    bool SchallProgrammLaeuft();
+    void EnEVProgrammMelden(WPARAM wParam);
+    void SchallProgrammMelden(WPARAM wParam);
+    bool EnEVProgrammSchliessen(UINT icon);
+    bool SchallProgrammSchliessen(UINT icon);
+    // viruzo wrote the description anew: read it again, keeping the comment as last taken
+    // from the form.
+    void BeschreibungNeuLesen();
 
 protected:
     void Dispatch(formulare::TMessage& message) override;
@@ -163,4 +177,6 @@ private:
     void Aufbauen();
     int Meldung(const std::string& text, const std::string& caption, UINT flags);
     formulare::TEdit* zeilen_[verwaltung::BeschreibungsZeilen] = {};
+    // The form's receiver of the other programs' messages.
+    int busEmpfaenger_ = 0;
 };

@@ -218,8 +218,12 @@ TEST_F(FormPjVerw, ProjektLadenMeldetWasSichNichtOeffnenLaesst) {
     verwaltung::DateiKopfInit(k);
     k.Dateityp = verwaltung::DateitypProjekt;
     TextAlsDatei(Datei("alt.pro"), std::string(reinterpret_cast<char*>(&k), sizeof(k)) + "...");
+    // "No" to its first question abandons it.
+    Antworten({IDNO});
     EXPECT_FALSE(f.ProjektLaden(Datei("alt.pro")));
     ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[0].caption, A("Projekt öffnen"));
+    EXPECT_EQ(Meldungen()[0].type, UINT(MB_YESNO | MB_ICONWARNING));
     EXPECT_EQ(Meldungen()[1].text,
               A("Konvertierungsvorgang wurde abgebrochen!\nDatei läßt sich nicht öffnen!"));
     EXPECT_FALSE(f.ProjektOffen);

@@ -9,6 +9,7 @@
 #include "platform/formulare/formular.h"
 #include "platform/kern/profile.h"
 #include "platform/system/registry.h"
+#include "platform/system/standarddialoge.h"
 #include "testing/test_hilfen.h"
 
 #include <cstring>
@@ -34,8 +35,24 @@ protected:
         Pfade().ProgrammOrdner = dir_.Pfad() + "/";
         Pfade().Arbeitsordner = dir_.Pfad();
         protokoll_ = std::make_unique<TMessageBoxProtokoll>();
+        // File dialogs answer with the scripted paths in order, then with Cancel.
+        dialogVorher_ = SetStandardDialogHaken([this](TStandardDialog art, void* daten) {
+            auto* d = static_cast<TOpenSaveData*>(daten);
+            dialoge_.push_back({art, d->Titel, d->InitialDir, d->FileName});
+            if (dateiwahl_.empty() || dateiwahl_.front().empty()) {
+                if (!dateiwahl_.empty()) {
+                    dateiwahl_.pop_front();
+                }
+                return false;
+            }
+            std::string p = dateiwahl_.front();
+            dateiwahl_.pop_front();
+            TextKopieren(d->FileName, sizeof d->FileName, p);
+            return true;
+        });
     }
     void TearDown() override {
+        SetStandardDialogHaken(dialogVorher_);
         protokoll_.reset();
         formulare::SetFormModalHaken(vorher_);
         formulare::TTimer::NurManuell(false);
@@ -49,6 +66,16 @@ protected:
         protokoll_ = std::make_unique<TMessageBoxProtokoll>(std::move(antworten));
     }
     const std::vector<TMessageBoxAufruf>& Meldungen() const { return protokoll_->Aufrufe(); }
+
+    // The file dialogs from now on answer with these paths in order ("" is Cancel).
+    void Dateiwahl(std::deque<std::string> pfade) { dateiwahl_ = std::move(pfade); }
+    struct TDialogAufruf {
+        TStandardDialog art;
+        std::string titel;
+        std::string ordner;
+        std::string vorschlag;
+    };
+    const std::vector<TDialogAufruf>& Dialoge() const { return dialoge_; }
 
     std::string Datei(const std::string& name) const { return dir_.Datei(name); }
     const std::string& Konfig() const { return konfig_; }
@@ -111,6 +138,9 @@ private:
     std::string konfig_;
     formulare::TFormModalHaken vorher_;
     std::unique_ptr<TMessageBoxProtokoll> protokoll_;
+    TStandardDialogHaken dialogVorher_;
+    std::deque<std::string> dateiwahl_;
+    std::vector<TDialogAufruf> dialoge_;
 };
 
 // Texts as C strings end at their zero.

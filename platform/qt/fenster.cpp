@@ -1418,3 +1418,18 @@ void BildschirmSetzen(int breite, int hoehe, int systemSchriftHoehe) {
     gBildschirmHoehe = hoehe;
     gSystemSchrift = systemSchriftHoehe;
 }
+
+bool SetForegroundWindow(HWND hwnd) {
+    auto* w = static_cast<QWidget*>(hwnd);
+    if (!w) {
+        return false;
+    }
+    QWidget* top = w->window();
+    top->raise();
+    top->activateWindow();
+    return true;
+}
+
+HWND GetForegroundWindow() {
+    return QApplication::activeWindow();
+}

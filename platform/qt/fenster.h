@@ -545,6 +545,11 @@ void BildschirmSetzen(int breite, int hoehe, int systemSchriftHoehe);
 
 // The active top-level window of the program, or null.
 TWindow* GetActiveWindowPtr();
+// Any window of the program, a form of the forms kit too: its top-level window is raised and
+// made the active one. False for a null handle.
+bool SetForegroundWindow(HWND hwnd);
+// The active top-level window of the program as a handle, or null.
+HWND GetForegroundWindow();
 // The key state as GetKeyState reports it: bit 15 set while the key is down.
 short GetKeyState(int vk);
 

@@ -495,6 +495,11 @@ bool TProzess::WartenBisBereit(int millisekunden) {
         if (tot) {
             return false;
         }
+        // The child may broadcast to this program before it is ready (and wait for the
+        // answer): take such messages meanwhile, so that neither waits for the other forever.
+        if (TBus* b = BusInstanz()) {
+            b->EingangBedienen(true);
+        }
         gewartet += 20;
         if (millisekunden >= 0 && gewartet >= millisekunden) {
             return false;
