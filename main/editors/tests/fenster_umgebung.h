@@ -57,6 +57,13 @@ struct TProjektMitFenster {
     }
 };
 
+// Clears the window editor's services when the test ends, so that no later test calls a
+// function of this one's.
+struct TFensterDiensteZurueck {
+    TFensterDiensteZurueck() { FensterEditorDienste() = TFensterEditorDienste(); }
+    ~TFensterDiensteZurueck() { FensterEditorDienste() = TFensterEditorDienste(); }
+};
+
 // The number handler reads only the control with the focus; tests name it.
 class TTestFensterEditor : public TFensterBearbeitenDialog {
 public:
