@@ -92,6 +92,9 @@ TFormProjekteinstellungen::TFormProjekteinstellungen(TComponent* AOwner) : TForm
                                      "Einstellungen für alle bereits angelegten Bauteile "
                                      "übernehmen");
 
+    RegelnVerbinden();
+    GrenzenAllerFelder();
+
     PageControl1->SetActivePage(TabSheetUebersicht);
     Startzustand();
 }
@@ -155,6 +158,35 @@ TCheckBox* TFormProjekteinstellungen::Kasten(TWinControl* p, const char* name, c
     c->SetBounds(x, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24), 20);
     Y(p) += 22;
     return c;
+}
+
+TButton* TFormProjekteinstellungen::Schaltflaeche(TWinControl* p, const char* name,
+                                                  const char* text) {
+    auto* b = new TButton(this);
+    b->Name = name;
+    b->SetParent(p);
+    b->SetCaption(A(text));
+    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
+    b->SetBounds(x, Y(p), 220, 26);
+    Y(p) += 32;
+    return b;
+}
+
+TLabel* TFormProjekteinstellungen::Fortsetzung(TWinControl* p, const char* name, const char* text) {
+    auto* l = new TLabel(this);
+    l->Name = name;
+    l->SetParent(p);
+    l->SetAutoSize(false);
+    l->SetWordWrap(true);
+    l->SetCaption(A(text));
+    int x = (dynamic_cast<TTabSheet*>(p) ? kLinks : 12) + 20;
+    int w = (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24) - 20;
+    int h = std::string(text).size() > 95 ? 32 : 17;
+    // Close under the box's caption.
+    Y(p) -= 4;
+    l->SetBounds(x, Y(p), w, h);
+    Y(p) += h + 2;
+    return l;
 }
 
 TRadioButton* TFormProjekteinstellungen::Knopf(TWinControl* p, const char* name, const char* text) {
@@ -230,13 +262,17 @@ TComboBox* TFormProjekteinstellungen::Liste(TWinControl* p, const char* name, co
 }
 
 TEdit* TFormProjekteinstellungen::Zahl(TWinControl* p, const char* name, const char* text,
-                                       const char* einheit) {
+                                       const char* einheit, TLabel** beschriftung,
+                                       TLabel** einheitLabel) {
     int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
     auto* l = new TLabel(this);
     l->SetParent(p);
     l->SetAutoSize(false);
     l->SetCaption(A(text));
     l->SetBounds(x, Y(p) + 3, 400, 17);
+    if (beschriftung) {
+        *beschriftung = l;
+    }
     auto* e = new TEdit(this);
     e->Name = name;
     e->SetParent(p);
@@ -246,6 +282,9 @@ TEdit* TFormProjekteinstellungen::Zahl(TWinControl* p, const char* name, const c
         u->SetParent(p);
         u->SetCaption(A(einheit));
         u->SetBounds(x + 496, Y(p) + 3, 100, 17);
+        if (einheitLabel) {
+            *einheitLabel = u;
+        }
     }
     Y(p) += 26;
     e->OnChange = [e](TObject*) { zodudovu::EingabeZeichenPruefen(e); };
@@ -262,6 +301,11 @@ TEdit* TFormProjekteinstellungen::Zahl(TWinControl* p, const char* name, const c
 
 void TFormProjekteinstellungen::GrenzenSetzen(TEdit* edit, double min, double max) {
     grenzen_[edit] = {min, max};
+}
+
+std::pair<double, double> TFormProjekteinstellungen::Grenzen(TEdit* edit) const {
+    auto it = grenzen_.find(edit);
+    return it != grenzen_.end() ? it->second : std::pair<double, double>(-1e9, 1e9);
 }
 
 TEdit* TFormProjekteinstellungen::Textfeld(TWinControl* p, const char* name, const char* text,
@@ -537,6 +581,18 @@ void TFormProjekteinstellungen::AbschnittStarten(int abschnitt) {
     }
     Zeige(erste);
     Abschnittszustand();
+    // The heating and ventilation sections start from the enabled state of their choices.
+    if (abschnitt == 2) {
+        HeizkesselGroesseAnwenden(false);
+    } else if (abschnitt == 3) {
+        if (RBKeineAnlage->Checked()) {
+            RBRaumlufttechnischeAnlageClick(RBKeineAnlage);
+        } else if (RBAbluftanlage->Checked()) {
+            RBRaumlufttechnischeAnlageClick(RBAbluftanlage);
+        } else if (RBZuUndAbluftanlage->Checked()) {
+            RBRaumlufttechnischeAnlageClick(RBZuUndAbluftanlage);
+        }
+    }
 }
 
 void TFormProjekteinstellungen::BitBtnWeiterClick(TObject*) {
@@ -1145,8 +1201,15 @@ void TFormProjekteinstellungen::BitBtnCloseClick(TObject*) {
 }
 
 void TFormProjekteinstellungen::BitBtnHelpClick(TObject*) {
-    // The help topics of the pages come with their own table; until then no page has one.
-    zodudovu::HilfeZeigen(0);
+    TTabSheet* seite = PageControl1->ActivePage();
+    if (!seite) {
+        return;
+    }
+    if (DWORD kontext = HilfeKontext(seite)) {
+        zodudovu::HilfeZeigen(kontext);
+    } else {
+        Application->MessageBox(A("Hilfe"), HilfeTitel(seite), MB_OK);
+    }
 }
 
 // ---- Measure buttons ----

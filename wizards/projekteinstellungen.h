@@ -50,6 +50,64 @@ public:
 
     // Bounds of a numeric edit, checked when the user leaves it (wide until set).
     void GrenzenSetzen(formulare::TEdit* edit, double min, double max);
+    // The bounds of an edit as they stand (min, max).
+    std::pair<double, double> Grenzen(formulare::TEdit* edit) const;
+
+    // ---- Rules of the pages: usable area, boilers, ventilation, thermal bridges, passive
+    // house, significant change, reset buttons (projekteinstellungen_regeln.cpp) ----
+    void RBWohngebaeudeClick(formulare::TObject* Sender);
+    void RBHeizkesselZw4Und400kWClick(formulare::TObject* Sender);
+    void RBHeizkesselKleiner4Groesser400kWClick(formulare::TObject* Sender);
+    void TabSheetAnfHeizkesselShow(formulare::TObject* Sender);
+    void CBStandardkessel1Click(formulare::TObject* Sender);
+    bool Standardkessel1Freigeben();
+    bool Standardkessel2Freigeben();
+    void RBRaumlufttechnischeAnlageClick(formulare::TObject* Sender);
+    void RBWaermebrueckenClick(formulare::TObject* Sender);
+    void TabSheetWaermebrueckenShow(formulare::TObject* Sender);
+    void RBPassivhausClick(formulare::TObject* Sender);
+    void TabSheetPassivhausShow(formulare::TObject* Sender);
+    void TabSheetAenderungShow(formulare::TObject* Sender);
+    void CheckBox108Click(formulare::TObject* Sender);
+    void DINStandardwerteClick(formulare::TObject* Sender);
+    void StandardwerteClick(formulare::TObject* Sender);
+
+    // ---- Requirement pages of heating and ventilation (projekteinstellungen_anforderungen.cpp)
+    void RGHeizsystemClick(formulare::TObject* Sender);
+    void TabSheetHeizsystemShow(formulare::TObject* Sender);
+    void CBHeizung1978Click(formulare::TObject* Sender);
+    void CBBrenner1996Click(formulare::TObject* Sender);
+    void RGHeizkesselClick(formulare::TObject* Sender);
+    void TabSheetNachruestungShow(formulare::TObject* Sender);
+    void CBInbetriebnahmeVonHeizkesselnClick(formulare::TObject* Sender);
+    void CBZentralheizungVorhandenClick(formulare::TObject* Sender);
+    void CBUmwaelzpumpeVorhandenClick(formulare::TObject* Sender);
+    void CBWarmwasseranlageVorhandenClick(formulare::TObject* Sender);
+    void CBWarmwasserSpeicherVorhandenClick(formulare::TObject* Sender);
+    void CBHeizungstechnischeAnlageVorhandenClick(formulare::TObject* Sender);
+    void TabSheetWarmwasserShow(formulare::TObject* Sender);
+    void CBAnhang5PruefenClick(formulare::TObject* Sender);
+    void CBAnhang5ErfuelltClick(formulare::TObject* Sender);
+    void CBLambdaGroesser035VorhandenClick(formulare::TObject* Sender);
+    void CBMindestdickeUnterschrittenVorhandenClick(formulare::TObject* Sender);
+    void TabSheetWaermeverlusteShow(formulare::TObject* Sender);
+    void TabSheetLueftung1Show(formulare::TObject* Sender);
+    void CheckBox118Click(formulare::TObject* Sender);
+    void CheckBoxMessungDichtheitOnClick(formulare::TObject* Sender);
+
+    // ---- Building type, heat storage, simplified method (projekteinstellungen_gebaeude.cpp)
+    void RGInnenTempClick(formulare::TObject* Sender);
+    void TabSheetGebaeudetypShow(formulare::TObject* Sender);
+    void TabSheetSpeicherfaehigkeitShow(formulare::TObject* Sender);
+    void RGLeichtesGebClick(formulare::TObject* Sender);
+    void CBEingabeCWirkClick(formulare::TObject* Sender);
+    void CBVereinfachtesVerfahrenClick(formulare::TObject* Sender);
+
+    // ---- Help topics of the pages (projekteinstellungen_hilfe.cpp) ----
+    // The help context of a page; 0 for the pages that answer with a box of their own.
+    DWORD HilfeKontext(const formulare::TTabSheet* seite) const;
+    // The caption of that box ("Hilfe zu ..."), empty for pages with a topic.
+    std::string HilfeTitel(const formulare::TTabSheet* seite) const;
 
     bool MitBeschreibung = false;
     bool MitTWD = true;
@@ -98,6 +156,9 @@ public:
     formulare::TRadioGroup* RGInnenTemp;
     formulare::TRadioButton *RBWohngebaeude, *RBBuerogebaeude, *RBSonstigeGebaeude;
     formulare::TEdit *EditSonstigerGebTyp, *EditNutzflaeche;
+    formulare::TLabel *LabelNutzflaeche, *LabelNutzflaecheEinheit;
+    formulare::TGroupBox* GBBaulicheBesonderheiten;
+    formulare::TLabel *LabelWarmwasserDezentral, *LabelEinZweifamilienhaus;
     formulare::TRadioButton *RBTieraufzuchtsGebaeude, *RBOffeneBetriebsgebaeude,
         *RBUnterirdischeBauten, *RBUnterglasanlagen, *RBTraglufthallen,
         *RBHeizsystemAusserhalbGebaeude;
@@ -109,6 +170,8 @@ public:
         *CheckBox12, *CheckBox77, *CheckBox78, *CheckBox79, *CheckBox13, *CheckBox80, *CheckBox81,
         *CheckBox82, *CheckBox83, *CheckBox84, *CheckBox70, *CheckBox71, *CheckBox69, *CheckBox72,
         *CheckBox10, *CheckBox11, *CheckBox108;
+    formulare::TCheckBox* CBDreiAenderungen;
+    formulare::TLabel* LabelWesentlicheAenderung;
 
     // ---- Section 1 ----
     formulare::TTabSheet *TabSheetWaermebruecken, *TabSheetDichtheit, *TabSheetSpeicher,
@@ -118,6 +181,7 @@ public:
     formulare::TCheckBox* CheckBox111;
     formulare::TRadioButton *OhneNachweis, *RadioButton20, *RadioButton21;
     formulare::TEdit* Edit17;
+    formulare::TLabel* LabelEdit17;
     formulare::TCheckBox *CheckBoxID117, *CheckBox96, *CBOpak, *CBTWD;
     formulare::TCheckBox *CheckBox125, *ErweitertePrfungPassivhaus;
     formulare::TEdit *EditID102, *EditID106;
@@ -135,6 +199,16 @@ public:
     formulare::TRadioButton *RBHeizkesselKleiner4kW, *RBHeizkesselZw4Und400kW,
         *RBHeizkesselGroesser400kW, *RBBrennstoffFluessig, *RBBrennstoffGasfoermig,
         *RBSonstigerBrennstoff;
+    formulare::TLabel *LabelAnfAnPrimaerenergiebedarf, *LabelBrenner1996, *LabelNachruestung2005v1,
+        *LabelNachruestung2005v2, *LabelNachruestung2008, *LabelKeineNachruestung,
+        *LabelPar11Erfuellt, *LabelNachruestung2005v3;
+    formulare::TGroupBox* GBInbetriebnahmeVonHeizkesseln;
+    formulare::TLabel *LabelCEKennzeichnung, *LabelDaemmung, *LabelStandardkessel,
+        *LabelStandardkessel2, *Label140;
+    formulare::TLabel *LabelZentralheizung, *LabelZentralheizung2, *LabelUmwaelzpumpe,
+        *LabelWarmwasseranlage, *LabelWarmwasserSpeicher, *LabelHeizungstechnischeAnlage;
+    formulare::TLabel *LabelAnhang5Erfuellt, *LabelLambdaGroesser035Vorhanden,
+        *LabelMindestdickeUnterschrittenVorhanden, *LabelMindestdicke;
     formulare::TCheckBox *CBBesondererHeizkessel1, *CBBesondererHeizkessel6,
         *CBBesondererHeizkessel2, *CBBesondererHeizkessel3, *CBBesondererHeizkessel4;
     formulare::TCheckBox *CEKennzeichnung, *CBStandardkessel1, *CBStandardkessel2, *CBDaemmung;
@@ -156,6 +230,10 @@ public:
     formulare::TEdit *EditNutzungsfaktor, *EditAnteilAbluftanlage;
     formulare::TCheckBox *CheckBox120, *CheckBox118, *CheckBox8, *Text, *CheckBox119,
         *CheckBoxID1041;
+    formulare::TLabel *LabelAnlagenluftwechsel, *LabelHinweisLA, *LabelNutzungsfaktor,
+        *LabelAnteilAbluftanlage, *LabelAnteilAbluftanlageProzent;
+    formulare::TGroupBox *GBAnlagenaufwandszahl, *GBEinstellungen;
+    formulare::TLabel *LabelLABedingung1, *LabelLABedingung2;
 
     // ---- Section 4 ----
     formulare::TTabSheet *TabSheetErlaeuterungEP, *TabSheetAufwandszahlen01, *TabSheetTabV1,
@@ -211,6 +289,7 @@ public:
     formulare::TEdit *Edit4, *EditID114, *Edit5, *EditID115, *EditID117, *Edit6, *EditID123,
         *Edit10, *EditID107, *EditID116, *Edit7, *EditID109, *Edit8, *Edit9, *EditID130, *Edit15,
         *Edit16, *Edit11, *Edit13, *Edit12, *Edit14;
+    formulare::TButton *ButtonDINWerte, *ButtonStandardwerte;
 
     // ---- Section 6 ----
     formulare::TTabSheet *TabSheetSW1, *TabSheetSW2;
@@ -227,6 +306,18 @@ private:
     void SeitenAnlagenbewertungAnlegen();
     void SeitenFeuchteschutzAnlegen();
     void SeitenSommerschutzAnlegen();
+    // The page rules on their controls, and the bounds of every numeric edit.
+    void RegelnVerbinden();
+    void GrenzenAllerFelder();
+    // The boiler-size rule for the selected size (section start and clicks).
+    void HeizkesselGroesseAnwenden(bool groesser400WieKleiner4);
+    // Rules shared by several handlers.
+    void RohrleitungAbweichungenSperren();
+    void NachruestungOhneAltkessel();
+    bool AusgenommenerKessel() const;
+    void ErfuelltPaar(formulare::TCheckBox* vorhanden,
+                      std::initializer_list<formulare::TControl*> abhaengige);
+    void GebaeudeBesonderheiten();
 
     // Measure buttons of the page "Maßnahme".
     void RBZuErrichtendesGebaeudeClick(formulare::TObject* Sender);
@@ -257,6 +348,11 @@ public:
                                        const char* titel = nullptr);
     formulare::TLabel* Beschriftung(formulare::TWinControl* p, const char* text, bool fett = false);
     formulare::TCheckBox* Kasten(formulare::TWinControl* p, const char* name, const char* text);
+    // A push button of a page.
+    formulare::TButton* Schaltflaeche(formulare::TWinControl* p, const char* name,
+                                      const char* text);
+    // A label that continues the caption of the check box above it, indented to its text.
+    formulare::TLabel* Fortsetzung(formulare::TWinControl* p, const char* name, const char* text);
     formulare::TRadioButton* Knopf(formulare::TWinControl* p, const char* name, const char* text);
     formulare::TGroupBox* Gruppe(formulare::TWinControl* p, const char* text, int hoehe);
     formulare::TPanel* Feld(formulare::TWinControl* p, int hoehe);
@@ -265,8 +361,10 @@ public:
     formulare::TComboBox* Liste(formulare::TWinControl* p, const char* name, const char* text,
                                 std::vector<const char*> items);
     // A numeric edit with its label and unit: the typing filter and the range check on leave.
+    // The label and the unit label go to `beschriftung` and `einheitLabel` when asked for.
     formulare::TEdit* Zahl(formulare::TWinControl* p, const char* name, const char* text,
-                           const char* einheit = "");
+                           const char* einheit = "", formulare::TLabel** beschriftung = nullptr,
+                           formulare::TLabel** einheitLabel = nullptr);
     // A text edit limited to `maxLaenge` bytes (Windows-1252).
     formulare::TEdit* Textfeld(formulare::TWinControl* p, const char* name, const char* text,
                                int maxLaenge);

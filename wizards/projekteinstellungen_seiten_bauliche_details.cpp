@@ -7,25 +7,33 @@ using namespace formulare;
 void TFormProjekteinstellungen::SeitenBaulicheDetailsAnlegen() {
     TTabSheet* s = TabSheetWaermebruecken = SeiteAnlegen("TabSheetWaermebruecken", "Wärmebrücken");
     CheckBox111 = Kasten(s, "CheckBox111", "Die Anforderungen von § 6 (2) EnEV sind erfüllt");
-    TGroupBox* g = Gruppe(s, "Berücksichtigung der Wärmebrücken", 96);
+    TGroupBox* g = Gruppe(s, "Berücksichtigung der Wärmebrücken", 112);
     OhneNachweis = Knopf(g, "OhneNachweis", "ohne Nachweis: Erhöhung der U-Werte um 0,10 W/(m²K)");
     RadioButton20 = Knopf(g, "RadioButton20",
                           "bei Anwendung von Planungsbeispielen nach DIN 4108 Bbl 2: 1998-08");
-    RadioButton21 = Knopf(g, "RadioButton21", "genauer Nachweis");
-    Edit17 = Zahl(s, "Edit17", "Spezifischer Transmissionswärmeverlust der Wärmebrücken", "W/K");
+    RadioButton21 =
+        Knopf(g, "RadioButton21", "Genauer Nachweis nach DIN V 4108-6: 2000-11 in Verbindung mit ");
+    Fortsetzung(g, "", "weiteren anerkannten Regeln der Technik");
+    Edit17 =
+        Zahl(s, "Edit17", "Spezifischer jährlicher Transmissionswärmebedarf durch Wärmebrücken",
+             "W/K", &LabelEdit17);
 
     s = TabSheetDichtheit =
         SeiteAnlegen("TabSheetDichtheit", "Dichtheit", "Dichtheit des Gebäudes");
-    CheckBoxID117 = Kasten(s, "CheckBoxID117", "Die Dichtheit des gesamten Gebäudes wird gemessen");
+    CheckBoxID117 =
+        Kasten(s, "CheckBoxID117", "Es erfolgt eine Messung der Dichtheit des gesamten Gebäudes.");
     CheckBox96 = Kasten(s, "CheckBox96", "Gebäude mit nicht mehr als zwei Vollgeschossen");
 
     s = TabSheetSpeicher =
         SeiteAnlegen("TabSheetSpeicher", "Speicherfähigkeit", "Wirksame Wärmespeicherfähigkeit");
-    RGLeichtesGeb = Auswahl(s, "RGLeichtesGeb", "Bauart", {"leichtes Gebäude", "schweres Gebäude"});
-    CBEingabeCWirk = Kasten(s, "CBEingabeCWirk", "Eingabe von c_wirk");
-    EditCWirk = Zahl(s, "EditCWirk", "c_wirk", "Wh/(m³K) · V_e");
-    CBEingabeCWirkNA = Kasten(s, "CBEingabeCWirkNA", "Eingabe von c_wirk,NA (Nachtabschaltung)");
-    EditCWirkNA = Zahl(s, "EditCWirkNA", "c_wirk,NA", "Wh/(m³K) · V_e");
+    RGLeichtesGeb = Auswahl(s, "RGLeichtesGeb", "Wirksame Wärmespeicherfähigkeit . . . ",
+                            {"Leichtes Gebäude", "Schweres Gebäude"}, 2);
+    g = Gruppe(s, ". . . zur Bestimmung des Ausnutzungsgrades", 80);
+    CBEingabeCWirk = Kasten(g, "CBEingabeCWirk", "Eingabe von c_wirk");
+    EditCWirk = Zahl(g, "EditCWirk", "c_wirk", "* V_e");
+    g = Gruppe(s, ". . . bei Nachtabschaltung", 80);
+    CBEingabeCWirkNA = Kasten(g, "CBEingabeCWirkNA", "Eingabe von c_wirk,NA");
+    EditCWirkNA = Zahl(g, "EditCWirkNA", "c_wirk,NA", "* V_e");
 
     s = TabSheetTWD =
         SeiteAnlegen("TabSheetTWD", "TWD", "Opake Bauteile und transparente Wärmedämmung");
@@ -43,7 +51,7 @@ void TFormProjekteinstellungen::SeitenBaulicheDetailsAnlegen() {
 
     s = TabSheetPassivhaus = SeiteAnlegen("TabSheetPassivhaus", "Passivhaus");
     ErweitertePrfungPassivhaus =
-        Kasten(s, "ErweitertePrfungPassivhaus", "Erweiterte Prüfung (Passivhaus)");
+        Kasten(s, "ErweitertePrfungPassivhaus", "Erweiterte Prüfung (Passivhaus):");
     EditID106 = Zahl(s, "EditID106", "Jahres-Heizwärmebedarf je m² Wohnfläche höchstens", "kWh");
     CheckBox125 = Kasten(s, "CheckBox125", "Erhöhte Anforderungen");
     EditID102 = Zahl(s, "EditID102", "Unterschreitung der Höchstwerte der EnEV", "%");

@@ -21,6 +21,8 @@ void TFormProjekteinstellungen::SeitenFeuchteschutzAnlegen() {
     Edit10 = Zahl(s, "Edit10", "Verdunstungsperiode, Oberfläche der Dächer", "°C");
     // Limited to its field: 49 bytes and the terminator.
     EditID130 = Textfeld(s, "EditID130", "Kommentar", 49);
+    Abstand(s, 6);
+    ButtonDINWerte = Schaltflaeche(s, "ButtonDINWerte", "Zurücksetzen auf DIN - Werte");
 
     s = TabSheetKlima2 = SeiteAnlegen("TabSheetKlima2", "Klima2", "Klimabedingter Feuchteschutz");
     Beschriftung(s, "Relative Luftfeuchte [%] und Dauer [h]", true);
@@ -42,4 +44,6 @@ void TFormProjekteinstellungen::SeitenFeuchteschutzAnlegen() {
     Edit14 = Zahl(s, "Edit14", "Sommer, außen", "°C");
     Edit15 = Zahl(s, "Edit15", "Sommer, Oberfläche hell", "°C");
     Edit16 = Zahl(s, "Edit16", "Sommer, Oberfläche dunkel", "°C");
+    Abstand(s, 6);
+    ButtonStandardwerte = Schaltflaeche(s, "ButtonStandardwerte", "Zurücksetzen auf Standardwerte");
 }

@@ -45,16 +45,42 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
     RBBaulicheErweiterung->OnClick = [this](TObject* o) { RBBaulicheErweiterungClick(o); };
 
     s = TabSheetGebaeudetyp = SeiteAnlegen("TabSheetGebaeudetyp", "Gebäudetyp");
-    RGInnenTemp =
-        Auswahl(s, "RGInnenTemp", "Innentemperatur",
-                {"Gebäude mit normalen Innentemperaturen",
-                 "Gebäude mit niedrigen Innentemperaturen", "mit eingeschränkten Anforderungen"});
-    g = Gruppe(s, "Gebäudetyp", 100);
+    RGInnenTemp = Auswahl(s, "RGInnenTemp", "Gebäude",
+                          {"mit normaler Innentemperatur", "mit niedriger Innentemperatur",
+                           "mit eingeschränkten Anforderungen"},
+                          3);
+    g = GBBaulicheBesonderheiten = Gruppe(s, "Bauliche Besonderheiten", 190);
+    g->Name = "GBBaulicheBesonderheiten";
+    CBFertighaus =
+        Kasten(g, "CBFertighaus", "Fertighaus oder vergleichbares Gebäude (EnEV Anhang 1, 2.6)");
+    CBDreiVollgeschosse =
+        Kasten(g, "CBDreiVollgeschosse", "Gebäude bis zu 3 Vollgeschossen (EnEV Anhang 1, 2.4)");
+    CBVolumenKleiner100 = Kasten(g, "CBVolumenKleiner100", "Gebäudevolumen <= 100 m³ (EnEV § 7)");
+    CBWarmwasserDezentral =
+        Kasten(g, "CBWarmwasserDezentral",
+               "Wohngebäude mit überwiegender Warmwasserbereitung aus elektrischem");
+    LabelWarmwasserDezentral =
+        Fortsetzung(g, "LabelWarmwasserDezentral", "Strom (EnEV Anh. 1, Tab. 1, Spalte 3)");
+    CBEinZweifamilienhaus =
+        Kasten(g, "CBEinZweifamilienhaus",
+               "Ein- oder Zweifamilienhaus mit Niedertemperaturkessel, dessen Systemtem-");
+    LabelEinZweifamilienhaus = Fortsetzung(
+        g, "LabelEinZweifamilienhaus",
+        "peratur 55/45 °C überschreitet und mit monolithischer Außenwandkonstruktion (EnEV "
+        "Anh. 1, 2.1.3)");
+    g = Gruppe(s, "Gebäudetyp", 96);
     RBWohngebaeude = Knopf(g, "RBWohngebaeude", "Wohngebäude");
     RBBuerogebaeude = Knopf(g, "RBBuerogebaeude", "Büro- und Verwaltungsgebäude");
     RBSonstigeGebaeude = Knopf(g, "RBSonstigeGebaeude", "Sonstiger Gebäudetyp");
     EditSonstigerGebTyp = Textfeld(s, "EditSonstigerGebTyp", "Sonstiger Gebäudetyp", 49);
-    EditNutzflaeche = Zahl(s, "EditNutzflaeche", "Gebäudenutzfläche A_N", "m²");
+    // The usable area is carried through the form but not shown.
+    EditNutzflaeche = Zahl(s, "EditNutzflaeche", "Gebäude-Nutzfläche", "m²", &LabelNutzflaeche,
+                           &LabelNutzflaecheEinheit);
+    LabelNutzflaeche->Name = "LabelNutzflaeche";
+    LabelNutzflaecheEinheit->Name = "LabelNutzflaecheEinheit";
+    LabelNutzflaeche->Hide();
+    EditNutzflaeche->Hide();
+    LabelNutzflaecheEinheit->Hide();
 
     s = TabSheetBesGebTyp =
         SeiteAnlegen("TabSheetBesGebTyp", "Bes Geb-Typ", "Besondere Gebäudetypen");
@@ -71,19 +97,9 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
               "Heizungstechnische Anlagenteile befinden sich außerhalb des Gebäudes");
 
     s = TabSheetAusnahmen = SeiteAnlegen("TabSheetAusnahmen", "Ausnahmen", "Ausnahmen, Härtefälle");
-    CBFertighaus = Kasten(s, "CBFertighaus", "Fertighaus (EnEV Anhang 1, 2.6)");
-    CBDreiVollgeschosse = Kasten(s, "CBDreiVollgeschosse",
-                                 "Gebäude mit bis zu drei Vollgeschossen (EnEV Anhang 1, 2.4)");
-    CBVolumenKleiner100 =
-        Kasten(s, "CBVolumenKleiner100", "Gebäudevolumen nicht größer als 100 m³ (EnEV § 7)");
-    CBWarmwasserDezentral = Kasten(s, "CBWarmwasserDezentral",
-                                   "Wohngebäude mit überwiegend elektrischer Warmwasserbereitung");
-    CBEinZweifamilienhaus = Kasten(
-        s, "CBEinZweifamilienhaus",
-        "Ein-/Zweifamilienhaus mit Niedertemperaturkessel > 55/45 °C und monolithischer Wand");
 
     s = TabSheetAussenwaende = SeiteAnlegen("TabSheetAussenwaende", "Außenwände");
-    CheckBox7 = Kasten(s, "CheckBox7", "Außenwände werden ersetzt oder erstmalig eingebaut");
+    CheckBox7 = Kasten(s, "CheckBox7", "Außenwände werden ersetzt bzw. erstmalig eingebaut");
     Abstand(s, 6);
     CheckBox64 = Kasten(s, "CheckBox64",
                         "Bekleidungen in Form von Platten oder Verschalungen "
@@ -134,8 +150,19 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
 
     s = TabSheetAenderung = SeiteAnlegen("TabSheetAenderung", "Änderung", "Wesentliche Änderung");
     CheckBox108 = Kasten(s, "CheckBox108",
-                         "Es erfolgt ein Austausch eines Heizkessels oder die "
-                         "Umstellung der Heizungsanlage");
+                         "Es erfolgt ein Austausch eines Heizkessels oder die Umstellung der");
+    Fortsetzung(s, "", "Heizungsanlage auf einen anderen Energieträger.");
+    Abstand(s, 6);
+    CBDreiAenderungen =
+        Kasten(s, "CBDreiAenderungen",
+               "Mindestens drei der vorausgegengenen Bauteiländerungen werden durchgeführt.");
+    // Ticked by the page itself from the measures of the pages before.
+    CBDreiAenderungen->SetEnabled(false);
+    Abstand(s, 12);
+    LabelWesentlicheAenderung = Beschriftung(
+        s, "Die Bedingungen für das Vorliegen einer wesentlichen Änderung sind erfüllt!", true);
+    LabelWesentlicheAenderung->Name = "LabelWesentlicheAenderung";
+    LabelWesentlicheAenderung->Hide();
 
     s = TabSheetEnergQual =
         SeiteAnlegen("TabSheetEnergQual", "Energ. Qual", "Energetische Qualität");

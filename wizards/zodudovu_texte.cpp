@@ -10,6 +10,12 @@ namespace zodudovu {
 namespace {
 
 const TStringEintrag kTexte[] = {
+    // The thermal-bridge choice against the simplified method.
+    {101, "Bei dem Vereinfachten Verfahren ist der Einfluss der Wärmebrücken durch Anwendung der "
+          "Planungsbeispiele nach DIN 4109 Bbl 2 zu begrenzen.\nMit der gewählten Einstellung der "
+          "Wärmebrücken kann das vereinfachte Verfahren nicht mehr angewendet werden! Die "
+          "Einstellung für das Vereinfachte Verfahren wird geändert!\n"},
+    {102, "Vereinfachtes Verfahren"},
     // Messages of the project-settings wizard's page steps.
     {103, "Es gibt keine Anlage, die die eingestellten Auswahlkriterien erfüllt!\r\nÄndern Sie "
           "die Einstellungen, bis mindestens eine Anlage gefunden wird."},
@@ -22,6 +28,12 @@ const TStringEintrag kTexte[] = {
     {109, "Die Summe der Verteilleitungen ist ungleich 100%%!"},
     {110, "Anteil an Verteilleitungen"},
 
+    // Ticking the simplified method.
+    {111, "Bei dem Vereinfachten Verfahren ist der Einfluss der Wärmebrücken durch Anwendung der "
+          "Planungsbeispiele nach DIN 4109 Bbl 2 zu begrenzen.\nDie Einstellung der Wärmebrücken "
+          "wird entsprechend geändert!"},
+    {112, "Vereinfachtes Verfahren"},
+
     // Help button and input checks of every wizard.
     {113, "Kein Hilfethema vorhanden!"},
     {114, "Hilfe"},
@@ -29,6 +41,9 @@ const TStringEintrag kTexte[] = {
     {116, "Eingabe-Format:\n\n Vorzeichen (optional) \n Vorkomma-Ziffern \n Komma (optional) \n "
           "Nachkomma-Ziffern (optional)"},
     {117, "Wert ist nicht im Bereich zwischen\n\n%3.2f und %3.2f"},
+
+    // Comment of the climate after the reset to DIN values.
+    {259, "Randbedingungen nach DIN 4108-3"},
 };
 
 char modulKennung;
