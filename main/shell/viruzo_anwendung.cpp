@@ -7,11 +7,16 @@
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/kern/hilfe.h"
+#include "platform/kern/messagebox.h"
+#include "platform/formulare/formular.h"
 #include "platform/system/dateien.h"
 #include "platform/system/registry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <fstream>
 #include <iterator>
 
 const UINT kSymbolleiste[] = {1211, 0, 1010, 0,    24337, 24340, 0, 5001, 5006, 0, 1190,
@@ -160,7 +165,46 @@ bool TViruzoRahmen::Find(TEreignis& e) {
 
 // ---- gebplanApp -------------------------------------------------------------------------
 
+void TestAntwortenAusUmgebung() {
+    const char* antworten = std::getenv("KV_TEST_ANTWORTEN");
+    if (!antworten) {
+        return;
+    }
+    std::deque<int> liste;
+    for (const char* p = antworten; *p;) {
+        char* ende = nullptr;
+        long n = std::strtol(p, &ende, 10);
+        if (ende == p) {
+            ++p;
+            continue;
+        }
+        liste.push_back(int(n));
+        p = ende;
+    }
+    const char* p = std::getenv("KV_TEST_PROTOKOLL");
+    std::string protokoll = p ? p : "";
+    SetMessageBoxHaken([liste, protokoll](const TMessageBoxAufruf& a) mutable {
+        int antwort = MessageBoxStandardAntwort(a.type);
+        if (!liste.empty()) {
+            antwort = liste.front();
+            liste.pop_front();
+        }
+        if (!protokoll.empty()) {
+            std::string text;
+            for (char c : a.text) {
+                text += c == '\n' ? std::string("\\n") : std::string(1, c);
+            }
+            std::ofstream(protokoll, std::ios::app)
+                << a.caption << '|' << text << '|' << antwort << '\n';
+        }
+        return antwort;
+    });
+    SetModalHaken([](TDialog&) {});
+    formulare::SetFormModalHaken([](formulare::TForm&) {});
+}
+
 gebplanApp::gebplanApp() : TApplication(kAnwendungsname) {
+    TestAntwortenAusUmgebung();
     ViruzoMenueRegistrieren();
     ViruzoInfoVorlageRegistrieren();
     if (ProgrammPfad[0] == 0) {
