@@ -115,13 +115,11 @@ public:
         SetScroller(s);
     }
 
-    void Paint(TDC& dc, bool erase, TRect& rect) override {
-        if (TScroller* s = GetScroller()) {
-            fenster_.FlaecheGescrollt(s->YPos);
-            fenster_.Ursprung.x = -int(s->XPos) * fenster_.Spaltenschritt;
-        }
-        fenster_.Paint(dc, erase, rect);
-    }
+    // The page and its offsets come from the window's scrolling, not from the scroller.
+    void Paint(TDC& dc, bool erase, TRect& rect) override { fenster_.Paint(dc, erase, rect); }
+
+protected:
+    bool Find(TEreignis& e) override { return fenster_.FlaecheEreignis(e) || TWindow::Find(e); }
 
 private:
     TDatenWindow& fenster_;
@@ -576,7 +574,7 @@ bool TDatenWindow::Find(TEreignis& e) {
             .Freigabe(CM_BERICHT_VORSCHAU, &T::CeDrucken)
             .Befehl(CM_BERICHT_DRUCKEN_MENUE, &T::CmDrucken)
             .Nachricht(WM_BERICHT_PROJEKTGEAENDERT, &T::ProjektGeaendert);
-    return tabelle.Suchen(this, e) || TMDIChild::Find(e);
+    return tabelle.Suchen(this, e) || BefehlSuchen(e) || TMDIChild::Find(e);
 }
 
 // ---- Dispatcher -----------------------------------------------------------------------------
@@ -849,13 +847,7 @@ void TDatenWindow::FlaecheGescrollt(long zeile) {
 
 void TDatenWindow::SeiteZeigen(int seite) {
     seite = std::clamp(seite, 1, std::max(1, Seitenanzahl));
-    if (flaeche_ && flaeche_->GetScroller()) {
-        flaeche_->GetScroller()->ScrollTo(flaeche_->GetScroller()->XPos,
-                                          long(seite - 1) * Seitenabstand);
-    }
-    AktuelleSeite = seite - 1;
-    Ursprung.y = 0;
-    Invalidieren();
+    RollenAusfuehren([seite](TSeitenRollen& r, int, int) { r.GeheZuSeite(seite - 1); });
 }
 
 void TDatenWindow::Paint(TDC& dc, bool, TRect&) {
@@ -867,6 +859,9 @@ void TDatenWindow::Paint(TDC& dc, bool, TRect&) {
     }
     const int seite = AktuelleSeite + 1;
     SeiteZeichnen(dc, seite);
+    if (!Druckt) {
+        SeitenbearbeitungZeichnen(dc);
+    }
 }
 
 // ---- Hooks of the page engine ---------------------------------------------------------------

@@ -13,6 +13,8 @@
 
 #include "main/report/datenblatt_daten.h"
 #include "main/report/layout_vorrat.h"
+#include "main/report/seitenbearbeitung_zustand.h"
+#include "main/report/seitenrollen_zustand.h"
 #include "main/report/seitenwerk.h"
 #include "platform/qt/fenster_rahmen.h"
 
@@ -32,6 +34,7 @@ class TProjekt;
 class TDatenWindow;
 class TBerichtFlaeche;
 class TPrinter;
+class TBauteilEdit;
 
 // The project-changed message: wParam 0 the editor's changes are final, 1 a component's
 // build-up changed, 2 values that alter no drawing.
@@ -215,6 +218,59 @@ public:
     // The page area inside the child.
     TBerichtFlaeche* Flaeche() const { return flaeche_; }
     void FlaecheGescrollt(long zeile);
+
+    // ---- Input fields on the page (eingabefeld_*.cpp) -------------------------------------
+    TBauteilEdit* OffenesEingabefeld = nullptr; // the open editor, null when none is open
+    TBauteilEdit* FeldEdit = nullptr;           // the window's one editor, a page-area child
+    int EditBlock = -1;                         // the input-field block being typed
+    void EingabefeldAusgeben(TDC& dc, int seite, int schluessel1, int schluessel2);
+    void EingabefeldTextLaden();
+    void EingabefeldTextSpeichern();
+    void EingabefeldZeichnen(TDC& dc, int zeichnen);
+    void EingabefeldTextZeichnen(TDC& dc, int index);
+    void EingabefeldOeffnen();
+    void EingabefeldUebernehmen(int index);
+    void EingabefeldUebernehmen() override;
+    // Takes the open editor's text back, removes its screen window and forgets it.
+    void EingabefeldSchliessen();
+    // The open editor's lines changed: the field grows or shrinks with them.
+    void EingabefeldAnpassen();
+    void GrafikAusrichtungUebernehmen();
+    void BlockZurueckschreiben(int index);
+
+    // ---- Page editing and mouse (seitenbearbeitung_*.cpp) ---------------------------------
+    TSeitenbearbeitung Seitenedit;
+    TZeilenverweis Zeilenverweise[kZeilenverweise];
+    TRect HeisseRechtecke[10];
+    // Points of the page area's client and of the shown page.
+    TPoint Seitenpunkt(const TPoint& client) const;
+    TPoint Clientpunkt(const TPoint& seite) const;
+    void BlockTreffer(const TPoint& client);
+    int EingabefeldGriffTreffer(const TPoint& client);
+    void SeitenrandZiehen(const TPoint& client);
+    void SpaltengrenzeZiehen(const TPoint& client);
+    void SeiteneditRahmenZeichnen(TDC& dc);
+    // Page-edit overlay and drag feedback, drawn after the page.
+    void SeitenbearbeitungZeichnen(TDC& dc);
+    void EvLButtonDown(UINT keys, const TPoint& p) override;
+    void EvMouseMove(UINT keys, const TPoint& p) override;
+    void EvLButtonUp(UINT keys, const TPoint& p) override;
+    void EvLButtonDblClk(UINT keys, const TPoint& p) override;
+    void EvRButtonDown(UINT keys, const TPoint& p) override;
+
+    // ---- Scrolling (seitenrollen_*.cpp) ----------------------------------------------------
+    TSeitenRollen Rollen;
+    void RollenAusfuehren(const std::function<void(TSeitenRollen&, int H, int W)>& schritt);
+    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    void EvVScroll(UINT code, UINT thumbPos, HWND ctl) override;
+    void EvHScroll(UINT code, UINT thumbPos, HWND ctl) override;
+    // Messages of the page area that the report window handles (mouse, keys, scroll bars,
+    // the editor's notifications); false for the others.
+    bool FlaecheEreignis(TEreignis& e);
+
+    // ---- Commands (berichtsbefehle_*.cpp) ---------------------------------------------------
+    void SeiteBearbeitenUmschalten();
+    bool BefehlSuchen(TEreignis& e);
 
 protected:
     void SetupWindow() override;
