@@ -181,7 +181,7 @@ TLabel* TFormProjekteinstellungen::Fortsetzung(TWinControl* p, const char* name,
     l->SetCaption(A(text));
     int x = (dynamic_cast<TTabSheet*>(p) ? kLinks : 12) + 20;
     int w = (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24) - 20;
-    int h = std::string(text).size() > 95 ? 32 : 17;
+    int h = std::string(text).size() > 105 ? 32 : 17;
     // Close under the box's caption.
     Y(p) -= 4;
     l->SetBounds(x, Y(p), w, h);

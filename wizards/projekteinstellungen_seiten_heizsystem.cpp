@@ -104,7 +104,7 @@ void TFormProjekteinstellungen::SeitenHeizsystemAnlegen() {
     CBInbetriebnahmeVonHeizkesseln =
         Kasten(s, "CBInbetriebnahmeVonHeizkesseln", "Inbetriebnahme von Heizkesseln");
     g = GBInbetriebnahmeVonHeizkesseln =
-        Gruppe(s, "Anforderungen an die Inbetriebnahme von Heizkesseln", 290);
+        Gruppe(s, "Anforderungen an die Inbetriebnahme von Heizkesseln", 236);
     g->Name = "GBInbetriebnahmeVonHeizkesseln";
     auto erklaerung = [&](const char* name, const char* text) {
         TLabel* l = Fortsetzung(g, name, text);

@@ -49,7 +49,7 @@ void TFormProjekteinstellungen::SeitenProjektdatenAnlegen() {
                           {"mit normaler Innentemperatur", "mit niedriger Innentemperatur",
                            "mit eingeschränkten Anforderungen"},
                           3);
-    g = GBBaulicheBesonderheiten = Gruppe(s, "Bauliche Besonderheiten", 190);
+    g = GBBaulicheBesonderheiten = Gruppe(s, "Bauliche Besonderheiten", 172);
     g->Name = "GBBaulicheBesonderheiten";
     CBFertighaus =
         Kasten(g, "CBFertighaus", "Fertighaus oder vergleichbares Gebäude (EnEV Anhang 1, 2.6)");
