@@ -431,7 +431,8 @@ void TDatenWindow::EvMouseMove(UINT, const TPoint& client) {
                 continue;
             }
             if (b.Waehlbar) {
-                GetClientWindow()->SetCursor(GriffrahmenCursor(GriffrahmenTreffer(b.Rechteck(), p)));
+                GetClientWindow()->SetCursor(
+                    GriffrahmenCursor(GriffrahmenTreffer(b.Rechteck(), p)));
             } else if (b.Rasterart != 0) {
                 const TRect* zonen = Ziehzonen[Ziehzonensatz(b.Rasterart)];
                 for (int k = 0; k < 20; ++k) {
