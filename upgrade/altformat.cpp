@@ -57,6 +57,31 @@ void BereicheUebertragen(char* ziel, const char* quelle, std::span<const TBereic
     }
 }
 
+std::vector<TBereichsZeile> BereicheVerschoben(std::span<const TBereichsZeile> zeilen,
+                                               std::size_t ziel, std::size_t quelle) {
+    std::vector<TBereichsZeile> v;
+    for (TBereichsZeile z : zeilen) {
+        z.ziel += ziel;
+        if (z.regel != TBereichsRegel::Konstruktor && z.regel != TBereichsRegel::Null) {
+            z.quelle += quelle;
+        }
+        v.push_back(z);
+    }
+    return v;
+}
+
+std::vector<TBereichsZeile>
+BereicheVereinigt(std::initializer_list<std::span<const TBereichsZeile>> teile) {
+    std::vector<TBereichsZeile> v;
+    for (auto t : teile) {
+        v.insert(v.end(), t.begin(), t.end());
+    }
+    std::stable_sort(v.begin(), v.end(), [](const TBereichsZeile& a, const TBereichsZeile& b) {
+        return a.ziel < b.ziel;
+    });
+    return v;
+}
+
 void BereicheZurueckholen(char* quelle, const char* ziel, std::span<const TBereichsZeile> zeilen) {
     for (const TBereichsZeile& r : zeilen) {
         if (r.regel == TBereichsRegel::Block || r.regel == TBereichsRegel::Text ||

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,6 +68,21 @@ std::vector<TBereichsZeile> BereicheMitTextreihen(std::span<const TBereichsZeile
 
 // Fills the target image from the source image by the rows.
 void BereicheUebertragen(char* ziel, const char* quelle, std::span<const TBereichsZeile> zeilen);
+
+// The rows of an embedded record, moved to its place in the target and in the source image.
+std::vector<TBereichsZeile> BereicheVerschoben(std::span<const TBereichsZeile> zeilen,
+                                               std::size_t ziel, std::size_t quelle);
+
+// The rows of several maps in one, sorted by the target offset.
+std::vector<TBereichsZeile>
+BereicheVereinigt(std::initializer_list<std::span<const TBereichsZeile>> teile);
+
+// Fills the image part Z of `ziel` from the image part of `quelle` by the rows.
+template <class Z, class Q>
+void BildUebertragen(Z& ziel, const Q& quelle, std::span<const TBereichsZeile> zeilen) {
+    BereicheUebertragen(reinterpret_cast<char*>(&ziel), reinterpret_cast<const char*>(&quelle),
+                        zeilen);
+}
 
 // The other way round, for building one format's defaults from the next one's: every range
 // that a Block, Text or Aufgefuellt row fills goes back to its source place, byte for byte.

@@ -5,6 +5,9 @@
 #include "upgrade/steps/convert_en2.h"
 #include "upgrade/steps/convert_en3.h"
 #include "upgrade/steps/convert_en4.h"
+#include "upgrade/steps/convert_v4.h"
+#include "upgrade/steps/convert_v5.h"
+#include "upgrade/steps/convert_v6.h"
 #include "upgrade/steps/convert_v7.h"
 
 #include <memory>
@@ -62,13 +65,16 @@ public:
 } // namespace
 
 const TKettenglieder& StandardKette() {
+    static TGliedZwischen<TConvert_InV4, TGesamtProjektVersion3, TGesamtProjektVersion4> v4;
+    static TGliedZwischen<TConvert_InV5, TGesamtProjektVersion4, TGesamtProjektVersion5> v5;
+    static TGliedZwischen<TConvert_InV6, TGesamtProjektVersion5, TGesamtProjektVersion6> v6;
     static TGliedZwischen<TConvert_InV7, TGesamtProjektVersion6, TGesamtProjektVersion7> v7;
     static TGliedZwischen<TConvert_InENV1, TGesamtProjektVersion7, TGesamtProjektVersion8> en1;
     static TGliedZwischen<TConvert_InENV2, TGesamtProjektVersion8, TGesamtProjektVersion9> en2;
     static TGliedZwischen<TConvert_InENV3, TGesamtProjektVersion9, TGesamtProjektVersion10> en3;
     static TGliedENV4 en4;
-    static const TKettenglieder kette = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                                         &v7,     &en1,    &en2,    &en3,    &en4};
+    static const TKettenglieder kette = {nullptr, nullptr, &v4,  &v5,  &v6,
+                                         &v7,     &en1,    &en2, &en3, &en4};
     return kette;
 }
 

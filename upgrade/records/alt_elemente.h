@@ -134,6 +134,16 @@ public:
         return altsatz::TexteLesen(leser, n, Texte) ? 0 : -1;
     }
 
+    // int16 count of lines, the image (its slot 0), the lines.
+    bool Speichern(TBinaerSchreiber& schreiber) const {
+        Bild bild = *this;
+        bild.TexteZeiger = 0;
+        schreiber.Schreibe(std::int16_t(Texte.GetItemsInContainer()));
+        schreiber.Schreibe(&bild, sizeof bild);
+        TexteSchreiben(schreiber, Texte);
+        return true;
+    }
+
     const Bild& Abbild() const { return *this; }
     TISListImp<TTextString> Texte;
 };
@@ -168,6 +178,16 @@ public:
         altsatz::BaustoffBereinigen(bild.Baustoff);
         static_cast<Bild&>(*this) = bild;
         return altsatz::TexteLesen(leser, n, Texte);
+    }
+
+    // int16 count of lines, the image (its slot 0), the lines.
+    bool Speichern(TBinaerSchreiber& schreiber) const {
+        Bild bild = *this;
+        bild.Baustoff.TexteZeiger = 0;
+        schreiber.Schreibe(std::int16_t(Texte.GetItemsInContainer()));
+        schreiber.Schreibe(&bild, sizeof bild);
+        TexteSchreiben(schreiber, Texte);
+        return true;
     }
 
     const Bild& Abbild() const { return *this; }
@@ -210,7 +230,9 @@ public:
         bild.SchichtenZeiger = 0;
         altsatz::BaustoffBereinigen(bild.Arbeitsschicht.Baustoff);
         TextAbschliessen(bild.Name);
-        TextAbschliessen(bild.Text);
+        if constexpr (requires { bild.Text; }) {
+            TextAbschliessen(bild.Text);
+        }
         static_cast<Bild&>(*this) = bild;
         bool gut = AnzahlPasst(leser, n, 2 + AltBildGroesse<Schicht>);
         for (int i = 0; gut && i < n; ++i) {
@@ -222,6 +244,21 @@ public:
         }
         if (!gut) {
             Schichten.Flush();
+        }
+        return gut;
+    }
+
+    // int16 count of layers, the image (slots 0), each layer in list order.
+    bool Speichern(TBinaerSchreiber& schreiber) const {
+        Bild bild = *this;
+        bild.GrafikZeiger = 0;
+        bild.SchichtenZeiger = 0;
+        bild.Arbeitsschicht.Baustoff.TexteZeiger = 0;
+        schreiber.Schreibe(std::int16_t(Schichten.GetItemsInContainer()));
+        schreiber.Schreibe(&bild, sizeof bild);
+        bool gut = true;
+        for (const Schicht* s : Schichten) {
+            gut = s->Speichern(schreiber) && gut;
         }
         return gut;
     }

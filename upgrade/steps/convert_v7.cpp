@@ -104,24 +104,6 @@ constexpr TBereichsZeile Projekt[] = {
 };
 // clang-format on
 
-std::vector<TBereichsZeile> Verschoben(std::span<const TBereichsZeile> zeilen, std::size_t ziel,
-                                       std::size_t quelle) {
-    std::vector<TBereichsZeile> v;
-    for (TBereichsZeile z : zeilen) {
-        z.ziel += ziel;
-        if (z.regel != R::Konstruktor && z.regel != R::Null) {
-            z.quelle += quelle;
-        }
-        v.push_back(z);
-    }
-    return v;
-}
-
-template <class Z, class Q>
-void Uebertragen(Z& ziel, const Q& quelle, std::span<const TBereichsZeile> z) {
-    BereicheUebertragen(reinterpret_cast<char*>(&ziel), reinterpret_cast<const char*>(&quelle), z);
-}
-
 } // namespace
 
 std::span<const TBereichsZeile> V7BaustoffAbbildung() {
@@ -141,7 +123,7 @@ std::span<const TBereichsZeile> V7SchichtAbbildung() {
 std::span<const TBereichsZeile> V7EinfachBauteilAbbildung() {
     static const std::vector<TBereichsZeile> z = [] {
         std::vector<TBereichsZeile> v(std::begin(Abschnitt), std::end(Abschnitt));
-        for (const TBereichsZeile& s : Verschoben(V7SchichtAbbildung(), 98, 98)) {
+        for (const TBereichsZeile& s : BereicheVerschoben(V7SchichtAbbildung(), 98, 98)) {
             v.push_back(s);
         }
         std::sort(v.begin(), v.end(),
@@ -219,20 +201,21 @@ TV7Bauteilcode V7Bauteilcode(int art, int unterart, int kategorie) {
 }
 
 void TConvert_InV7::ConvertBaustoff(TBaustoffVersion7* ziel, const TBaustoffVersion6* quelle) {
-    Uebertragen<TBaustoffVersion7Bild>(*ziel, quelle->Abbild(), V7BaustoffAbbildung());
+    BildUebertragen<TBaustoffVersion7Bild>(*ziel, quelle->Abbild(), V7BaustoffAbbildung());
     ziel->Texte.Flush();
     TexteKopieren(ziel->Texte, quelle->Texte);
 }
 
 void TConvert_InV7::ConvertSchicht(TSchichtVersion7* ziel, const TSchichtVersion6* quelle) {
-    Uebertragen<TSchichtVersion7Bild>(*ziel, quelle->Abbild(), V7SchichtAbbildung());
+    BildUebertragen<TSchichtVersion7Bild>(*ziel, quelle->Abbild(), V7SchichtAbbildung());
     ziel->Texte.Flush();
     TexteKopieren(ziel->Texte, quelle->Texte);
 }
 
 void TConvert_InV7::ConvertEinfachBauteil(TEinfachBauteilVersion7* ziel,
                                           const TEinfachBauteilVersion6* quelle) {
-    Uebertragen<TEinfachBauteilVersion7Bild>(*ziel, quelle->Abbild(), V7EinfachBauteilAbbildung());
+    BildUebertragen<TEinfachBauteilVersion7Bild>(*ziel, quelle->Abbild(),
+                                                 V7EinfachBauteilAbbildung());
     ziel->ArbeitsschichtTexte.Flush();
     TexteKopieren(ziel->ArbeitsschichtTexte, quelle->ArbeitsschichtTexte);
     ziel->Grafik.reset(quelle->Grafik ? quelle->Grafik->Kopieren() : NeueBauteilGrafik());
@@ -245,7 +228,7 @@ void TConvert_InV7::ConvertEinfachBauteil(TEinfachBauteilVersion7* ziel,
 }
 
 void TConvert_InV7::ConvertRBauteil(TRBauteilVersion7* ziel, const TRBauteilVersion6* quelle) {
-    Uebertragen<TRBauteilVersion7Bild>(*ziel, quelle->Abbild(), V7RBauteilAbbildung());
+    BildUebertragen<TRBauteilVersion7Bild>(*ziel, quelle->Abbild(), V7RBauteilAbbildung());
     const TV7Bauteilcode c = V7Bauteilcode(quelle->Bauteilart, quelle->Unterart, quelle->Kategorie);
     ziel->Bauteilart = c.Code;
     if (c.Hinterlueftet >= 0) {
@@ -278,7 +261,7 @@ void TConvert_InV7::ConvertRBauteil(TRBauteilVersion7* ziel, const TRBauteilVers
 
 void TConvert_InV7::ConvertPBauteil(TPBauteilVersion7* ziel, const TPBauteilVersion6* quelle,
                                     const TProjektVersion7* projekt) {
-    Uebertragen<TPBauteilVersion7Bild>(*ziel, quelle->Abbild(), V7PBauteilAbbildung());
+    BildUebertragen<TPBauteilVersion7Bild>(*ziel, quelle->Abbild(), V7PBauteilAbbildung());
     ziel->Typ = projekt ? projekt->BauteiltypSuchen(ziel->TypNummer) : nullptr;
     ziel->Masse.Flush();
     altsatz::DimVolumenKopieren(ziel->Masse, quelle->Masse);
@@ -286,7 +269,7 @@ void TConvert_InV7::ConvertPBauteil(TPBauteilVersion7* ziel, const TPBauteilVers
 }
 
 void TConvert_InV7::ConvertRFenster(TRFensterVersion7* ziel, const TRFensterVersion6* quelle) {
-    Uebertragen<TRFensterVersion7Bild>(*ziel, quelle->Abbild(), V7RFensterAbbildung());
+    BildUebertragen<TRFensterVersion7Bild>(*ziel, quelle->Abbild(), V7RFensterAbbildung());
     ziel->Texte.Flush();
     TexteKopieren(ziel->Texte, quelle->Texte);
     ziel->Verwendungen.Flush();
@@ -297,7 +280,7 @@ void TConvert_InV7::ConvertRFenster(TRFensterVersion7* ziel, const TRFensterVers
 
 void TConvert_InV7::ConvertPFenster(TPFensterVersion7* ziel, const TPFensterVersion6* quelle,
                                     const TProjektVersion7* projekt) {
-    Uebertragen<TPFensterAltBild>(*ziel, quelle->Abbild(), V7PFensterAbbildung());
+    BildUebertragen<TPFensterAltBild>(*ziel, quelle->Abbild(), V7PFensterAbbildung());
     ziel->Typ = projekt ? projekt->FenstertypSuchen(ziel->TypNummer) : nullptr;
     ziel->Masse.Flush();
     altsatz::DimVolumenKopieren(ziel->Masse, quelle->Masse);
@@ -305,7 +288,7 @@ void TConvert_InV7::ConvertPFenster(TPFensterVersion7* ziel, const TPFensterVers
 }
 
 void TConvert_InV7::ConvertFassade(TFassadeVersion7* ziel, const TFassadeVersion6* quelle) {
-    Uebertragen<TFassadeVersion7Bild>(*ziel, quelle->Abbild(), V7FassadeAbbildung());
+    BildUebertragen<TFassadeVersion7Bild>(*ziel, quelle->Abbild(), V7FassadeAbbildung());
     if (ziel->Art == 1) {
         ziel->Art = 2;
     }
@@ -344,8 +327,8 @@ template <class P> void TraegerUmschreiben(const TProjektVersion7& v, P& p) {
 } // namespace
 
 void TConvert_InV7::ConvertProjekt(TProjektVersion7* ziel, const TProjektVersion6* quelle) {
-    Uebertragen<TProjektVersion7Daten>(*ziel, static_cast<const TProjektVersion6Daten&>(*quelle),
-                                       V7ProjektAbbildung());
+    BildUebertragen<TProjektVersion7Daten>(
+        *ziel, static_cast<const TProjektVersion6Daten&>(*quelle), V7ProjektAbbildung());
     ziel->Ort = quelle->Ort;
     ziel->Heizsystem.Brennstoff = quelle->Heizsystem.Brennstoff;
     ziel->ListenLeeren();
