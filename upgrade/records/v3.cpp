@@ -1006,6 +1006,24 @@ void TGesamtProjektVersion3::BauteilFassadenNummernAktualisieren() {
     }
 }
 
+bool TFensterZeigerVersion3::operator==(const TFensterZeigerVersion3& o) const {
+    if (!Zeiger || !o.Zeiger) {
+        return Zeiger == o.Zeiger;
+    }
+    return *Zeiger == *o.Zeiger;
+}
+
+bool TFensterZeigerVersion3::operator<(const TFensterZeigerVersion3& o) const {
+    if (!Zeiger || !o.Zeiger) {
+        return !Zeiger && o.Zeiger;
+    }
+    const int v = NamenVergleichen(Zeiger->Bezeichnung, o.Zeiger->Bezeichnung);
+    if (v != 0) {
+        return v < 0;
+    }
+    return Zeiger->Schluessel < o.Zeiger->Schluessel;
+}
+
 bool BTV3ListCondFunc1(const TBauteilVersion3& b, void* arg) {
     return NummerGleich(b, arg);
 }

@@ -550,5 +550,18 @@ private:
     std::string projektPfad_;
 };
 
+// The name-list record of a 3.00 component catalogue: by name without regard to case, then
+// by key.
+using TBTZeigerVersion3 = TNamensZeiger<TBauteilVersion3>;
+
+// The name-list record of a 3.00 window catalogue: by the second name without regard to case,
+// then by key.
+struct TFensterZeigerVersion3 {
+    TFensterVersion3* Zeiger = nullptr;
+
+    bool operator==(const TFensterZeigerVersion3& o) const;
+    bool operator<(const TFensterZeigerVersion3& o) const;
+};
+
 bool BTV3ListCondFunc1(const TBauteilVersion3& b, void* arg);
 bool FV3ListCondFunc1(const TFensterVersion3& f, void* arg);

@@ -775,6 +775,11 @@ struct TAltVariante {
         for (std::size_t k = 0; k < 10; ++k)
             bild.slot((v == 6 ? 650 : 652) + 4 * k);
     }
+    // An image of `groesse` bytes with `n` slots from `slots` on (4.00 and 5.00).
+    TAltVariante(std::size_t groesse, std::size_t slots, std::size_t n) : bild(groesse) {
+        for (std::size_t k = 0; k < n; ++k)
+            bild.slot(slots + 4 * k);
+    }
     std::string Block() const {
         std::string s;
         for (std::size_t n : {bauteile.size(), pbauteile.size(), fenster.size(), pfenster.size(),
@@ -890,6 +895,413 @@ inline std::string AltDatei(const std::vector<TAltVariante>& varianten, const ch
     s.i16(260, 5);
     s.slot(262);
     s.slot(266);
+    std::string d = Kopf(version) + I16(std::int16_t(varianten.size())) + s.Bytes();
+    for (const auto& v : varianten)
+        d += v.Block();
+    return d;
+}
+
+// ---- Formats 3.00, 4.00 and 5.00 ----
+
+// The DIN 4108-3 climate as 3.00 (at o) and 4.00 (at o, with its int16 first) store it.
+inline void Klima3(TBild& b, std::size_t o) {
+    const double w[] = {20, 12, -10, 12, 12, 0.5, 0.7, 0.8, 0.7, 1440, 2160};
+    for (std::size_t k = 0; k < 11; ++k)
+        b.f64(o + 8 * k, w[k]);
+    b.str(o + 88, 50, "Randbedingungen nach DIN 4108 Teil 3");
+}
+inline void Klima4(TBild& b, std::size_t o) {
+    const double w[] = {20, 12, -10, 12, 5, 12, 0.5, 0.7, 0.8, 0.7, 1440, 2160};
+    for (std::size_t k = 0; k < 12; ++k)
+        b.f64(o + 2 + 8 * k, w[k]);
+    b.str(o + 100, 50, "Randbedingungen nach DIN 4108 Teil 3");
+}
+
+// A material key (DIN, the group, number 1, running id 17) and the material values.
+inline void Baustoffwerte(TBild& b, int gruppe, const char* name, double d, double lambda,
+                          double rho) {
+    b.i16(0, 0);
+    b.i16(2, std::int16_t(gruppe));
+    b.i16(4, 0);
+    b.i16(6, 1);
+    b.i32(8, 17);
+    b.str(12, 35, name);
+    b.f64(47, rho);
+    b.f64(55, lambda);
+    b.f64(63, 5);
+    b.f64(71, 5);
+    b.f64(79, d);
+}
+
+// A layer of 3.00 (474 bytes) or 4.00 (510 bytes).
+inline std::string Schicht34(int v, int nr, const char* name, double d, double lambda, double rho,
+                             int gruppe = 4) {
+    TBild b(v == 3 ? 474 : 510);
+    Baustoffwerte(b, gruppe, name, d, lambda, rho);
+    b.slot(v == 3 ? 312 : 322);
+    b.f64(v == 3 ? 464 : 500, -1.0);
+    b.i16(v == 3 ? 472 : 508, std::int16_t(nr));
+    return I16(0) + b.Bytes();
+}
+
+// A section of 3.00 or 4.00 at 100 % with the stored U.
+inline std::string Abschnitt34(int v, const std::vector<std::string>& schichten, double u,
+                               int art = 0) {
+    TBild b(v == 3 ? 652 : 956);
+    b.str(0, 30, "Bereich 1");
+    b.i16(30, 0);
+    b.slot(32);
+    if (v == 3) {
+        b.slot(42);
+        b.slot(46 + 312);
+        b.f64(46 + 464, -1.0);
+        b.i16(46 + 472, -1);
+        b.f64(520, 100.0);
+        b.f64(532, u);
+        b.i16(618, std::int16_t(art));
+        b.i16(628, -1);
+        b.i16(638, 1);
+    } else {
+        b.slot(94);
+        b.slot(98 + 322);
+        b.f64(98 + 500, -1.0);
+        b.i16(98 + 508, -1);
+        b.f64(608, 100.0);
+        b.f64(620, u);
+        b.i16(922, std::int16_t(art));
+        b.i16(932, -1);
+        b.i16(942, 1);
+    }
+    std::string s = I16(std::int16_t(schichten.size())) + b.Bytes();
+    for (const auto& l : schichten)
+        s += l;
+    return s;
+}
+
+inline std::string Wandabschnitt34(int v, double u = 0.3308, int gruppe = 4) {
+    return Abschnitt34(v,
+                       {Schicht34(v, 1, "Mineralwolle", 100, 0.040, 30, gruppe),
+                        Schicht34(v, 0, "Mauerziegel", 240, 0.68, 1800, gruppe)},
+                       u);
+}
+
+// A 3.00 component: kind, sub-kind, facade number, net area, mean U and factor as stored.
+inline std::string Bauteil3(int nummer, int art, int unterart, int fassade, double a,
+                            const std::vector<std::string>& abschnitte, double u = 0.3308,
+                            std::vector<TTextString> texte = {}) {
+    TBild b(340);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, -1);
+    b.i32(8, -1);
+    char name[30];
+    std::snprintf(name, sizeof name, "Bauteil %d", nummer);
+    b.str(12, 30, name);
+    b.i16(42, std::int16_t(nummer));
+    b.i16(44, std::int16_t(fassade));
+    b.i32(46, 4711);
+    for (std::size_t o : {54, 56, 58, 60, 64})
+        b.i16(o, 1);
+    b.i16(66, std::int16_t(art));
+    b.i16(68, std::int16_t(unterart));
+    b.f64(70, 0.13);
+    b.f64(78, 0.04);
+    b.f64(86, a);
+    Klima3(b, 94);
+    b.slot(232);
+    b.slot(236);
+    b.slot(240);
+    b.f64(244, u);
+    for (std::size_t o : {252, 260, 268, 276})
+        b.f64(o, -1.0);
+    b.f64(284, 1.0);
+    b.i16(316, 1);
+    std::string s =
+        I16(std::int16_t(abschnitte.size())) + I16(0) + I16(std::int16_t(texte.size())) + b.Bytes();
+    for (const auto& x : abschnitte)
+        s += x;
+    return s + Texte(texte);
+}
+
+// A 3.00 window: area, U, g, orientation class, facade number (a double).
+inline std::string Fenster3(int nummer, double a, double u, double g, int orientierung,
+                            double fassade) {
+    TBild b(501);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, -1);
+    b.i32(8, -1);
+    char name[30];
+    std::snprintf(name, sizeof name, "Fenster %d", nummer);
+    b.str(12, 30, name);
+    b.i16(72, std::int16_t(nummer));
+    for (std::size_t o : {78, 80, 82})
+        b.i16(o, 1);
+    b.f64(84, g);
+    b.f64(92, 2.0);
+    b.f64(108, 30.0);
+    b.f64(134, 1.0);
+    b.slot(375);
+    b.slot(379);
+    b.f64(383, a);
+    b.f64(391, a);
+    b.f64(399, 1.0);
+    b.f64(407, 1.0);
+    b.i16(415, std::int16_t(orientierung));
+    b.f64(417, 90.0);
+    b.f64(433, fassade);
+    b.f64(441, 1.0);
+    b.i16(451, -1);
+    b.f64(453, u);
+    b.f64(493, 1.0);
+    auto m = std::make_shared<TDimVolumen>();
+    m->Nummer = 0;
+    m->Wert = a;
+    std::strcpy(m->Name, "Fl\xe4"
+                         "che 1");
+    return I16(1) + I16(0) + b.Bytes() + Gespeichert(*m);
+}
+
+inline std::string Fassade3(int nummer, int art, const std::vector<TTypNummer>& elemente) {
+    TBild b(210);
+    b.i16(0, std::int16_t(nummer));
+    char name[30];
+    std::snprintf(name, sizeof name, "Fassade %d", nummer);
+    b.str(2, 30, name);
+    b.slot(32);
+    b.slot(36);
+    b.i16(40, std::int16_t(art));
+    for (std::size_t o : {90, 98, 116, 124, 172, 180})
+        b.f64(o, 1.0);
+    b.i16(114, 2);
+    for (std::size_t o : {196, 198, 200})
+        b.i16(o, 1);
+    return I16(std::int16_t(elemente.size())) + I16(0) + b.Bytes() + Eintraege(elemente);
+}
+
+// One 3.00 variant: its image and its blocks.
+struct TVariante3 {
+    TBild bild{852};
+    std::vector<std::string> bauteile, fenster;
+    std::vector<TTextString> texte1, texte2;
+    std::vector<std::string> fassaden, volumen;
+
+    TVariante3(int nummer, double volumen_ = 500.0) {
+        char name[30];
+        std::snprintf(name, sizeof name, "Variante %d", nummer);
+        bild.str(0, 30, name);
+        bild.i16(30, std::int16_t(nummer));
+        bild.i16(34, 20);
+        bild.f64(36, 2.0);
+        for (std::size_t o : {56, 58, 60, 62, 64, 80, 82})
+            bild.i16(o, 1);
+        Klima3(bild, 84);
+        bild.f64(222, 20.0);
+        for (int k = 0; k < 9; ++k) {
+            char text[30];
+            std::snprintf(text, sizeof text, "Projekttext %d/%d", nummer, k);
+            bild.str(230 + 30 * std::size_t(k), 30, text);
+        }
+        for (std::size_t k = 0; k < 6; ++k)
+            bild.slot(500 + 4 * k);
+        bild.f64(746, volumen_);
+        bild.i16(762, 1);
+    }
+    std::string Block() const {
+        std::string s;
+        for (std::size_t n : {bauteile.size(), fenster.size(), texte1.size(), texte2.size(),
+                              fassaden.size(), volumen.size()})
+            s += I16(std::int16_t(n));
+        s += bild.Bytes();
+        for (const auto* l : {&bauteile, &fenster})
+            for (const auto& r : *l)
+                s += r;
+        s += Texte(texte1) + Texte(texte2);
+        for (const auto* l : {&fassaden, &volumen})
+            for (const auto& r : *l)
+                s += r;
+        return s;
+    }
+};
+
+inline std::string Volumen500() {
+    auto vol = std::make_shared<TDimVolumen>();
+    vol->Nummer = 0;
+    vol->Wert = 500;
+    std::strcpy(vol->Name, "Volumen 1");
+    return Gespeichert(*vol);
+}
+
+// The small house in 3.00: a wall (kind 0, number 1) of 42.5 m² and a partition (kind 5,
+// number 2) of 96 m² on facade 0, window 3 (2.4 m², U 1.4, g 0.6, class 1) on facade 0; the
+// facade numbers are stored, the facade lists them all.
+inline TVariante3 Haus3(int nummer) {
+    TVariante3 h(nummer);
+    h.bauteile = {Bauteil3(1, 0, 0, 0, 42.5, {Wandabschnitt34(3)}, 0.3308,
+                           {Textzeile(0, "Aufbau nach Herstellerangabe")}),
+                  Bauteil3(2, 5, 0, 0, 96, {Wandabschnitt34(3)})};
+    h.fenster = {Fenster3(3, 2.4, 1.4, 0.6, 1, 0.0)};
+    h.texte1 = {Textzeile(0, "Zusatz")};
+    h.fassaden = {Fassade3(0, 1, {TTypNummer(0, 1), TTypNummer(5, 2), TTypNummer(10, 3)})};
+    h.volumen = {Volumen500()};
+    return h;
+}
+
+// Header, number of variants, the 88-byte collection, the variants.
+inline std::string Datei3(const std::vector<TVariante3>& varianten) {
+    TBild s(88);
+    s.str(0, 80, "C:\\PROJEKTE\\HAUS.PRO");
+    s.slot(80);
+    s.slot(84);
+    std::string d = Kopf("3.00") + I16(std::int16_t(varianten.size())) + s.Bytes();
+    for (const auto& v : varianten)
+        d += v.Block();
+    return d;
+}
+
+// A 4.00 component type.
+inline std::string Bauteiltyp4(int nummer, int art, int unterart, const char* name,
+                               const std::vector<std::string>& abschnitte,
+                               const std::vector<TTypNummer>& verwendungen, double u = 0.3308) {
+    TBild b(382);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, -1);
+    b.i32(8, -1);
+    b.str(12, 30, name);
+    b.i16(42, std::int16_t(nummer));
+    b.slot(44);
+    for (std::size_t o : {52, 54, 56, 58, 62})
+        b.i16(o, 1);
+    b.i16(66, std::int16_t(art));
+    b.i16(68, std::int16_t(unterart));
+    b.f64(70, 0.13);
+    b.f64(78, 0.04);
+    Klima4(b, 86);
+    b.slot(286);
+    b.slot(290);
+    b.f64(294, u);
+    for (std::size_t o : {302, 310, 318, 326})
+        b.f64(o, -1.0);
+    b.f64(334, 1.0);
+    b.i16(358, 1);
+    std::string s = I16(std::int16_t(abschnitte.size())) + I16(0) +
+                    I16(std::int16_t(verwendungen.size())) + b.Bytes();
+    for (const auto& a : abschnitte)
+        s += a;
+    return s + Eintraege(verwendungen);
+}
+
+// A 5.00 component type: the 6.00 layout up to 429, the category at 430, 432, 448.
+inline std::string Bauteiltyp5(int nummer, int art, int unterart, const char* name,
+                               const std::vector<std::string>& abschnitte,
+                               const std::vector<TTypNummer>& verwendungen,
+                               TTemperatur t = TTemperatur(), int kategorie = 2) {
+    TBild b(456);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, -1);
+    b.i32(8, -1);
+    b.str(12, 30, name);
+    b.i16(42, std::int16_t(nummer));
+    b.slot(44);
+    b.i16(66, std::int16_t(art));
+    b.i16(68, std::int16_t(unterart));
+    b.f64(70, 0.13);
+    b.f64(78, 0.04);
+    TKlima klima;
+    klima.StandardDefinition();
+    b.roh(86, &klima, sizeof klima);
+    b.roh(298, &t, sizeof t);
+    b.slot(354);
+    b.slot(358);
+    for (std::size_t o : {370, 378, 386, 394})
+        b.f64(o, -1.0);
+    b.i16(426, 1);
+    b.i16(430, std::int16_t(kategorie));
+    b.i16(432, 1);
+    b.f64(448, 3.25);
+    std::string s = I16(std::int16_t(abschnitte.size())) + I16(0) +
+                    I16(std::int16_t(verwendungen.size())) + b.Bytes();
+    for (const auto& a : abschnitte)
+        s += a;
+    return s + Eintraege(verwendungen);
+}
+
+// The variant image of 4.00 (954 bytes) or 5.00 (1379 bytes) with name, number, counters,
+// joint limit, flags, climate, texts and the heated volume.
+inline TAltVariante Variante45(int v, int nummer) {
+    TAltVariante h = v == 4 ? TAltVariante(954, 580, 9) : TAltVariante(1379, 648, 10);
+    TBild& b = h.bild;
+    char name[30];
+    std::snprintf(name, sizeof name, "Variante %d", nummer);
+    b.str(0, 30, name);
+    b.i16(30, std::int16_t(nummer));
+    b.i16(32, 10);
+    b.i16(34, 20);
+    b.f64(52, 2.0);
+    for (std::size_t o : {74, 76, 78, 80, 82, 98, 100})
+        b.i16(o, 1);
+    const std::size_t texte = v == 4 ? 310 : 378;
+    if (v == 4) {
+        Klima4(b, 102);
+        b.f64(302, 20.0);
+        b.f64(838, 500.0);
+        b.i16(854, 1);
+    } else {
+        TKlima klima;
+        klima.StandardDefinition();
+        b.roh(102, &klima, sizeof klima);
+        TTemperatur t;
+        b.roh(314, &t, sizeof t);
+        b.f64(370, 20.0);
+        b.f64(910, 500.0);
+        b.i16(926, 1);
+        b.str(962, 40, "Nach W\xe4rmeschutzverordnung");
+        b.f64(1002, 3500.0);
+    }
+    for (int k = 0; k < 9; ++k) {
+        char text[30];
+        std::snprintf(text, sizeof text, "Projekttext %d/%d", nummer, k);
+        b.str(texte + 30 * std::size_t(k), 30, text);
+    }
+    h.volumen = {Volumen500()};
+    return h;
+}
+
+// The small house in 4.00 or 5.00: wall type 1 (kind 0) placed as 4 and 3, type 2 (kind 1 in
+// 4.00, else 6) placed as 7, window type 0 with placed window 1 on facade 0, which lists only
+// the window: the 4.00 reader enters the placed components itself.
+inline TAltVariante Haus45(int v, int nummer, int zweiteArt = -1) {
+    TAltVariante h = Variante45(v, nummer);
+    const int zwei = zweiteArt >= 0 ? zweiteArt : (v == 4 ? 1 : 6);
+    if (v == 4) {
+        h.bauteile = {
+            Bauteiltyp4(1, 0, 0,
+                        "Au\xdf"
+                        "enwand",
+                        {Wandabschnitt34(4)}, {TTypNummer(3, 4), TTypNummer(3, 3)}),
+            Bauteiltyp4(2, zwei, 0, "Kellerwand", {Wandabschnitt34(4)}, {TTypNummer(9, 7)})};
+    } else {
+        h.bauteile = {
+            Bauteiltyp5(1, 0, 0,
+                        "Au\xdf"
+                        "enwand",
+                        {AltWandabschnitt(6)}, {TTypNummer(3, 4), TTypNummer(3, 3)}),
+            Bauteiltyp5(2, zwei, 0, "Kellerwand", {AltWandabschnitt(6)}, {TTypNummer(9, 7)})};
+    }
+    h.pbauteile = {AltPlatziert(6, 4, 1, 0, 42.5), AltPlatziert(6, 3, 1, 0, 17.25),
+                   AltPlatziert(6, 7, 2, 0, 96)};
+    h.fenster = {AltFenstertyp(6, 0, 1.4, 0.6, {TTypNummer(10, 1)})};
+    h.pfenster = {AltPFenster(1, 0, 0, 2.4, 1)};
+    h.texte1 = {Textzeile(0, "Zusatz")};
+    h.fassaden = {AltFassade(6, 0, 1, 1, {TTypNummer(10, 1)})};
+    return h;
+}
+
+// Header, number of variants, the 90-byte collection of 4.00 or 5.00, the variants.
+inline std::string Datei45(const std::vector<TAltVariante>& varianten, const char* version) {
+    TBild s(90);
+    s.str(0, 80, "C:\\PROJEKTE\\HAUS.PRO");
+    s.i16(80, 5);
+    s.slot(82);
+    s.slot(86);
     std::string d = Kopf(version) + I16(std::int16_t(varianten.size())) + s.Bytes();
     for (const auto& v : varianten)
         d += v.Block();
