@@ -292,6 +292,58 @@ const TStringEintrag kTexte[] = {
     {7558, "Fenster: %s"},
     {7561, "Zu viele Dateien geöffnet! Fenster wurde nicht eingefügt!"},
 
+    // Material catalogue and material record dialogs
+    {7269, "Baustoff einfügen"},
+    {7270, "Baustoff kopieren"},
+    {7271, "Baustoff ändern"},
+    {7350, "Dicke"},
+    {7351, "Dichte"},
+    {7353, "lambda"},
+    {7401, "Sie haben einen Baustoff mit µ-Werten = 0 ausgewählt.\nSetzen Sie die korrekten "
+           "µ-Werte ein!"},
+    {7402, "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den korrekten "
+           "lambda-Wert ein!"},
+    {7408, "Baustoffe auswählen"},
+    {7409, "Schicht einfügen"},
+    {7437, "Baustoff speichern"},
+    {7438, "Baustoff wurde in Anwender-Datenbank gespeichert!"},
+    {7439, "Fehler! Baustoff konnte nicht gespeichert werden!"},
+    {7491, "Wählen Sie genau einen Baustoff aus, vor dem der neue Baustoff eingefügt werden "
+           "soll!"},
+    {7492, "Zu viele Dateien geöffnet! Baustoff wurde nicht eingefügt!"},
+    {7493, "Wählen Sie genau einen Baustoff aus, den Sie kopieren wollen!"},
+    {7494, "Wählen Sie genau einen Baustoff aus, den Sie ändern wollen!"},
+    {7495, "Datei-Fehler"},
+    {7496, "Baustoff nicht gefunden!"},
+    {7500, "Baustoff löschen"},
+    {7501, "Zu viele Dateien geöffnet! Baustoff wurde nicht gelöscht!"},
+    {7502, "Kein Baustoff ausgewählt!"},
+    {7503, "Sie haben %d Baustoff(e) ausgewählt.\nAusgewählte Baustoffe aus Datei löschen?"},
+    {7506, "Datum"},
+    {7507, "Baustoff-Info"},
+    {7508, "Schicht einfügen nicht möglich, da kein Bauteil geöffnet ist!\nÖffnen Sie das "
+           "Bauteil, das Sie bearbeiten wollen"},
+    {7509, "Schicht ersetzen"},
+    {7510, "Schicht ersetzen nicht möglich, da kein Bauteil geöffnet ist!\nÖffnen Sie das "
+           "Bauteil, das Sie bearbeiten wollen"},
+    {7511, "Schicht ersetzen/einfügen nicht möglich, da Sie %d Bauteile geöffnet haben!\n "
+           "Öffnen Sie nur das zu bearbeitende Bauteil und schließen Sie alle anderen Bauteile."},
+    {7512, "Sie haben %d Baustoffe ausgewählt. Fortfahren?"},
+    {7513, "Dämmstoffe 1"},
+    {7514, "Dämmstoffe 2"},
+    {7515, "unbew. Beton"},
+    {7516, "bew. Beton"},
+    {7517, "Betonfertigteil"},
+    {7518, "Mauerwerk"},
+    {7519, "Putz, Mörtel 1"},
+    {7520, "Putz, Mörtel 2"},
+    {7521, "Holz"},
+    {7522, "Sperrschicht"},
+    {7523, "Luftschicht"},
+    {7524, "keine Grafik"},
+    {7525, "Baustoff - Information"},
+    {7526, "Baustoff bearbeiten"},
+
     // Hints of the main menu's commands and tool buttons
     {1010, "Speichert das Projekt"},
     {1190, "Zeigt die Nachweise des Projekts"},

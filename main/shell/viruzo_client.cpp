@@ -1,6 +1,8 @@
 #include "main/shell/viruzo_client.h"
 
+#include "main/catalogues/katalog_dienste.h"
 #include "main/editors/editor_dienste.h"
+#include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/katalog_start.h"
@@ -167,6 +169,10 @@ rarezevORARuzori::rarezevORARuzori() {
     EditorDienste().AenderungMelden = [](int was, int quelle) {
         ProjektAenderungMelden(was, quelle);
     };
+    // The catalogue browsers and the editor's material dialogs.
+    KatalogDiensteEinrichten();
+    // The report windows of the main menu's commands.
+    AnsichtenAlsBerichtFabrikenSetzen();
 }
 
 rarezevORARuzori::~rarezevORARuzori() {
