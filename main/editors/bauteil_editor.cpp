@@ -735,9 +735,7 @@ void TBauteilDialog::CeNurSchicht(TCommandEnabler& ce) {
 }
 
 void TBauteilDialog::CmTyp() {
-    if (EditorDienste().BauteilEinstellungen) {
-        EditorDienste().BauteilEinstellungen(*this);
-    }
+    BauteilEinstellungen();
 }
 
 void TBauteilDialog::ZellEditEnde() {
@@ -780,8 +778,7 @@ int TBauteilDialog::SpeichernPruefen() {
             static_cast<TComboBox*>(Steuer(IDC_BT_BEREICHWAHL))->SetSelIndex(pos);
             WerteAnzeigen(0, 0, 0, 1);
             SchichtenAnzeigen();
-            // The condensation verdict dialog belongs to the dialogs of the editor's side
-            // windows; until it exists the section keeps its open verdict.
+            TauwasserBeurteilen();
         }
         ++pos;
     }
@@ -965,6 +962,26 @@ bool TBauteilDialog::Find(TEreignis& e) {
             .Meldung(IDC_BT_HEIZUNGVOR, CBN_SELCHANGE, &T::FlaechenheizungLage)
             .Meldung(IDC_BT_BEREICHWAHL, CBN_SELCHANGE, &T::BereichGewaehlt)
             .Befehl(IDC_BT_TYP, &T::CmTyp)
+            .Befehl(IDC_BT_BEREICHE, &T::BereicheBearbeiten)
+            .Befehl(IDC_BT_KLIMA, &T::KlimaBearbeiten)
+            .Befehl(IDC_BT_TAUWASSER, &T::TauwasserBeurteilen)
+            .Befehl(IDC_BT_MASSNAHME, &T::BaulicheMassnahme)
+            .Befehl(2481, &T::TemperaturvergleichAnzeigen)
+            .Befehl(11845, &T::TemperaturvergleichAnzeigen)
+            .Befehl(2000, &T::CmTemperaturverlauf)
+            .Befehl(12305, &T::CmTemperaturverlauf)
+            .Befehl(2010, &T::CmGlaserDiagramm)
+            .Befehl(12306, &T::CmGlaserDiagramm)
+            .Befehl(2490, &T::DatenblattAnzeigen)
+            .Befehl(12304, &T::DatenblattAnzeigen)
+            .Befehl(2498, &T::WaermeuebergangAnzeigen)
+            .Befehl(11844, &T::WaermeuebergangAnzeigen)
+            .Befehl(3030, &T::CmInDatenbank)
+            .Befehl(12310, &T::CmInDatenbank)
+            .Befehl(CM_BT_OPTIMIEREN, &T::CmOptimieren)
+            .Befehl(12101, &T::FlaecheBearbeiten)
+            .Befehl(18873, &T::FlaechenheizungEingeben)
+            .Meldung(IDC_BT_PBLISTE, BLN_ZELLE_DOPPELKLICK, &T::PBListeKlick)
             .Befehl(CM_BT_BAUSTOFFSPEICHERN, &T::BaustoffInDatenbankSpeichern)
             .Befehl(CM_BT_KOPIEREN, &T::SchichtKopieren)
             .Meldung(IDC_BT_SCHICHTBAUM, BLN_ZELLE_DOPPELKLICK, &T::ZellenEingabeBeginnen)

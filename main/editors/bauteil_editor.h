@@ -159,6 +159,30 @@ public:
     void ZiehenEnde();
     void Ablegen();
 
+    // --- Dialogs and windows of the type and its current section ---
+    void BauteilEinstellungen();
+    void BereicheBearbeiten();
+    void KlimaBearbeiten();
+    void TauwasserBeurteilen();
+    void BaulicheMassnahme();
+    void FlaecheBearbeiten();
+    void FlaechenheizungEingeben();
+    void PBListeKlick();
+    // The window opened or raised, null when refused or without an MDI client.
+    TWindow* TemperaturverlaufAnzeigen();
+    TWindow* GlaserDiagrammAnzeigen();
+    void DatenblattAnzeigen();
+    void WaermeuebergangAnzeigen();
+    void TemperaturvergleichAnzeigen();
+    // 1 when the catalogue took the copy and wrote its file.
+    int BauteilInDatenbankSpeichern();
+    // The editor that shows the result (this one, or the new type's), null when cancelled.
+    TBauteilDialog* OptimierungStarten();
+    void CmTemperaturverlauf() { TemperaturverlaufAnzeigen(); }
+    void CmGlaserDiagramm() { GlaserDiagrammAnzeigen(); }
+    void CmInDatenbank() { BauteilInDatenbankSpeichern(); }
+    void CmOptimieren() { OptimierungStarten(); }
+
     // --- Commands ---
     void CmOk() override;
     void CmHilfe();

@@ -1,8 +1,9 @@
-// What the component editor asks of the rest of viruzo: the catalogue and value dialogs that
-// other parts of the program provide, the free-space check, the notice that the project
-// changed, and the flag that tells the report windows to rebuild their component drawings.
-// The shell installs the functions it has; a service that is not installed answers as a
-// cancelled dialog (or, for the free-space check, that there is room).
+// What the component editor asks of the rest of viruzo: the catalogue dialogs, the wizard and
+// the dimension-line dialog that other parts of the program provide, the free-space check, the
+// notice that the project changed, and the flag that tells the report windows to rebuild their
+// component drawings. The shell installs the functions it has; a service that is not installed
+// answers as a cancelled dialog (or, for the free-space check, that there is room). The
+// editor's own dialogs (direct U-value and the others) run unless a replacement is installed.
 #pragma once
 
 #include "platform/kern/wintypes.h"
@@ -12,6 +13,9 @@
 class TWindow;
 class TBaustoff;
 class TBauteilDialog;
+class TDimVolumen;
+struct TBauteilAnforderungDaten;
+template <class T> class TISListImp;
 
 // The private message that tells every open view that the project changed: wParam what
 // changed (0 the editor's changes are final, 1 the build-up of a component type, 2 values
@@ -37,10 +41,18 @@ struct TEditorDienste {
     // Opens the material chooser for the editor (it later calls SchichtenEinfuegen or
     // SchichtErsetzen), or brings the open one to the top.
     std::function<void(TBauteilDialog& editor)> BaustoffwahlOeffnen;
-    // The direct U-value dialog; true on OK.
+    // Replaces the editor's direct U-value dialog (dialog 18) when installed; true on OK.
     std::function<bool(TWindow* eltern, TUWertDirektDaten& daten)> UWertDirekt;
-    // The type settings dialog of the edited type (surface resistances, kind, ...).
-    std::function<void(TBauteilDialog& editor)> BauteilEinstellungen;
+    // The component-change wizard on the page given; true when the user accepted it, the
+    // record then holding the new values.
+    std::function<bool(TWindow* eltern, TBauteilAnforderungDaten& daten, int seite)>
+        BauteilAenderung;
+    // The dimension-line dialog of the shell (5006, mode 2) over a list the caller owns, with
+    // the placed component's name and its formula setting, which the dialog may change; true
+    // on OK.
+    std::function<bool(TWindow* eltern, TISListImp<TDimVolumen>& zeilen, const char* name,
+                       int& einstellung)>
+        Flaechen;
     // Posts the project-changed message to every open view.
     std::function<void(int was, int quelle)> AenderungMelden;
     // 1 when the program's drive has that many bytes free, else shows why not and gives 0.

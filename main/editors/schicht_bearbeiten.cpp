@@ -1,5 +1,6 @@
 // The commands of the component editor that change the build-up of the current section.
 #include "main/editors/bauteil_editor.h"
+#include "main/editors/bauteil_fenster.h"
 #include "main/editors/schichtbaum.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
@@ -400,7 +401,7 @@ void TBauteilDialog::UWertDirektEingeben() {
     TextKopieren(d.Kommentar, sizeof d.Kommentar, Bereich->Kommentar);
     d.R_si = Bauteil->R_si;
     d.R_se = Bauteil->R_se;
-    if (EditorDienste().UWertDirekt && EditorDienste().UWertDirekt(this, d)) {
+    if (UWertDirektAbfragen(this, d)) {
         Bereich->U = d.U;
         Bereich->Flaechenmasse = d.Flaechenmasse;
         TextKopieren(Bereich->Kommentar, sizeof Bereich->Kommentar, d.Kommentar);

@@ -292,58 +292,6 @@ const TStringEintrag kTexte[] = {
     {7558, "Fenster: %s"},
     {7561, "Zu viele Dateien geöffnet! Fenster wurde nicht eingefügt!"},
 
-    // Material catalogue and material record dialogs
-    {7269, "Baustoff einfügen"},
-    {7270, "Baustoff kopieren"},
-    {7271, "Baustoff ändern"},
-    {7350, "Dicke"},
-    {7351, "Dichte"},
-    {7353, "lambda"},
-    {7401, "Sie haben einen Baustoff mit µ-Werten = 0 ausgewählt.\nSetzen Sie die korrekten "
-           "µ-Werte ein!"},
-    {7402, "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den korrekten "
-           "lambda-Wert ein!"},
-    {7408, "Baustoffe auswählen"},
-    {7409, "Schicht einfügen"},
-    {7437, "Baustoff speichern"},
-    {7438, "Baustoff wurde in Anwender-Datenbank gespeichert!"},
-    {7439, "Fehler! Baustoff konnte nicht gespeichert werden!"},
-    {7491, "Wählen Sie genau einen Baustoff aus, vor dem der neue Baustoff eingefügt werden "
-           "soll!"},
-    {7492, "Zu viele Dateien geöffnet! Baustoff wurde nicht eingefügt!"},
-    {7493, "Wählen Sie genau einen Baustoff aus, den Sie kopieren wollen!"},
-    {7494, "Wählen Sie genau einen Baustoff aus, den Sie ändern wollen!"},
-    {7495, "Datei-Fehler"},
-    {7496, "Baustoff nicht gefunden!"},
-    {7500, "Baustoff löschen"},
-    {7501, "Zu viele Dateien geöffnet! Baustoff wurde nicht gelöscht!"},
-    {7502, "Kein Baustoff ausgewählt!"},
-    {7503, "Sie haben %d Baustoff(e) ausgewählt.\nAusgewählte Baustoffe aus Datei löschen?"},
-    {7506, "Datum"},
-    {7507, "Baustoff-Info"},
-    {7508, "Schicht einfügen nicht möglich, da kein Bauteil geöffnet ist!\nÖffnen Sie das "
-           "Bauteil, das Sie bearbeiten wollen"},
-    {7509, "Schicht ersetzen"},
-    {7510, "Schicht ersetzen nicht möglich, da kein Bauteil geöffnet ist!\nÖffnen Sie das "
-           "Bauteil, das Sie bearbeiten wollen"},
-    {7511, "Schicht ersetzen/einfügen nicht möglich, da Sie %d Bauteile geöffnet haben!\n "
-           "Öffnen Sie nur das zu bearbeitende Bauteil und schließen Sie alle anderen Bauteile."},
-    {7512, "Sie haben %d Baustoffe ausgewählt. Fortfahren?"},
-    {7513, "Dämmstoffe 1"},
-    {7514, "Dämmstoffe 2"},
-    {7515, "unbew. Beton"},
-    {7516, "bew. Beton"},
-    {7517, "Betonfertigteil"},
-    {7518, "Mauerwerk"},
-    {7519, "Putz, Mörtel 1"},
-    {7520, "Putz, Mörtel 2"},
-    {7521, "Holz"},
-    {7522, "Sperrschicht"},
-    {7523, "Luftschicht"},
-    {7524, "keine Grafik"},
-    {7525, "Baustoff - Information"},
-    {7526, "Baustoff bearbeiten"},
-
     // Hints of the main menu's commands and tool buttons
     {1010, "Speichert das Projekt"},
     {1190, "Zeigt die Nachweise des Projekts"},
@@ -381,6 +329,28 @@ const TStringEintrag kTexte[] = {
     {7711, "Straße"},
     {7712, "Ort"},
     {7713, "Bauherr"},
+
+    // Component editor: area sections, saving a type into the catalogue
+    {7128, "Geben Sie einen Namen ein!"},
+    {7452, "Zu viele Dateien geöffnet! Bauteil wurde nicht eingefügt!"},
+    {7473, "Bezeichnung"},
+    {7474, "Gefachbereich"},
+    {7475, "ja"},
+    {7476, "nein"},
+    {7477, "Flächenbereiche schließen"},
+    {7478, "Die Prozentsumme der Anteile ist nicht 100%"},
+    {7479, "Bauteil - Bereich löschen"},
+    {7480, "Bereich %s löschen.\nAlle Bereichs-Daten gehen verloren!"},
+    {7481, "Bereich %d"},
+    {7482, "Flächenbereich neu"},
+    {7483, "Kopierter Flächenbereich"},
+    {7484, "Flächenbereich ändern"},
+    {7485, "Kein Flächenbereich definiert."},
+    {7486, "Flächenbereich löschen"},
+    {7487, "Alle Flächenbereiche sind gelöscht!"},
+    {7488, "Wert ist nicht im Bereich zwischen -999 und 999!"},
+    {7489, "Wert ist nicht im Bereich zwischen 0 und 100!"},
+    {7490, "Geben Sie entweder '%s' oder '%s' ein!"},
 };
 
 } // namespace

@@ -1,0 +1,111 @@
+// The direct value dialogs: U and R kept in step in dialog 18, the editor's direct U-value
+// through it, and Delta H_T,FH of a placed component through dialog 5.
+#include "dialog_skript.h"
+#include "editor_umgebung.h"
+#include "main/editors/direktwerte.h"
+
+#include <gtest/gtest.h>
+
+TEST(LambdaDialog, UUndRGekoppelt) {
+    TEditorUmgebung u;
+    struct Fall {
+        int feld;
+        const char* eingabe;
+        int anderes;
+        const char* erwartet;
+    } const faelle[] = {
+        {IDC_LD_U, "0.5", IDC_LD_R, "1.830"},  {IDC_LD_R, "1.830", IDC_LD_U, "0.500"},
+        {IDC_LD_U, "10", IDC_LD_R, "0.000"},   {IDC_LD_U, "0", IDC_LD_R, "9.990"},
+        {IDC_LD_R, "-0.5", IDC_LD_U, "9.990"},
+    };
+    for (const Fall& f : faelle) {
+        TLambdaStruct s{};
+        s.UWahl = 1;
+        std::strcpy(s.U, "1.000");
+        std::strcpy(s.R, "0.830");
+        TDialogSkript skript;
+        std::string gezeigt;
+        skript.skripte[IDD_LAMBDA] = [&](TDialog& d) {
+            EditVon(d, f.feld)->SetText(f.eingabe);
+            gezeigt = EditVon(d, f.anderes)->GetTextString();
+            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        };
+        TLambdaDialog dlg(nullptr, IDD_LAMBDA, &s, 0.13, 0.04);
+        EXPECT_EQ(dlg.Execute(), IDCANCEL);
+        EXPECT_EQ(gezeigt, f.erwartet) << f.eingabe;
+        // Abbruch leaves the record as it was.
+        EXPECT_STREQ(s.U, "1.000");
+    }
+}
+
+TEST(LambdaDialog, NurEinFeldEditierbarUndRahmenwerte) {
+    TEditorUmgebung u;
+    TUWertDirektDaten d;
+    d.U = 0.5;
+    d.Flaechenmasse = 120;
+    d.R_si = 0.13;
+    d.R_se = 0.04;
+    TLambdaStruct s;
+    LambdaDatenFuellen(d, s);
+    EXPECT_STREQ(s.U, "0.500");
+    EXPECT_STREQ(s.R, "1.830");
+    EXPECT_STREQ(s.Flaechenmasse, "120.00");
+    TDialogSkript skript;
+    skript.skripte[IDD_LAMBDA] = [](TDialog& dlg) {
+        EXPECT_EQ(static_cast<TStatic*>(dlg.ChildWithId(IDC_LD_RSI))->GetTextString(), "0.130");
+        EXPECT_EQ(static_cast<TStatic*>(dlg.ChildWithId(IDC_LD_RSE))->GetTextString(), "0.040");
+        Klicken(dlg, IDC_LD_RWAHL);
+        EditVon(dlg, IDC_LD_R)->SetText("3.830");
+        Ok(dlg);
+    };
+    EXPECT_TRUE(UWertDirektDialog(nullptr, d));
+    EXPECT_NEAR(d.U, 0.25, 1e-9);
+    EXPECT_DOUBLE_EQ(d.Flaechenmasse, 120);
+}
+
+TEST(LambdaDialog, EditorNimmtDenDirektenWert) {
+    TEditorUmgebung u;
+    std::unique_ptr<TRBauteil> typ(Testwand());
+    TBauteilDialog editor(nullptr, IDD_BAUTEIL, typ.get(), 0, nullptr);
+    editor.Create();
+    TDialogSkript skript;
+    skript.skripte[IDD_LAMBDA] = [](TDialog& dlg) {
+        EditVon(dlg, IDC_LD_U)->SetText("0.4");
+        Ok(dlg);
+    };
+    editor.UWertDirektEingeben();
+    EXPECT_EQ(skript.geoeffnet, std::vector<int>{IDD_LAMBDA});
+    EXPECT_DOUBLE_EQ(editor.Bereich->U, 0.4);
+    EXPECT_EQ(editor.Bereich->OhneSchichten, 1);
+}
+
+TEST(HTFHDialog, WertInBeideErgebnissaetze) {
+    TEditorUmgebung u;
+    TProjektMitWand p(u.verzeichnis.Pfad());
+    p.pb[0]->H_TZusatz[0] = 2.25;
+    TBauteilDialog editor(nullptr, IDD_BAUTEIL, p.wand, 0, p.pb[0]);
+    editor.ProjektBauteil = 1;
+    editor.Create();
+    TDialogSkript skript;
+    std::string vorgabe;
+    skript.skripte[IDD_HTFH] = [&](TDialog& dlg) {
+        vorgabe = EditVon(dlg, IDC_HT_WERT)->GetTextString();
+        EditVon(dlg, IDC_HT_WERT)->SetText("12.5");
+        Ok(dlg);
+    };
+    editor.FlaechenheizungEingeben();
+    EXPECT_EQ(vorgabe, "2.2");
+    EXPECT_DOUBLE_EQ(p.pb[0]->H_TZusatz[0], 12.5);
+    EXPECT_DOUBLE_EQ(p.pb[0]->H_TZusatz[1], 12.5);
+    EXPECT_EQ(u.meldungen.back(), std::make_pair(2, 0));
+
+    // Values outside 0 to 10000 keep the dialog open; it then ends cancelled.
+    TMessageBoxProtokoll boxen;
+    skript.skripte[IDD_HTFH] = [](TDialog& dlg) {
+        EditVon(dlg, IDC_HT_WERT)->SetText("20000");
+        Ok(dlg);
+    };
+    editor.FlaechenheizungEingeben();
+    EXPECT_DOUBLE_EQ(p.pb[0]->H_TZusatz[0], 12.5);
+    EXPECT_EQ(boxen.Aufrufe().size(), 1u);
+}
