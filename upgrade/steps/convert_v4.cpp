@@ -13,10 +13,13 @@ using R = TBereichsRegel;
 
 // clang-format off
 constexpr TBereichsZeile Klima[] = {
+    {0, 0, 2, R::Konstruktor},
     {2, 0, 32, R::Block},          // the four temperatures
     {34, 0, 8, R::Konstruktor},    // 5.0, new
     {42, 32, 56, R::Block},        // condensation zone, humidities, durations
+    {98, 0, 2, R::Konstruktor},
     {100, 88, 50, R::Text},        // name
+    {150, 0, 50, R::Konstruktor},
 };
 
 constexpr TBereichsZeile Baustoff[] = {

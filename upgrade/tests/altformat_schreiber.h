@@ -1266,8 +1266,8 @@ inline TAltVariante Variante45(int v, int nummer) {
 }
 
 // The small house in 4.00 or 5.00: wall type 1 (kind 0) placed as 4 and 3, type 2 (kind 1 in
-// 4.00, else 6) placed as 7, window type 0 with placed window 1 on facade 0, which lists only
-// the window: the 4.00 reader enters the placed components itself.
+// 4.00, else 6) placed as 7, window type 0 with placed window 1 on facade 0. In 4.00 the
+// facade lists only the window (the reader enters the placed components itself), in 5.00 all.
 inline TAltVariante Haus45(int v, int nummer, int zweiteArt = -1) {
     TAltVariante h = Variante45(v, nummer);
     const int zwei = zweiteArt >= 0 ? zweiteArt : (v == 4 ? 1 : 6);
@@ -1291,7 +1291,13 @@ inline TAltVariante Haus45(int v, int nummer, int zweiteArt = -1) {
     h.fenster = {AltFenstertyp(6, 0, 1.4, 0.6, {TTypNummer(10, 1)})};
     h.pfenster = {AltPFenster(1, 0, 0, 2.4, 1)};
     h.texte1 = {Textzeile(0, "Zusatz")};
-    h.fassaden = {AltFassade(6, 0, 1, 1, {TTypNummer(10, 1)})};
+    if (v == 4) {
+        h.fassaden = {AltFassade(6, 0, 1, 1, {TTypNummer(10, 1)})};
+    } else {
+        h.fassaden = {AltFassade(6, 0, 1, 1,
+                                 {TTypNummer(0, 4), TTypNummer(0, 3),
+                                  TTypNummer(std::int16_t(zwei), 7), TTypNummer(10, 1)})};
+    }
     return h;
 }
 
