@@ -168,6 +168,7 @@ const TStringEintrag kTexte[] = {
     {7067, "Arial Font nicht installiert"},
     {7073, "Nicht geändert"},
     {7074, "Kein Projekt offen"},
+    {7076, "Name"},
     // Opening, creating, upgrading, closing and deleting the project; options and autosave
     {7003, "Kein Windows Zeitgeber verfügbar, automatisches Speichern ist nicht aktiv!"},
     {7005, "Projekt \"%s\" schließen?"},

@@ -652,14 +652,17 @@ bool TProjektDialog::EditierenBeenden() {
                 TextKopieren(PFenster->Kurzname, sizeof PFenster->Kurzname, text);
             }
         }
-    } else if (v && RBauteil) {
+    } else if ((v && RBauteil) || RFenster) {
+        // The build-up operations rename the type with its open editors and end the change.
         text = text.substr(0, 29);
-        char name[30] = {};
-        TextKopieren(name, sizeof name, text);
-        v->BauteilUmbenennen(name, RBauteil->TypNummer);
-    } else if (RFenster) {
-        text = text.substr(0, 29);
-        TextKopieren(RFenster->Name, sizeof RFenster->Name, text);
+        baum->ZellTextSetzen(EditZeile, EditSpalte, text.c_str());
+        EditierenAbbrechen();
+        if (RBauteil) {
+            BauteilaufbauUmbenennen(RBauteil, text.c_str());
+        } else {
+            FensteraufbauUmbenennen(RFenster, text.c_str());
+        }
+        return true;
     }
     baum->ZellTextSetzen(EditZeile, EditSpalte, text.c_str());
     EditierenAbbrechen();
@@ -741,35 +744,132 @@ void TProjektDialog::HuellAblegen() {
     TBaumZiehdaten* d = huellBaum_->Ziehdaten();
     const int ziel = huellBaum_->Zielzeile();
     huellBaum_->ZielmarkeSetzen(-1, false);
-    if (v && d && d->fenster == huellBaum_->GetHandle() && d->quellzeile >= 0 && ziel >= 0 &&
-        !PBauteil && !PFenster && Fassade) {
-        // A facade dropped on another facade (or an item of it) takes that facade's place.
-        const THuellAuswahl a = HuellAuswahl(*v, ziel);
-        const int nummer = a.fassade   ? a.fassade->Nummer
-                           : a.bauteil ? a.bauteil->FassadenNummer
-                           : a.fenster ? a.fenster->FassadenNummer
-                                       : -1;
-        if (nummer >= 0 && v->FassadeSuchen(nummer) && nummer != Fassade->Nummer) {
-            TFassade* f = Fassade;
-            if (d->kopieren) {
-                f = v->FassadeKopieren(Fassade);
-            }
-            if (f) {
-                v->FassadeVerschieben(f, short(nummer));
-                HuellZeileAktuell = std::max(HuellZeile(*v, f->Nummer, HUELL_FASSADE), 0);
+    if (v && d && d->fenster == huellBaum_->GetHandle() && d->quellzeile >= 0 && ziel >= 0) {
+        if (PBauteil || PFenster) {
+            ElementAblegen(HuellAuswahl(*v, ziel), d->kopieren != 0);
+        } else if (Fassade) {
+            // A facade dropped on another facade (or an item of it) takes that facade's place.
+            const THuellAuswahl a = HuellAuswahl(*v, ziel);
+            const int nummer = a.fassade   ? a.fassade->Nummer
+                               : a.bauteil ? a.bauteil->FassadenNummer
+                               : a.fenster ? a.fenster->FassadenNummer
+                                           : -1;
+            if (nummer >= 0 && v->FassadeSuchen(nummer) && nummer != Fassade->Nummer) {
+                TFassade* f = Fassade;
                 if (d->kopieren) {
-                    ErgebnisseAnzeigen();
+                    f = v->FassadeKopieren(Fassade);
                 }
+                if (f) {
+                    v->FassadeVerschieben(f, short(nummer));
+                    HuellZeileAktuell = std::max(HuellZeile(*v, f->Nummer, HUELL_FASSADE), 0);
+                    if (d->kopieren) {
+                        ErgebnisseAnzeigen();
+                    }
+                }
+                HuellflaechenBaumFuellen();
+                GeaendertMelden();
             }
-            HuellflaechenBaumFuellen();
-            GeaendertMelden();
         }
     }
     ZiehenAbbrechen();
 }
 
+void TProjektDialog::ElementAblegen(const THuellAuswahl& a, bool kopieren) {
+    TPBauteil* b = PBauteil;
+    TPFenster* f = PFenster;
+    if (!b && !f) {
+        return;
+    }
+    const char* name = b ? b->Name : f->Name;
+    const std::string wort = LadeText(b ? 7086 : 7087);
+    auto text = [](const char* formatUtf8, const char* x, const char* y = "") {
+        char puffer[250];
+        std::snprintf(puffer, sizeof puffer, Utf8NachAnsi(formatUtf8).c_str(), x, y);
+        return std::string(puffer);
+    };
+    auto frage = [&](const std::string& t, const char* titel) {
+        return MessageBox(GetHandle(), t.c_str(), text(titel, wort.c_str()).c_str(),
+                          MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+    };
+    auto warnung = [&](const std::string& t, const char* titel) {
+        MessageBox(GetHandle(), t.c_str(), text(titel, wort.c_str()).c_str(),
+                   MB_OK | MB_ICONWARNING);
+    };
+    if (a.fassade) {
+        if (kopieren) {
+            if (frage(text("Kopieren von \"%s\" nach \"%s\"!", name, a.fassade->Name),
+                      "%s kopieren")) {
+                ProjektbauteilKopieren(b, f, a.fassade);
+            }
+        } else if (frage(text("Verschieben von \"%s\" nach \"%s\"!", name, a.fassade->Name),
+                         "%s verschieben")) {
+            ProjektbauteilVerschieben(b, f, a.fassade);
+        }
+        return;
+    }
+    if (!a.bauteil && !a.fenster) {
+        return;
+    }
+    if ((b && a.bauteil == b) || (f && a.fenster == f)) {
+        return;
+    }
+    const char* zielName = a.bauteil ? a.bauteil->Name : a.fenster->Name;
+    const TTypNummer zielTraeger = a.bauteil ? a.bauteil->Traeger : a.fenster->Traeger;
+    if (!(b ? b->Einbauten : f->Einbauten).IsEmpty()) {
+        warnung(text("Aktion nicht möglich!\n\"%s\" mit Unter-Bauteilen kann nur einer Hüllfläche "
+                     "direkt zugeordnet werden!",
+                     name),
+                "%s zuordnen");
+        return;
+    }
+    if (zielTraeger.Nummer >= 0) {
+        warnung(text("Aktion nicht möglich!\n\"%s\" ist selbst ein Unter-Bauteil. Einem "
+                     "Unter-Bauteil kann kein weiteres Unter-%s zugeordnet werden!",
+                     zielName, wort.c_str()),
+                "%s zuordnen");
+        return;
+    }
+    if (kopieren) {
+        if (frage(text("Kopieren von \"%s\" nach \"%s\"!", name, zielName), "%s kopieren")) {
+            ProjektbauteilKopierenIn(b, f, a.bauteil, a.fenster);
+        }
+        return;
+    }
+    const TTypNummer traeger = b ? b->Traeger : f->Traeger;
+    const TTypNummer zielRef = a.bauteil
+                                   ? TTypNummer(int16_t(a.bauteil->Bauteilart()), a.bauteil->Nummer)
+                                   : TTypNummer(TTypNummer::Fenster, a.fenster->Nummer);
+    if (traeger == zielRef) {
+        warnung(text("Aktion nicht möglich!\n\"%s\" gehört bereits zu \"%s\"!", name, zielName),
+                "%s verschieben");
+        return;
+    }
+    if (frage(text("Verschieben von \"%s\" nach \"%s\"!", name, zielName), "%s verschieben")) {
+        ProjektbauteilUnterordnen(b, f, a.bauteil, a.fenster);
+    }
+}
+
 void TProjektDialog::AufbauAblegen() {
+    TProjekt* v = Variante();
+    TBaumZiehdaten* d = aufbauBaum_->Ziehdaten();
+    const int ziel = huellBaum_->Zielzeile();
+    const bool kopieren = d && d->kopieren;
+    const bool ueberHuelle = d && d->fenster == huellBaum_->GetHandle();
     ZiehenAbbrechen();
+    if (!v || !ueberHuelle || ziel < 0 || !(RBauteil || RFenster)) {
+        return;
+    }
+    // The operations ask their own questions.
+    const THuellAuswahl a = HuellAuswahl(*v, ziel);
+    if (a.fassade) {
+        TypAufHuellflaecheEinfuegen(RBauteil, RFenster, a.fassade);
+    } else if (a.bauteil || a.fenster) {
+        if (kopieren) {
+            TypNeuZuordnen(RBauteil, RFenster, a.bauteil, a.fenster);
+        } else {
+            TypInProjektbauteilEinfuegen(RBauteil, RFenster, a.bauteil, a.fenster);
+        }
+    }
 }
 
 void TProjektDialog::ZiehenAbbrechen() {

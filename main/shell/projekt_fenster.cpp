@@ -679,7 +679,7 @@ bool TProjektDialog::Find(TEreignis& e) {
         }
         return t;
     }();
-    return tabelle.Suchen(this, e) || TDialog::Find(e);
+    return tabelle.Suchen(this, e) || BaumBefehleFind(e) || TDialog::Find(e);
 }
 
 // ---- TProjektWindow ---------------------------------------------------------------------

@@ -122,6 +122,46 @@ public:
     void AufbauAblegen();
     void ZiehenAbbrechen();
 
+    // ---- Operations on the envelope tree (baum_operationen_huelle.cpp) ----
+    void HuellflaecheNeu();
+    void HuellflaecheAendern();
+    // Columns 0 name, 1 short name, 2 type, 3 area.
+    void SpalteBearbeiten(int spalte);
+    // A row of the envelope tree activated with the column under the cursor.
+    void HuellSpalteGeklickt();
+    void HuellflaecheKopieren();
+    void HuellflaecheLoeschen();
+    void ProjektbauteilBewegen();
+    void HuellflaecheZuordnen();
+    void NeuZuordnen();
+    void HuellflaechenDatenblatt();
+    // An item is a placed component or a placed window (one of the two set), a type a
+    // component type or a window type, a host a placed component or window.
+    void ProjektbauteilVerschieben(TPBauteil* b, TPFenster* f, TFassade* ziel);
+    void ProjektbauteilUnterordnen(TPBauteil* b, TPFenster* f, TPBauteil* hb, TPFenster* hf);
+    void ProjektbauteilKopieren(TPBauteil* b, TPFenster* f, TFassade* ziel);
+    void ProjektbauteilKopierenIn(TPBauteil* b, TPFenster* f, TPBauteil* hb, TPFenster* hf);
+    void TypAufHuellflaecheEinfuegen(TRBauteil* rb, TRFenster* rf, TFassade* ziel);
+    void TypInProjektbauteilEinfuegen(TRBauteil* rb, TRFenster* rf, TPBauteil* hb, TPFenster* hf);
+    void TypNeuZuordnen(TRBauteil* rb, TRFenster* rf, TPBauteil* b, TPFenster* f);
+    // The envelope-area wizard on a facade: 1 when it ended with OK.
+    int HuellflaecheBearbeiten(TFassade* f);
+
+    // ---- Operations on the build-up tree (baum_operationen_aufbau.cpp) ----
+    void BauteilaufbauNeu();
+    void BauteilaufbauAendern();
+    void AufbauEditorOeffnen();
+    void BauteilaufbauKopieren();
+    void BauteilaufbauLoeschen();
+    void AusDatenbankEinfuegen();
+    void NameKopieren();
+    void BauteilaufbauUmbenennen(TRBauteil* b, const char* text);
+    void FensteraufbauUmbenennen(TRFenster* f, const char* text);
+    // A placed item (the selection) dropped on a row of the envelope tree.
+    void ElementAblegen(const THuellAuswahl& ziel, bool kopieren);
+    // The commands and notifications of both operation files.
+    bool BaumBefehleFind(TEreignis& e);
+
     // ---- Results panel (projekt_dialog_ergebnisse.cpp) ----
     void ErgebnisseAnzeigen();
     void ZusatzanforderungAnzeigen();
