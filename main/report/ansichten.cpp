@@ -1,5 +1,7 @@
 #include "main/report/ansichten.h"
 
+#include "main/shell/aenderung_melden.h"
+#include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/shell_zustand.h"
 
 int BauteilUebersichtNachHuelle = 1;
@@ -8,10 +10,10 @@ int BauteilUebersichtFilterAn = 0;
 #define KV_EINZELFENSTER(Klasse, Platz)                                                            \
     Klasse::Klasse(TMDIClient& client, const char* titel, int ausgabeart)                          \
         : TDatenWindow(client, titel, ausgabeart, 0, 0, nullptr, nullptr) {                        \
-        FensterAnmelden(Platz, this);                                                              \
+        FensterEintragen(Platz, this);                                                             \
     }                                                                                              \
     Klasse::~Klasse() {                                                                            \
-        FensterAbmelden(Platz, this);                                                              \
+        FensterAustragen(this);                                                                    \
     }
 KV_EINZELFENSTER(TProjektDatenWindow, ProjektDatenWindow)
 KV_EINZELFENSTER(TEnergieDatenWindow, EnergieDatenWindow)
@@ -27,64 +29,56 @@ KV_EINZELFENSTER(TKfWCO2Window, KfWCO2Window)
 
 TBauteilViewWindow::TBauteilViewWindow(TMDIClient& client, const char* titel, int ausgabeart)
     : TDatenWindow(client, titel, ausgabeart, 0, 0, nullptr, nullptr) {
-    FensterAnmelden(BauteilViewWindow, this);
+    FensterEintragen(BauteilViewWindow, this);
 }
 
 TBauteilViewWindow::~TBauteilViewWindow() {
     // The next overview starts sorted by envelope areas and unfiltered.
     BauteilUebersichtNachHuelle = 1;
     BauteilUebersichtFilterAn = 0;
-    FensterAbmelden(BauteilViewWindow, this);
+    FensterAustragen(this);
 }
 
 TWaermeschutzWindow::TWaermeschutzWindow(TMDIClient& client, const char* titel, int ausgabeart,
                                          int bauteilAnzahl, int fensterAnzahl, const int* bauteile,
                                          const int* fenster)
     : TDatenWindow(client, titel, ausgabeart, bauteilAnzahl, fensterAnzahl, bauteile, fenster) {
-    FensterAnmelden(WaermeschutzWindow, this);
+    FensterEintragen(WaermeschutzWindow, this);
 }
 
 TWaermeschutzWindow::~TWaermeschutzWindow() {
-    FensterAbmelden(WaermeschutzWindow, this);
+    FensterAustragen(this);
 }
 
 TFeuchteschutzWindow::TFeuchteschutzWindow(TMDIClient& client, const char* titel, int ausgabeart,
                                            int bauteilAnzahl, int fensterAnzahl,
                                            const int* bauteile, const int* fenster)
     : TDatenWindow(client, titel, ausgabeart, bauteilAnzahl, fensterAnzahl, bauteile, fenster) {
-    FensterAnmelden(FeuchteschutzWindow, this);
+    FensterEintragen(FeuchteschutzWindow, this);
 }
 
 TFeuchteschutzWindow::~TFeuchteschutzWindow() {
-    FensterAbmelden(FeuchteschutzWindow, this);
+    FensterAustragen(this);
 }
 
 TBtAusDateiWindow::TBtAusDateiWindow(TMDIClient& client, const char* titel, int ausgabeart,
                                      int anzahl, TRBauteil* const* liste)
     : TDatenWindow(client, titel, ausgabeart, anzahl, liste) {
-    FensterAnmelden(BtAusDateiWindow, this);
-    BtAusDateiWindowOffen = 1;
+    FensterEintragen(BtAusDateiWindow, this);
 }
 
 TBtAusDateiWindow::~TBtAusDateiWindow() {
-    if (BtAusDateiWindow == this) {
-        BtAusDateiWindowOffen = 0;
-    }
-    FensterAbmelden(BtAusDateiWindow, this);
+    FensterAustragen(this);
 }
 
 TFnstAusDateiWindow::TFnstAusDateiWindow(TMDIClient& client, const char* titel, int ausgabeart,
                                          int anzahl, TRFenster* const* liste)
     : TDatenWindow(client, titel, ausgabeart, anzahl, liste) {
-    FensterAnmelden(FnstAusDateiWindow, this);
-    FnstAusDateiWindowOffen = 1;
+    FensterEintragen(FnstAusDateiWindow, this);
 }
 
 TFnstAusDateiWindow::~TFnstAusDateiWindow() {
-    if (FnstAusDateiWindow == this) {
-        FnstAusDateiWindowOffen = 0;
-    }
-    FensterAbmelden(FnstAusDateiWindow, this);
+    FensterAustragen(this);
 }
 
 // The list windows enter their list when made (an opener that adds them as well adds nothing)
@@ -92,17 +86,20 @@ TFnstAusDateiWindow::~TFnstAusDateiWindow() {
 TBauteilDatenWindow::TBauteilDatenWindow(TMDIClient& client, const char* titel, TRBauteil* bauteil,
                                          TPBauteil* platziert)
     : TDatenWindow(client, titel, bauteil, platziert) {
-    FensterAnmelden(BauteilDatenWindows, this);
+    TFensterInhalt inhalt;
+    inhalt.bauteil = bauteil;
+    inhalt.pbauteil = platziert;
+    FensterEintragen(BauteilDatenWindows, this, inhalt);
 }
 
 TBauteilDatenWindow::~TBauteilDatenWindow() {
-    FensterAbmelden(BauteilDatenWindows, this);
+    FensterAustragen(this);
 }
 
 bool TBauteilDatenWindow::CanClose() {
     bool ok = TDatenWindow::CanClose();
     if (ok) {
-        FensterAbmelden(BauteilDatenWindows, this);
+        FensterAustragen(this);
     }
     return ok;
 }
@@ -110,17 +107,19 @@ bool TBauteilDatenWindow::CanClose() {
 TPeriodenDatenWindow::TPeriodenDatenWindow(TMDIClient& client, const char* titel,
                                            TRBauteil* bauteil, int ausgabeart)
     : TDatenWindow(client, titel, bauteil, ausgabeart) {
-    FensterAnmelden(PeriodenDatenWindows, this);
+    TFensterInhalt inhalt;
+    inhalt.bauteil = bauteil;
+    FensterEintragen(PeriodenDatenWindows, this, inhalt);
 }
 
 TPeriodenDatenWindow::~TPeriodenDatenWindow() {
-    FensterAbmelden(PeriodenDatenWindows, this);
+    FensterAustragen(this);
 }
 
 bool TPeriodenDatenWindow::CanClose() {
     bool ok = TDatenWindow::CanClose();
     if (ok) {
-        FensterAbmelden(PeriodenDatenWindows, this);
+        FensterAustragen(this);
     }
     return ok;
 }
@@ -128,17 +127,20 @@ bool TPeriodenDatenWindow::CanClose() {
 TFensterDatenWindow::TFensterDatenWindow(TMDIClient& client, const char* titel, TRFenster* fenster,
                                          TPFenster* platziert)
     : TDatenWindow(client, titel, fenster, platziert) {
-    FensterAnmelden(FensterDatenWindows, this);
+    TFensterInhalt inhalt;
+    inhalt.fenster = fenster;
+    inhalt.pfenster = platziert;
+    FensterEintragen(FensterDatenWindows, this, inhalt);
 }
 
 TFensterDatenWindow::~TFensterDatenWindow() {
-    FensterAbmelden(FensterDatenWindows, this);
+    FensterAustragen(this);
 }
 
 bool TFensterDatenWindow::CanClose() {
     bool ok = TDatenWindow::CanClose();
     if (ok) {
-        FensterAbmelden(FensterDatenWindows, this);
+        FensterAustragen(this);
     }
     return ok;
 }
@@ -148,52 +150,41 @@ TVergleichDatenWindow::TVergleichDatenWindow(TMDIClient& client, const char* tit
                                              TRBauteil* bauteil2, TEinfachBauteil* bereich2,
                                              int ausgabeart)
     : TDatenWindow(client, titel, bauteil1, bereich1, bauteil2, bereich2, ausgabeart) {
+    TFensterInhalt inhalt;
+    inhalt.bauteil = bauteil1;
     if (ausgabeart == 13) {
-        FensterAnmelden(TempVergleichWindow, this);
+        FensterEintragen(TempVergleichWindow, this, inhalt);
     } else if (ausgabeart == 14) {
-        FensterAnmelden(GlaserVergleichWindow, this);
+        FensterEintragen(GlaserVergleichWindow, this, inhalt);
     } else {
-        FensterAnmelden(VergleichDatenWindows, this);
+        FensterEintragen(VergleichDatenWindows, this, inhalt);
     }
 }
 
 TVergleichDatenWindow::~TVergleichDatenWindow() {
-    if (Ausgabeart == 13) {
-        FensterAbmelden(TempVergleichWindow, this);
-    } else if (Ausgabeart == 14) {
-        FensterAbmelden(GlaserVergleichWindow, this);
-    } else {
-        FensterAbmelden(VergleichDatenWindows, this);
-    }
+    FensterAustragen(this);
 }
 
 bool TVergleichDatenWindow::CanClose() {
     bool ok = TDatenWindow::CanClose();
     if (ok && Ausgabeart != 13 && Ausgabeart != 14) {
-        FensterAbmelden(VergleichDatenWindows, this);
+        FensterAustragen(this);
     }
     return ok;
 }
 
-void AusgabefensterBenachrichtigen(int was) {
-    std::vector<TWindow*> ziele;
-    for (TWindow* f :
-         {ProjektDatenWindow, EnergieDatenWindow, MassenDatenWindow, FassadenDatenWindow,
-          BauteilViewWindow, FlaechenDatenWindow, AnlagenbewertungWindow,
-          EnergiebedarfsausweisWindow, SWDatenWindow, SWA1DatenWindow, KfWCO2Window,
-          WaermeschutzWindow, FeuchteschutzWindow, BtAusDateiWindow, FnstAusDateiWindow,
-          TempVergleichWindow, GlaserVergleichWindow}) {
-        if (f) {
-            ziele.push_back(f);
-        }
-    }
-    for (const TFensterListe* l : {&BauteilDatenWindows, &PeriodenDatenWindows,
-                                   &FensterDatenWindows, &VergleichDatenWindows}) {
-        ziele.insert(ziele.end(), l->begin(), l->end());
-    }
-    for (TWindow* f : ziele) {
-        if (dynamic_cast<TDatenWindow*>(f)) {
-            f->PostMessage(WM_BERICHT_PROJEKTGEAENDERT, WPARAM(was), 0);
-        }
-    }
+void AnsichtenAlsBerichtFabrikenSetzen() {
+#define KV_FABRIK(Befehl, Klasse)                                                                  \
+    BerichtFabrikSetzen(Befehl, [](TMDIClient& c, const char* t, int a) -> TWindow* {              \
+        return new Klasse(c, t, a);                                                                \
+    })
+    KV_FABRIK(2492, TProjektDatenWindow);
+    KV_FABRIK(2491, TFassadenDatenWindow);
+    KV_FABRIK(2494, TBauteilViewWindow);
+    KV_FABRIK(2493, TFlaechenDatenWindow);
+    KV_FABRIK(2497, TMassenDatenWindow);
+    KV_FABRIK(2496, TAnlagenbewertungWindow);
+    KV_FABRIK(6105, TSWDatenWindow);
+    KV_FABRIK(6106, TSWA1DatenWindow);
+#undef KV_FABRIK
 }

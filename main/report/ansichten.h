@@ -1,8 +1,10 @@
 // The view classes of the report window: each fixes the constructor and the view mode of its
 // document and registers the window in the shell's state, so that the shell can post the
 // project-changed message to it, bring it to the front instead of opening a second one and
-// close it with the project. Single windows register in their pointer from construction to
-// destruction; windows that may be open several times stand in a list until they close.
+// close it with the project. Single windows register in their field of the shell state from
+// construction to destruction; windows that may be open several times stand in a list, with
+// what they show, until they may close. Both go through the shell's one registry
+// (FensterEintragen), so the project-changed notice (ProjektAenderungMelden) reaches them.
 #pragma once
 
 #include "main/report/datenwindow.h"
@@ -12,8 +14,10 @@
 extern int BauteilUebersichtNachHuelle;
 extern int BauteilUebersichtFilterAn;
 
-// Posts the project-changed message with this value to every registered report window.
-void AusgabefensterBenachrichtigen(int was);
+// Installs the single view classes as the makers of the main menu's report commands (the
+// project data sheet, envelope table, component overview, area calculation, mass take-off,
+// plant assessment and the two summer heat protection sheets).
+void AnsichtenAlsBerichtFabrikenSetzen();
 
 // Single windows of the project.
 #define KV_EINZELFENSTER(Klasse)                                                                   \

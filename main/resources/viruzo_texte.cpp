@@ -352,6 +352,63 @@ const TStringEintrag kTexte[] = {
     {7488, "Wert ist nicht im Bereich zwischen -999 und 999!"},
     {7489, "Wert ist nicht im Bereich zwischen 0 und 100!"},
     {7490, "Geben Sie entweder '%s' oder '%s' ein!"},
+
+    // The project editor's proofs dialog and its commands that open report windows
+    {7133, "Temperaturverlauf anzeigen"},
+    {7284, "Kein Bauteil- / Fensteraufbau vorhanden!"},
+    {7424, "Kein Schichtaufbau!\n\n Keine weiteren Daten verfügbar!"},
+    {7425, "Keine Bauteil - Schichten angelegt!"},
+    {7426, "Bauteildicke ist 0!"},
+    {7429, "Temperaturverlauf in Bauteil %s"},
+    {7430, "Glaser - Diagramm anzeigen"},
+    {7431, "Äquivalente Luftschichtdicke ist 0!"},
+    {7432, "Inhomogene Schicht im Bauteil! Keine Diffusionsberechnung möglich!"},
+    {7433, "Glaser-Diagramm"},
+    {7434, "Verdunstungsmenge ist kleiner als Tauwassermenge!\nDas Bauteil ist nicht "
+           "unbedenklich in Bezug auf Feuchte!"},
+    {7435, "Tauwasserausfall an der Innenoberfläche des Bauteils!"},
+    {7436, "Glaser-Diagramm: Bauteil %s"},
+    {7440, "Bauteil-Daten %s"},
+    {7441, "Periodischer Wärmeübergang %s"},
+    {7442, "Temperaturverlauf: %s"},
+    {7445, "Datenblatt anzeigen"},
+    {7447, "Erhebliche Tauwassermenge = %4.3lf kg/m²!\nBitte prüfen Sie, ob Tauwassermenge "
+           "unbedenklich ist!"},
+    {7656, "Bauteil öffnen"},
+    {7657, "Kein Projekt-Bauteil vorhanden!"},
+    {7661, "Feuchteschutznachweis für alle Bauteile"},
+    {7662, "Keine Projekt-Bauteile angelegt!\n\nBerechnung konnte nicht durchgeführt werden!"},
+    {7663, "Nachweis nach Energieeinsparverordnung anzeigen"},
+    {7664, "Datenblatt öffnen"},
+    {7665, "Datenblatt anzeigen nicht möglich.\nSie haben einen Oberbegriff ausgewählt. Wählen "
+           "Sie einen Bauteilaufbau oder ein Fenster aus!"},
+    {7666, "Keine Projekt-Bauteile / Fenster vorhanden!"},
+    {7667, "Datenblatt anzeigen nicht möglich.\nSie haben eine Fassade ausgewählt. Wählen Sie "
+           "ein Bauteil oder ein Fenster aus!"},
+    {7668, "Datenblatt anzeigen nicht möglich.\nWählen Sie einen Bauteilaufbau aus!"},
+    {7669, "Datenblatt anzeigen nicht möglich.\nWählen Sie ein Bauteil aus!"},
+    {7670, "Sie haben ein Fenster ausgewählt!\n\nTemperaturverlauf läßt sich nicht anzeigen"},
+    {7671, "Temperatur anzeigen nicht möglich.\nSie haben einen Oberbegriff ausgewählt. Wählen "
+           "Sie einen Bauteilaufbau aus!"},
+    {7672, "Temperaturverlauf anzeigen nicht möglich.\nSie haben eine Fassade ausgewählt. "
+           "Wählen Sie ein Bauteil aus!"},
+    {7673, "Die Tauwassermenge = %4.3lf kg/m²!\n wird als unbedenklich eingestuft!\n "
+           "Begründung: %s"},
+    {7674, "Die Tauwassermenge = %4.3lf kg/m²!\n wird als bedenklich eingestuft!\n Begründung: "
+           "%s"},
+    {7675, "Sie haben ein Fenster ausgewählt!\n\nGlaser-Diagramm läßt sich nicht anzeigen"},
+    {7676, "Glaser-Diagramm anzeigen nicht möglich.\nSie haben eine Fassade ausgewählt. Wählen "
+           "Sie ein Bauteil oder ein Fenster aus!"},
+    {7677, "Glaser-Diagramm anzeigen nicht möglich.\nSie haben einen Oberbegriff ausgewählt. "
+           "Wählen Sie ein Bauteil oder ein Fenster aus!"},
+    {7678, "Gebäude mit geringem Volumen"},
+    {7679, "Sie haben die Option für ein Gebäude mit geringem Volumen eingestellt, um den "
+           "Nachweis nach § 7 EnEV (Bauteilverfahren) zu führen.\nDa Sie ein Volumen über "
+           "100 m³ eingegeben haben, wird der Nachweis nach dem Bilanzierungsverfahren nach § 3 "
+           "EnEV geführt!"},
+    {7680, "Fertigbauteil!\n\nKeine weiteren Daten verfügbar!"},
+    {7681, "Klimabedingter Feuchteschutz"},
+    {7682, "Nachweis nach Energieeinsparverordnung"},
 };
 
 } // namespace

@@ -57,6 +57,19 @@ void FensterEintragen(TFensterListe& liste, TWindow* f, const TFensterInhalt& in
     Inhalte()[f] = inhalt;
 }
 
+void FensterEintragen(TWindow*& feld, TWindow* f, const TFensterInhalt& inhalt) {
+    if (!f) {
+        return;
+    }
+    feld = f;
+    if (&feld == &BtAusDateiWindow) {
+        BtAusDateiWindowOffen = 1;
+    } else if (&feld == &FnstAusDateiWindow) {
+        FnstAusDateiWindowOffen = 1;
+    }
+    Inhalte()[f] = inhalt;
+}
+
 void FensterInhaltSetzen(TWindow* f, const TFensterInhalt& inhalt) {
     if (f) {
         Inhalte()[f] = inhalt;
@@ -143,6 +156,52 @@ TWindow* FensterSuchen(const TFensterListe& liste, bool (*bedingung)(TWindow*, v
         }
     }
     return nullptr;
+}
+
+void FensterSchliessen(TWindow* f) {
+    if (!f) {
+        return;
+    }
+    auto* kind = dynamic_cast<TMDIChild*>(f);
+    const bool erzeugt = f->IsWindow();
+    if (!kind || !erzeugt || !kind->Schliessen()) {
+        // Not a child, never shown, or it refused: it goes all the same.
+        if (erzeugt) {
+            f->Destroy();
+        }
+        FensterVerurteilen(f);
+    }
+    FensterAustragen(f);
+}
+
+std::vector<TWindow*> Ausgabefenster() {
+    std::vector<TWindow*> alle;
+    for (TWindow* f :
+         {ProjektDatenWindow, EnergieDatenWindow, MassenDatenWindow, FassadenDatenWindow,
+          BauteilViewWindow, FlaechenDatenWindow, AnlagenbewertungWindow,
+          EnergiebedarfsausweisWindow, KfWCO2Window, SWDatenWindow, SWA1DatenWindow,
+          WaermeschutzWindow, FeuchteschutzWindow, TempVergleichWindow, GlaserVergleichWindow,
+          BtAusDateiWindow, FnstAusDateiWindow}) {
+        if (f) {
+            alle.push_back(f);
+        }
+    }
+    for (const TFensterListe* l :
+         {&BauteilDatenWindows, &FensterDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
+          &BauteilTempWindows, &BauteilGlaserWindows}) {
+        for (TWindow* f : *l) {
+            if (std::find(alle.begin(), alle.end(), f) == alle.end()) {
+                alle.push_back(f);
+            }
+        }
+    }
+    return alle;
+}
+
+void AusgabefensterAlleSchliessen() {
+    for (TWindow* f : Ausgabefenster()) {
+        FensterSchliessen(f);
+    }
 }
 
 int ProjektAenderungMelden(int wParam, int lParam) {

@@ -11,6 +11,7 @@
 #include "platform/kern/wintypes.h"
 
 #include <cstdint>
+#include <vector>
 
 class TRBauteil;
 class TPBauteil;
@@ -34,9 +35,12 @@ struct TFensterInhalt {
     TAbschnittSchluessel abschnitt;
 };
 
-// A window enters a list (and says what it shows); it leaves every list and every field of
-// the shell state that names it with FensterAustragen, which its destructor calls.
+// The one registry of the program's windows. A window enters a list, or the field of the
+// shell state of a window that is open once (and says what it shows); it leaves every list and
+// every field that names it with FensterAustragen, which its destructor calls. The change
+// notice below reaches every window entered here.
 void FensterEintragen(TFensterListe& liste, TWindow* f, const TFensterInhalt& inhalt = {});
+void FensterEintragen(TWindow*& feld, TWindow* f, const TFensterInhalt& inhalt = {});
 void FensterInhaltSetzen(TWindow* f, const TFensterInhalt& inhalt);
 void FensterAustragen(TWindow* f);
 // What the window said it shows; null for a window that never entered a list.
@@ -55,6 +59,17 @@ bool TempWindowListCondFunc1(TWindow* f, void* abschnitt);
 bool GlaserWindowListCondFunc1(TWindow* f, void* abschnitt);
 // The first window of the list that the predicate accepts, or null.
 TWindow* FensterSuchen(const TFensterListe& liste, bool (*bedingung)(TWindow*, void*), void* arg);
+
+// Closes a window of the registry without asking and takes it out at once; the object goes
+// once the current message has been handled.
+void FensterSchliessen(TWindow* f);
+// Every window that shows pages or diagrams of the project: the proofs, the single report
+// windows (comparisons of two components too), the data sheets of catalogue records and the
+// lists of data-sheet, periodic, comparison, temperature and Glaser windows. The editors, the
+// summer room lists and the catalogue browsers are not among them.
+std::vector<TWindow*> Ausgabefenster();
+// Closes all of them without asking.
+void AusgabefensterAlleSchliessen();
 
 // Posts the project-changed message (0x5FE with wParam, lParam) to every open window in the
 // fixed order; the periodic heat storage of the periodic sheets' types and the mass take-off

@@ -1,6 +1,7 @@
 #include "main/shell/berichtfenster_oeffnen.h"
 
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_client.h"
 #include "model/gesamtprojekt.h"
@@ -157,6 +158,14 @@ TWindow* BerichtfensterOeffnen(TMDIClient& client, UINT befehl) {
         if (a.befehl == befehl) {
             art = &a;
         }
+    }
+    if (befehl == 1190) {
+        // The proofs: the project editor runs its dialog and opens the windows.
+        auto* c = dynamic_cast<rarezevORARuzori*>(&client);
+        if (auto* d = c ? dynamic_cast<TProjektDialog*>(c->ProjektDialog) : nullptr) {
+            d->NachweiseOeffnen();
+        }
+        return WaermeschutzWindow ? WaermeschutzWindow : FeuchteschutzWindow;
     }
     TProjekt* v = OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
     if (!art || !v) {

@@ -3,8 +3,9 @@
 // window. A window that is open already is brought to the top instead of opened twice.
 //
 // The window classes belong to the report, editor and catalogue parts of the program; each
-// installs the function that makes its window for a command (BerichtFabrikSetzen). Until one
-// is installed the command runs its checks and opens nothing.
+// installs the function that makes its window for a command (BerichtFabrikSetzen; the report
+// views with AnsichtenAlsBerichtFabrikenSetzen when the client is built). A command without a
+// maker runs its checks and opens nothing.
 #pragma once
 
 #include "platform/kern/wintypes.h"
@@ -23,6 +24,8 @@ TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik);
 // Commands 2492, 2491, 2494, 2493, 2497, 2496, 6105 and 6106: the checks with their messages,
 // then the open window raised or a new one made and stored in its field of the shell state.
 // Returns the window shown, or null when a check stopped the command or nothing could be made.
+// Command 1190 runs the project editor's proofs (TProjektDialog::NachweiseOeffnen) and returns
+// the proof window then open, or the moisture window, or null.
 TWindow* BerichtfensterOeffnen(TMDIClient& client, UINT befehl);
 // Commands 6103 and 6104 (summer room lists) and 4000, 4005, 4010 (catalogue browsers): the
 // open window raised, else a new one made.

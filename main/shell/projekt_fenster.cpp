@@ -1,5 +1,6 @@
 #include "main/shell/projekt_fenster.h"
 
+#include "main/shell/aenderung_melden.h"
 #include "main/shell/projekt_dateien.h"
 #include "main/shell/projekteinstellungen.h"
 #include "main/shell/shell_zustand.h"
@@ -500,46 +501,12 @@ bool TProjektDialog::BearbeitungsfensterSchliessen() {
 }
 
 void TProjektDialog::AusgabefensterSchliessen() {
-    // The report windows come with their own classes; each leaves its list or clears its
-    // pointer when it goes. Those that exist are closed here without asking.
-    for (TFensterListe* liste :
-         {&BauteilTempWindows, &BauteilGlaserWindows, &FensterDatenWindows, &BauteilDatenWindows,
-          &PeriodenDatenWindows, &VergleichDatenWindows}) {
-        TFensterListe kopie = *liste;
-        for (TWindow* f : kopie) {
-            if (auto* kind = dynamic_cast<TMDIChild*>(f)) {
-                kind->Schliessen();
-            }
-        }
-    }
-    for (TWindow** f :
-         {&ProjektDatenWindow, &FlaechenDatenWindow, &FassadenDatenWindow, &AnlagenbewertungWindow,
-          &EnergiebedarfsausweisWindow, &MassenDatenWindow, &BauteilViewWindow, &KfWCO2Window,
-          &SWDatenWindow, &SWA1DatenWindow, &EnergieDatenWindow}) {
-        if (auto* kind = dynamic_cast<TMDIChild*>(*f)) {
-            kind->Schliessen();
-            *f = nullptr;
-        }
-    }
+    // Every report and diagram window of the project, found in the shell's registry.
+    AusgabefensterAlleSchliessen();
 }
 
 bool TProjektDialog::AusgabefensterOffen() const {
-    for (const TFensterListe* liste :
-         {&BauteilTempWindows, &BauteilGlaserWindows, &FensterDatenWindows, &BauteilDatenWindows,
-          &PeriodenDatenWindows, &VergleichDatenWindows}) {
-        if (!liste->empty()) {
-            return true;
-        }
-    }
-    for (TWindow* f :
-         {ProjektDatenWindow, FlaechenDatenWindow, FassadenDatenWindow, AnlagenbewertungWindow,
-          EnergiebedarfsausweisWindow, MassenDatenWindow, BauteilViewWindow, KfWCO2Window,
-          SWDatenWindow, SWA1DatenWindow, EnergieDatenWindow}) {
-        if (f) {
-            return true;
-        }
-    }
-    return false;
+    return !Ausgabefenster().empty();
 }
 
 bool TProjektDialog::CanClose() {
@@ -679,7 +646,8 @@ bool TProjektDialog::Find(TEreignis& e) {
         }
         return t;
     }();
-    return tabelle.Suchen(this, e) || BaumBefehleFind(e) || TDialog::Find(e);
+    return tabelle.Suchen(this, e) || BaumBefehleFind(e) || NachweisBefehleFind(e) ||
+           TDialog::Find(e);
 }
 
 // ---- TProjektWindow ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // whether to save when the project closes.
 #pragma once
 
+#include "main/report/nachweise_befehle.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/projekt_baeume.h"
 #include "platform/baumliste/sfttree.h"
@@ -161,6 +162,26 @@ public:
     void ElementAblegen(const THuellAuswahl& ziel, bool kopieren);
     // The commands and notifications of both operation files.
     bool BaumBefehleFind(TEreignis& e);
+
+    // ---- Commands that open report windows (main/report/nachweise_befehle.cpp) ----
+    // The proofs dialog, then the EnEV proof and the moisture proof of its choice.
+    void NachweiseOeffnen();
+    TWindow* EnEVNachweisOeffnen();
+    TWindow* FeuchteNachweisOeffnen();
+    // Data sheet of the type selected in the build-up tree, or of the placed element.
+    TWindow* DatenblattAufbauOeffnen();
+    TWindow* DatenblattProjektOeffnen();
+    // Periodic heat transfer and temperature-profile report of the selected type (projekt: of
+    // the selected placed component).
+    TWindow* PeriodenOeffnen(bool projekt);
+    TWindow* TemperaturverlaufOeffnen(bool projekt);
+    // The temperature-profile (glaser false) or Glaser graphic of the active tree's selection.
+    TWindow* GrafikOeffnen(bool glaser);
+    TWindow* TemperaturGrafikOeffnen(TRBauteil* typ);
+    TWindow* GlaserGrafikOeffnen(TRBauteil* typ);
+    bool NachweisBefehleFind(TEreignis& e);
+    // The proof selection and the button states of the proofs dialog's last OK.
+    TNachweisAuswahl Nachweisauswahl;
 
     // ---- Results panel (projekt_dialog_ergebnisse.cpp) ----
     void ErgebnisseAnzeigen();

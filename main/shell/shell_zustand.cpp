@@ -3,7 +3,6 @@
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +57,7 @@ int BaustoffKatalogOffen = 0;
 int BaustoffWahlOffen = 0;
 int BtAusDateiWindowOffen = 0;
 int FnstAusDateiWindowOffen = 0;
+int NachweisListenart = 1;
 
 std::uint8_t Banding = 0;
 std::uint8_t AutoSpeichern = 0;
@@ -92,26 +92,6 @@ void TexteLaden(char (*ziel)[40], UINT erste, int anzahl) {
 }
 
 } // namespace
-
-void FensterAnmelden(TWindow*& platz, TWindow* fenster) {
-    platz = fenster;
-}
-
-void FensterAbmelden(TWindow*& platz, const TWindow* fenster) {
-    if (platz == fenster) {
-        platz = nullptr;
-    }
-}
-
-void FensterAnmelden(TFensterListe& liste, TWindow* fenster) {
-    if (std::find(liste.begin(), liste.end(), fenster) == liste.end()) {
-        liste.push_back(fenster);
-    }
-}
-
-void FensterAbmelden(TFensterListe& liste, const TWindow* fenster) {
-    liste.erase(std::remove(liste.begin(), liste.end(), fenster), liste.end());
-}
 
 bool SchalterLesen(const char* section, const char* key, const char* standard) {
     char wert[9] = {};
@@ -205,6 +185,7 @@ void ShellZustandZuruecksetzen() {
     ProjektGeoeffnet = ProjektGeaendert = ProjektUnbenannt = 0;
     BauteilKatalogOffen = FensterKatalogOffen = BaustoffKatalogOffen = BaustoffWahlOffen = 0;
     BtAusDateiWindowOffen = FnstAusDateiWindowOffen = 0;
+    NachweisListenart = 1;
     Banding = AutoSpeichern = StatuszeileAn = SymbolleisteAn = 0;
     SpeicherIntervall = 0;
     std::memset(ProgrammPfad, 0, sizeof ProgrammPfad);

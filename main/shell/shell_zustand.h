@@ -48,8 +48,9 @@ extern TWindow* BaustoffKatalogWindow;
 extern TWindow* WaermeschutzWindow;
 extern TWindow* FeuchteschutzWindow;
 
-// Lists of open windows; each window enters itself when it is made and leaves when it goes.
-// The lists do not own the windows.
+// Lists of open windows; each window enters itself when it is made and leaves when it goes
+// (FensterEintragen and FensterAustragen of main/shell/aenderung_melden.h, which also keep the
+// single pointers above). The lists do not own the windows.
 using TFensterListe = std::vector<TWindow*>;
 extern TFensterListe FensterDatenWindows;
 extern TFensterListe BauteilDatenWindows;
@@ -71,13 +72,9 @@ extern int BaustoffWahlOffen;
 extern int BtAusDateiWindowOffen;
 extern int FnstAusDateiWindowOffen;
 
-// Registration of the report windows: a single window in its pointer (the pointer set means
-// open), a window that may be open several times in its list. Leaving clears the pointer only
-// when it still names this window.
-void FensterAnmelden(TWindow*& platz, TWindow* fenster);
-void FensterAbmelden(TWindow*& platz, const TWindow* fenster);
-void FensterAnmelden(TFensterListe& liste, TWindow* fenster);
-void FensterAbmelden(TFensterListe& liste, const TWindow* fenster);
+// The list kind of the proofs dialog: 1 placed components and windows, 0 component and
+// window types. It outlives the dialog: the proof windows read it for their pages.
+extern int NachweisListenart;
 
 extern std::uint8_t Banding;
 extern std::uint8_t AutoSpeichern;

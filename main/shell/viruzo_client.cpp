@@ -2,6 +2,7 @@
 
 #include "main/catalogues/katalog_dienste.h"
 #include "main/editors/editor_dienste.h"
+#include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/katalog_start.h"
@@ -170,6 +171,8 @@ rarezevORARuzori::rarezevORARuzori() {
     };
     // The catalogue browsers and the editor's material dialogs.
     KatalogDiensteEinrichten();
+    // The report windows of the main menu's commands.
+    AnsichtenAlsBerichtFabrikenSetzen();
 }
 
 rarezevORARuzori::~rarezevORARuzori() {

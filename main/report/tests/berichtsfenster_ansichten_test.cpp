@@ -3,6 +3,7 @@
 // window writes what it changed; a window whose source records were deleted draws without
 // them; printing gives the window's pages; and a three-page window as the user sees it.
 #include "main/report/tests/bericht_umgebung.h"
+#include "main/shell/aenderung_melden.h"
 #include "platform/druck/druck.h"
 #include "platform/qt/tastatur_haken.h"
 #include "testing/seiten/seiten_werkzeug.h"
@@ -158,17 +159,60 @@ TEST(BerichtAnsichten, VerweigertesSchliessenBleibtInDerListe) {
     EXPECT_FALSE(InListe(BauteilDatenWindows, f));
 }
 
-TEST(BerichtAnsichten, BenachrichtigungErreichtJedesAngemeldeteFenster) {
+TEST(BerichtAnsichten, AenderungsmeldungErreichtJedesAngemeldeteFenster) {
     TBerichtUmgebung u;
-    auto* a = u.Oeffnen(new TProjektDatenWindow(*u.client, "A", 1));
-    auto* b = u.Oeffnen(new TBauteilDatenWindow(*u.client, "B", (*u.v->Bauteile)[0], nullptr));
-    const int la = a->Layoutlaeufe, lb = b->Layoutlaeufe;
-    AusgabefensterBenachrichtigen(2);
+    std::vector<TDatenWindow*> offen;
+    std::vector<int> vorher;
+    for (const Ansicht& a : AlleAnsichten()) {
+        offen.push_back(u.Oeffnen(a.machen(u)));
+        vorher.push_back(offen.back()->Layoutlaeufe);
+    }
+    ProjektAenderungMelden(2, 0);
     Verarbeiten();
-    EXPECT_EQ(a->Layoutlaeufe, la + 2);
-    EXPECT_EQ(b->Layoutlaeufe, lb + 2);
-    u.Schliessen(a);
-    u.Schliessen(b);
+    const auto ansichten = AlleAnsichten();
+    for (std::size_t i = 0; i < offen.size(); ++i) {
+        SCOPED_TRACE(ansichten[i].name);
+        EXPECT_EQ(offen[i]->Layoutlaeufe, vorher[i] + 2);
+    }
+    for (TDatenWindow* f : offen) {
+        u.Schliessen(f);
+    }
+}
+
+// The list windows say what they show, so that a second request for the same record finds
+// the open window.
+TEST(BerichtAnsichten, ListenfensterWerdenNachIhremInhaltGefunden) {
+    TBerichtUmgebung u;
+    TRBauteil* wand = (*u.v->Bauteile)[0];
+    TRBauteil* dach = (*u.v->Bauteile)[1];
+    TRFenster* fenster = (*u.v->Fenster)[0];
+    auto* blatt = u.Oeffnen(new TBauteilDatenWindow(*u.client, "B", wand, nullptr));
+    auto* perioden = u.Oeffnen(new TPeriodenDatenWindow(*u.client, "P", dach, 11));
+    auto* fblatt = u.Oeffnen(new TFensterDatenWindow(*u.client, "F", fenster, nullptr));
+    auto* vergleich =
+        u.Oeffnen(new TVergleichDatenWindow(*u.client, "V", wand, nullptr, nullptr, nullptr, 12));
+    EXPECT_EQ(FensterSuchen(BauteilDatenWindows, BTDatenWindowListCondFunc2, wand), blatt);
+    EXPECT_EQ(FensterSuchen(BauteilDatenWindows, BTDatenWindowListCondFunc2, dach), nullptr);
+    EXPECT_EQ(FensterSuchen(PeriodenDatenWindows, PeriodenDatenWindowListCondFunc1, dach),
+              perioden);
+    EXPECT_EQ(FensterSuchen(FensterDatenWindows, FensterDatenWindowListCondFunc2, fenster), fblatt);
+    EXPECT_EQ(FensterSuchen(VergleichDatenWindows, VergleichDatenWindowListCondFunc1, wand),
+              vergleich);
+    // Closing the project's report windows closes every one of them, single windows too.
+    auto* nachweis = u.Oeffnen(new TWaermeschutzWindow(*u.client, "N", 0, 0, 0, nullptr, nullptr));
+    auto* katalog = u.Oeffnen(new TBtAusDateiWindow(*u.client, "K", 9, 0, nullptr));
+    auto* temp =
+        u.Oeffnen(new TVergleichDatenWindow(*u.client, "T", wand, nullptr, dach, nullptr, 13));
+    EXPECT_EQ(Ausgabefenster().size(), 7u);
+    AusgabefensterAlleSchliessen();
+    Verarbeiten();
+    EXPECT_TRUE(Ausgabefenster().empty());
+    EXPECT_EQ(WaermeschutzWindow, nullptr);
+    EXPECT_EQ(BtAusDateiWindowOffen, 0);
+    EXPECT_EQ(TempVergleichWindow, nullptr);
+    (void)nachweis;
+    (void)katalog;
+    (void)temp;
 }
 
 TEST(BerichtDatenblaetter, ZweiFensterEinerVarianteTeilenEineLadung) {
