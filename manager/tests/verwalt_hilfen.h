@@ -52,6 +52,9 @@ protected:
         });
     }
     void TearDown() override {
+        // A form closed in the test deletes itself from a queued event; the test's form is gone
+        // by now, so run that event here, before a later test's form may take its address.
+        formulare::Application->ProcessMessages();
         SetStandardDialogHaken(dialogVorher_);
         protokoll_.reset();
         formulare::SetFormModalHaken(vorher_);
