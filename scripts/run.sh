@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and starts it on the sample project.
+# Installs what is missing, builds the suite and starts it on the sample project. viruzo works
+# on a copy of the sample in the build folder, made on the first start, so that the sample in
+# the repository stays as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
-exec "$build/main/viruzo" "$PWD/examples/einfamilienhaus.pbt"
+beispiel="$PWD/$build/beispiel"
+if [ ! -f "$beispiel/einfamilienhaus.pbt" ]; then
+    mkdir -p "$beispiel"
+    cp examples/einfamilienhaus.pbt examples/einfamilienhaus.pbe "$beispiel/"
+fi
+exec "$build/main/viruzo" "$beispiel/einfamilienhaus.pbt"

@@ -21,10 +21,34 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+// A copy of the sample project (with its description) in a folder of this test program, made
+// once: a shell that saves its project must never write into the repository's sample.
 inline std::string BeispielProjekt() {
-    return std::filesystem::weakly_canonical(std::string(KV_TEST_QUELLE) +
-                                             "/../../../examples/einfamilienhaus.pbt")
-        .string();
+    namespace fs = std::filesystem;
+    struct TKopie {
+        fs::path ordner;
+        fs::path pfad;
+        TKopie() {
+            const fs::path quelle = fs::weakly_canonical(std::string(KV_TEST_QUELLE) +
+                                                         "/../../../examples/einfamilienhaus.pbt");
+            ordner = fs::temp_directory_path() / ("kv_beispiel_" + std::to_string(::getpid()));
+            fs::create_directories(ordner);
+            pfad = ordner / quelle.filename();
+            fs::copy_file(quelle, pfad, fs::copy_options::overwrite_existing);
+            fs::path beschreibung = quelle;
+            beschreibung.replace_extension(".pbe");
+            fs::copy_file(beschreibung, ordner / beschreibung.filename(),
+                          fs::copy_options::overwrite_existing);
+        }
+        ~TKopie() {
+            std::error_code f;
+            fs::remove_all(ordner, f);
+        }
+    };
+    static const TKopie kopie;
+    return kopie.pfad.string();
 }
 
 class TShellUmgebung {
