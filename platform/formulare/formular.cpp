@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 #include <map>
 #include <set>
@@ -436,8 +437,11 @@ void TForm::TitelleisteSchliessen() {
 }
 
 void TForm::Release() {
-    QTimer::singleShot(0, qApp, [this] {
-        if (FormLebt(this)) {
+    // The form is known by its window, not by its address: a form deleted meanwhile and a new
+    // one made at the same address must not be taken for it.
+    QPointer<QWidget> fenster(Impl()->widget);
+    QTimer::singleShot(0, qApp, [this, fenster] {
+        if (fenster && FormLebt(this) && Impl()->widget == fenster.data()) {
             delete this;
         }
     });
