@@ -3,6 +3,7 @@
 #include "main/report/ansichten.h"
 #include "main/report/datenwindow.h"
 #include "main/report/eingabefeld_edit.h"
+#include "main/report/layout_blatt.h"
 #include "main/shell/optionen.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
@@ -492,6 +493,7 @@ bool Freigabe(TDatenWindow& w, TCommandEnabler& ce) {
         ce.Enable(w.Bearbeiten);
         return true;
     case CM_GEHE_ZU_SEITE:
+    case CM_EINSTELLUNGEN:
         ce.Enable(true);
         return true;
     default:
@@ -537,6 +539,9 @@ bool Befehl(TDatenWindow& w, UINT id) {
     }
     case CM_GEHE_ZU_SEITE:
         GeheZuSeite(w);
+        return true;
+    case CM_EINSTELLUNGEN:
+        EinstellungenBearbeiten(w);
         return true;
     default:
         return false;

@@ -1,6 +1,7 @@
 #include "main/report/datenwindow.h"
 
 #include "main/editors/editor_dienste.h"
+#include "main/report/layout_blatt.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/bauteil.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/fenster_scroller.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -542,6 +544,7 @@ void TDatenWindow::SetupWindow() {
     Druckt = false;
     LetzterBlock = 0;
     SeitenformatSetzen(Ausgabeart == 6 || Ausgabeart == 7);
+    CmFaktorenSetzen(Seitenbreite > Seitenhoehe);
     Bearbeiten = false;
     std::fill(std::begin(Zeilen), std::begin(Zeilen) + 10, 0);
     std::fill(std::begin(Spalten), std::begin(Spalten) + 10, 0);
@@ -935,41 +938,127 @@ TSpaltensaetze TDatenWindow::GespeicherteSpaltensaetze(int blockart) {
 
 // ---- Printing -------------------------------------------------------------------------------
 
+int BerichtDruckAktiv = 0;
+
 namespace {
 
-// The pages of a report window on the printer: each page stretched over the printable area.
-class TDatenPrintout : public TPrintout {
-public:
-    TDatenPrintout(TDatenWindow& fenster, const char* titel)
-        : TPrintout(titel), fenster_(fenster) {}
+TBerichtVorschauHaken& VorschauHaken() {
+    static TBerichtVorschauHaken haken;
+    return haken;
+}
 
-    void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override {
-        minPage = 1;
-        maxPage = std::max(1, fenster_.Seitenanzahl);
-        selFrom = selTo = 0;
-    }
-    bool HasPage(int seite) override { return seite >= 1 && seite <= fenster_.Seitenanzahl; }
-    void PrintPage(int seite, TRect&, unsigned) override {
-        TDC& dc = *GetDC();
-        const int vorher = fenster_.AktuelleSeite;
-        const TPoint ursprung = fenster_.Ursprung;
-        TAbbildungsStand alt = SeiteAufDruckbereich(
-            dc, GetPageSize(), TSize(fenster_.Seitenbreite, fenster_.Seitenhoehe));
-        fenster_.Druckt = true;
-        fenster_.Druckversatz = fenster_.Seitenabstand * (seite - 1);
-        fenster_.SeiteZeichnen(dc, seite);
-        fenster_.Druckt = false;
-        fenster_.Druckversatz = 0;
-        AbbildungZurueck(dc, alt, true);
-        fenster_.AktuelleSeite = vorher;
-        fenster_.Ursprung = ursprung;
-    }
+// The paper follows the page: landscape pages on landscape paper.
+void DruckerdatenSetzen(TPrinter& drucker, const TDatenWindow& w, int bisSeite) {
+    TPrintDialog::TData& d = drucker.GetSetup();
+    d.Orientation = (w.Seitenbreite > w.Seitenhoehe) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    d.MinPage = 1;
+    d.MaxPage = std::max(1, w.Seitenanzahl);
+    d.FromPage = 1;
+    d.ToPage = std::min(bisSeite, d.MaxPage);
+}
 
-private:
-    TDatenWindow& fenster_;
+// The page view state that printing and the preview change and give back.
+struct TSeitenstand {
+    int druckversatz, seite;
+    TPoint ursprung;
 };
+TSeitenstand StandMerken(const TDatenWindow& w) {
+    return {w.Druckversatz, w.AktuelleSeite, w.Ursprung};
+}
+void StandZurueck(TDatenWindow& w, const TSeitenstand& s) {
+    w.Druckversatz = s.druckversatz;
+    w.AktuelleSeite = s.seite;
+    w.Ursprung = s.ursprung;
+    w.Druckt = false;
+}
 
 } // namespace
+
+bool BandingEinstellung() {
+    char wert[16] = "";
+    GetPrivateProfileString("Drucker", "Banding", "", wert, sizeof wert, kGebplanIni);
+    std::string w = wert;
+    for (char& c : w) {
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return w == "1" || w == "true";
+}
+
+TBerichtVorschauHaken SetBerichtVorschauHaken(TBerichtVorschauHaken haken) {
+    TBerichtVorschauHaken alt = std::move(VorschauHaken());
+    VorschauHaken() = std::move(haken);
+    return alt;
+}
+
+TGebplanPrintout::TGebplanPrintout(TPrinter* printer, const char* title, TDatenWindow* window,
+                                   int scale)
+    : TPrintout(title), window_(window), printer_(printer), scale_(scale) {}
+
+void TGebplanPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
+    minPage = 1;
+    maxPage = window_ ? std::max(1, window_->Seitenanzahl) : 1;
+    selFromPage = 0;
+    selToPage = 1;
+}
+
+void TGebplanPrintout::BeginPrinting() {
+    if (printer_ && window_) {
+        TPrintDialog::TData& d = printer_->GetSetup();
+        d.MinPage = 1;
+        d.MaxPage = std::max(1, window_->Seitenanzahl);
+    }
+    TPrintout::BeginPrinting();
+}
+
+bool TGebplanPrintout::HasPage(int page) {
+    if (!printer_) {
+        return window_ && page >= 1 && page <= window_->Seitenanzahl;
+    }
+    const TPrintDialog::TData& d = printer_->GetSetup();
+    return page >= d.MinPage && page <= d.MaxPage;
+}
+
+void TGebplanPrintout::PrintPage(int page, TRect& rect, unsigned) {
+    if (!window_ || !GetDC()) {
+        return;
+    }
+    TDatenWindow& w = *window_;
+    TDC& dc = *GetDC();
+    w.Druckt = true;
+    w.Druckversatz = w.Seitenabstand * (page - 1);
+    w.AktuelleSeite = page - 1;
+    TAbbildungsStand alt;
+    if (scale_ == 1) {
+        alt = SeiteAufDruckbereich(dc, GetPageSize(), TSize(w.Seitenbreite, w.Seitenhoehe));
+    }
+    w.Paint(dc, false, rect);
+    if (scale_ == 1) {
+        AbbildungZurueck(dc, alt, true);
+    }
+    w.Druckt = false;
+}
+
+TGebplanPreviewWindow::TGebplanPreviewWindow(TWindow* parent, TPrinter& printer,
+                                             TDatenWindow* window, const char* title,
+                                             TLayoutWindow* client)
+    : TVorschauFenster(parent, printer, new TGebplanPrintout(&printer, title, window, 1), title,
+                       client,
+                       [window] {
+                           TVorschauArt art;
+                           art.druckenUndSchliessen = true;
+                           art.titelleiste = false;
+                           art.aufteilung = TVorschauArt::NachFenster;
+                           art.seitenwort = "Seite";
+                           art.maxSeite = window ? std::max(1, window->Seitenanzahl) : 1;
+                           return art;
+                       }()),
+      window_(window) {}
+
+void TGebplanPreviewWindow::Drucken() {
+    if (window_) {
+        window_->SendMessage(WM_COMMAND, CM_BERICHT_DRUCKEN, 0);
+    }
+}
 
 TPrinter& BerichtDrucker() {
     static TPrinter drucker;
@@ -977,14 +1066,14 @@ TPrinter& BerichtDrucker() {
 }
 
 bool TDatenWindow::Drucken(TPrinter& drucker, bool gefragt) {
-    TDatenPrintout ausdruck(*this, GetCaption().c_str());
-    TPrintDialog::TData& d = drucker.GetSetup();
-    d.Orientation = (Seitenbreite > Seitenhoehe) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    d.MinPage = 1;
-    d.MaxPage = std::max(1, Seitenanzahl);
-    d.FromPage = 1;
-    d.ToPage = d.MaxPage;
+    TGebplanPrintout ausdruck(&drucker, GetCaption().c_str(), this, 1);
+    ausdruck.SetBanding(BandingEinstellung());
+    DruckerdatenSetzen(drucker, *this, Seitenanzahl);
+    BerichtDruckAktiv = 1;
+    const TSeitenstand stand = StandMerken(*this);
     bool ok = drucker.Print(this, ausdruck, gefragt);
+    StandZurueck(*this, stand);
+    BerichtDruckAktiv = 0;
     Invalidieren();
     return ok;
 }
@@ -999,18 +1088,24 @@ void TDatenWindow::CmDruckereinrichtung() {
 
 void TDatenWindow::CmVorschau() {
     TPrinter& drucker = BerichtDrucker();
-    TPrintDialog::TData& d = drucker.GetSetup();
-    d.Orientation = (Seitenbreite > Seitenhoehe) ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    d.MinPage = 1;
-    d.MaxPage = std::max(1, Seitenanzahl);
-    d.FromPage = 1;
-    d.ToPage = std::min(2, d.MaxPage);
-    TVorschauArt art;
-    art.maxSeite = d.MaxPage;
-    auto* ausdruck = new TDatenPrintout(*this, GetCaption().c_str());
-    TVorschauFenster vorschau(this, drucker, ausdruck, GetCaption().c_str(), new TLayoutWindow(),
-                              art);
-    vorschau.Ausfuehren();
+    DruckerdatenSetzen(drucker, *this, 1);
+    BerichtDruckAktiv = 1;
+    const TSeitenstand stand = StandMerken(*this);
+    TWindow* ueber = GetParent() ? GetParent() : this;
+    {
+        TGebplanPreviewWindow vorschau(ueber, drucker, this, LadeText(7083).c_str(),
+                                       new TLayoutWindow());
+        TApplication* app = GetApplication();
+        if (app && vorschau.Create()) {
+            if (VorschauHaken()) {
+                VorschauHaken()(vorschau);
+            }
+            app->BeginModal(&vorschau);
+        }
+        vorschau.Destroy(0);
+    }
+    StandZurueck(*this, stand);
+    BerichtDruckAktiv = 0;
     Invalidieren();
 }
 

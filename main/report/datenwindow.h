@@ -16,6 +16,7 @@
 #include "main/report/seitenbearbeitung_zustand.h"
 #include "main/report/seitenrollen_zustand.h"
 #include "main/report/seitenwerk.h"
+#include "platform/druck/vorschau.h"
 #include "platform/qt/fenster_rahmen.h"
 
 #include <array>
@@ -302,6 +303,46 @@ private:
 
 // The printer of the report windows.
 TPrinter& BerichtDrucker();
+
+// One page of a report window on the printer: the page stretched over the printable area,
+// separately in x and y. Pages are those of the printer data's MinPage to MaxPage.
+class TGebplanPrintout : public TPrintout {
+public:
+    TGebplanPrintout(TPrinter* printer, const char* title, TDatenWindow* window, int scale = 1);
+    void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) override;
+    void BeginPrinting() override;
+    bool HasPage(int page) override;
+    void PrintPage(int page, TRect& rect, unsigned flags) override;
+
+private:
+    TDatenWindow* window_;
+    TPrinter* printer_;
+    int scale_;
+};
+
+// The preview of a report window over the MDI client, with print and close buttons.
+class TGebplanPreviewWindow : public TVorschauFenster {
+public:
+    TGebplanPreviewWindow(TWindow* parent, TPrinter& printer, TDatenWindow* window,
+                          const char* title, TLayoutWindow* client);
+    TDatenWindow* Fenster() const { return window_; }
+
+protected:
+    // The report window prints (with the print dialog); then the preview ends.
+    void Drucken() override;
+
+private:
+    TDatenWindow* window_;
+};
+
+// [Drucker] Banding of "gebplan.ini": "1" or "true" in any case.
+bool BandingEinstellung();
+// 1 while a report window prints or shows its preview.
+extern int BerichtDruckAktiv;
+// Test seam: runs once the preview is on the screen, before its modal loop; it may press the
+// bar's buttons and post WM_CLOSE. Returns the previous hook.
+using TBerichtVorschauHaken = std::function<void(TGebplanPreviewWindow&)>;
+TBerichtVorschauHaken SetBerichtVorschauHaken(TBerichtVorschauHaken haken);
 
 // The edit lock of the report windows: 1 while no report window is in page-edit mode. (The
 // flag that component drawings are stale is the editors' GrafikErneuern.)

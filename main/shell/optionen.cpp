@@ -85,54 +85,6 @@ void OptionenVorlageRegistrieren() {
     DialogVorlageRegistrieren(nullptr, kOptionen);
 }
 
-// ---- TSpinEdit --------------------------------------------------------------------------
-
-TSpinEdit::TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module)
-    : TEdit(parent, resourceId, textLimit, module) {}
-
-int TSpinEdit::Wert() const {
-    if (!IsWindow()) {
-        return wert_;
-    }
-    std::string text = GetTextString();
-    return text.empty() ? wert_ : std::atoi(text.c_str());
-}
-
-void TSpinEdit::WertSetzen(int wert) {
-    wert_ = wert < Minimum ? Minimum : (wert > Maximum ? Maximum : wert);
-    if (IsWindow()) {
-        SetText(std::to_string(wert_).c_str());
-    }
-}
-
-void TSpinEdit::Stufen(int anzahl) {
-    WertSetzen(Wert() + anzahl);
-}
-
-void TSpinEdit::SetupWindow() {
-    TEdit::SetupWindow();
-    SetText(std::to_string(wert_).c_str());
-}
-
-void TSpinEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags) {
-    switch (key) {
-    case VK_UP:
-        Stufen(Schritt);
-        return;
-    case VK_DOWN:
-        Stufen(-Schritt);
-        return;
-    case VK_PRIOR:
-        Stufen(Seitenschritt);
-        return;
-    case VK_NEXT:
-        Stufen(-Seitenschritt);
-        return;
-    default:
-        TEdit::EvKeyDown(key, repeatCount, flags);
-    }
-}
-
 // ---- TOptionenDialog --------------------------------------------------------------------
 
 TOptionenDialog::TOptionenDialog(TWindow* parent, int resId) : TDialog(parent, resId) {

@@ -3,6 +3,7 @@
 // writing.
 #pragma once
 
+#include "main/report/drehfeld.h"
 #include "platform/qt/dialog.h"
 
 #include <string>
@@ -11,28 +12,6 @@ class rarezevORARuzori;
 
 inline constexpr int IDD_OPTIONEN = 8888;
 inline constexpr DWORD HILFE_OPTIONEN = 1109;
-
-// An edit that holds an integer and steps it: the arrow keys by Schritt, the page keys by
-// Seitenschritt, within Minimum and Maximum.
-class TSpinEdit : public TEdit {
-public:
-    TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module = nullptr);
-    int Schritt = 1;
-    int Seitenschritt = 5;
-    int Minimum = 0;
-    int Maximum = 100;
-    int Wert() const;
-    void WertSetzen(int wert);
-    // One step up (+1, +Seitenschritt) or down as the keys give it.
-    void Stufen(int anzahl);
-
-protected:
-    void SetupWindow() override;
-    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
-
-private:
-    int wert_ = 0;
-};
 
 // Dialog 8888 "Optionen": the status bar, the tool bar and autosave with its interval.
 class TOptionenDialog : public TDialog {
