@@ -402,6 +402,21 @@ std::string AnlagenEintrag(TAuswahlHA& auswahl, int anlage) {
            std::string(auswahl.KurzText, strnlen(auswahl.KurzText, sizeof auswahl.KurzText));
 }
 
+TBeiblattAuswahl BeiblattAuswahl(const int items[AnzahlKriterien]) {
+    TAuswahlHA auswahl;
+    TBoolMenge alle;
+    alle -= TBoolMenge();
+    TBeiblattAuswahl a;
+    a.Menge = KriterienAnwenden(alle, auswahl, items);
+    a.Anzahl = a.Menge.Anzahlohne60a61a();
+    for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
+        if (a.Menge.Element[i]) {
+            a.Eintraege.push_back(AnlagenEintrag(auswahl, i));
+        }
+    }
+    return a;
+}
+
 std::vector<std::string> BeschreibungsZeilen(int anlage, const std::vector<std::string>& vorspann) {
     TAuswahlHA auswahl;
     auswahl.Beschreibung(anlage);

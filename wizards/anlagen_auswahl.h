@@ -64,6 +64,15 @@ TBoolMenge KriterienAnwenden(const TBoolMenge& menge, const TAuswahlHA& auswahl,
 // 0 to 72.
 std::string AnlagenNummer(int anlage);
 
+// The Beiblatt 1 plants that meet the six filter items (no e_P band), the count shown to the
+// user (without 60a and 61a beside 60 and 61) and the entries of the selection list.
+struct TBeiblattAuswahl {
+    TBoolMenge Menge;
+    int Anzahl = 0;
+    std::vector<std::string> Eintraege;
+};
+TBeiblattAuswahl BeiblattAuswahl(const int items[AnzahlKriterien]);
+
 // The entry of a plant in a selection list: "Anlage", the number without a blank, ": " and
 // the short text. Fills auswahl.KurzText on the way.
 std::string AnlagenEintrag(TAuswahlHA& auswahl, int anlage);

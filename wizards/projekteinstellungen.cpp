@@ -3,6 +3,7 @@
 #include "wizards/projekteinstellungen.h"
 
 #include "platform/kern/messagebox.h"
+#include "wizards/anlagen_projekteinstellungen.h"
 #include "wizards/wizard_rahmen.h"
 #include "wizards/zodudovu_texte.h"
 
@@ -784,6 +785,7 @@ void TFormProjekteinstellungen::BitBtnWeiterClick(TObject*) {
             }
             break;
         case 4: {
+            zodudovu::BeiblattMengeAktualisieren(*this);
             bool eine = false;
             for (bool b : BblMenge) {
                 eine = eine || b;
