@@ -432,23 +432,6 @@ void TProjektDialog::AutosaveDateiLoeschen() {
     AutosaveVorhanden = false;
 }
 
-bool TProjektDialog::ProjektSpeichern() {
-    if (!OffenesProjekt) {
-        return false;
-    }
-    if (!OffenesProjekt->Speichern()) {
-        MessageBox(GetHandle(),
-                   Utf8NachAnsi("Das Projekt konnte nicht gespeichert werden. Die Projekt-Datei "
-                                "ist unverändert.")
-                       .c_str(),
-                   LadeText(7004).c_str(), MB_OK | MB_ICONSTOP);
-        return false;
-    }
-    ProjektGeaendert = 0;
-    AutosaveDateiLoeschen();
-    return true;
-}
-
 void TProjektDialog::ProjekteinstellungenAendern() {
     ProjekteinstellungenBearbeiten(*this);
 }
@@ -606,6 +589,11 @@ bool TProjektDialog::Find(TEreignis& e) {
             .Befehl(160, &D::CmEinstellen)
             .Befehl(5001, &D::CmEinstellen)
             .Befehl(6101, &D::CmEinstellen)
+            .Befehl(1010, &D::CmSpeichern)
+            .Befehl(1020, &D::CmSpeichernUnter)
+            .Befehl(6100, &D::VariantenVerwalten)
+            .Befehl(3030, &D::InDatenbankSpeichern)
+            .Befehl(12207, &D::InDatenbankSpeichern)
             .Befehl(511, &D::AufbauAlleAufklappen)
             .Befehl(515, &D::AufbauAlleZuklappen)
             .Befehl(116, &D::HuellAlleAufklappen)

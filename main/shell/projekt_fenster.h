@@ -13,6 +13,7 @@
 #include "platform/qt/dialog.h"
 #include "platform/qt/fenster_rahmen.h"
 #include "platform/qt/steuer_eigen.h"
+#include "platform/system/standarddialoge.h"
 
 #include <array>
 #include <string>
@@ -80,8 +81,29 @@ public:
     void AutosaveTick();
     // Removes the autosave copy and its side files when there is one.
     void AutosaveDateiLoeschen();
-    // Saves the open project to its own path; false (after a message) when that failed.
+    // ---- Saving and the variants (projekt_speichern.cpp) ----
+    // Saves the open project to its own path (a never saved one under a new name); false when
+    // nothing was saved, after a message.
     bool ProjektSpeichern();
+    // Asks for a new path and saves the project there with its side files; false when
+    // cancelled or not saved.
+    bool ProjektSpeichernUnter();
+    // Open editors with changes take them as their save point after the question; false when
+    // the user cancels.
+    bool BearbeitungenUebernehmen();
+    // The variants manager, then the dialog set up again for the current variant.
+    void VariantenVerwalten();
+    // Trees, results panel and autosave timer set up again (after the variant changed).
+    void Neueinrichten();
+    void CmSpeichern();
+    void CmSpeichernUnter();
+    // The file dialog's data of the save-as command; it keeps the last chosen path.
+    TOpenSaveData SpeichernDaten;
+
+    // ---- Storing a build-up in the user's catalogue (projekt_speichern_datenbank.cpp) ----
+    void InDatenbankSpeichern();
+    bool BauteilInDatenbankSpeichern(const TRBauteil* typ);
+    bool FensterInDatenbankSpeichern(const TRFenster* typ);
     // The project settings with the settings wizard and the recalculation.
     void ProjekteinstellungenAendern();
     // Refreshes the results panel and both trees after a change.
