@@ -5,6 +5,8 @@
 #include "upgrade/steps/convert_en2.h"
 #include "upgrade/steps/convert_en3.h"
 #include "upgrade/steps/convert_en4.h"
+#include "upgrade/steps/convert_v2.h"
+#include "upgrade/steps/convert_v3.h"
 #include "upgrade/steps/convert_v4.h"
 #include "upgrade/steps/convert_v5.h"
 #include "upgrade/steps/convert_v6.h"
@@ -65,6 +67,9 @@ public:
 } // namespace
 
 const TKettenglieder& StandardKette() {
+    // The step from 1.00 has only a file form: nothing hands it a collection.
+    static TGliedZwischen<TConvert_InV2, TProjektVersion1, TGesamtProjektVersion2> v2;
+    static TGliedZwischen<TConvert_InV3, TGesamtProjektVersion2, TGesamtProjektVersion3> v3;
     static TGliedZwischen<TConvert_InV4, TGesamtProjektVersion3, TGesamtProjektVersion4> v4;
     static TGliedZwischen<TConvert_InV5, TGesamtProjektVersion4, TGesamtProjektVersion5> v5;
     static TGliedZwischen<TConvert_InV6, TGesamtProjektVersion5, TGesamtProjektVersion6> v6;
@@ -73,8 +78,7 @@ const TKettenglieder& StandardKette() {
     static TGliedZwischen<TConvert_InENV2, TGesamtProjektVersion8, TGesamtProjektVersion9> en2;
     static TGliedZwischen<TConvert_InENV3, TGesamtProjektVersion9, TGesamtProjektVersion10> en3;
     static TGliedENV4 en4;
-    static const TKettenglieder kette = {nullptr, nullptr, &v4,  &v5,  &v6,
-                                         &v7,     &en1,    &en2, &en3, &en4};
+    static const TKettenglieder kette = {&v2, &v3, &v4, &v5, &v6, &v7, &en1, &en2, &en3, &en4};
     return kette;
 }
 

@@ -12,6 +12,7 @@
 #include "model/physics/einfachbauteil.h"
 #include "platform/kern/binio.h"
 #include "upgrade/altformat.h"
+#include "upgrade/catalogues/katalog_umwandlung.h"
 #include "upgrade/records/en1.h"
 #include "upgrade/records/v7.h"
 
@@ -43,6 +44,35 @@ int EN1Fugenklasse(double koeffizient);
 class TConvert_InENV1 : public TSchrittPfade {
 public:
     using TSchrittPfade::TSchrittPfade;
+
+    // The catalogue upgrade of component-type files (indexes 1 and 2) of 1.00 to 7.00 and of
+    // material files (indexes 0 to 2, 7.00 also 3) of 1.00/2.00 to 7.00 in the step's folder:
+    // the file of the index becomes a current one, its old form goes to a backup whose
+    // extension lands in ext (n bytes), and the catalogue loads the new file.
+    TKatalogUmwandlung ConvertBauteilDateiV1_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBauteilDateiV2_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBauteilDateiV3_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBauteilDateiV4_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBauteilDateiV5_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBauteilDateiV6_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBauteilDateiV7_ENV1(TBauteilDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertBaustoffDateiV1_2_ENV1(TBaustoffDatei* katalog, short index,
+                                                     char* ext, std::size_t n);
+    TKatalogUmwandlung ConvertBaustoffDateiV3_ENV1(TBaustoffDatei* katalog, short index, char* ext,
+                                                   std::size_t n);
+    TKatalogUmwandlung ConvertBaustoffDateiV4_ENV1(TBaustoffDatei* katalog, short index, char* ext,
+                                                   std::size_t n);
+    TKatalogUmwandlung ConvertBaustoffDateiV6_ENV1(TBaustoffDatei* katalog, short index, char* ext,
+                                                   std::size_t n);
+    TKatalogUmwandlung ConvertBaustoffDateiV7_ENV1(TBaustoffDatei* katalog, short index, char* ext,
+                                                   std::size_t n);
 
     // File form: reads the 7.00 file and converts it. False (the target keeps no variant) when
     // the file cannot be read whole or is of another version.

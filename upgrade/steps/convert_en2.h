@@ -8,6 +8,7 @@
 #include "model/pfenster.h"
 #include "platform/kern/binio.h"
 #include "upgrade/altformat.h"
+#include "upgrade/catalogues/katalog_umwandlung.h"
 #include "upgrade/records/en1.h"
 #include "upgrade/records/en2.h"
 
@@ -37,6 +38,19 @@ class TConvert_InENV2 : public TSchrittPfade {
 public:
     // The program folder and the path of the project file being upgraded.
     using TSchrittPfade::TSchrittPfade;
+
+    // The catalogue upgrade of window-type files (indexes 0 to 2; 7.00 and EN_1.00 also 3) in
+    // the step's folder, as the members of TConvert_InENV1 do it.
+    TKatalogUmwandlung ConvertFensterDateiV1_2_ENV2(TFensterDatei* katalog, short index, char* ext,
+                                                    std::size_t n);
+    TKatalogUmwandlung ConvertFensterDateiV3_ENV2(TFensterDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertFensterDateiV6_ENV2(TFensterDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertFensterDateiV7_ENV2(TFensterDatei* katalog, short index, char* ext,
+                                                  std::size_t n);
+    TKatalogUmwandlung ConvertFensterDateiENV1_ENV2(TFensterDatei* katalog, short index, char* ext,
+                                                    std::size_t n);
 
     // File form: reads the EN_1.00 file and converts it into the target. False (the target
     // keeps no variant) when the file cannot be read whole or is of another version.

@@ -1314,4 +1314,226 @@ inline std::string Datei45(const std::vector<TAltVariante>& varianten, const cha
     return d;
 }
 
+// ---- Formats 1.00 and 2.00 ----
+
+// The Glaser climate of 1.00 and 2.00 (humidities at 48 and 56 in their order).
+inline void Klima12(TBild& b, std::size_t o) {
+    const double w[] = {20, 12, -10, 12, 12, 0.5, 0.8, 0.7, 0.7, 1440, 2160};
+    for (std::size_t k = 0; k < 11; ++k)
+        b.f64(o + 8 * k, w[k]);
+}
+
+// A material of 1.00/2.00 (330 bytes): key (catalogue index, group, number 1, running id 17).
+inline TBild Baustoff12(int gruppe, const char* name, double d, double lambda, double rho,
+                        int index = 0) {
+    TBild b(330);
+    b.i16(0, std::int16_t(index));
+    b.i16(2, std::int16_t(gruppe));
+    b.i16(4, 0);
+    b.i16(6, 1);
+    b.i32(8, 17);
+    b.str(12, 35, name);
+    b.f64(47, rho);
+    b.f64(55, lambda);
+    b.f64(63, 5);
+    b.f64(71, 5);
+    b.f64(79, d);
+    b.slot(312);
+    return b;
+}
+
+// A layer of 1.00/2.00 (430 bytes) with its number.
+inline std::string Schicht12(int nr, const char* name, double d, double lambda, double rho,
+                             std::vector<TTextString> texte = {}, int gruppe = 4) {
+    TBild b(430);
+    TBild m = Baustoff12(gruppe, name, d, lambda, rho);
+    b.roh(0, m.Bytes().data(), 330);
+    b.i16(428, std::int16_t(nr));
+    return I16(std::int16_t(texte.size())) + b.Bytes() + Texte(texte);
+}
+
+// A section of 1.00 (550 bytes) or 2.00 (588 bytes) at 100 % with a stored U.
+inline std::string Abschnitt12(int v, const std::vector<std::string>& schichten, double u = 9.99) {
+    TBild b(v == 1 ? 550 : 588);
+    b.str(0, 30, "Bereich 1");
+    b.i16(30, 0);
+    b.slot(38);
+    b.i16(42 + 428, -1);
+    b.slot(42 + 312);
+    b.f64(472, 100.0);
+    b.f64(484, u);
+    std::string s = I16(std::int16_t(schichten.size())) + b.Bytes();
+    for (const auto& l : schichten)
+        s += l;
+    return s;
+}
+
+inline std::string Wandabschnitt12(int v) {
+    return Abschnitt12(
+        v, {Schicht12(1, "Mineralwolle", 100, 0.040, 30),
+            Schicht12(0, "Mauerziegel", 240, 0.68, 1800, {Textzeile(0, "Vollziegel")})});
+}
+
+// A window of 1.00/2.00 (383 bytes): area, width, U, g, orientation class.
+inline TBild Fenster12Bild(double a, double breite, double u, double g, int orientierung = 2,
+                           int index = -1) {
+    TBild b(383);
+    for (std::size_t o : {0, 2, 4, 6})
+        b.i16(o, std::int16_t(index));
+    b.i32(8, -1);
+    b.str(12, 30, "Fenster");
+    b.i16(42, 1);
+    b.i16(44, 1);
+    b.f64(46, g);
+    b.f64(54, 2.0);
+    b.i16(62, 2);
+    b.slot(303);
+    b.f64(307, a);
+    b.f64(315, 1.0);
+    b.f64(323, 1.0);
+    b.f64(331, breite);
+    b.i16(339, std::int16_t(orientierung));
+    b.f64(343, u);
+    b.f64(375, 1.0);
+    return b;
+}
+inline std::string Fenster12(double a, double breite, double u, double g, int orientierung = 2,
+                             std::vector<TTextString> texte = {}) {
+    return I16(std::int16_t(texte.size())) + Fenster12Bild(a, breite, u, g, orientierung).Bytes() +
+           Texte(texte);
+}
+
+// A component of 1.00 (617 bytes) or 2.00 (667 bytes, the 1.00 image behind a key): type,
+// number, gross and net area, its sections, windows and lines.
+inline std::string Bauteil12(int v, int nummer, int art, double brutto, double netto,
+                             const std::vector<std::string>& abschnitte,
+                             const std::vector<std::string>& fenster = {},
+                             std::vector<TTextString> texte = {}, int index = -1, int gruppe = -1) {
+    const std::size_t k = v == 1 ? 0 : 12;
+    TBild b(v == 1 ? 617 : 667);
+    if (v == 2) {
+        b.i16(0, std::int16_t(index));
+        b.i16(2, std::int16_t(gruppe));
+        b.i16(4, -1);
+        b.i16(6, -1);
+        b.i32(8, -1);
+    }
+    char name[30];
+    std::snprintf(name, sizeof name, "Bauteil %d", nummer);
+    b.str(k + 0, 30, name);
+    b.i16(k + 30, std::int16_t(nummer));
+    for (std::size_t o : {36, 38, 40, 44, 46, 48})
+        b.i16(k + o, 1);
+    b.i16(k + 50, std::int16_t(art));
+    b.f64(k + 54, 0.13);
+    b.f64(k + 62, 0.04);
+    b.f64(k + 70, brutto);
+    b.f64(k + 78, netto);
+    Klima12(b, k + 86);
+    b.slot(k + 174);
+    b.slot(k + 178);
+    b.slot(k + 182);
+    b.f64(k + 202, -1.0);
+    b.f64(k + 210, -1.0);
+    TBild f = Fenster12Bild(0, 0, 1.7, 0.8);
+    b.roh(k + 234, f.Bytes().data(), 383);
+    std::string s = I16(std::int16_t(abschnitte.size())) + I16(std::int16_t(fenster.size())) +
+                    I16(std::int16_t(texte.size())) + b.Bytes();
+    for (const auto& a : abschnitte)
+        s += a;
+    for (const auto& w : fenster)
+        s += w;
+    return s + Texte(texte);
+}
+
+// The small house's wall: 20 m² gross, 17.6 m² net, the brick and mineral wool section and one
+// window of 2.4 m² (1.2 m wide, U 1.4, g 0.6, class 2) with a line.
+inline std::string Hauswand12(int v, int nummer = 0) {
+    return Bauteil12(v, nummer, 0, 20.0, 17.6, {Wandabschnitt12(v)},
+                     {Fenster12(2.4, 1.2, 1.4, 0.6, 2, {Textzeile(0, "Fensterzeile")})},
+                     {Textzeile(0, "Wandzeile")});
+}
+
+// Project texts "Projekttext <n>/<k>".
+inline void Projekttexte(TBild& b, std::size_t o, int n, int anzahl) {
+    for (int k = 0; k < anzahl; ++k) {
+        char t[30];
+        std::snprintf(t, sizeof t, "Projekttext %d/%d", n, k);
+        b.str(o + 30 * std::size_t(k), 30, t);
+    }
+}
+
+// A whole 1.00 file: the small house with a volume of 500 m³ and seven texts.
+inline std::string Datei1(const char* version = "1.00") {
+    TBild p(586);
+    p.str(0, 80, "C:\\PROJEKTE\\HAUS.PRO");
+    p.f64(80, 2.0);
+    for (std::size_t o : {100, 102, 104, 120})
+        p.i16(o, 1);
+    Klima12(p, 122);
+    Projekttexte(p, 210, 0, 7);
+    p.slot(420);
+    p.slot(424);
+    p.f64(576, 500.0);
+    return Kopf(version) + I16(1) + I16(1) + p.Bytes() + Hauswand12(1) +
+           Texte({Textzeile(0, "Projektzeile")});
+}
+
+// One 2.00 project: its image and its component entries (status, then the full component or
+// the number of a shared one).
+struct TVariante2 {
+    TBild bild{632};
+    std::vector<std::string> bauteile; // each already with its status in front
+    std::vector<TTextString> texte1, texte2;
+
+    std::string Block() const {
+        std::string s = I16(std::int16_t(bauteile.size())) + I16(std::int16_t(texte1.size())) +
+                        I16(std::int16_t(texte2.size())) + bild.Bytes();
+        for (const auto& b : bauteile)
+            s += b;
+        return s + Texte(texte1) + Texte(texte2);
+    }
+};
+
+inline TVariante2 Variante2(int nummer, int variante) {
+    TVariante2 v;
+    TBild& b = v.bild;
+    b.str(0, 30, "Haus");
+    b.i16(30, std::int16_t(variante));
+    b.i16(32, std::int16_t(nummer));
+    b.f64(34, 2.0);
+    for (std::size_t o : {54, 56, 58, 74})
+        b.i16(o, 1);
+    Klima12(b, 76);
+    b.f64(164, 20.0);
+    Projekttexte(b, 172, nummer, 9);
+    b.slot(442);
+    b.slot(446);
+    b.slot(450);
+    b.f64(610, 500.0);
+    v.texte1 = {Textzeile(0, "Zusatz")};
+    return v;
+}
+
+// The small house in 2.00: the main project (number 1) with the wall, then a variant (number 0)
+// that shares the wall by its number.
+inline std::string Datei2(std::vector<TVariante2> varianten = {}) {
+    if (varianten.empty()) {
+        TVariante2 haupt = Variante2(1, 0);
+        haupt.bauteile = {I16(0) + Hauswand12(2)};
+        TVariante2 variante = Variante2(0, 1);
+        variante.bauteile = {I16(0) + I16(0)};
+        varianten = {haupt, variante};
+    }
+    TBild s(90);
+    s.str(0, 80, "C:\\PROJEKTE\\HAUS.PRO");
+    s.i16(80, 1);
+    s.slot(82);
+    s.slot(86);
+    std::string d = Kopf("2.00") + I16(std::int16_t(varianten.size())) + s.Bytes();
+    for (const auto& v : varianten)
+        d += v.Block();
+    return d;
+}
+
 } // namespace altformat

@@ -114,12 +114,9 @@ TEST(Kette, EinScheiternderSchrittHaeltDieKetteAn) {
     }
 }
 
-TEST(Kette, StandardketteKenntDieFormateAb3) {
+TEST(Kette, StandardketteKenntJedesFormat) {
     const TKettenglieder& k = StandardKette();
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(k[std::size_t(i)], nullptr) << i;
-    }
-    for (int i = 2; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i) {
         EXPECT_NE(k[std::size_t(i)], nullptr) << i;
     }
 }
