@@ -5,14 +5,27 @@
 #include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/kern/messagebox.h"
+#include "upgrade/catalogues/katalog_umwandlung.h"
 
 #include <cstdio>
 
 namespace {
 
 TKatalogKonverter& Konverter() {
-    static TKatalogKonverter k;
+    static TKatalogKonverter k = StandardKatalogKonverter;
     return k;
+}
+
+int Ergebnis(TKatalogUmwandlung u) {
+    switch (u) {
+    case TKatalogUmwandlung::Fertig:
+        return KATALOG_UMGEWANDELT;
+    case TKatalogUmwandlung::NichtsZuTun:
+        return KATALOG_NICHTS_ZU_TUN;
+    case TKatalogUmwandlung::Fehlgeschlagen:
+        break;
+    }
+    return KATALOG_FEHLGESCHLAGEN;
 }
 
 // Element word and file prefix of each kind.
@@ -70,20 +83,26 @@ HWND Besitzer(TWindow* client) {
     return client ? client->GetHandle() : nullptr;
 }
 
-// Reads the file of the index into the catalogue of the kind; -1 without such a catalogue.
-int Oeffnen(int art, int index) {
+} // namespace
+
+int StandardKatalogKonverter(int code, int art, int index, char* ext, std::size_t n) {
+    const std::string ordner = ProgrammPfad;
     switch (art) {
     case KATALOG_BAUSTOFF:
-        return BaustoffKatalog ? BaustoffKatalog->Oeffnen(index) : -1;
+        return BaustoffKatalog ? Ergebnis(BaustoffKatalogUmwandeln(*BaustoffKatalog, code, index,
+                                                                   ordner, ext, n))
+                               : KATALOG_NICHTS_ZU_TUN;
     case KATALOG_FENSTER:
-        return FensterKatalog ? FensterKatalog->Oeffnen(index) : -1;
+        return FensterKatalog
+                   ? Ergebnis(FensterKatalogUmwandeln(*FensterKatalog, code, index, ordner, ext, n))
+                   : KATALOG_NICHTS_ZU_TUN;
     case KATALOG_BAUTEIL:
-        return BauteilKatalog ? BauteilKatalog->Oeffnen(index) : -1;
+        return BauteilKatalog
+                   ? Ergebnis(BauteilKatalogUmwandeln(*BauteilKatalog, code, index, ordner, ext, n))
+                   : KATALOG_NICHTS_ZU_TUN;
     }
-    return -1;
+    return KATALOG_NICHTS_ZU_TUN;
 }
-
-} // namespace
 
 TKatalogKonverter SetKatalogKonverter(TKatalogKonverter konverter) {
     TKatalogKonverter alt = std::move(Konverter());
@@ -131,22 +150,26 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
         return false;
     }
     char ext[16] = {};
-    bool konvertiert = KatalogKonvertierbar(code, art) && Konverter() &&
-                       Konverter()(code, art, index, ext, sizeof ext);
+    const int ergebnis = KatalogKonvertierbar(code, art) && Konverter()
+                             ? Konverter()(code, art, index, ext, sizeof ext)
+                             : KATALOG_FEHLGESCHLAGEN;
     ext[sizeof ext - 1] = 0;
-    if (!konvertiert) {
+    if (ergebnis == KATALOG_NICHTS_ZU_TUN) {
+        // An old file the converter leaves alone (such as an old backup catalogue): it stays
+        // closed, and no conversion happened to tell of.
+        return false;
+    }
+    if (ergebnis != KATALOG_UMGEWANDELT) {
         // Telling the user of a conversion that did not happen would hide that the file's
         // elements are missing: the file is reported as not available instead.
         TKatalogMeldung m = KatalogFehlerMeldung(art, index);
         MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
         return true;
     }
+    // The converter has loaded the new file into the catalogue: reading it again would double
+    // its elements.
     TKatalogMeldung m = KatalogKonvertierMeldung(code, art, index, ext);
     MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
-    // The converted file in its current format.
-    if (int neu = Oeffnen(art, index); neu != 0) {
-        KatalogDateiKonvertieren(client, neu == -1 ? 0 : 1, art, index);
-    }
     return true;
 }
 

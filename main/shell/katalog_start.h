@@ -12,13 +12,22 @@ class TWindow;
 // Kinds of catalogue.
 enum : int { KATALOG_BAUSTOFF = 0, KATALOG_BAUTEIL = 1, KATALOG_FENSTER = 2, KATALOG_KLIMA = 3 };
 
+// What a converter reports: the file was converted and loaded into its catalogue (its old form
+// lies under the backup whose extension is in ext), the converter failed (the old file stays
+// where it was), or there was nothing to convert (nothing was touched).
+enum : int { KATALOG_FEHLGESCHLAGEN = 0, KATALOG_UMGEWANDELT = 1, KATALOG_NICHTS_ZU_TUN = 2 };
+
 // Converts file `index` of the catalogue of kind `art`, whose reader answered `code` (2 to 9),
-// to the current format and writes the extension given to the backup of the old file into
-// ext (n bytes). True when the file was converted.
+// to the current format, loads it into the catalogue and writes the extension given to the
+// backup of the old file into ext (n bytes). Answers one of the three results above.
 using TKatalogKonverter =
-    std::function<bool(int code, int art, int index, char* ext, std::size_t n)>;
-// Installs the converter; returns the previous one. Without one no old file is converted.
+    std::function<int(int code, int art, int index, char* ext, std::size_t n)>;
+// Installs the converter; returns the previous one. The one installed at start is the upgrade
+// library's, working on the shell's catalogues in the program folder; without one no old file
+// is converted.
 TKatalogKonverter SetKatalogKonverter(TKatalogKonverter konverter);
+// The upgrade library's converter.
+int StandardKatalogKonverter(int code, int art, int index, char* ext, std::size_t n);
 // Whether a converter step exists for the reader's code and the kind.
 bool KatalogKonvertierbar(int code, int art);
 
@@ -33,9 +42,9 @@ TKatalogMeldung KatalogFehlerMeldung(int art, int index);
 TKatalogMeldung KatalogKonvertierMeldung(int code, int art, int index, const char* ext);
 
 // The answer to one file's read result, messages owned by `client`: 0 nothing; 1 the error
-// message; 2 to 9 conversion, the message, and the file read again. A file that cannot be
-// converted is reported like an unreadable one and stays closed. Returns true when a message
-// was shown.
+// message; 2 to 9 conversion and its message. A file that cannot be converted is reported like
+// an unreadable one and stays closed; one the converter had nothing to do with gets no message.
+// Returns true when a message was shown.
 bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index);
 
 // Empties the three catalogues of the shell state and reads their files in order: materials

@@ -6,6 +6,7 @@
 #include "model/katalog.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
+#include "upgrade/records/v3.h"
 
 #include <gtest/gtest.h>
 
@@ -167,4 +168,42 @@ TEST(KatalogStart, GescheiterteKonvertierungMeldetKeinenErfolg) {
     SetKatalogKonverter(std::move(vorher));
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].caption), "Hersteller Baustoff-Datei");
+}
+
+// The upgrade library's converter, installed at start: an old user material file is converted,
+// its backup named, and its element is in the catalogue once; an old backup catalogue of a
+// version whose conversion has no backup index is left alone, closed and without a message.
+TEST(KatalogStart, StandardkonverterWandeltUmUndLaesstSicherungskatalogeStehen) {
+    TShellUmgebung umgebung;
+    {
+        TDateiKopf kopf;
+        TextKopieren(kopf.Version, sizeof kopf.Version, "3.00");
+        kopf.Dateityp = DateitypBaustoffeAnwender;
+        TBinaerSchreiber s;
+        kopf.Schreiben(s);
+        s.Schreibe(std::int32_t(6));
+        TBaustoffVersion3 b;
+        b.Schluessel.Datenbank = 2;
+        b.Schluessel.Gruppe = 4;
+        TextKopieren(b.Name, sizeof b.Name, "Altstoff");
+        b.Speichern(s);
+        ASSERT_TRUE(s.Speichern(umgebung.daten + "/bs_anw.dat"));
+    }
+    AlteDatei(umgebung.daten + "/bs_bak.dat", "2.00", DateitypBaustoffeSicherung);
+    const std::string bak = DateiAlsText(umgebung.daten + "/bs_bak.dat");
+    TKataloge kataloge;
+    TMessageBoxProtokoll boxen;
+    KatalogeLesen(nullptr);
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+              "Die Anwender Baustoff-Datei Version WSVO 3.0 wurde in die Version EnEV 4.0 "
+              "konvertiert.\r\nEine Sicherungskopie der Version WSVO 3.0 wurde unter BS_ANW.BAK "
+              "gespeichert.");
+    ASSERT_EQ(BaustoffKatalog->Liste.GetItemsInContainer(), 1);
+    EXPECT_STREQ(BaustoffKatalog->Liste[0]->Name, "Altstoff");
+    EXPECT_EQ(BaustoffKatalog->Zaehler[2], 6);
+    EXPECT_FALSE(BaustoffKatalog->Gesperrt(2));
+    EXPECT_TRUE(std::filesystem::exists(umgebung.daten + "/bs_anw.BAK"));
+    EXPECT_TRUE(BaustoffKatalog->Gesperrt(3));
+    EXPECT_EQ(DateiAlsText(umgebung.daten + "/bs_bak.dat"), bak);
 }
