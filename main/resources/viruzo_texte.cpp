@@ -544,6 +544,37 @@ const TStringEintrag kTexte[] = {
     {7583, "Fenster nicht einfügen"},
     {7584, "Fenster - Information"},
     {7585, "Fenster bearbeiten"},
+
+    // Summer heat protection editor and its window-to-room dialogs
+    {7286, "Kopieren von \"%s\" nach \"%s\"!"},
+    {7289, "Verschieben nicht möglich!\n\"%s\"gehört bereits zu \"%s\"!"},
+    {7290, "Verschieben von \"%s\" nach \"%s\"!"},
+    {7343, "Bitte geben Sie einen Namen ein"},
+    {7344, "Name ändern"},
+    {7586, "Sommerlicher Wärmeschutz muss nach EnEV geprüft werden."},
+    {7587, "Sommerlicher Wärmeschutz muss nach EnEV nicht geprüft werden."},
+    {7588, "Raum/Fenster"},
+    {7589, "Sonneneintragskennwert S"},
+    {7590, "Höchstwert S_max"},
+    {7591, "Erfüllt"},
+    {7592, "Raum"},
+    {7593, "Ohne Sonnenschutzvorrichtung"},
+    {7594, "Projektfenster einfügen"},
+    {7595, "Keine Projektfenster definiert! Aktion nicht möglich!"},
+    {7596, "Kopie-Name"},
+    {7597, "Raum kopieren"},
+    {7598, "\"%s\" löschen? Die Fenster-Daten gehen verloren!"},
+    {7599, "Fehler: Fenster lässt sich nicht löschen!"},
+    {7600, "Raum löschen"},
+    {7601, "\"%s\" löschen? Die zugehörigen Fenster werden gelöscht!"},
+    {7602, "Fehler: Raum lässt sich nicht löschen!"},
+    {7603, "Löschen"},
+    {7604, "Fehler bei Funktion Löschen!"},
+    {7605, "Fenster verschieben"},
+    {8410, "Fenster einfügen nicht möglich. Es können höchstens 8 Fenster pro Raum definiert "
+           "werden!"},
+    {8411, "Fenster kopieren nicht möglich. Es können höchstens 8 Fenster pro Raum definiert "
+           "werden!"},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The project dialog's two trees: filling them from the current variant, the selection that
 // the commands read, enabling the buttons, highlighting, expanding and collapsing, editing
 // names in place, and the feedback while a row is dragged.
+#include "main/editors/sommer_editor.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
@@ -724,6 +725,19 @@ void TProjektDialog::HuellZiehen() {
     if (!d) {
         return;
     }
+    // A placed window over the tree of an open summer editor: it may go to a room there.
+    if (TSftTree* sommer = PFenster ? SommerBaumUnter(d->fenster) : nullptr) {
+        if (ZielBaum && ZielBaum != sommer) {
+            ZielBaum->ZielmarkeSetzen(-1, false);
+        }
+        d->erlaubt = TRUE;
+        d->cursor = d->kopieren ? BL_CURSOR_KOPIEREN : BL_CURSOR_VERSCHIEBEN;
+        TPoint p = d->punkt;
+        sommer->ScreenToClient(p);
+        sommer->ZielmarkeSetzen(sommer->ZeileBeiPunkt(p), true);
+        ZielBaum = sommer;
+        return;
+    }
     if (d->fenster == huellBaum_->GetHandle()) {
         aufbauBaum_->ZielmarkeSetzen(-1, false);
         d->erlaubt = TRUE;
@@ -770,6 +784,9 @@ void TProjektDialog::HuellAblegen() {
                 GeaendertMelden();
             }
         }
+    }
+    if (d && PFenster) {
+        SommerEditorAblegen(d->fenster, PFenster);
     }
     ZiehenAbbrechen();
 }
@@ -875,5 +892,6 @@ void TProjektDialog::AufbauAblegen() {
 void TProjektDialog::ZiehenAbbrechen() {
     huellBaum_->ZielmarkeSetzen(-1, false);
     aufbauBaum_->ZielmarkeSetzen(-1, false);
+    SommerZielmarkenEntfernen();
     ZielBaum = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "main/catalogues/katalog_dienste.h"
 #include "main/editors/editor_dienste.h"
+#include "main/editors/sommer_editor.h"
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/berichtfenster_oeffnen.h"
@@ -171,6 +172,8 @@ rarezevORARuzori::rarezevORARuzori() {
     };
     // The catalogue browsers and the editor's material dialogs.
     KatalogDiensteEinrichten();
+    // The summer heat protection editors of commands 6103 and 6104.
+    SommerEditorEinrichten();
     // The report windows of the main menu's commands.
     AnsichtenAlsBerichtFabrikenSetzen();
 }
