@@ -98,6 +98,26 @@ TEST(Varianten, KopierenKopiertSeitendateien) {
     EXPECT_EQ(DateiAlsText(p.Datei(".fb", 3)), "Fassaden 1");
     EXPECT_FALSE(fs::exists(p.Datei(".eb", 3)));
     EXPECT_EQ(DateiAlsText(p.Datei(".pb", 1)), "Projektdaten 1");
+    // The copy's comment is its own.
+    w.KommentarSetzen("nur die Kopie");
+    ASSERT_TRUE(w.Auswaehlen(1));
+    EXPECT_NE(w.Kommentar(), "nur die Kopie");
+}
+
+// A side file that cannot be copied (its target's name is taken by a folder) is reported; the
+// variant is copied all the same.
+TEST(Varianten, KopierfehlerGemeldetVarianteKopiert) {
+    TShellUmgebung u;
+    TVariantenProjekt p(u, 1);
+    TextAlsDatei(p.Datei(".pb", 0), "pb0");
+    TextAlsDatei(p.Datei(".eb", 0), "eb0");
+    fs::create_directory(p.Datei(".pb", 1));
+    TVariantenVerwaltung w(p.projekt);
+    EXPECT_EQ(w.Kopieren(), TVariantenErgebnis::DateienFehler);
+    EXPECT_EQ(w.Anzahl(), 2);
+    EXPECT_EQ(w.Ausgewaehlt(), 1);
+    // The other kinds are still copied.
+    EXPECT_EQ(DateiAlsText(p.Datei(".eb", 1)), "eb0");
 }
 
 TEST(Varianten, LoeschenNummeriertDateienUndKfWUm) {
@@ -314,6 +334,67 @@ TEST(VariantenManagerDialog, NameImListenfeld) {
     EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].caption), "Eingabe-Prüfung");
     EXPECT_EQ(zelle, std::string(29, 'W'));
     EXPECT_EQ(std::string(OffenesProjekt->AktuellesProjekt->Name), std::string(29, 'W'));
+    EXPECT_EQ(ProjektGeaendert, 1);
+    ProjektGeaendert = 0;
+}
+
+// Choosing another row stores the comment typed for the one before and shows the comment of
+// the chosen one; Enter away from "Öffnen" keeps the dialog open; the help button asks for
+// topic 1124; the popup menu offers "Löschen" only with more than one variant.
+TEST(VariantenManagerDialog, AuswahlKommentarHilfeMenue) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    while (OffenesProjekt->Projekte->GetItemsInContainer() > 1) {
+        OffenesProjekt->ProjektLoeschen(OffenesProjekt->Projekte->GetItemsInContainer() - 1);
+    }
+    OffenesProjekt->ProjektKopieren(0);
+    OffenesProjekt->ProjektAuswaehlen(0);
+    TVariantenVerwaltung(*OffenesProjekt).KommentarSetzen("Kommentar 0");
+    OffenesProjekt->ProjektAuswaehlen(1);
+    TVariantenVerwaltung(*OffenesProjekt).KommentarSetzen("");
+    ProjektGeaendert = 0;
+
+    std::vector<std::vector<bool>> menues;
+    TPopupHaken popupVorher = SetPopupHaken([&](const TMenu&, const std::vector<bool>& frei) {
+        menues.push_back(frei);
+        return UINT(0);
+    });
+    std::string gezeigt;
+    std::string vorherGespeichert;
+    bool bleibtOffen = false;
+    TVariantenSkript skript([&](TVariantenManagerDialog& d) {
+        const LPARAM liste = reinterpret_cast<LPARAM>(d.Liste()->GetHandle());
+        d.KommentarFeld()->Eintippen("neu in 1");
+        d.Liste()->Auswaehlen(0);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VAR_LISTE, BLN_AUSWAHL), liste);
+        gezeigt = d.KommentarFeld()->GetTextString();
+        vorherGespeichert =
+            (*OffenesProjekt->Projekte)[1]->Kommentar->GetItemsInContainer() == 1
+                ? std::string((*OffenesProjekt->Projekte)[1]->Kommentar->operator[](0)->Text)
+                : std::string("<leer>");
+        d.Liste()->SetFocus();
+        d.SendMessage(WM_COMMAND, IDOK, 0);
+        bleibtOffen = d.IsWindow();
+        Klick(d, IDC_VAR_HILFE);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VAR_LISTE, BLN_KONTEXT_MAUS), liste);
+        Klick(d, IDC_VAR_LOESCHEN);
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VAR_LISTE, BLN_KONTEXT_MAUS), liste);
+        d.CloseWindow(IDOK);
+    });
+    TMessageBoxProtokoll meldungen({IDYES});
+    Befehl(shell, 6100);
+    SetPopupHaken(std::move(popupVorher));
+    EXPECT_EQ(gezeigt, "Kommentar 0");
+    EXPECT_EQ(vorherGespeichert, "neu in 1");
+    EXPECT_TRUE(bleibtOffen);
+    ASSERT_EQ(u.hilfe.size(), 1u);
+    EXPECT_EQ(u.hilfe[0].daten, DWORD(HILFE_VARIANTEN));
+    ASSERT_EQ(menues.size(), 2u);
+    EXPECT_EQ(menues[0], (std::vector<bool>{true, true}));
+    EXPECT_EQ(menues[1], (std::vector<bool>{true, false}));
+    ASSERT_EQ(OffenesProjekt->Projekte->GetItemsInContainer(), 1);
+    // Variant 0 was chosen and then deleted; the typed comment went with variant 1, now 0.
+    EXPECT_EQ(TVariantenVerwaltung(*OffenesProjekt).Kommentar(), "neu in 1");
     EXPECT_EQ(ProjektGeaendert, 1);
     ProjektGeaendert = 0;
 }
