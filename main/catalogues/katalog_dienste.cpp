@@ -2,8 +2,12 @@
 
 #include "main/catalogues/baustoff_datensatz.h"
 #include "main/catalogues/baustoff_katalog.h"
+#include "main/catalogues/bauteil_katalog.h"
+#include "main/catalogues/fenster_katalog.h"
 #include "main/editors/bauteil_editor.h"
 #include "main/editors/editor_dienste.h"
+#include "main/editors/fenster_editor_dienste.h"
+#include "main/shell/baum_operationen.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/shell_zustand.h"
 #include "model/physics/baustoff.h"
@@ -12,6 +16,15 @@ void KatalogDiensteEinrichten() {
     BerichtFabrikSetzen(4000, [](TMDIClient& client, const char*, int) -> TWindow* {
         return BaustoffKatalogOeffnen(client);
     });
+    BerichtFabrikSetzen(4005, [](TMDIClient& client, const char*, int) -> TWindow* {
+        return FensterKatalogOeffnen(client);
+    });
+    BerichtFabrikSetzen(4010, [](TMDIClient& client, const char*, int) -> TWindow* {
+        return BauteilKatalogOeffnen(client);
+    });
+    KatalogWahl().Bauteile = BauteileWaehlen;
+    KatalogWahl().Fenster = FensterSammeln;
+    FensterEditorDienste().FensterWaehlen = FensterWaehlen;
     TEditorDienste& d = EditorDienste();
     d.BaustoffwahlOeffnen = [](TBauteilDialog& editor) {
         TMDIClient* client = editor.Rahmen ? editor.Rahmen->GetMDIClient() : nullptr;

@@ -1,0 +1,1220 @@
+#include "main/catalogues/bauteil_katalog.h"
+
+#include "main/catalogues/bauteil_info.h"
+#include "main/editors/bauteil_editor.h"
+#include "main/report/ansichten.h"
+#include "main/shell/aenderung_melden.h"
+#include "main/shell/optionen.h"
+#include "main/shell/shell_zustand.h"
+#include "model/katalog.h"
+#include "model/physics/einfachbauteil.h"
+#include "platform/kern/hilfe.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
+#include "platform/kern/text.h"
+#include "platform/qt/dialog_eingabe.h"
+#include "platform/qt/steuer_eigen.h"
+#include "utilities/controls/valid.h"
+#include "utilities/profilwerte.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr DWORD kSicht = WS_VISIBLE;
+constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kText = SS_LEFT | SS_NOPREFIX | WS_VISIBLE;
+constexpr DWORD kRahmen = BS_GROUPBOX | WS_VISIBLE;
+constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kZahl = ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
+constexpr DWORD kListe = WS_BORDER | WS_TABSTOP | kSicht;
+
+// What the two templates share: groups, criteria, sort order.
+#define KV_BAUTEIL_BASIS                                                                           \
+    {"BUTTON", 501, "Datenbank", 5, 0, 276, 18, kRahmen},                                          \
+        {"LISTBOX", IDC_BTK_GRUPPEN,                                                               \
+         "",        5,                                                                             \
+         22,        115,                                                                           \
+         86,        LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | kSicht},         \
+        {"BUTTON", 502, "Suchkriterien", 125, 19, 156, 90, kRahmen},                               \
+        {"BUTTON", IDC_BTK_NAME_AN, "Name", 130, 32, 44, 10, kCheck | WS_GROUP},                   \
+        {"EDIT", IDC_BTK_NAME, "", 176, 31, 100, 12, kEdit},                                       \
+        {"BUTTON", IDC_BTK_U_AN, "U-Wert", 130, 56, 44, 10, kCheck},                               \
+        {"EDIT", IDC_BTK_U_MIN, "", 176, 55, 45, 12, kZahl},                                       \
+        {"STATIC", -1, "-", 225, 57, 6, 8, kText},                                                 \
+        {"EDIT", IDC_BTK_U_MAX, "", 231, 55, 45, 12, kZahl},                                       \
+        {"BUTTON", IDC_BTK_DICKE_AN, "Dicke", 130, 80, 44, 10, kCheck},                            \
+        {"EDIT", IDC_BTK_DICKE_MIN, "", 176, 79, 45, 12, kZahl},                                   \
+        {"STATIC", -1, "-", 225, 81, 6, 8, kText},                                                 \
+        {"EDIT", IDC_BTK_DICKE_MAX, "", 231, 79, 45, 12, kZahl},                                   \
+        {"BUTTON", 503, "Sortierung", 5, 110, 276, 18, kRahmen},                                   \
+        {"BUTTON", IDC_BTK_STANDARD, "Standard", 12, 117, 60, 9, kRadio | WS_GROUP | WS_TABSTOP},  \
+        {"BUTTON", IDC_BTK_ALPHABET, "Alphabet", 80, 117, 60, 9, kRadio},                          \
+        {"BUTTON", IDC_BTK_SUCHEN, "Suchen", 292, 93, 52, 16, kKnopf},                             \
+        {"BUTTON", IDC_BTK_INFO, "Bauteil-Info", 292, 131, 52, 16, kKnopf},
+
+const TSteuerVorlage kKatalogSteuer[] = {
+    KV_BAUTEIL_BASIS{"BUTTON", IDC_BTK_HERSTELLER, "Hersteller", 12, 6, 60, 9,
+                     kRadio | WS_GROUP | WS_TABSTOP},
+    {"BUTTON", IDC_BTK_ANWENDER, "Anwender", 80, 6, 60, 9, kRadio},
+    {"BUTTON", 505, "Bauteile", 5, 130, 276, 123, kRahmen},
+    {"SftTree/DLL", IDC_BTK_LISTE, "", 9, 139, 268, 110, kListe},
+    {"BUTTON", IDOK, "Schließen", 292, 5, 52, 16, kKnopf | WS_GROUP},
+    {"BUTTON", IDHELP, "Hilfe", 292, 21, 52, 16, kKnopf},
+    {"BUTTON", IDC_BTK_EINFUEGEN, "Einfügen", 292, 152, 52, 16, kKnopf},
+    {"BUTTON", IDC_BTK_AENDERN, "Ändern", 292, 168, 52, 16, kKnopf},
+    {"BUTTON", IDC_BTK_KOPIEREN, "Kopieren", 292, 184, 52, 16, kKnopf},
+    {"BUTTON", IDC_BTK_LOESCHEN, "Löschen", 292, 200, 52, 16, kKnopf},
+    {"BUTTON", IDC_BTK_UMBENENNEN, "Umbenennen", 292, 216, 52, 16, kKnopf},
+    {"BUTTON", IDC_BTK_AUSGABE, "Ausgabe", 292, 236, 52, 16, kKnopf},
+};
+
+const TSteuerVorlage kWahlSteuer[] = {
+    KV_BAUTEIL_BASIS{"BUTTON", IDC_BTK_ALLE, "Alle", 12, 6, 40, 9, kRadio | WS_GROUP | WS_TABSTOP},
+    {"BUTTON", IDC_BTK_HERSTELLER, "Hersteller", 60, 6, 60, 9, kRadio},
+    {"BUTTON", IDC_BTK_ANWENDER, "Anwender", 128, 6, 60, 9, kRadio},
+    {"BUTTON", 505, "", 5, 130, 155, 123, kRahmen},
+    {"SftTree/DLL", IDC_BTK_LISTE, "", 9, 139, 147, 110, kListe},
+    {"BUTTON", IDC_BTK_NEHMEN, ">>", 163, 170, 15, 14, kKnopf},
+    {"BUTTON", IDC_BTK_ZURUECK, "<<", 163, 190, 15, 14, kKnopf},
+    {"BUTTON", 506, "", 181, 130, 100, 123, kRahmen},
+    {"SftTree/DLL", IDC_BTK_AUSWAHL, "", 185, 139, 92, 110, kListe},
+    {"BUTTON", IDOK, "OK", 292, 5, 52, 16, kKnopf | WS_GROUP},
+    {"BUTTON", IDCANCEL, "Abbruch", 292, 21, 52, 16, kKnopf},
+    {"BUTTON", IDHELP, "Hilfe", 292, 37, 52, 16, kKnopf},
+};
+#undef KV_BAUTEIL_BASIS
+
+const TDialogVorlage kKatalogVorlage = {IDD_BAUTEILKATALOG,
+                                        "",
+                                        0,
+                                        0,
+                                        354,
+                                        260,
+                                        "MS Sans Serif",
+                                        8,
+                                        WS_CHILD | kSicht,
+                                        kKatalogSteuer,
+                                        std::size(kKatalogSteuer)};
+const TDialogVorlage kWahlVorlage = {IDD_BAUTEILWAHL,
+                                     "Bauteile in Projekt einfügen",
+                                     0,
+                                     0,
+                                     354,
+                                     260,
+                                     "MS Sans Serif",
+                                     8,
+                                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | kSicht,
+                                     kWahlSteuer,
+                                     std::size(kWahlSteuer)};
+
+const TMenueVorlage kKatalogMenue[] = {
+    {0, MF_POPUP, 0, "Datenbank bearbeiten"},
+    {1, MF_STRING, CM_BTK_EINFUEGEN, "Einfügen"},
+    {1, MF_STRING, CM_BTK_AENDERN, "Ändern"},
+    {1, MF_STRING, CM_BTK_KOPIEREN, "Kopieren"},
+    {1, MF_STRING, CM_BTK_LOESCHEN, "Löschen"},
+    {1, MF_SEPARATOR, 0, ""},
+    {1, MF_STRING, CM_BTK_NAME, "Name"},
+    {1, MF_STRING, CM_BTK_INFO, "Info"},
+    {1, MF_SEPARATOR, 0, ""},
+    {1, MF_STRING, CM_BTK_DATENBLATT, "Datenblatt"},
+    {1, MF_STRING, CM_BTK_TEMPERATURVERLAUF, "Temperaturverlauf"},
+    {1, MF_STRING, CM_BTK_PERIODISCH, "Periodischer Wärmeübergang"},
+};
+const TMenueVorlage kWahlMenue[] = {
+    {0, MF_POPUP, 0, "Auswählen"},
+    {1, MF_STRING, CM_BTW_AUSWAEHLEN, "Auswählen"},
+    {1, MF_STRING, CM_BTW_INFO, "Info"},
+};
+const TMenueVorlage kZurueckMenue[] = {
+    {0, MF_POPUP, 0, "Auswahl aufheben"},
+    {1, MF_STRING, CM_BTW_AUFHEBEN, "Auswahl aufheben"},
+};
+
+// The group boxes above the list keep their place and grow by dx.
+#define KV_BAUTEIL_KOPF                                                                            \
+    {501, {5, 0, 281, 18}, 0, 1, false, false}, {502, {125, 19, 281, 109}, 0, 1, false, false},    \
+        {503, {5, 110, 281, 128}, 0, 1, false, false},                                             \
+        {IDC_BTK_SUCHEN, {292, 93, 344, 109}, 1, 0, false, false},                                 \
+        {IDC_BTK_INFO, {292, 131, 344, 147}, 1, 0, false, false},                                  \
+        {IDOK, {292, 5, 344, 21}, 1, 0, false, false},
+
+const std::vector<TBtKatalogLayout> kKatalogLayout = {
+    KV_BAUTEIL_KOPF{IDHELP, {292, 21, 344, 37}, 1, 0, false, false},
+    {505, {5, 130, 281, 253}, 0, 1, true, false},
+    {IDC_BTK_LISTE, {9, 139, 277, 249}, 0, 1, true, false},
+    {IDC_BTK_EINFUEGEN, {292, 152, 344, 168}, 1, 0, false, false},
+    {IDC_BTK_AENDERN, {292, 168, 344, 184}, 1, 0, false, false},
+    {IDC_BTK_KOPIEREN, {292, 184, 344, 200}, 1, 0, false, false},
+    {IDC_BTK_LOESCHEN, {292, 200, 344, 216}, 1, 0, false, false},
+    {IDC_BTK_UMBENENNEN, {292, 216, 344, 232}, 1, 0, false, false},
+    {IDC_BTK_AUSGABE, {292, 236, 344, 252}, 1, 0, false, false},
+};
+const std::vector<TBtKatalogLayout> kWahlLayout = {
+    KV_BAUTEIL_KOPF{IDCANCEL, {292, 21, 344, 37}, 1, 0, false, false},
+    {IDHELP, {292, 37, 344, 53}, 1, 0, false, false},
+    {505, {5, 130, 160, 253}, 0, 2, true, false},
+    {IDC_BTK_LISTE, {9, 139, 156, 249}, 0, 2, true, false},
+    {506, {181, 130, 281, 253}, 2, 2, true, false},
+    {IDC_BTK_AUSWAHL, {185, 139, 277, 249}, 2, 2, true, false},
+    {IDC_BTK_NEHMEN, {163, 170, 178, 184}, 2, 0, false, true},
+    {IDC_BTK_ZURUECK, {163, 190, 178, 204}, 2, 0, false, true},
+};
+#undef KV_BAUTEIL_KOPF
+
+const std::pair<int, const char*> kNameEdits[] = {{IDC_BTK_NAME, ""}};
+const std::pair<int, const char*> kUEdits[] = {{IDC_BTK_U_MIN, "0.00"}, {IDC_BTK_U_MAX, "9.99"}};
+const std::pair<int, const char*> kDickeEdits[] = {{IDC_BTK_DICKE_MIN, "0.00"},
+                                                   {IDC_BTK_DICKE_MAX, "9999"}};
+const int kKriterienEdits[] = {IDC_BTK_NAME, IDC_BTK_U_MIN, IDC_BTK_U_MAX, IDC_BTK_DICKE_MIN,
+                               IDC_BTK_DICKE_MAX};
+
+int Meldung(TWindow* w, UINT text, UINT titel, UINT art = MB_OK | MB_ICONWARNING) {
+    return MessageBox(w ? w->GetHandle() : nullptr, LadeText(text).c_str(), LadeText(titel).c_str(),
+                      art);
+}
+
+bool Geprueft(const TWindow* w, int id) {
+    auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id));
+    return c && c->GetCheck() == BF_CHECKED;
+}
+
+void Pruefen(TWindow* w, int id, bool an) {
+    if (auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id))) {
+        c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);
+    }
+}
+
+std::string EditText(const TWindow* w, int id) {
+    auto* e = dynamic_cast<TEdit*>(w->ChildWithId(id));
+    return e ? e->GetTextString() : std::string();
+}
+
+void Freigeben(TWindow* w, int id, bool an) {
+    if (TWindow* s = w->ChildWithId(id)) {
+        s->EnableWindow(an);
+    }
+}
+
+std::string Titel(UINT text, const char* name) {
+    char puffer[120];
+    std::snprintf(puffer, sizeof puffer, LadeText(text).c_str(), name);
+    return puffer;
+}
+
+// Free space for a type's record, under the caption given.
+bool PlatzFuer(const TRBauteil& b, UINT titel) {
+    return SpeicherplatzPruefen(long(b.Speicherbedarf()) + 512, LadeText(titel).c_str()) != 0;
+}
+
+TDateiWindow*& KatalogPlatz() {
+    static TDateiWindow* f = nullptr;
+    return f;
+}
+
+// Whether the registry says the window shows the type.
+bool Zeigt(TWindow* f, const TRBauteil* b) {
+    const TFensterInhalt* i = FensterInhalt(f);
+    if (!i) {
+        return false;
+    }
+    if (i->bauteil == b) {
+        return true;
+    }
+    // Temperature and Glaser windows of a section of the catalogue type.
+    return i->abschnitt.Typnummer == -1 && i->abschnitt.Bereich >= 0 &&
+           i->abschnitt.Schluessel == b->Schluessel;
+}
+
+// Whether the window shows a catalogue type.
+bool ZeigtKatalogtyp(TWindow* f) {
+    const TFensterInhalt* i = FensterInhalt(f);
+    return i && ((i->bauteil && i->bauteil->TypNummer == -1) ||
+                 (i->abschnitt.Bereich >= 0 && i->abschnitt.Typnummer == -1));
+}
+
+template <class Bedingung> void ListeSchliessen(TFensterListe& liste, Bedingung bedingung) {
+    const TFensterListe kopie = liste;
+    for (TWindow* f : kopie) {
+        if (std::find(liste.begin(), liste.end(), f) != liste.end() && bedingung(f)) {
+            FensterSchliessen(f);
+        }
+    }
+}
+
+void AusgabeSchliessen() {
+    if (BtAusDateiWindowOffen && BtAusDateiWindow) {
+        FensterSchliessen(BtAusDateiWindow);
+    }
+}
+
+} // namespace
+
+void BauteilKatalogVorlagenRegistrieren() {
+    DialogVorlageRegistrieren(nullptr, kKatalogVorlage);
+    DialogVorlageRegistrieren(nullptr, kWahlVorlage);
+    MenueVorlageRegistrieren(nullptr, IDM_BAUTEILKATALOG, kKatalogMenue, std::size(kKatalogMenue));
+    MenueVorlageRegistrieren(nullptr, IDM_BAUTEILWAHL, kWahlMenue, std::size(kWahlMenue));
+    MenueVorlageRegistrieren(nullptr, IDM_BAUTEILWAHL_ZURUECK, kZurueckMenue,
+                             std::size(kZurueckMenue));
+}
+
+// ---- TBauteilBasisDialog ----
+
+TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, int resId)
+    : TDateiDialog(parent, (BauteilKatalogVorlagenRegistrieren(), resId)),
+      schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
+    for (int id : {501, 502, 503, 505}) {
+        new TGroupBox(this, id);
+    }
+    new TListBox(this, IDC_BTK_GRUPPEN);
+    for (int id : {IDC_BTK_NAME_AN, IDC_BTK_U_AN, IDC_BTK_DICKE_AN}) {
+        new TCheckBox(this, id);
+    }
+    new TEdit(this, IDC_BTK_NAME, 31);
+    const struct {
+        int id;
+        double max;
+    } bereiche[] = {{IDC_BTK_U_MIN, 9.99},
+                    {IDC_BTK_U_MAX, 9.99},
+                    {IDC_BTK_DICKE_MIN, 9999},
+                    {IDC_BTK_DICKE_MAX, 9999}};
+    for (const auto& b : bereiche) {
+        // Filters the typed characters; the criterion reads any complete number.
+        (new TEdit(this, b.id, 11))->SetValidator(new TDoubleValidator2(0, b.max));
+    }
+    new TRadioButton(this, IDC_BTK_STANDARD);
+    new TRadioButton(this, IDC_BTK_ALPHABET);
+    new TButton(this, IDC_BTK_SUCHEN);
+    new TButton(this, IDC_BTK_INFO);
+    liste_ = new TSftTree(this, IDC_BTK_LISTE);
+    new TRadioButton(this, IDC_BTK_HERSTELLER);
+    new TRadioButton(this, IDC_BTK_ANWENDER);
+}
+
+TBauteilBasisDialog::~TBauteilBasisDialog() = default;
+
+TControl* TBauteilBasisDialog::Steuer(int id) const {
+    return dynamic_cast<TControl*>(ChildWithId(id));
+}
+
+TBauteilDatei* TBauteilBasisDialog::Katalog() const {
+    return BauteilKatalog;
+}
+
+int TBauteilBasisDialog::GewaehlteGruppe() const {
+    auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_BTK_GRUPPEN));
+    const int i = l ? l->GetSelIndex() : 0;
+    return i < 0 ? 0 : i;
+}
+
+bool TBauteilBasisDialog::GenauEines() const {
+    return Gewaehlt.size() == 1 && liste_->AusgewaehlteZeilen().size() < 2;
+}
+
+TBauteilKriterien TBauteilBasisDialog::Kriterien() const {
+    TBauteilKriterien k;
+    k.datenbank = GewaehlteDatenbank();
+    k.gruppe = GewaehlteGruppe();
+    k.nameAn = Geprueft(this, IDC_BTK_NAME_AN);
+    k.name = EditText(this, IDC_BTK_NAME);
+    k.uAn = Geprueft(this, IDC_BTK_U_AN);
+    k.uMin = EditText(this, IDC_BTK_U_MIN);
+    k.uMax = EditText(this, IDC_BTK_U_MAX);
+    k.dickeAn = Geprueft(this, IDC_BTK_DICKE_AN);
+    k.dickeMin = EditText(this, IDC_BTK_DICKE_MIN);
+    k.dickeMax = EditText(this, IDC_BTK_DICKE_MAX);
+    return k;
+}
+
+void TBauteilBasisDialog::SetupWindow() {
+    TDialog::SetupWindow();
+    layout_.clear();
+    for (const TBtKatalogLayout& l : LayoutTabelle()) {
+        TRect r = l.vorlage;
+        MapDialogRect(r);
+        layout_.push_back(r);
+    }
+    auto* gruppen = static_cast<TListBox*>(ChildWithId(IDC_BTK_GRUPPEN));
+    for (const std::string& e : BauteilGruppenEintraege()) {
+        gruppen->AddString(e.c_str());
+    }
+    gruppen->SetSelIndex(0);
+    for (int id : {IDC_BTK_NAME_AN, IDC_BTK_U_AN, IDC_BTK_DICKE_AN}) {
+        Pruefen(this, id, false);
+    }
+    for (const auto& [id, text] :
+         {kNameEdits[0], kUEdits[0], kUEdits[1], kDickeEdits[0], kDickeEdits[1]}) {
+        static_cast<TEdit*>(ChildWithId(id))->SetText(text);
+        ChildWithId(id)->EnableWindow(false);
+    }
+    Pruefen(this, IDC_BTK_STANDARD, true);
+    Pruefen(this, IDC_BTK_ALPHABET, false);
+
+    const std::string titel[3] = {LadeText(7086), LadeText(7180) + Utf8NachAnsi(" [W/m²K]"),
+                                  LadeText(7350) + " [mm]"};
+    const TBaumSpalte spalten[3] = {{250, BL_LINKS, 0, titel[0].c_str()},
+                                    {100, BL_RECHTS, 0, titel[1].c_str()},
+                                    {-1, BL_RECHTS, 0, titel[2].c_str()}};
+    liste_->SpaltenSetzen(spalten, 3);
+    liste_->ZeilenkopfBreite(0);
+    liste_->SchriftSetzen(schrift_);
+    liste_->KopfschriftSetzen(schrift_);
+    liste_->Mehrfachauswahl(true);
+    TBaumFarben farben = liste_->Farben();
+    farben.hintergrund = 0xFFFFFF;
+    liste_->FarbenSetzen(farben);
+    layoutBereit_ = true;
+}
+
+void TBauteilBasisDialog::Layouten(int w, int h) {
+    if (!layoutBereit_) {
+        return;
+    }
+    const TSize d = KatalogWachstum(w, h, KatalogGrosseSchrift());
+    const int halb = d.cx / 2;
+    const auto& tabelle = LayoutTabelle();
+    for (std::size_t i = 0; i < tabelle.size() && i < layout_.size(); ++i) {
+        TWindow* s = ChildWithId(tabelle[i].id);
+        if (!s) {
+            continue;
+        }
+        const TBtKatalogLayout& l = tabelle[i];
+        TRect r = layout_[i];
+        const int x = l.rechts == 1 ? d.cx : l.rechts == 2 ? halb : 0;
+        r.left += x;
+        r.right += x + (l.breiter == 1 ? d.cx : l.breiter == 2 ? halb : 0);
+        if (l.hoeher) {
+            r.bottom += d.cy;
+        }
+        if (l.runter) {
+            r.top += d.cy / 2;
+            r.bottom += d.cy / 2;
+        }
+        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void TBauteilBasisDialog::EvSize(UINT sizeType, const TSize& size) {
+    TDialog::EvSize(sizeType, size);
+    if (sizeType != SIZE_MINIMIZED) {
+        Layouten(size.cx, size.cy);
+    }
+}
+
+bool TBauteilBasisDialog::FilterErfuellt(const TRBauteil* b) {
+    if (!b) {
+        return false;
+    }
+    TBauteilKriterien k = Kriterien();
+    k.datenbank = -1;
+    return BauteilKriterienErfuellt(*b, k);
+}
+
+void TBauteilBasisDialog::ListeFuellen() {
+    liste_->AlleLoeschen();
+    Angezeigt.clear();
+    int gemerkt = -1;
+    auto zeile = [&](TRBauteil* b) {
+        if (!FilterErfuellt(b)) {
+            return;
+        }
+        const auto z = BauteilZellen(*b);
+        const std::string text = z[0] + '\t' + z[1] + '\t' + z[2];
+        liste_->ZeileEinfuegen(-1, text.c_str());
+        Angezeigt.push_back(b->Schluessel);
+        if (b->Schluessel == AktuellerSchluessel) {
+            gemerkt = int(Angezeigt.size()) - 1;
+        }
+    };
+    if (TBauteilDatei* katalog = Katalog()) {
+        if (Geprueft(this, IDC_BTK_STANDARD)) {
+            for (TRBauteil* b : katalog->Liste) {
+                zeile(b);
+            }
+        } else {
+            for (const TBTZeiger& z : katalog->Namensliste) {
+                zeile(z.Zeiger);
+            }
+        }
+    }
+    liste_->ZeileEinfuegen(-1, "");
+    const int r = gemerkt >= 0 ? gemerkt : 0;
+    liste_->Auswaehlen(r);
+    liste_->CaretSetzen(r);
+    liste_->ZeileZeigen(r);
+    AuswahlAktualisieren();
+}
+
+void TBauteilBasisDialog::AuswahlAktualisieren() {
+    Gewaehlt.clear();
+    const std::vector<int> zeilen = liste_->AusgewaehlteZeilen();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < Angezeigt.size() && j < zeilen.size(); ++i) {
+        AktuellerSchluessel = Angezeigt[i];
+        if (int(i) != zeilen[j]) {
+            continue;
+        }
+        ++j;
+        const TBauteilSchluessel k = Angezeigt[i];
+        if (TRBauteil* b = Katalog() ? Katalog()->Liste.FirstThat(
+                                           [&](const TRBauteil& t) { return t.Schluessel == k; })
+                                     : nullptr) {
+            Gewaehlt.push_back(b);
+        }
+    }
+    if (Gewaehlt.size() < zeilen.size()) {
+        AktuellerSchluessel = BauteilEinfuegeSchluessel(GewaehlteGruppe(), Angezeigt);
+    }
+}
+
+bool TBauteilBasisDialog::CanClose() {
+    return TDateiDialog::CanClose();
+}
+
+void TBauteilBasisDialog::RechtsAusrichten(int breite, int, const TRect* rechtecke, int index,
+                                           int rand, TRect& ergebnis) {
+    const TRect& r = rechtecke[index];
+    ergebnis.right = breite - rand;
+    ergebnis.left = ergebnis.right - r.Width();
+    ergebnis.top = r.top;
+    ergebnis.bottom = r.bottom;
+}
+
+void TBauteilBasisDialog::Kriterium(int check,
+                                    std::initializer_list<std::pair<int, const char*>> edits) {
+    const bool an = Geprueft(this, check);
+    for (const auto& [id, text] : edits) {
+        auto* e = static_cast<TEdit*>(ChildWithId(id));
+        if (an) {
+            e->EnableWindow(true);
+        } else {
+            e->SetText(text);
+            e->EnableWindow(false);
+        }
+    }
+    if (!an) {
+        ListeFuellen();
+    }
+}
+
+void TBauteilBasisDialog::KriteriumName() {
+    Kriterium(IDC_BTK_NAME_AN, {kNameEdits[0]});
+}
+void TBauteilBasisDialog::KriteriumU() {
+    Kriterium(IDC_BTK_U_AN, {kUEdits[0], kUEdits[1]});
+}
+void TBauteilBasisDialog::KriteriumDicke() {
+    Kriterium(IDC_BTK_DICKE_AN, {kDickeEdits[0], kDickeEdits[1]});
+}
+
+void TBauteilBasisDialog::SuchenStandard() {
+    SendMessage(DM_SETDEFID, IDC_BTK_SUCHEN);
+}
+
+void TBauteilBasisDialog::SuchenAus() {
+    SendMessage(DM_SETDEFID, IDOK);
+}
+
+void TBauteilBasisDialog::Popup(TMenu& menue, TWindow& liste) {
+    liste.SendMessage(WM_CANCELMODE);
+    if (TMenu* popup = menue.GetSubMenu(0)) {
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+    }
+}
+
+void TBauteilBasisDialog::EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
+                                                 const char* rechteckSchluessel) {
+    std::vector<int> breiten = liste_->Spaltenbreiten();
+    breiten.resize(std::size_t(spalten), 0);
+    char puffer[kProfilWertLaenge];
+    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), unsigned(spalten));
+    WritePrivateProfileString("Einstellungen", spaltenSchluessel, puffer, kGebplanIni);
+    ProfileMakeRectangle(puffer, GetWindowRect());
+    WritePrivateProfileString("Einstellungen", rechteckSchluessel, puffer, kGebplanIni);
+}
+
+void TBauteilBasisDialog::BauteilInformationen() {
+    if (Gewaehlt.empty()) {
+        Meldung(this, 7449, 7448);
+        return;
+    }
+    const std::vector<TRBauteil*> folge = Gewaehlt;
+    for (TRBauteil* b : folge) {
+        TBauteilInfoDialog info(this, IDD_BAUTEILINFO, b);
+        if (info.Execute() == IDCANCEL) {
+            break;
+        }
+    }
+}
+
+bool TBauteilBasisDialog::Find(TEreignis& e) {
+    using T = TBauteilBasisDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(IDC_BTK_SUCHEN, &T::ListeFuellen)
+            .Befehl(IDC_BTK_STANDARD, &T::ListeFuellen)
+            .Befehl(IDC_BTK_ALPHABET, &T::ListeFuellen)
+            .Befehl(IDC_BTK_NAME_AN, &T::KriteriumName)
+            .Befehl(IDC_BTK_U_AN, &T::KriteriumU)
+            .Befehl(IDC_BTK_DICKE_AN, &T::KriteriumDicke)
+            .Befehl(IDC_BTK_INFO, &T::BauteilInformationen)
+            .Meldung(IDC_BTK_LISTE, BLN_AUSWAHL, &T::AuswahlAktualisieren);
+        for (int id : kKriterienEdits) {
+            t.Meldung(UINT(id), EN_SETFOCUS, &T::SuchenStandard);
+            t.Meldung(UINT(id), EN_KILLFOCUS, &T::SuchenAus);
+        }
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TDateiDialog::Find(e);
+}
+
+// ---- TBauteilDateiDialog ----
+
+TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent, int resId)
+    : TBauteilBasisDialog(parent, resId) {
+    for (int id : {IDC_BTK_EINFUEGEN, IDC_BTK_AENDERN, IDC_BTK_KOPIEREN, IDC_BTK_LOESCHEN,
+                   IDC_BTK_UMBENENNEN, IDC_BTK_AUSGABE}) {
+        new TButton(this, id);
+    }
+    new TGlyphButton(this, IDOK, 3123);
+    new TGlyphButton(this, IDHELP, 3125);
+    LoadMenu(nullptr, IDM_BAUTEILKATALOG, menue_);
+    char puffer[kProfilWertLaenge];
+    GetPrivateProfileString("Einstellungen", "BauteilDateiWindowSp", "0,0,0,", puffer,
+                            sizeof puffer, kGebplanIni);
+    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 3);
+    BauteilKatalogOffen = 1;
+}
+
+TBauteilDateiDialog::~TBauteilDateiDialog() {
+    BauteilKatalogOffen = 0;
+    if (KatalogPlatz() == Rahmen) {
+        KatalogPlatz() = nullptr;
+    }
+}
+
+const std::vector<TBtKatalogLayout>& TBauteilDateiDialog::LayoutTabelle() const {
+    return kKatalogLayout;
+}
+
+int TBauteilDateiDialog::GewaehlteDatenbank() const {
+    if (Geprueft(this, IDC_BTK_HERSTELLER)) {
+        return 1;
+    }
+    return Geprueft(this, IDC_BTK_ANWENDER) ? 2 : -2;
+}
+
+bool TBauteilDateiDialog::FilterErfuellt(const TRBauteil* b) {
+    return b && b->Schluessel.Datenbank == GewaehlteDatenbank() &&
+           TBauteilBasisDialog::FilterErfuellt(b);
+}
+
+void TBauteilDateiDialog::SetupWindow() {
+    TBauteilBasisDialog::SetupWindow();
+    if (Spaltenbreiten[0] > 0) {
+        for (int i = 0; i < 3; ++i) {
+            liste_->SpaltenbreiteSetzen(i, Spaltenbreiten[std::size_t(i)]);
+        }
+    }
+    Pruefen(this, IDC_BTK_HERSTELLER, true);
+    Pruefen(this, IDC_BTK_ANWENDER, false);
+    ListeFuellen();
+    for (int id : {IDC_BTK_EINFUEGEN, IDC_BTK_AENDERN, IDC_BTK_LOESCHEN, IDC_BTK_UMBENENNEN}) {
+        Freigeben(this, id, false);
+    }
+    const TRect c = GetClientRect();
+    if (c.Width() > 0) {
+        Layouten(c.Width(), c.Height());
+    }
+}
+
+void TBauteilDateiDialog::CmOk() {
+    if (auto* rahmen = dynamic_cast<TMDIChild*>(Rahmen)) {
+        rahmen->Schliessen();
+    } else {
+        TDateiDialog::CmOk();
+    }
+}
+
+TMDIClient* TBauteilDateiDialog::MdiClient() const {
+    return Client;
+}
+
+bool TBauteilDateiDialog::CanClose() {
+    EinstellungenSchreiben("BauteilDateiWindowSp", 3, "BauteilDateiWindow");
+    if (!TBauteilBasisDialog::CanClose()) {
+        return false;
+    }
+    for (TFensterListe* l : {&BauteilTempWindows, &BauteilGlaserWindows, &PeriodenDatenWindows,
+                             &VergleichDatenWindows, &BauteilDatenWindows}) {
+        ListeSchliessen(*l, ZeigtKatalogtyp);
+    }
+    AusgabeSchliessen();
+    const TFensterListe editoren = BauteilWindows;
+    for (TWindow* w : editoren) {
+        auto* e = dynamic_cast<TBauteilWindow*>(w);
+        if (!e || !e->Dialog || !e->Dialog->Bauteil || e->Dialog->Bauteil->TypNummer != -1) {
+            continue;
+        }
+        if (!e->Schliessen()) {
+            e->BringWindowToTop();
+            e->Aktivieren();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TBauteilDateiDialog::EditorOeffnen(TRBauteil* b) {
+    if (TMDIClient* client = MdiClient()) {
+        BauteilEditorOeffnen(*client, b, nullptr, 0);
+    }
+}
+
+void TBauteilDateiDialog::BauteilEinfuegen() {
+    if (liste_->AusgewaehlteZeilen().size() != 1) {
+        Meldung(this, 7450, 7268);
+        return;
+    }
+    auto* b = new TRBauteil;
+    AktuellerSchluessel.Datenbank = int16_t(GewaehlteDatenbank() == 1 ? 1 : 2);
+    b->Schluessel = AktuellerSchluessel;
+    char name[31];
+    TextKopieren(name, sizeof name, b->Name);
+    TInputDialog frage(this, LadeText(7451).c_str(), LadeText(7076).c_str(), name, sizeof name);
+    if (frage.Execute() != IDOK) {
+        delete b;
+        liste_->SetFocus();
+        return;
+    }
+    TextKopieren(b->Name, sizeof b->Name, name);
+    if (!PlatzFuer(*b, 7268)) {
+        delete b;
+        liste_->SetFocus();
+        return;
+    }
+    BauteilartVorgaben(*b, (GewaehlteGruppe() > 0 ? GewaehlteGruppe() : b->Schluessel.Gruppe) - 1);
+    if (!Katalog() || !Katalog()->Einfuegen(b)) {
+        // The catalogue did not take it: it is still ours.
+        delete b;
+        Meldung(this, 7452, 7268);
+        liste_->SetFocus();
+        return;
+    }
+    ListeFuellen();
+    EditorOeffnen(b);
+    for (TWindow* w : BauteilWindows) {
+        auto* e = dynamic_cast<TBauteilWindow*>(w);
+        if (e && e->Dialog && e->Dialog->Bauteil == b) {
+            e->Dialog->BauteilEinstellungen();
+        }
+    }
+    liste_->SetFocus();
+}
+
+void TBauteilDateiDialog::BauteilAendern() {
+    if (!GenauEines()) {
+        Meldung(this, 7455, 7272);
+        return;
+    }
+    if (AktuellerSchluessel.Datenbank > 0) {
+        EditorOeffnen(Gewaehlt[0]);
+    }
+    liste_->SetFocus();
+}
+
+void TBauteilDateiDialog::BauteilKopieren() {
+    if (!GenauEines() || !Katalog()) {
+        Meldung(this, 7453, 7273);
+        return;
+    }
+    const TRBauteil* quelle = Gewaehlt[0];
+    if (AktuellerSchluessel.Datenbank == 2) {
+        auto kopie = std::make_unique<TRBauteil>(*quelle);
+        if (!PlatzFuer(*kopie, 7273)) {
+            return;
+        }
+        char name[31];
+        TextKopieren(name, sizeof name, kopie->Name);
+        TInputDialog frage(this, LadeText(7454).c_str(), LadeText(7266).c_str(), name, sizeof name);
+        if (frage.Execute() != IDOK) {
+            return;
+        }
+        TextKopieren(kopie->Name, sizeof kopie->Name, name);
+        kopie->Schluessel = quelle->Schluessel;
+        ++kopie->Schluessel.Nummer;
+        AktuellerSchluessel = kopie->Schluessel;
+        if (!Katalog()->Einfuegen(kopie.get())) {
+            Meldung(this, 7452, 7268);
+            AuswahlAktualisieren();
+            return;
+        }
+        kopie.release();
+        ListeFuellen();
+    } else if (AktuellerSchluessel.Datenbank == 1) {
+        auto kopie = std::make_unique<TRBauteil>(*quelle);
+        if (!PlatzFuer(*kopie, 7273)) {
+            return;
+        }
+        kopie->Schluessel.Datenbank = 2;
+        kopie->Schluessel.Untergruppe = 0;
+        kopie->Schluessel.Nummer = 0;
+        kopie->TypNummer = -1;
+        kopie->Verwendungen.Flush();
+        // The copy is reported as saved only when the user's file holds it.
+        if (!Katalog()->Einfuegen(kopie.get())) {
+            Meldung(this, 7452, 7277);
+            return;
+        }
+        kopie.release();
+        Meldung(this, 7278, 7277);
+    }
+}
+
+void TBauteilDateiDialog::BauteileLoeschen() {
+    if (Gewaehlt.empty() || !Katalog()) {
+        Meldung(this, 7449, 7456);
+        return;
+    }
+    char frage[300];
+    std::snprintf(frage, sizeof frage, LadeText(7457).c_str(), int(Gewaehlt.size()));
+    if (MessageBox(GetHandle(), frage, LadeText(7456).c_str(), MB_OKCANCEL | MB_ICONWARNING) !=
+        IDOK) {
+        return;
+    }
+    AusgabeSchliessen();
+    for (TRBauteil* b : Gewaehlt) {
+        for (TFensterListe* l :
+             {&BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
+              &BauteilGlaserWindows, &BauteilTempWindows}) {
+            ListeSchliessen(*l, [b](TWindow* f) { return Zeigt(f, b); });
+        }
+        ListeSchliessen(BauteilWindows, [b](TWindow* f) {
+            auto* e = dynamic_cast<TBauteilWindow*>(f);
+            if (!e || !e->Dialog || e->Dialog->Bauteil != b) {
+                return false;
+            }
+            // Closed without asking: its type goes.
+            e->Dialog->Geaendert = 0;
+            return true;
+        });
+    }
+    TISListImp<TRBauteil> liste;
+    liste.OwnsElements(false);
+    for (TRBauteil* b : Gewaehlt) {
+        liste.Add(b);
+    }
+    if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank() == 2 ? 2 : 1)) {
+        Meldung(this, 7458, 7456);
+        return;
+    }
+    Gewaehlt.clear();
+    AuswahlAktualisieren();
+    ListeFuellen();
+}
+
+void TBauteilDateiDialog::BauteilUmbenennen() {
+    if (!GenauEines() || !Katalog()) {
+        Meldung(this, 7460, 7459);
+        return;
+    }
+    if (AktuellerSchluessel.Datenbank < 1) {
+        return;
+    }
+    TRBauteil* b = Gewaehlt[0];
+    char name[31];
+    TextKopieren(name, sizeof name, b->Name);
+    TInputDialog frage(this, LadeText(7459).c_str(), LadeText(7461).c_str(), name, sizeof name);
+    if (frage.Execute() != IDOK) {
+        return;
+    }
+    char alt[sizeof b->Name];
+    std::memcpy(alt, b->Name, sizeof alt);
+    Katalog()->Namensliste.Detach(TBTZeiger(b));
+    TextKopieren(b->Name, sizeof b->Name, name);
+    const bool gespeichert = Katalog()->Speichern(b->Schluessel.Datenbank) != 0;
+    if (!gespeichert) {
+        // What the file does not hold the catalogue does not show either.
+        std::memcpy(b->Name, alt, sizeof alt);
+    }
+    Katalog()->Namensliste.Add(TBTZeiger(b));
+    if (!gespeichert) {
+        Meldung(this, 7359, 7459);
+    }
+    ListeFuellen();
+}
+
+void TBauteilDateiDialog::BauteileAusgeben() {
+    if (Gewaehlt.empty()) {
+        Meldung(this, 7449, 7462);
+        return;
+    }
+    AusgabeSchliessen();
+    TMDIClient* client = MdiClient();
+    if (!client) {
+        return;
+    }
+    auto* w = new TBtAusDateiWindow(*client, LadeText(7463).c_str(), 9, int(Gewaehlt.size()),
+                                    Gewaehlt.data());
+    w->Create();
+}
+
+void TBauteilDateiDialog::Datenblatt() {
+    if (!GenauEines()) {
+        Meldung(this, 7446, 7445);
+        return;
+    }
+    TRBauteil* b = Gewaehlt[0];
+    if (TWindow* offen = FensterSuchen(BauteilDatenWindows, BTDatenWindowListCondFunc2, b)) {
+        offen->BringWindowToTop();
+        return;
+    }
+    if (TMDIClient* client = MdiClient()) {
+        auto* w = new TBauteilDatenWindow(*client, Titel(7440, b->Name).c_str(), b, nullptr);
+        w->Create();
+    }
+}
+
+void TBauteilDateiDialog::WaermeuebergangPeriodisch() {
+    if (!GenauEines()) {
+        Meldung(this, 7446, 7445);
+        return;
+    }
+    TRBauteil* b = Gewaehlt[0];
+    for (TEinfachBauteil* eb : b->Flaechenanteile) {
+        eb->WaermespeicherBerechnen(24.0, b->R_si, b->R_se);
+    }
+    if (TWindow* offen = FensterSuchen(PeriodenDatenWindows, PeriodenDatenWindowListCondFunc1, b)) {
+        offen->BringWindowToTop();
+        return;
+    }
+    if (TMDIClient* client = MdiClient()) {
+        auto* w = new TPeriodenDatenWindow(*client, Titel(7441, b->Name).c_str(), b, 11);
+        w->Create();
+    }
+}
+
+void TBauteilDateiDialog::Temperaturverlaeufe() {
+    if (!GenauEines()) {
+        Meldung(this, 7446, 7445);
+        return;
+    }
+    TRBauteil* b = Gewaehlt[0];
+    if (TWindow* offen =
+            FensterSuchen(VergleichDatenWindows, VergleichDatenWindowListCondFunc1, b)) {
+        offen->BringWindowToTop();
+        return;
+    }
+    if (TMDIClient* client = MdiClient()) {
+        auto* w = new TVergleichDatenWindow(*client, Titel(7442, b->Name).c_str(), b, nullptr,
+                                            nullptr, nullptr, 12);
+        w->Create();
+    }
+}
+
+void TBauteilDateiDialog::DatenbankWechseln() {
+    const bool anwender = GewaehlteDatenbank() == 2;
+    Freigeben(this, IDC_BTK_EINFUEGEN, anwender && GewaehlteGruppe() != 0);
+    for (int id : {IDC_BTK_AENDERN, IDC_BTK_LOESCHEN, IDC_BTK_UMBENENNEN}) {
+        Freigeben(this, id, anwender);
+    }
+    ListeFuellen();
+}
+
+void TBauteilDateiDialog::GruppeWechseln() {
+    if (GewaehlteGruppe() == 0) {
+        Freigeben(this, IDC_BTK_EINFUEGEN, false);
+    } else if (GewaehlteDatenbank() == 2) {
+        Freigeben(this, IDC_BTK_EINFUEGEN, true);
+    }
+    ListeFuellen();
+}
+
+void TBauteilDateiDialog::Doppelklick() {
+    if (GewaehlteDatenbank() == 2) {
+        BauteilAendern();
+    }
+}
+
+void TBauteilDateiDialog::Menue() {
+    Popup(menue_, *liste_);
+}
+
+void TBauteilDateiDialog::CmHilfe() {
+    WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_BAUTEILKATALOG);
+}
+
+void TBauteilDateiDialog::CeEinfuegen(TCommandEnabler& ce) {
+    ce.Enable(GewaehlteDatenbank() == 2 && GewaehlteGruppe() != 0);
+}
+
+void TBauteilDateiDialog::CeAnwender(TCommandEnabler& ce) {
+    ce.Enable(GewaehlteDatenbank() == 2);
+}
+
+bool TBauteilDateiDialog::Find(TEreignis& e) {
+    using T = TBauteilDateiDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(IDHELP, &T::CmHilfe)
+            .Befehl(IDC_BTK_EINFUEGEN, &T::BauteilEinfuegen)
+            .Befehl(CM_BTK_EINFUEGEN, &T::BauteilEinfuegen)
+            .Befehl(IDC_BTK_AENDERN, &T::BauteilAendern)
+            .Befehl(CM_BTK_AENDERN, &T::BauteilAendern)
+            .Befehl(IDC_BTK_KOPIEREN, &T::BauteilKopieren)
+            .Befehl(CM_BTK_KOPIEREN, &T::BauteilKopieren)
+            .Befehl(IDC_BTK_LOESCHEN, &T::BauteileLoeschen)
+            .Befehl(CM_BTK_LOESCHEN, &T::BauteileLoeschen)
+            .Befehl(IDC_BTK_UMBENENNEN, &T::BauteilUmbenennen)
+            .Befehl(CM_BTK_NAME, &T::BauteilUmbenennen)
+            .Befehl(IDC_BTK_AUSGABE, &T::BauteileAusgeben)
+            .Befehl(CM_BTK_INFO, &T::BauteilInformationen)
+            .Befehl(CM_DATENBLATT, &T::Datenblatt)
+            .Befehl(CM_BTK_DATENBLATT, &T::Datenblatt)
+            .Befehl(CM_PERIODISCH, &T::WaermeuebergangPeriodisch)
+            .Befehl(CM_BTK_PERIODISCH, &T::WaermeuebergangPeriodisch)
+            .Befehl(CM_TEMPERATURVERLAUF, &T::Temperaturverlaeufe)
+            .Befehl(CM_BTK_TEMPERATURVERLAUF, &T::Temperaturverlaeufe)
+            .Befehl(IDC_BTK_HERSTELLER, &T::DatenbankWechseln)
+            .Befehl(IDC_BTK_ANWENDER, &T::DatenbankWechseln)
+            .Meldung(IDC_BTK_GRUPPEN, LBN_SELCHANGE, &T::GruppeWechseln)
+            .Meldung(IDC_BTK_LISTE, BLN_ZELLE_DOPPELKLICK, &T::Doppelklick)
+            .Meldung(IDC_BTK_LISTE, BLN_KONTEXT_MAUS, &T::Menue)
+            .Freigabe(CM_BTK_EINFUEGEN, &T::CeEinfuegen)
+            .Freigabe(CM_BTK_AENDERN, &T::CeAnwender)
+            .Freigabe(CM_BTK_LOESCHEN, &T::CeAnwender)
+            .Freigabe(CM_BTK_NAME, &T::CeAnwender);
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TBauteilBasisDialog::Find(e);
+}
+
+// ---- TBauteilWahlDialog ----
+
+TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent, int resId)
+    : TBauteilBasisDialog(parent, resId) {
+    new TRadioButton(this, IDC_BTK_ALLE);
+    new TButton(this, IDC_BTK_NEHMEN);
+    new TButton(this, IDC_BTK_ZURUECK);
+    new TGroupBox(this, 506);
+    auswahl_ = new TSftTree(this, IDC_BTK_AUSWAHL);
+    new TGlyphButton(this, IDOK, 3123);
+    new TGlyphButton(this, IDCANCEL, 3124);
+    new TGlyphButton(this, IDHELP, 3125);
+    LoadMenu(nullptr, IDM_BAUTEILWAHL, menue_);
+    LoadMenu(nullptr, IDM_BAUTEILWAHL_ZURUECK, menueZurueck_);
+    char puffer[kProfilWertLaenge];
+    GetPrivateProfileString("Einstellungen", "BauteilWahlWindowSp", "0,0", puffer, sizeof puffer,
+                            kGebplanIni);
+    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 2);
+}
+
+TBauteilWahlDialog::~TBauteilWahlDialog() = default;
+
+const std::vector<TBtKatalogLayout>& TBauteilWahlDialog::LayoutTabelle() const {
+    return kWahlLayout;
+}
+
+int TBauteilWahlDialog::GewaehlteDatenbank() const {
+    if (Geprueft(this, IDC_BTK_HERSTELLER)) {
+        return 1;
+    }
+    if (Geprueft(this, IDC_BTK_ANWENDER)) {
+        return 2;
+    }
+    return -1;
+}
+
+bool TBauteilWahlDialog::FilterErfuellt(const TRBauteil* b) {
+    const int db = GewaehlteDatenbank();
+    return b && (db < 0 || b->Schluessel.Datenbank == db) && TBauteilBasisDialog::FilterErfuellt(b);
+}
+
+void TBauteilWahlDialog::SetupWindow() {
+    TBauteilBasisDialog::SetupWindow();
+    if (Spaltenbreiten[0] < 1) {
+        liste_->SpaltenbreiteSetzen(0, 170);
+    } else {
+        liste_->SpaltenbreiteSetzen(0, Spaltenbreiten[0]);
+        liste_->SpaltenbreiteSetzen(1, Spaltenbreiten[1]);
+    }
+    liste_->UeberschriftSetzen(0, LadeText(7464).c_str());
+    liste_->ZiehartenSetzen(BL_ZIEHEN_HERAUS);
+    const std::string titel[2] = {LadeText(7465), LadeText(7132)};
+    const TBaumSpalte spalten[2] = {{170, BL_LINKS, 0, titel[0].c_str()},
+                                    {-1, BL_LINKS, 0, titel[1].c_str()}};
+    auswahl_->SpaltenSetzen(spalten, 2);
+    auswahl_->ZeilenkopfBreite(0);
+    auswahl_->SchriftSetzen(schrift_);
+    auswahl_->KopfschriftSetzen(schrift_);
+    auswahl_->Mehrfachauswahl(true);
+    TBaumFarben farben = auswahl_->Farben();
+    farben.hintergrund = 0xFFFFFF;
+    auswahl_->FarbenSetzen(farben);
+    Pruefen(this, IDC_BTK_ALLE, true);
+    Pruefen(this, IDC_BTK_HERSTELLER, false);
+    Pruefen(this, IDC_BTK_ANWENDER, false);
+    ListeFuellen();
+    SetMindestgroesse(KatalogStandardgroesse(KatalogGrosseSchrift()));
+    const TRect c = GetClientRect();
+    if (c.Width() > 0) {
+        Layouten(c.Width(), c.Height());
+    }
+}
+
+bool TBauteilWahlDialog::CanClose() {
+    EinstellungenSchreiben("BauteilWahlWindowSp", 2, "BauteilWahlWindow");
+    return TBauteilBasisDialog::CanClose();
+}
+
+void TBauteilWahlDialog::Nehmen() {
+    if (Gewaehlt.empty()) {
+        Meldung(this, 7449, 7268);
+        return;
+    }
+    for (const TRBauteil* b : Gewaehlt) {
+        Einfuegeschluessel.push_back(b->Schluessel);
+        const std::string text = std::string(b->Name, strnlen(b->Name, sizeof b->Name)) + '\t' +
+                                 BauteilartName(b->Bauteilart);
+        auswahl_->ZeileEinfuegen(-1, text.c_str());
+    }
+    auswahl_->ZeileZeigen(auswahl_->Zeilenzahl() - 1);
+}
+
+void TBauteilWahlDialog::Zurueckgeben() {
+    const std::vector<int> zeilen = auswahl_->AusgewaehlteZeilen();
+    if (zeilen.empty()) {
+        Meldung(this, 7449, 7466);
+        return;
+    }
+    // Ascending rows: each removal moves the later ones up by one.
+    int entfernt = 0;
+    for (int r : zeilen) {
+        const int z = r - entfernt;
+        if (z >= 0 && z < int(Einfuegeschluessel.size())) {
+            Einfuegeschluessel.erase(Einfuegeschluessel.begin() + z);
+        }
+        auswahl_->ZeileLoeschen(z);
+        ++entfernt;
+    }
+    if (auswahl_->Zeilenzahl() > 0) {
+        auswahl_->Auswaehlen(0);
+        auswahl_->CaretSetzen(0);
+    }
+}
+
+bool TBauteilWahlDialog::UeberAuswahl(const TBaumZiehdaten& zd) const {
+    return zd.fenster && zd.fenster == auswahl_->GetHandle();
+}
+
+void TBauteilWahlDialog::Ziehen() {
+    TBaumZiehdaten* zd = liste_->Ziehdaten();
+    if (!zd) {
+        return;
+    }
+    if (UeberAuswahl(*zd)) {
+        zd->erlaubt = TRUE;
+        zd->cursor = BL_CURSOR_VERSCHIEBEN;
+        TPoint p = zd->punkt;
+        auswahl_->ScreenToClient(p);
+        auswahl_->ZielmarkeSetzen(auswahl_->ZeileBeiPunkt(p), true);
+        markiert_ = IDC_BTK_AUSWAHL;
+    } else {
+        zd->erlaubt = FALSE;
+        zd->cursor = BL_CURSOR_KEIN_ZIEL;
+        if (markiert_ == IDC_BTK_AUSWAHL) {
+            auswahl_->ZielmarkeSetzen(-1, false);
+        }
+        markiert_ = 0;
+    }
+}
+
+void TBauteilWahlDialog::Ablegen() {
+    TBaumZiehdaten* zd = liste_->Ziehdaten();
+    const bool dort = zd && UeberAuswahl(*zd);
+    ZiehenEnde();
+    if (dort) {
+        Nehmen();
+    }
+}
+
+void TBauteilWahlDialog::ZiehenEnde() {
+    auswahl_->ZielmarkeSetzen(-1, false);
+    liste_->ZielmarkeSetzen(-1, false);
+    markiert_ = 0;
+}
+
+void TBauteilWahlDialog::MenueListe() {
+    Popup(menue_, *liste_);
+}
+
+void TBauteilWahlDialog::MenueAuswahl() {
+    Popup(menueZurueck_, *auswahl_);
+}
+
+void TBauteilWahlDialog::CmHilfe() {
+    WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_BAUTEILWAHL);
+}
+
+bool TBauteilWahlDialog::Find(TEreignis& e) {
+    using T = TBauteilWahlDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(IDHELP, &T::CmHilfe)
+            .Befehl(IDC_BTK_NEHMEN, &T::Nehmen)
+            .Befehl(CM_BTW_AUSWAEHLEN, &T::Nehmen)
+            .Meldung(IDC_BTK_LISTE, BLN_ZELLE_DOPPELKLICK, &T::Nehmen)
+            .Befehl(IDC_BTK_ZURUECK, &T::Zurueckgeben)
+            .Befehl(CM_BTW_AUFHEBEN, &T::Zurueckgeben)
+            .Meldung(IDC_BTK_AUSWAHL, BLN_ZELLE_DOPPELKLICK, &T::Zurueckgeben)
+            .Befehl(CM_BTW_INFO, &T::BauteilInformationen)
+            .Befehl(IDC_BTK_ALLE, &T::ListeFuellen)
+            .Befehl(IDC_BTK_HERSTELLER, &T::ListeFuellen)
+            .Befehl(IDC_BTK_ANWENDER, &T::ListeFuellen)
+            .Meldung(IDC_BTK_GRUPPEN, LBN_SELCHANGE, &T::ListeFuellen)
+            .Meldung(IDC_BTK_LISTE, BLN_KONTEXT_MAUS, &T::MenueListe)
+            .Meldung(IDC_BTK_AUSWAHL, BLN_KONTEXT_MAUS, &T::MenueAuswahl)
+            .Meldung(IDC_BTK_LISTE, BLN_ZIEHEN_BEGINN, &T::Ziehen)
+            .Meldung(IDC_BTK_LISTE, BLN_ZIEHEN, &T::Ziehen)
+            .Meldung(IDC_BTK_LISTE, BLN_ABLEGEN, &T::Ablegen)
+            .Meldung(IDC_BTK_LISTE, BLN_ZIEHEN_ABBRUCH, &T::ZiehenEnde);
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TBauteilBasisDialog::Find(e);
+}
+
+// ---- Opening ----
+
+TDateiWindow* BauteilKatalogRahmen() {
+    return KatalogPlatz();
+}
+
+TDateiWindow* BauteilKatalogOeffnen(TMDIClient& client) {
+    if (BauteilKatalogOffen && KatalogPlatz()) {
+        KatalogPlatz()->BringWindowToTop();
+        return KatalogPlatz();
+    }
+    auto* dialog = new TBauteilDateiDialog(nullptr, IDD_BAUTEILKATALOG);
+    auto* rahmen = new TDateiWindow(&client, LadeText(7065).c_str(), dialog, DATEIFENSTER_BAUTEIL);
+    dialog->Rahmen = rahmen;
+    dialog->Client = &client;
+    KatalogPlatz() = rahmen;
+    rahmen->Create();
+    return rahmen;
+}
+
+bool BauteileWaehlen(TWindow* eltern, std::vector<TBauteilSchluessel>& schluessel) {
+    TBauteilWahlDialog dialog(eltern, IDD_BAUTEILWAHL);
+    if (dialog.Execute() != IDOK) {
+        return false;
+    }
+    schluessel = dialog.Einfuegeschluessel;
+    return true;
+}

@@ -1,0 +1,1251 @@
+#include "main/catalogues/fenster_katalog.h"
+
+#include "main/catalogues/fenster_info.h"
+#include "main/editors/fenster_editor.h"
+#include "main/report/ansichten.h"
+#include "main/shell/aenderung_melden.h"
+#include "main/shell/optionen.h"
+#include "main/shell/shell_zustand.h"
+#include "model/katalog.h"
+#include "platform/kern/hilfe.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
+#include "platform/kern/text.h"
+#include "platform/qt/dialog_eingabe.h"
+#include "platform/qt/steuer_eigen.h"
+#include "utilities/controls/valid.h"
+#include "utilities/profilwerte.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr DWORD kSicht = WS_VISIBLE;
+constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kText = SS_LEFT | SS_NOPREFIX | WS_VISIBLE;
+constexpr DWORD kRahmen = BS_GROUPBOX | WS_VISIBLE;
+constexpr DWORD kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kZahl = ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
+constexpr DWORD kListe = WS_BORDER | WS_TABSTOP | kSicht;
+constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | kSicht;
+
+// What the three templates share: criteria and sort order.
+#define KV_FENSTER_BASIS                                                                           \
+    {"BUTTON", 701, "Datenbank", 5, 0, 276, 18, kRahmen},                                          \
+        {"BUTTON", 702, "Suchkriterien", 5, 20, 276, 90, kRahmen},                                 \
+        {"BUTTON", IDC_FK_HERSTELLER_AN, "Hersteller", 12, 31, 70, 10, kCheck | WS_GROUP},         \
+        {"EDIT", IDC_FK_HERSTELLER, "", 90, 30, 184, 12, kEdit},                                   \
+        {"BUTTON", IDC_FK_NAME_AN, "Name", 12, 47, 70, 10, kCheck},                                \
+        {"EDIT", IDC_FK_NAME, "", 90, 46, 184, 12, kEdit},                                         \
+        {"BUTTON", IDC_FK_U_AN, "U_W", 12, 63, 70, 10, kCheck},                                    \
+        {"EDIT", IDC_FK_U_MIN, "", 90, 62, 45, 12, kZahl},                                         \
+        {"STATIC", -1, "-", 139, 64, 6, 8, kText},                                                 \
+        {"EDIT", IDC_FK_U_MAX, "", 146, 62, 45, 12, kZahl},                                        \
+        {"BUTTON", IDC_FK_G_AN, "Durchlaßgrad g", 12, 79, 74, 10, kCheck},                         \
+        {"EDIT", IDC_FK_G_MAX, "", 90, 78, 45, 12, kZahl},                                         \
+        {"BUTTON", IDC_FK_FUGE_AN, "Fugendurchl.", 12, 95, 70, 10, kCheck},                        \
+        {"EDIT", IDC_FK_FUGE_MAX, "", 90, 94, 45, 12, kZahl},                                      \
+        {"BUTTON", 703, "Sortierung", 5, 111, 276, 19, kRahmen},                                   \
+        {"BUTTON", IDC_FK_STANDARD, "Standard", 12, 118, 60, 9, kRadio | WS_GROUP | WS_TABSTOP},   \
+        {"BUTTON", IDC_FK_ALPHABET, "Alphabet", 80, 118, 60, 9, kRadio},
+
+const TSteuerVorlage kKatalogSteuer[] = {
+    KV_FENSTER_BASIS{"BUTTON", IDC_FK_DIN, "DIN", 12, 6, 40, 9, kRadio | WS_GROUP | WS_TABSTOP},
+    {"BUTTON", IDC_FK_QKS, "Hersteller", 60, 6, 52, 9, kRadio},
+    {"BUTTON", IDC_FK_ANWENDER, "Anwender", 120, 6, 52, 9, kRadio},
+    {"BUTTON", IDC_FK_ALT, "Alt", 180, 6, 40, 9, kRadio},
+    {"BUTTON", 705, "Fenster", 5, 138, 276, 121, kRahmen},
+    {"SftTree/DLL", IDC_FK_LISTE, "", 9, 143, 268, 111, kListe},
+    {"BUTTON", IDOK, "Schließen", 292, 17, 52, 16, kKnopf | WS_GROUP},
+    {"BUTTON", IDHELP, "Hilfe", 292, 33, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_SUCHEN, "Suchen", 292, 94, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_INFO, "Fenster-Info", 292, 138, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_EINFUEGEN, "Einfügen", 292, 154, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_AENDERN, "Ändern", 292, 170, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_KOPIEREN, "Kopieren", 292, 186, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_LOESCHEN, "Löschen", 292, 211, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_NAME_AENDERN, "Name", 292, 227, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_AUSGABE, "Ausgabe", 292, 243, 52, 16, kKnopf},
+};
+
+#define KV_FENSTER_WAHL                                                                            \
+    {"BUTTON", IDC_FK_ALLE, "Alle", 12, 6, 34, 9, kRadio | WS_GROUP | WS_TABSTOP},                 \
+        {"BUTTON", IDC_FK_DIN, "DIN", 50, 6, 34, 9, kRadio},                                       \
+        {"BUTTON", IDC_FK_QKS, "Hersteller", 88, 6, 52, 9, kRadio},                                \
+        {"BUTTON", IDC_FK_ANWENDER, "Anwender", 144, 6, 52, 9, kRadio},                            \
+        {"BUTTON", IDC_FK_ALT, "Alt", 200, 6, 34, 9, kRadio},
+
+const TSteuerVorlage kWahlSteuer[] = {
+    KV_FENSTER_BASIS KV_FENSTER_WAHL{"BUTTON", 705, "Fenster", 5, 138, 337, 113, kRahmen},
+    {"SftTree/DLL", IDC_FK_LISTE, "", 8, 146, 329, 102, kListe},
+    {"BUTTON", IDOK, "OK", 290, 5, 52, 16, kKnopf | WS_GROUP},
+    {"BUTTON", IDCANCEL, "Abbruch", 290, 21, 52, 16, kKnopf},
+    {"BUTTON", IDHELP, "Hilfe", 290, 37, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_SUCHEN, "Suchen", 290, 97, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_INFO, "Fenster-Info", 290, 119, 52, 16, kKnopf},
+};
+
+const TSteuerVorlage kEinfuegenSteuer[] = {
+    KV_FENSTER_BASIS KV_FENSTER_WAHL{"BUTTON", 705, "", 5, 136, 154, 103, kRahmen},
+    {"SftTree/DLL", IDC_FK_LISTE, "", 8, 144, 148, 93, kListe},
+    {"BUTTON", IDC_FK_NEHMEN, ">>", 163, 171, 13, 14, kKnopf},
+    {"BUTTON", IDC_FK_ZURUECK, "<<", 163, 191, 13, 14, kKnopf},
+    {"BUTTON", 706, "", 182, 136, 161, 103, kRahmen},
+    {"SftTree/DLL", IDC_FK_AUSWAHL, "", 188, 144, 150, 90, kListe},
+    {"BUTTON", IDOK, "OK", 292, 5, 52, 16, kKnopf | WS_GROUP},
+    {"BUTTON", IDCANCEL, "Abbruch", 292, 21, 52, 16, kKnopf},
+    {"BUTTON", IDHELP, "Hilfe", 292, 37, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_SUCHEN, "Suchen", 292, 95, 52, 16, kKnopf},
+    {"BUTTON", IDC_FK_INFO, "Fenster-Info", 292, 119, 52, 16, kKnopf},
+};
+#undef KV_FENSTER_BASIS
+#undef KV_FENSTER_WAHL
+
+const TDialogVorlage kKatalogVorlage = {IDD_FENSTERKATALOG,
+                                        "",
+                                        0,
+                                        0,
+                                        354,
+                                        262,
+                                        "MS Sans Serif",
+                                        8,
+                                        WS_CHILD | kSicht,
+                                        kKatalogSteuer,
+                                        std::size(kKatalogSteuer)};
+const TDialogVorlage kWahlVorlage = {
+    IDD_FENSTERWAHL, "Fenster auswählen",   0, 0, 354, 260, "MS Sans Serif", 8, kModal,
+    kWahlSteuer,     std::size(kWahlSteuer)};
+const TDialogVorlage kEinfuegenVorlage = {
+    IDD_FENSTEREINFUEGEN, "Fenster in Projekt einfügen", 0, 0, 354, 260, "MS Sans Serif", 8, kModal,
+    kEinfuegenSteuer,     std::size(kEinfuegenSteuer)};
+
+const TMenueVorlage kKatalogMenue[] = {
+    {0, MF_POPUP, 0, "Datenbank bearbeiten"},
+    {1, MF_STRING, CM_FK_EINFUEGEN, "Einfügen"},
+    {1, MF_STRING, CM_FK_AENDERN, "Ändern"},
+    {1, MF_STRING, CM_FK_KOPIEREN, "Kopieren"},
+    {1, MF_STRING, CM_FK_LOESCHEN, "Löschen"},
+    {1, MF_SEPARATOR, 0, ""},
+    {1, MF_STRING, CM_FK_NAME, "Name"},
+    {1, MF_STRING, CM_FK_INFO, "Info"},
+    {1, MF_SEPARATOR, 0, ""},
+    {1, MF_STRING, CM_FK_DATENBLATT, "Datenblatt"},
+};
+const TMenueVorlage kWahlMenue[] = {
+    {0, MF_POPUP, 0, "Übernehmen"},
+    {1, MF_STRING, CM_FW_EINFUEGEN, "Einfügen"},
+    {1, MF_STRING, CM_FW_ERSETZEN, "Ersetzen"},
+    {1, MF_SEPARATOR, 0, ""},
+    {1, MF_STRING, CM_FW_INFO, "Info"},
+};
+const TMenueVorlage kEinfuegenMenue[] = {
+    {0, MF_POPUP, 0, "Auswählen"},
+    {1, MF_STRING, CM_FW_EINFUEGEN, "Auswählen"},
+    {1, MF_STRING, CM_FW_INFO, "Info"},
+};
+const TMenueVorlage kZurueckMenue[] = {
+    {0, MF_POPUP, 0, "Auswahl aufheben"},
+    {1, MF_STRING, CM_FW_AUFHEBEN, "Auswahl aufheben"},
+};
+
+#define KV_FENSTER_KOPF                                                                            \
+    {701, {5, 0, 281, 18}, 0, 1, false, false}, {702, {5, 20, 281, 110}, 0, 1, false, false},      \
+        {703, {5, 111, 281, 130}, 0, 1, false, false},
+
+const std::vector<TFkLayout> kKatalogLayout = {
+    KV_FENSTER_KOPF{705, {5, 138, 281, 259}, 0, 1, true, false},
+    {IDC_FK_LISTE, {9, 143, 277, 254}, 0, 1, true, false},
+    {IDOK, {292, 17, 344, 33}, 1, 0, false, false},
+    {IDHELP, {292, 33, 344, 49}, 1, 0, false, false},
+    {IDC_FK_SUCHEN, {292, 94, 344, 110}, 1, 0, false, false},
+    {IDC_FK_INFO, {292, 138, 344, 154}, 1, 0, false, false},
+    {IDC_FK_EINFUEGEN, {292, 154, 344, 170}, 1, 0, false, false},
+    {IDC_FK_AENDERN, {292, 170, 344, 186}, 1, 0, false, false},
+    {IDC_FK_KOPIEREN, {292, 186, 344, 202}, 1, 0, false, false},
+    {IDC_FK_LOESCHEN, {292, 211, 344, 227}, 1, 0, false, false},
+    {IDC_FK_NAME_AENDERN, {292, 227, 344, 243}, 1, 0, false, false},
+    {IDC_FK_AUSGABE, {292, 243, 344, 259}, 1, 0, false, false},
+};
+const std::vector<TFkLayout> kWahlLayout = {
+    KV_FENSTER_KOPF{705, {5, 138, 342, 251}, 0, 1, true, false},
+    {IDC_FK_LISTE, {8, 146, 337, 248}, 0, 1, true, false},
+    {IDOK, {290, 5, 342, 21}, 1, 0, false, false},
+    {IDCANCEL, {290, 21, 342, 37}, 1, 0, false, false},
+    {IDHELP, {290, 37, 342, 53}, 1, 0, false, false},
+    {IDC_FK_SUCHEN, {290, 97, 342, 113}, 1, 0, false, false},
+    {IDC_FK_INFO, {290, 119, 342, 135}, 1, 0, false, false},
+};
+const std::vector<TFkLayout> kEinfuegenLayout = {
+    KV_FENSTER_KOPF{705, {5, 136, 159, 239}, 0, 2, true, false},
+    {IDC_FK_LISTE, {8, 144, 156, 237}, 0, 2, true, false},
+    {706, {182, 136, 343, 239}, 2, 2, true, false},
+    {IDC_FK_AUSWAHL, {188, 144, 338, 234}, 2, 2, true, false},
+    {IDC_FK_NEHMEN, {163, 171, 176, 185}, 2, 0, false, true},
+    {IDC_FK_ZURUECK, {163, 191, 176, 205}, 2, 0, false, true},
+    {IDOK, {292, 5, 344, 21}, 1, 0, false, false},
+    {IDCANCEL, {292, 21, 344, 37}, 1, 0, false, false},
+    {IDHELP, {292, 37, 344, 53}, 1, 0, false, false},
+    {IDC_FK_SUCHEN, {292, 95, 344, 111}, 1, 0, false, false},
+    {IDC_FK_INFO, {292, 119, 344, 135}, 1, 0, false, false},
+};
+#undef KV_FENSTER_KOPF
+
+const std::pair<int, const char*> kHerstellerEdits[] = {{IDC_FK_HERSTELLER, ""}};
+const std::pair<int, const char*> kNameEdits[] = {{IDC_FK_NAME, ""}};
+const std::pair<int, const char*> kUEdits[] = {{IDC_FK_U_MIN, "0.00"}, {IDC_FK_U_MAX, "9.99"}};
+const std::pair<int, const char*> kGEdits[] = {{IDC_FK_G_MAX, "1.00"}};
+const std::pair<int, const char*> kFugeEdits[] = {{IDC_FK_FUGE_MAX, "2"}};
+const int kKriterienEdits[] = {IDC_FK_HERSTELLER, IDC_FK_NAME,  IDC_FK_U_MIN,
+                               IDC_FK_U_MAX,      IDC_FK_G_MAX, IDC_FK_FUGE_MAX};
+const int kDatenbankKnoepfe[] = {IDC_FK_DIN, IDC_FK_QKS, IDC_FK_ANWENDER, IDC_FK_ALT};
+
+int Meldung(TWindow* w, UINT text, UINT titel, UINT art = MB_OK | MB_ICONEXCLAMATION) {
+    return MessageBox(w ? w->GetHandle() : nullptr, LadeText(text).c_str(), LadeText(titel).c_str(),
+                      art);
+}
+
+bool Geprueft(const TWindow* w, int id) {
+    auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id));
+    return c && c->GetCheck() == BF_CHECKED;
+}
+
+void Pruefen(TWindow* w, int id, bool an) {
+    if (auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id))) {
+        c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);
+    }
+}
+
+std::string EditText(const TWindow* w, int id) {
+    auto* e = dynamic_cast<TEdit*>(w->ChildWithId(id));
+    return e ? e->GetTextString() : std::string();
+}
+
+void Freigeben(TWindow* w, int id, bool an) {
+    if (TWindow* s = w->ChildWithId(id)) {
+        s->EnableWindow(an);
+    }
+}
+
+void Heute(TRFenster& f) {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&jetzt, &t);
+    FensterDatumSetzen(f, t.tm_year + 1900, t.tm_mon + 1);
+}
+
+bool PlatzFuer(const TRFenster& f, UINT titel) {
+    return SpeicherplatzPruefen(long(f.Speicherbedarf()) + 512, LadeText(titel).c_str()) != 0;
+}
+
+TDateiWindow*& KatalogPlatz() {
+    static TDateiWindow* f = nullptr;
+    return f;
+}
+
+template <class Bedingung> void ListeSchliessen(TFensterListe& liste, Bedingung bedingung) {
+    const TFensterListe kopie = liste;
+    for (TWindow* f : kopie) {
+        if (std::find(liste.begin(), liste.end(), f) != liste.end() && bedingung(f)) {
+            FensterSchliessen(f);
+        }
+    }
+}
+
+void AusgabeSchliessen() {
+    if (FnstAusDateiWindowOffen && FnstAusDateiWindow) {
+        FensterSchliessen(FnstAusDateiWindow);
+    }
+}
+
+} // namespace
+
+void FensterKatalogVorlagenRegistrieren() {
+    DialogVorlageRegistrieren(nullptr, kKatalogVorlage);
+    DialogVorlageRegistrieren(nullptr, kWahlVorlage);
+    DialogVorlageRegistrieren(nullptr, kEinfuegenVorlage);
+    MenueVorlageRegistrieren(nullptr, IDM_FENSTERKATALOG, kKatalogMenue, std::size(kKatalogMenue));
+    MenueVorlageRegistrieren(nullptr, IDM_FENSTERWAHL, kWahlMenue, std::size(kWahlMenue));
+    MenueVorlageRegistrieren(nullptr, IDM_FENSTEREINFUEGEN, kEinfuegenMenue,
+                             std::size(kEinfuegenMenue));
+    MenueVorlageRegistrieren(nullptr, IDM_FENSTEREINFUEGEN_ZURUECK, kZurueckMenue,
+                             std::size(kZurueckMenue));
+}
+
+// ---- TFensterBasisDialog ----
+
+TFensterBasisDialog::TFensterBasisDialog(TWindow* parent, int resId)
+    : TDateiDialog(parent, (FensterKatalogVorlagenRegistrieren(), resId)),
+      AktuellerSchluessel(&eigenerSchluessel_), schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
+    for (int id : {701, 702, 703, 705}) {
+        new TGroupBox(this, id);
+    }
+    for (int id :
+         {IDC_FK_HERSTELLER_AN, IDC_FK_NAME_AN, IDC_FK_U_AN, IDC_FK_G_AN, IDC_FK_FUGE_AN}) {
+        new TCheckBox(this, id);
+    }
+    new TEdit(this, IDC_FK_HERSTELLER, 31);
+    new TEdit(this, IDC_FK_NAME, 31);
+    (new TEdit(this, IDC_FK_U_MIN, 11))->SetValidator(new TDoubleValidator(0, 9.99));
+    (new TEdit(this, IDC_FK_U_MAX, 11))->SetValidator(new TDoubleValidator(0, 9.99));
+    (new TEdit(this, IDC_FK_G_MAX, 11))->SetValidator(new TDoubleValidator(0, 1.0));
+    (new TEdit(this, IDC_FK_FUGE_MAX, 11))->SetValidator(new TQKSIntValidator(0, 9));
+    new TRadioButton(this, IDC_FK_STANDARD);
+    new TRadioButton(this, IDC_FK_ALPHABET);
+    new TButton(this, IDC_FK_SUCHEN);
+    new TButton(this, IDC_FK_INFO);
+    liste_ = new TSftTree(this, IDC_FK_LISTE);
+    new TGlyphButton(this, IDOK, 3123);
+    new TGlyphButton(this, IDHELP, 3125);
+    for (int id : kDatenbankKnoepfe) {
+        new TRadioButton(this, id);
+    }
+}
+
+TFensterBasisDialog::~TFensterBasisDialog() = default;
+
+TControl* TFensterBasisDialog::Steuer(int id) const {
+    return dynamic_cast<TControl*>(ChildWithId(id));
+}
+
+TFensterDatei* TFensterBasisDialog::Katalog() const {
+    return FensterKatalog;
+}
+
+bool TFensterBasisDialog::GenauEines() const {
+    return Gewaehlt.size() == 1 && liste_->AusgewaehlteZeilen().size() < 2;
+}
+
+TFensterKriterien TFensterBasisDialog::Kriterien() const {
+    TFensterKriterien k;
+    k.datenbank = GewaehlteDatenbank();
+    k.herstellerAn = Geprueft(this, IDC_FK_HERSTELLER_AN);
+    k.hersteller = EditText(this, IDC_FK_HERSTELLER);
+    k.nameAn = Geprueft(this, IDC_FK_NAME_AN);
+    k.name = EditText(this, IDC_FK_NAME);
+    k.uAn = Geprueft(this, IDC_FK_U_AN);
+    k.uMin = EditText(this, IDC_FK_U_MIN);
+    k.uMax = EditText(this, IDC_FK_U_MAX);
+    k.gAn = Geprueft(this, IDC_FK_G_AN);
+    k.gMax = EditText(this, IDC_FK_G_MAX);
+    k.fugeAn = Geprueft(this, IDC_FK_FUGE_AN);
+    k.fugeMax = EditText(this, IDC_FK_FUGE_MAX);
+    return k;
+}
+
+void TFensterBasisDialog::SetupWindow() {
+    TDialog::SetupWindow();
+    layout_.clear();
+    for (const TFkLayout& l : LayoutTabelle()) {
+        TRect r = l.vorlage;
+        MapDialogRect(r);
+        layout_.push_back(r);
+    }
+    for (int id :
+         {IDC_FK_HERSTELLER_AN, IDC_FK_NAME_AN, IDC_FK_U_AN, IDC_FK_G_AN, IDC_FK_FUGE_AN}) {
+        Pruefen(this, id, false);
+    }
+    for (const auto& [id, text] :
+         {kHerstellerEdits[0], kNameEdits[0], kUEdits[0], kUEdits[1], kGEdits[0], kFugeEdits[0]}) {
+        static_cast<TEdit*>(ChildWithId(id))->SetText(text);
+        ChildWithId(id)->EnableWindow(false);
+    }
+    Pruefen(this, IDC_FK_STANDARD, true);
+    Pruefen(this, IDC_FK_ALPHABET, false);
+
+    const std::string titel[6] = {
+        LadeText(7087),          LadeText(7089), Utf8NachAnsi("U_W [W/m²K]"),
+        LadeText(7575) + " [-]", LadeText(7576), LadeText(7506)};
+    const int breiten[6] = {125, 125, 60, 70, 70, -1};
+    TBaumSpalte spalten[6];
+    for (int i = 0; i < 6; ++i) {
+        spalten[i] = {breiten[i], i < 2 ? BL_LINKS : BL_RECHTS, i < 2 ? 0 : 5, titel[i].c_str()};
+    }
+    liste_->SpaltenSetzen(spalten, 6);
+    liste_->ZeilenkopfBreite(0);
+    liste_->SchriftSetzen(schrift_);
+    liste_->KopfschriftSetzen(schrift_);
+    liste_->Mehrfachauswahl(true);
+    TBaumFarben farben = liste_->Farben();
+    farben.hintergrund = 0xFFFFFF;
+    liste_->FarbenSetzen(farben);
+    layoutBereit_ = true;
+}
+
+void TFensterBasisDialog::SpaltenbreitenAnwenden(const int* breiten, int anzahl) {
+    if (breiten[0] > 0) {
+        for (int i = 0; i < anzahl; ++i) {
+            liste_->SpaltenbreiteSetzen(i, breiten[i]);
+        }
+    }
+}
+
+void TFensterBasisDialog::Layouten(int w, int h) {
+    if (!layoutBereit_) {
+        return;
+    }
+    const TSize d = KatalogWachstum(w, h, KatalogGrosseSchrift());
+    const int halb = d.cx / 2;
+    const auto& tabelle = LayoutTabelle();
+    for (std::size_t i = 0; i < tabelle.size() && i < layout_.size(); ++i) {
+        TWindow* s = ChildWithId(tabelle[i].id);
+        if (!s) {
+            continue;
+        }
+        const TFkLayout& l = tabelle[i];
+        TRect r = layout_[i];
+        const int x = l.rechts == 1 ? d.cx : l.rechts == 2 ? halb : 0;
+        r.left += x;
+        r.right += x + (l.breiter == 1 ? d.cx : l.breiter == 2 ? halb : 0);
+        if (l.hoeher) {
+            r.bottom += d.cy;
+        }
+        if (l.runter) {
+            r.top += d.cy / 2;
+            r.bottom += d.cy / 2;
+        }
+        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void TFensterBasisDialog::EvSize(UINT sizeType, const TSize& size) {
+    TDialog::EvSize(sizeType, size);
+    if (sizeType != SIZE_MINIMIZED) {
+        Layouten(size.cx, size.cy);
+    }
+}
+
+bool TFensterBasisDialog::FilterErfuellt(const TRFenster* f) {
+    if (!f) {
+        return false;
+    }
+    TFensterKriterien k = Kriterien();
+    k.datenbank = -1;
+    return FensterKriterienErfuellt(*f, k);
+}
+
+void TFensterBasisDialog::ListeFuellen() {
+    liste_->AlleLoeschen();
+    Angezeigt.clear();
+    int gemerkt = -1;
+    auto zeile = [&](TRFenster* f) {
+        if (!FilterErfuellt(f)) {
+            return;
+        }
+        const auto z = FensterZellen(*f);
+        std::string text = z[0];
+        for (int i = 1; i < 6; ++i) {
+            text += '\t';
+            text += z[std::size_t(i)];
+        }
+        liste_->ZeileEinfuegen(-1, text.c_str());
+        Angezeigt.push_back(f->Schluessel);
+        if (f->Schluessel == *AktuellerSchluessel) {
+            gemerkt = int(Angezeigt.size()) - 1;
+        }
+    };
+    if (TFensterDatei* katalog = Katalog()) {
+        if (Geprueft(this, IDC_FK_STANDARD)) {
+            for (TRFenster* f : katalog->Liste) {
+                zeile(f);
+            }
+        } else {
+            for (const TRFensterZeiger& z : katalog->Namensliste) {
+                zeile(z.Zeiger);
+            }
+        }
+    }
+    liste_->ZeileEinfuegen(-1, "");
+    const int r = gemerkt >= 0 ? gemerkt : 0;
+    liste_->Auswaehlen(r);
+    liste_->CaretSetzen(r);
+    liste_->ZeileZeigen(r);
+    AuswahlAktualisieren();
+}
+
+void TFensterBasisDialog::AuswahlAktualisieren() {
+    Gewaehlt.clear();
+    const std::vector<int> zeilen = liste_->AusgewaehlteZeilen();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < Angezeigt.size() && j < zeilen.size(); ++i) {
+        *AktuellerSchluessel = Angezeigt[i];
+        if (int(i) != zeilen[j]) {
+            continue;
+        }
+        ++j;
+        const TFensterSchluessel k = Angezeigt[i];
+        if (TRFenster* f = Katalog() ? Katalog()->Liste.FirstThat(
+                                           [&](const TRFenster& t) { return t.Schluessel == k; })
+                                     : nullptr) {
+            Gewaehlt.push_back(f);
+        }
+    }
+    if (Gewaehlt.size() < zeilen.size()) {
+        *AktuellerSchluessel = FensterEinfuegeSchluessel(Angezeigt);
+    }
+}
+
+bool TFensterBasisDialog::CanClose() {
+    return TDateiDialog::CanClose();
+}
+
+void TFensterBasisDialog::RechtsAusrichten(int breite, int, const TRect* rechtecke, int index,
+                                           int rand, TRect& ergebnis) {
+    const TRect& r = rechtecke[index];
+    ergebnis.right = breite - rand;
+    ergebnis.left = ergebnis.right - r.Width();
+    ergebnis.top = r.top;
+    ergebnis.bottom = r.bottom;
+}
+
+void TFensterBasisDialog::Kriterium(int check,
+                                    std::initializer_list<std::pair<int, const char*>> edits) {
+    const bool an = Geprueft(this, check);
+    for (const auto& [id, text] : edits) {
+        auto* e = static_cast<TEdit*>(ChildWithId(id));
+        if (an) {
+            e->EnableWindow(true);
+        } else {
+            e->SetText(text);
+            e->EnableWindow(false);
+        }
+    }
+    if (!an) {
+        ListeFuellen();
+    }
+}
+
+void TFensterBasisDialog::KriteriumHersteller() {
+    Kriterium(IDC_FK_HERSTELLER_AN, {kHerstellerEdits[0]});
+}
+void TFensterBasisDialog::KriteriumName() {
+    Kriterium(IDC_FK_NAME_AN, {kNameEdits[0]});
+}
+void TFensterBasisDialog::KriteriumU() {
+    Kriterium(IDC_FK_U_AN, {kUEdits[0], kUEdits[1]});
+}
+void TFensterBasisDialog::KriteriumG() {
+    Kriterium(IDC_FK_G_AN, {kGEdits[0]});
+}
+void TFensterBasisDialog::KriteriumFuge() {
+    Kriterium(IDC_FK_FUGE_AN, {kFugeEdits[0]});
+}
+
+void TFensterBasisDialog::SuchenStandard() {
+    SendMessage(DM_SETDEFID, IDC_FK_SUCHEN);
+}
+
+void TFensterBasisDialog::SuchenAus() {
+    SendMessage(DM_SETDEFID, IDOK);
+}
+
+void TFensterBasisDialog::Popup(TMenu& menue, TWindow& liste) {
+    liste.SendMessage(WM_CANCELMODE);
+    if (TMenu* popup = menue.GetSubMenu(0)) {
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+    }
+}
+
+void TFensterBasisDialog::EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
+                                                 const char* rechteckSchluessel) {
+    std::vector<int> breiten = liste_->Spaltenbreiten();
+    breiten.resize(std::size_t(spalten), 0);
+    char puffer[kProfilWertLaenge];
+    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), unsigned(spalten));
+    WritePrivateProfileString("Einstellungen", spaltenSchluessel, puffer, kGebplanIni);
+    ProfileMakeRectangle(puffer, GetWindowRect());
+    WritePrivateProfileString("Einstellungen", rechteckSchluessel, puffer, kGebplanIni);
+}
+
+void TFensterBasisDialog::FensterInformationen() {
+    if (Gewaehlt.empty()) {
+        Meldung(this, 7569, 7578);
+        return;
+    }
+    const std::vector<TRFenster*> folge = Gewaehlt;
+    for (TRFenster* f : folge) {
+        TFensterInfoDialog info(this, IDD_FENSTERINFO, f, 1);
+        if (info.Execute() == IDCANCEL) {
+            break;
+        }
+    }
+}
+
+void TFensterBasisDialog::Datenblatt() {
+    if (!GenauEines()) {
+        Meldung(this, 7577, 7445);
+        return;
+    }
+    TRFenster* f = Gewaehlt[0];
+    if (TWindow* offen = FensterSuchen(FensterDatenWindows, FensterDatenWindowListCondFunc2, f)) {
+        offen->BringWindowToTop();
+        return;
+    }
+    if (!Client) {
+        return;
+    }
+    char titel[120];
+    std::snprintf(titel, sizeof titel, LadeText(7557).c_str(), f->Name);
+    auto* w = new TFensterDatenWindow(*Client, titel, f, nullptr);
+    w->Create();
+}
+
+bool TFensterBasisDialog::Find(TEreignis& e) {
+    using T = TFensterBasisDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(CM_FK_HAUPT_DATENBLATT, &T::Datenblatt)
+            .Befehl(IDC_FK_SUCHEN, &T::ListeFuellen)
+            .Befehl(IDC_FK_INFO, &T::FensterInformationen)
+            .Befehl(IDC_FK_STANDARD, &T::ListeFuellen)
+            .Befehl(IDC_FK_ALPHABET, &T::ListeFuellen)
+            .Befehl(IDC_FK_HERSTELLER_AN, &T::KriteriumHersteller)
+            .Befehl(IDC_FK_NAME_AN, &T::KriteriumName)
+            .Befehl(IDC_FK_U_AN, &T::KriteriumU)
+            .Befehl(IDC_FK_G_AN, &T::KriteriumG)
+            .Befehl(IDC_FK_FUGE_AN, &T::KriteriumFuge)
+            .Meldung(IDC_FK_LISTE, BLN_AUSWAHL, &T::AuswahlAktualisieren);
+        for (int id : kKriterienEdits) {
+            t.Meldung(UINT(id), EN_SETFOCUS, &T::SuchenStandard);
+            t.Meldung(UINT(id), EN_KILLFOCUS, &T::SuchenAus);
+        }
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TDateiDialog::Find(e);
+}
+
+// ---- TFensterDialog ----
+
+TFensterDialog::TFensterDialog(TWindow* parent, int resId) : TFensterBasisDialog(parent, resId) {
+    for (int id : {IDC_FK_EINFUEGEN, IDC_FK_AENDERN, IDC_FK_KOPIEREN, IDC_FK_LOESCHEN,
+                   IDC_FK_NAME_AENDERN, IDC_FK_AUSGABE}) {
+        new TButton(this, id);
+    }
+    LoadMenu(nullptr, IDM_FENSTERKATALOG, menue_);
+    char puffer[kProfilWertLaenge];
+    GetPrivateProfileString("Einstellungen", "FensterDateiWindowSp", "0,0,0,0,0,0", puffer,
+                            sizeof puffer, kGebplanIni);
+    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 6);
+    FensterKatalogOffen = 1;
+}
+
+TFensterDialog::~TFensterDialog() {
+    FensterKatalogOffen = 0;
+    if (KatalogPlatz() == Rahmen) {
+        KatalogPlatz() = nullptr;
+    }
+}
+
+const std::vector<TFkLayout>& TFensterDialog::LayoutTabelle() const {
+    return kKatalogLayout;
+}
+
+int TFensterDialog::GewaehlteDatenbank() const {
+    for (int i = 0; i < 4; ++i) {
+        if (Geprueft(this, kDatenbankKnoepfe[i])) {
+            return i;
+        }
+    }
+    return -2;
+}
+
+bool TFensterDialog::FilterErfuellt(const TRFenster* f) {
+    return f && f->Schluessel.Datenbank == GewaehlteDatenbank() &&
+           TFensterBasisDialog::FilterErfuellt(f);
+}
+
+void TFensterDialog::SetupWindow() {
+    TFensterBasisDialog::SetupWindow();
+    SpaltenbreitenAnwenden(Spaltenbreiten.data(), 6);
+    for (int i = 0; i < 4; ++i) {
+        Pruefen(this, kDatenbankKnoepfe[i], i == 0);
+    }
+    ListeFuellen();
+    for (int id : {IDC_FK_EINFUEGEN, IDC_FK_AENDERN, IDC_FK_LOESCHEN, IDC_FK_NAME_AENDERN}) {
+        Freigeben(this, id, false);
+    }
+    const TRect c = GetClientRect();
+    if (c.Width() > 0) {
+        Layouten(c.Width(), c.Height());
+    }
+}
+
+void TFensterDialog::CmOk() {
+    if (auto* rahmen = dynamic_cast<TMDIChild*>(Rahmen)) {
+        rahmen->Schliessen();
+    } else {
+        TDateiDialog::CmOk();
+    }
+}
+
+bool TFensterDialog::CanClose() {
+    EinstellungenSchreiben("FensterDateiWindowSp", 6, "FensterDateiWindow");
+    if (!TFensterBasisDialog::CanClose()) {
+        return false;
+    }
+    ListeSchliessen(FensterDatenWindows, [](TWindow* w) {
+        const TFensterInhalt* i = FensterInhalt(w);
+        return i && i->fenster && i->fenster->TypNummer == -1;
+    });
+    const TFensterListe editoren = FensterWindows;
+    for (TWindow* w : editoren) {
+        auto* e = dynamic_cast<TFensterWindow*>(w);
+        if (!e || !e->Dialog || !e->Dialog->Fenster || e->Dialog->Fenster->TypNummer != -1) {
+            continue;
+        }
+        if (!e->Schliessen()) {
+            e->BringWindowToTop();
+            e->Aktivieren();
+            return false;
+        }
+    }
+    AusgabeSchliessen();
+    return true;
+}
+
+void TFensterDialog::EditorOeffnen(TRFenster* f) {
+    if (Client) {
+        FensterEditorOeffnen(*Client, f, nullptr, 0);
+    }
+}
+
+void TFensterDialog::FensterEinfuegen() {
+    if (liste_->AusgewaehlteZeilen().size() != 1) {
+        Meldung(this, 7559, 7275);
+        return;
+    }
+    auto f = std::make_unique<TRFenster>();
+    Heute(*f);
+    AktuellerSchluessel->Datenbank = int16_t(GewaehlteDatenbank());
+    f->Schluessel = *AktuellerSchluessel;
+    char name[31] = {};
+    TInputDialog frage(this, LadeText(7560).c_str(), LadeText(7076).c_str(), name, sizeof name);
+    if (frage.Execute() != IDOK) {
+        AuswahlAktualisieren();
+        liste_->SetFocus();
+        return;
+    }
+    if (!PlatzFuer(*f, 7275)) {
+        liste_->SetFocus();
+        return;
+    }
+    TextKopieren(f->Name, sizeof f->Name, name);
+    TextKopieren(f->Bezeichnung, sizeof f->Bezeichnung, name);
+    if (!Katalog() || !Katalog()->Einfuegen(f.get())) {
+        // The catalogue did not take it: it is still ours and goes here.
+        Meldung(this, 7561, 7275);
+        liste_->SetFocus();
+        return;
+    }
+    TRFenster* neu = f.release();
+    ListeFuellen();
+    EditorOeffnen(neu);
+    liste_->SetFocus();
+}
+
+void TFensterDialog::FensterAendern() {
+    if (!GenauEines()) {
+        Meldung(this, 7564, 7274);
+        return;
+    }
+    if (AktuellerSchluessel->Datenbank >= 0) {
+        EditorOeffnen(Gewaehlt[0]);
+    }
+    liste_->SetFocus();
+}
+
+void TFensterDialog::FensterKopieren() {
+    if (!GenauEines() || !Katalog()) {
+        Meldung(this, 7562, 7276);
+        return;
+    }
+    const TRFenster* quelle = Gewaehlt[0];
+    const int db = AktuellerSchluessel->Datenbank;
+    if (db == 2) {
+        auto kopie = std::make_unique<TRFenster>(*quelle);
+        Heute(*kopie);
+        if (!PlatzFuer(*kopie, 7276)) {
+            return;
+        }
+        Meldung(this, 7563, 7279);
+        char name[31];
+        TextKopieren(name, sizeof name, kopie->Name);
+        TInputDialog frage(this, LadeText(7563).c_str(), LadeText(7279).c_str(), name, sizeof name);
+        if (frage.Execute() != IDOK) {
+            return;
+        }
+        TextKopieren(kopie->Name, sizeof kopie->Name, name);
+        ++kopie->Schluessel.Nummer;
+        *AktuellerSchluessel = kopie->Schluessel;
+        if (!Katalog()->Einfuegen(kopie.get())) {
+            Meldung(this, 7561, 7275);
+            AuswahlAktualisieren();
+            return;
+        }
+        kopie.release();
+        ListeFuellen();
+    } else if (db == 0 || db == 1 || db == 3) {
+        auto kopie = std::make_unique<TRFenster>(*quelle);
+        kopie->Schluessel.Datenbank = 2;
+        kopie->Schluessel.Gruppe = 0;
+        kopie->Schluessel.Untergruppe = 0;
+        kopie->Schluessel.Nummer = 0;
+        kopie->TypNummer = -1;
+        kopie->Verwendungen.Flush();
+        if (!PlatzFuer(*kopie, 7281)) {
+            return;
+        }
+        // Said to be saved only when the user's file holds it.
+        if (!Katalog()->Einfuegen(kopie.get())) {
+            Meldung(this, 7561, 7281);
+            return;
+        }
+        kopie.release();
+        Meldung(this, 7282, 7281);
+    }
+}
+
+void TFensterDialog::FensterLoeschen() {
+    if (Gewaehlt.empty() || !Katalog()) {
+        Meldung(this, 7569, 7328);
+        return;
+    }
+    char frage[300];
+    std::snprintf(frage, sizeof frage,
+                  Utf8NachAnsi("Sie haben %d Fenster ausgewählt.\nAusgewählte Fenster aus Datei "
+                               "löschen?")
+                      .c_str(),
+                  int(Gewaehlt.size()));
+    if (MessageBox(GetHandle(), frage, LadeText(7328).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) !=
+        IDOK) {
+        return;
+    }
+    AusgabeSchliessen();
+    for (TRFenster* f : Gewaehlt) {
+        // Data sheets of the type would keep a pointer to a record that goes.
+        ListeSchliessen(FensterDatenWindows, [f](TWindow* w) {
+            const TFensterInhalt* i = FensterInhalt(w);
+            return i && i->fenster == f;
+        });
+        ListeSchliessen(FensterWindows, [f](TWindow* w) {
+            auto* e = dynamic_cast<TFensterWindow*>(w);
+            if (!e || !e->Dialog || e->Dialog->Fenster != f) {
+                return false;
+            }
+            // Closed without asking and without writing: its type goes.
+            e->Dialog->Geaendert = 0;
+            if (e->Dialog->Sicherung) {
+                *e->Dialog->Sicherung = *f;
+            }
+            return true;
+        });
+    }
+    TISListImp<TRFenster> liste;
+    liste.OwnsElements(false);
+    for (TRFenster* f : Gewaehlt) {
+        liste.Add(f);
+    }
+    if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank())) {
+        Meldung(this, 7568, 7328);
+        return;
+    }
+    Gewaehlt.clear();
+    AuswahlAktualisieren();
+    ListeFuellen();
+}
+
+void TFensterDialog::FensterUmbenennen() {
+    if (!GenauEines() || !Katalog()) {
+        Meldung(this, 7572, 7571);
+        return;
+    }
+    if (AktuellerSchluessel->Datenbank < 0) {
+        return;
+    }
+    Meldung(this, 7571, 7573);
+    TRFenster* f = Gewaehlt[0];
+    char name[31];
+    TextKopieren(name, sizeof name, f->Name);
+    TInputDialog frage(this, LadeText(7571).c_str(), LadeText(7573).c_str(), name, sizeof name);
+    if (frage.Execute() != IDOK) {
+        return;
+    }
+    char alt[sizeof f->Name];
+    std::memcpy(alt, f->Name, sizeof alt);
+    Katalog()->Namensliste.Detach(TRFensterZeiger(f));
+    TextKopieren(f->Name, sizeof f->Name, name);
+    const bool gespeichert = Katalog()->Speichern(f->Schluessel.Datenbank) != 0;
+    if (!gespeichert) {
+        // The file keeps the old name, and so does the catalogue.
+        std::memcpy(f->Name, alt, sizeof alt);
+    }
+    Katalog()->Namensliste.Add(TRFensterZeiger(f));
+    if (!gespeichert) {
+        Meldung(this, 7359, 7571);
+    }
+    ListeFuellen();
+}
+
+void TFensterDialog::FensterAusgeben() {
+    if (Gewaehlt.empty()) {
+        Meldung(this, 7569, 7574);
+        return;
+    }
+    AusgabeSchliessen();
+    if (!Client) {
+        return;
+    }
+    auto* w = new TFnstAusDateiWindow(*Client, LadeText(7463).c_str(), 10, int(Gewaehlt.size()),
+                                      Gewaehlt.data());
+    w->Create();
+}
+
+void TFensterDialog::DatenbankWechseln() {
+    const bool anwender = GewaehlteDatenbank() == 2;
+    for (int id : {IDC_FK_EINFUEGEN, IDC_FK_AENDERN, IDC_FK_LOESCHEN, IDC_FK_NAME_AENDERN}) {
+        Freigeben(this, id, anwender);
+    }
+    ListeFuellen();
+}
+
+void TFensterDialog::Doppelklick() {
+    if (GewaehlteDatenbank() == 2) {
+        FensterAendern();
+    }
+}
+
+void TFensterDialog::Menue() {
+    Popup(menue_, *liste_);
+}
+
+void TFensterDialog::CmHilfe() {
+    WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_FENSTERKATALOG);
+}
+
+void TFensterDialog::CeAnwender(TCommandEnabler& ce) {
+    ce.Enable(GewaehlteDatenbank() == 2);
+}
+
+bool TFensterDialog::Find(TEreignis& e) {
+    using T = TFensterDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(IDHELP, &T::CmHilfe)
+            .Befehl(IDC_FK_EINFUEGEN, &T::FensterEinfuegen)
+            .Befehl(CM_FK_EINFUEGEN, &T::FensterEinfuegen)
+            .Befehl(IDC_FK_AENDERN, &T::FensterAendern)
+            .Befehl(CM_FK_AENDERN, &T::FensterAendern)
+            .Befehl(IDC_FK_KOPIEREN, &T::FensterKopieren)
+            .Befehl(CM_FK_KOPIEREN, &T::FensterKopieren)
+            .Befehl(IDC_FK_LOESCHEN, &T::FensterLoeschen)
+            .Befehl(CM_FK_LOESCHEN, &T::FensterLoeschen)
+            .Befehl(IDC_FK_NAME_AENDERN, &T::FensterUmbenennen)
+            .Befehl(CM_FK_NAME, &T::FensterUmbenennen)
+            .Befehl(IDC_FK_AUSGABE, &T::FensterAusgeben)
+            .Befehl(CM_FK_INFO, &T::FensterInformationen)
+            .Befehl(CM_FK_DATENBLATT, &T::Datenblatt)
+            .Meldung(IDC_FK_LISTE, BLN_ZELLE_DOPPELKLICK, &T::Doppelklick)
+            .Meldung(IDC_FK_LISTE, BLN_KONTEXT_MAUS, &T::Menue)
+            .Freigabe(CM_FK_EINFUEGEN, &T::CeAnwender)
+            .Freigabe(CM_FK_AENDERN, &T::CeAnwender)
+            .Freigabe(CM_FK_LOESCHEN, &T::CeAnwender)
+            .Freigabe(CM_FK_NAME, &T::CeAnwender);
+        for (int id : kDatenbankKnoepfe) {
+            t.Befehl(UINT(id), &T::DatenbankWechseln);
+        }
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TFensterBasisDialog::Find(e);
+}
+
+// ---- TFensterWahlDialog ----
+
+TFensterWahlDialog::TFensterWahlDialog(TWindow* parent, int resId, TFensterSchluessel* schluessel)
+    : TFensterBasisDialog(parent, resId) {
+    if (schluessel) {
+        AktuellerSchluessel = schluessel;
+    }
+    new TRadioButton(this, IDC_FK_ALLE);
+    new TGlyphButton(this, IDCANCEL, 3124);
+    LoadMenu(nullptr, IDM_FENSTERWAHL, menue_);
+    char puffer[kProfilWertLaenge];
+    GetPrivateProfileString("Einstellungen", "FensterWahlWindowSp", "0,0,0,0", puffer,
+                            sizeof puffer, kGebplanIni);
+    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 4);
+}
+
+TFensterWahlDialog::~TFensterWahlDialog() = default;
+
+const std::vector<TFkLayout>& TFensterWahlDialog::LayoutTabelle() const {
+    return kWahlLayout;
+}
+
+int TFensterWahlDialog::GewaehlteDatenbank() const {
+    if (Geprueft(this, IDC_FK_ALLE)) {
+        return -1;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (Geprueft(this, kDatenbankKnoepfe[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool TFensterWahlDialog::FilterErfuellt(const TRFenster* f) {
+    const int db = GewaehlteDatenbank();
+    return f && (db < 0 || f->Schluessel.Datenbank == db) && TFensterBasisDialog::FilterErfuellt(f);
+}
+
+void TFensterWahlDialog::SetupWindow() {
+    TFensterBasisDialog::SetupWindow();
+    SpaltenbreitenAnwenden(Spaltenbreiten.data(), 4);
+    Pruefen(this, IDC_FK_ALLE, true);
+    for (int id : kDatenbankKnoepfe) {
+        Pruefen(this, id, false);
+    }
+    ListeFuellen();
+    SetMindestgroesse(KatalogStandardgroesse(KatalogGrosseSchrift()));
+    const TRect c = GetClientRect();
+    if (c.Width() > 0) {
+        Layouten(c.Width(), c.Height());
+    }
+}
+
+bool TFensterWahlDialog::CanClose() {
+    EinstellungenSchreiben("FensterWahlWindowSp", 4, "FensterWahlWindow");
+    return TFensterBasisDialog::CanClose();
+}
+
+void TFensterWahlDialog::Uebernehmen() {
+    if (!GenauEines()) {
+        Meldung(this, 7580, 7579);
+        return;
+    }
+    TFensterBasisDialog::CmOk();
+}
+
+void TFensterWahlDialog::Menue() {
+    Popup(menue_, *liste_);
+}
+
+void TFensterWahlDialog::CmHilfe() {
+    WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_FENSTERWAHL);
+}
+
+// "Ersetzen" has nothing to do in a choice of one window: it is shown disabled.
+void TFensterWahlDialog::CeErsetzen(TCommandEnabler& ce) {
+    ce.Enable(false);
+}
+
+bool TFensterWahlDialog::Find(TEreignis& e) {
+    using T = TFensterWahlDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(IDHELP, &T::CmHilfe)
+            .Befehl(CM_FW_EINFUEGEN, &T::Uebernehmen)
+            .Meldung(IDC_FK_LISTE, BLN_ZELLE_DOPPELKLICK, &T::Uebernehmen)
+            .Meldung(IDC_FK_LISTE, BLN_KONTEXT_MAUS, &T::Menue)
+            .Befehl(CM_FW_INFO, &T::FensterInformationen)
+            .Befehl(IDC_FK_ALLE, &T::ListeFuellen)
+            .Freigabe(CM_FW_ERSETZEN, &T::CeErsetzen);
+        for (int id : kDatenbankKnoepfe) {
+            t.Befehl(UINT(id), &T::ListeFuellen);
+        }
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TFensterBasisDialog::Find(e);
+}
+
+// ---- TFensterEinfuegenDialog ----
+
+TFensterEinfuegenDialog::TFensterEinfuegenDialog(TWindow* parent, int resId)
+    : TFensterWahlDialog(parent, resId, nullptr) {
+    AktuellerSchluessel = &schluessel_;
+    new TButton(this, IDC_FK_NEHMEN);
+    new TButton(this, IDC_FK_ZURUECK);
+    new TGroupBox(this, 706);
+    auswahl_ = new TSftTree(this, IDC_FK_AUSWAHL);
+    LoadMenu(nullptr, IDM_FENSTEREINFUEGEN, menueListe_);
+    LoadMenu(nullptr, IDM_FENSTEREINFUEGEN_ZURUECK, menueAuswahl_);
+}
+
+TFensterEinfuegenDialog::~TFensterEinfuegenDialog() = default;
+
+const std::vector<TFkLayout>& TFensterEinfuegenDialog::LayoutTabelle() const {
+    return kEinfuegenLayout;
+}
+
+void TFensterEinfuegenDialog::SetupWindow() {
+    TFensterWahlDialog::SetupWindow();
+    liste_->UeberschriftSetzen(0, LadeText(7581).c_str());
+    liste_->Mehrfachauswahl(true);
+    liste_->ZiehartenSetzen(BL_ZIEHEN_HERAUS);
+    const std::string titel[4] = {LadeText(7582), "U_W", LadeText(7575), LadeText(7576)};
+    const TBaumSpalte spalten[4] = {{150, BL_LINKS, 0, titel[0].c_str()},
+                                    {90, BL_RECHTS, 5, titel[1].c_str()},
+                                    {90, BL_RECHTS, 5, titel[2].c_str()},
+                                    {-1, BL_RECHTS, 5, titel[3].c_str()}};
+    auswahl_->SpaltenSetzen(spalten, 4);
+    auswahl_->ZeilenkopfBreite(0);
+    auswahl_->SchriftSetzen(schrift_);
+    auswahl_->KopfschriftSetzen(schrift_);
+    auswahl_->Mehrfachauswahl(true);
+    TBaumFarben farben = auswahl_->Farben();
+    farben.hintergrund = 0xFFFFFF;
+    auswahl_->FarbenSetzen(farben);
+    const TRect c = GetClientRect();
+    if (c.Width() > 0) {
+        Layouten(c.Width(), c.Height());
+    }
+}
+
+void TFensterEinfuegenDialog::Hinzufuegen() {
+    if (Gewaehlt.empty()) {
+        Meldung(this, 7569, 7275);
+        return;
+    }
+    for (const TRFenster* f : Gewaehlt) {
+        Einfuegeschluessel.push_back(f->Schluessel);
+        const auto z = FensterAuswahlZellen(*f);
+        const std::string text = z[0] + '\t' + z[1] + '\t' + z[2] + '\t' + z[3];
+        auswahl_->ZeileEinfuegen(-1, text.c_str());
+    }
+    auswahl_->ZeileZeigen(auswahl_->Zeilenzahl() - 1);
+}
+
+void TFensterEinfuegenDialog::Entfernen() {
+    const std::vector<int> zeilen = auswahl_->AusgewaehlteZeilen();
+    if (zeilen.empty()) {
+        Meldung(this, 7569, 7583);
+        return;
+    }
+    int entfernt = 0;
+    for (int r : zeilen) {
+        const int z = r - entfernt;
+        if (z >= 0 && z < int(Einfuegeschluessel.size())) {
+            Einfuegeschluessel.erase(Einfuegeschluessel.begin() + z);
+        }
+        auswahl_->ZeileLoeschen(z);
+        ++entfernt;
+    }
+    if (auswahl_->Zeilenzahl() > 0) {
+        auswahl_->Auswaehlen(0);
+        auswahl_->CaretSetzen(0);
+    }
+}
+
+bool TFensterEinfuegenDialog::UeberAuswahl(const TBaumZiehdaten& zd) const {
+    return zd.fenster && zd.fenster == auswahl_->GetHandle();
+}
+
+void TFensterEinfuegenDialog::Ziehen() {
+    TBaumZiehdaten* zd = liste_->Ziehdaten();
+    if (!zd) {
+        return;
+    }
+    if (UeberAuswahl(*zd)) {
+        zd->erlaubt = TRUE;
+        zd->cursor = BL_CURSOR_VERSCHIEBEN;
+        TPoint p = zd->punkt;
+        auswahl_->ScreenToClient(p);
+        auswahl_->ZielmarkeSetzen(auswahl_->ZeileBeiPunkt(p), true);
+        markiert_ = IDC_FK_AUSWAHL;
+    } else {
+        zd->erlaubt = FALSE;
+        zd->cursor = BL_CURSOR_KEIN_ZIEL;
+        if (markiert_ == IDC_FK_AUSWAHL) {
+            auswahl_->ZielmarkeSetzen(-1, false);
+        }
+        markiert_ = 0;
+    }
+}
+
+void TFensterEinfuegenDialog::Ablegen() {
+    TBaumZiehdaten* zd = liste_->Ziehdaten();
+    const bool dort = zd && UeberAuswahl(*zd);
+    ZiehenEnde();
+    if (dort) {
+        Hinzufuegen();
+    }
+}
+
+void TFensterEinfuegenDialog::ZiehenEnde() {
+    auswahl_->ZielmarkeSetzen(-1, false);
+    liste_->ZielmarkeSetzen(-1, false);
+    markiert_ = 0;
+}
+
+void TFensterEinfuegenDialog::MenueListe() {
+    Popup(menueListe_, *liste_);
+}
+
+void TFensterEinfuegenDialog::MenueAuswahl() {
+    Popup(menueAuswahl_, *auswahl_);
+}
+
+void TFensterEinfuegenDialog::CmHilfe() {
+    WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_FENSTEREINFUEGEN);
+}
+
+bool TFensterEinfuegenDialog::Find(TEreignis& e) {
+    using T = TFensterEinfuegenDialog;
+    static const TAntworten<T> tabelle = [] {
+        TAntworten<T> t;
+        t.Befehl(IDHELP, &T::CmHilfe)
+            .Befehl(IDC_FK_NEHMEN, &T::Hinzufuegen)
+            .Befehl(CM_FW_EINFUEGEN, &T::Hinzufuegen)
+            .Meldung(IDC_FK_LISTE, BLN_ZELLE_DOPPELKLICK, &T::Hinzufuegen)
+            .Befehl(IDC_FK_ZURUECK, &T::Entfernen)
+            .Befehl(CM_FW_AUFHEBEN, &T::Entfernen)
+            .Meldung(IDC_FK_AUSWAHL, BLN_ZELLE_DOPPELKLICK, &T::Entfernen)
+            .Meldung(IDC_FK_LISTE, BLN_KONTEXT_MAUS, &T::MenueListe)
+            .Meldung(IDC_FK_AUSWAHL, BLN_KONTEXT_MAUS, &T::MenueAuswahl)
+            .Meldung(IDC_FK_LISTE, BLN_ZIEHEN_BEGINN, &T::Ziehen)
+            .Meldung(IDC_FK_LISTE, BLN_ZIEHEN, &T::Ziehen)
+            .Meldung(IDC_FK_LISTE, BLN_ABLEGEN, &T::Ablegen)
+            .Meldung(IDC_FK_LISTE, BLN_ZIEHEN_ABBRUCH, &T::ZiehenEnde);
+        return t;
+    }();
+    return tabelle.Suchen(this, e) || TFensterWahlDialog::Find(e);
+}
+
+// ---- Opening ----
+
+TDateiWindow* FensterKatalogRahmen() {
+    return KatalogPlatz();
+}
+
+TDateiWindow* FensterKatalogOeffnen(TMDIClient& client) {
+    if (FensterKatalogOffen && KatalogPlatz()) {
+        KatalogPlatz()->BringWindowToTop();
+        return KatalogPlatz();
+    }
+    auto* dialog = new TFensterDialog(nullptr, IDD_FENSTERKATALOG);
+    auto* rahmen = new TDateiWindow(&client, LadeText(7063).c_str(), dialog, DATEIFENSTER_FENSTER);
+    dialog->Rahmen = rahmen;
+    dialog->Client = &client;
+    KatalogPlatz() = rahmen;
+    rahmen->Create();
+    return rahmen;
+}
+
+bool FensterWaehlen(TWindow* eltern, TFensterSchluessel& schluessel) {
+    TFensterWahlDialog dialog(eltern, IDD_FENSTERWAHL, &schluessel);
+    return dialog.Execute() == IDOK;
+}
+
+bool FensterSammeln(TWindow* eltern, std::vector<TFensterSchluessel>& schluessel) {
+    TFensterEinfuegenDialog dialog(eltern, IDD_FENSTEREINFUEGEN);
+    if (dialog.Execute() != IDOK) {
+        return false;
+    }
+    schluessel = dialog.Einfuegeschluessel;
+    return true;
+}
