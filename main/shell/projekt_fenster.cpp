@@ -635,7 +635,7 @@ bool TProjektDialog::Find(TEreignis& e) {
         return t;
     }();
     return tabelle.Suchen(this, e) || BaumBefehleFind(e) || NachweisBefehleFind(e) ||
-           TDialog::Find(e);
+           AufmassBefehleFind(e) || TDialog::Find(e);
 }
 
 // ---- TProjektWindow ---------------------------------------------------------------------

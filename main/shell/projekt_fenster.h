@@ -205,6 +205,11 @@ public:
     // The proof selection and the button states of the proofs dialog's last OK.
     TNachweisAuswahl Nachweisauswahl;
 
+    // ---- Volume and heating-system commands (aufmass_befehle.cpp) ----
+    void VolumenBearbeiten();
+    void HeizungsanlageAuswaehlen();
+    bool AufmassBefehleFind(TEreignis& e);
+
     // ---- Results panel (projekt_dialog_ergebnisse.cpp) ----
     void ErgebnisseAnzeigen();
     void ZusatzanforderungAnzeigen();

@@ -5,6 +5,7 @@
 #include "main/editors/sommer_editor.h"
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/aufmass_befehle.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/katalog_start.h"
 #include "main/shell/optionen.h"
@@ -172,6 +173,8 @@ rarezevORARuzori::rarezevORARuzori() {
     };
     // The catalogue browsers and the editor's material dialogs.
     KatalogDiensteEinrichten();
+    // The take-off dialog for the editors' area lines.
+    AufmassDiensteEinrichten();
     // The summer heat protection editors of commands 6103 and 6104.
     SommerEditorEinrichten();
     // The report windows of the main menu's commands.

@@ -816,7 +816,12 @@ bool TWindow::SetWindowPos(HWND, const TRect& r, UINT flags) {
         w->move(r.left, r.top);
     }
     if (!(flags & SWP_NOSIZE)) {
-        w->resize(r.Width(), r.Height());
+        // A dialog frame the user cannot resize still takes the size the program gives it.
+        if (w->minimumSize() == w->maximumSize()) {
+            w->setFixedSize(r.Width(), r.Height());
+        } else {
+            w->resize(r.Width(), r.Height());
+        }
     }
     if (flags & SWP_SHOWWINDOW) {
         w->show();

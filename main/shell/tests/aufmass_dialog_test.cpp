@@ -1,0 +1,281 @@
+#include "main/resources/viruzo_texte.h"
+#include "main/shell/aufmass_dialog.h"
+#include "model/dimlinie.h"
+#include "platform/kern/text.h"
+#include "platform/qt/anwendung.h"
+#include "platform/qt/tastatur_haken.h"
+#include "shell_umgebung.h"
+#include "testing/test_hilfen.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TDimVolumen* Linie(TISListImp<TDimVolumen>& l, const char* name, double wert) {
+    auto* d = new TDimVolumen;
+    TextKopieren(d->Name, sizeof d->Name, Utf8NachAnsi(name));
+    d->Nummer = std::int16_t(l.GetItemsInContainer());
+    d->Wert = wert;
+    l.Add(d);
+    return d;
+}
+
+void Doppelklick(TSftTree& b, int zeile, int spalte) {
+    TRect r;
+    ASSERT_TRUE(b.ZellRechteck(zeile, spalte, r));
+    TPoint p(r.left + 5, r.top + 3);
+    BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+}
+
+// The dialog shown without its modal loop over a list the test owns.
+struct TAufmass {
+    TAufmass(int modus, long nummer, std::vector<std::pair<const char*, double>> zeilen,
+             double lg = 0.0, bool lgZeigen = false) {
+        ViruzoTexteRegistrieren();
+        for (auto& [n, w] : zeilen) {
+            Linie(linien, n, w);
+        }
+        dlg = std::make_unique<TFlaechenVolumenDialog>(nullptr, IDD_FLAECHEN_VOLUMEN, &linien,
+                                                       nummer, "Haus", modus, lg, lgZeigen);
+        EXPECT_TRUE(dlg->Create());
+        dlg->ShowWindow(SW_SHOW);
+        TApplication::PumpWaitingMessages();
+    }
+    std::vector<std::string> Spalte(int s) const {
+        std::vector<std::string> t;
+        for (int r = 0; r < dlg->Baum()->Zeilenzahl(); ++r) {
+            t.push_back(dlg->Baum()->ZellText(r, s));
+        }
+        return t;
+    }
+    TEdit& Edit(int id) const { return *dynamic_cast<TEdit*>(dlg->ChildWithId(id)); }
+
+    TShellUmgebung umgebung;
+    TISListImp<TDimVolumen> linien;
+    std::unique_ptr<TFlaechenVolumenDialog> dlg;
+};
+
+std::string A(const char* s) {
+    return Utf8NachAnsi(s);
+}
+
+} // namespace
+
+// Volume mode: caption, column titles, the sum, the formula part collapsed; a new line in a
+// list of two is "Volumen 3" at position 2 and becomes current.
+TEST(Aufmass, NeueZeileImVolumenmodus) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"Keller", 100.0}, {"EG", 250.5}});
+    EXPECT_EQ(t.dlg->GetCaption(), "Volumenberechnung: Haus");
+    EXPECT_EQ(t.dlg->Baum()->Ueberschrift(2), "Volumen [m3]");
+    EXPECT_FALSE(t.dlg->Erweitert);
+    EXPECT_EQ(t.dlg->GetClientRect().Height(), t.dlg->HoeheKlein);
+    EXPECT_FALSE(t.dlg->ChildWithId(109)->IsWindowVisible());
+    EXPECT_EQ(t.Spalte(2), (std::vector<std::string>{"100.000", "250.500"}));
+    t.dlg->Neu();
+    ASSERT_EQ(t.linien.GetItemsInContainer(), 3);
+    EXPECT_STREQ(t.linien[2]->Name, "Volumen 3");
+    EXPECT_EQ(t.linien[2]->Nummer, 2);
+    EXPECT_EQ(t.dlg->Aktuell, 2);
+    EXPECT_EQ(t.dlg->Baum()->Auswahl(), 2);
+    EXPECT_EQ(t.Spalte(1).back(), "Volumen 3");
+}
+
+// Area mode: the number cells are "<element>.<row>", empty for element number 0; the
+// glazing perimeter is shown only when asked for.
+TEST(Aufmass, FlaechennummernUndUmfang) {
+    {
+        TAufmass t(AUFMASS_FLAECHE, 7, {{"Teil a", 1.0}, {"Teil b", 2.0}}, 4.5, true);
+        EXPECT_EQ(t.dlg->GetCaption(), A("Flächenberechnung: Haus"));
+        EXPECT_EQ(t.Spalte(0), (std::vector<std::string>{"7.1", "7.2"}));
+        EXPECT_EQ(t.Edit(109).GetTextString(), "7");
+        EXPECT_EQ(t.Edit(115).GetTextString(), "4.50");
+        EXPECT_TRUE(t.dlg->ChildWithId(115)->IsWindowVisible());
+        t.dlg->Neu();
+        EXPECT_STREQ(t.linien[2]->Name, A("Fläche 3").c_str());
+        EXPECT_EQ(t.Spalte(0).back(), "7.3");
+        // The element number typed into edit 109 renumbers every row.
+        t.Edit(109).SetText("12");
+        EXPECT_EQ(t.dlg->Nummer, 12);
+        EXPECT_EQ(t.Spalte(0), (std::vector<std::string>{"12.1", "12.2", "12.3"}));
+    }
+    TAufmass t(AUFMASS_FLAECHE, 0, {{"Teil a", 1.0}, {"Teil b", 2.0}});
+    EXPECT_EQ(t.Spalte(0), (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(t.dlg->ChildWithId(115)->IsWindowVisible());
+}
+
+// A value cell takes numbers up to 999999.99; beyond, the range message names the limits as
+// whole numbers and the cell stays in editing.
+TEST(Aufmass, WertebereichDerWertzelle) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"EG", 1.0}});
+    for (const char* eingabe : {"1000000", "-1000000"}) {
+        TMessageBoxProtokoll boxen;
+        Doppelklick(*t.dlg->Baum(), 0, 2);
+        ASSERT_NE(t.dlg->ZellEdit, nullptr);
+        t.dlg->ZellEdit->SetText(eingabe);
+        EXPECT_FALSE(t.dlg->EditBeenden());
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text,
+                  "Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!");
+        EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Eingabe-Prüfung"));
+        EXPECT_TRUE(boxen.Aufrufe()[0].type & MB_TASKMODAL);
+        EXPECT_NE(t.dlg->ZellEdit, nullptr);
+        t.dlg->EditAbbrechen();
+    }
+    Doppelklick(*t.dlg->Baum(), 0, 2);
+    ASSERT_NE(t.dlg->ZellEdit, nullptr);
+    t.dlg->ZellEdit->SetText("999999.5");
+    EXPECT_TRUE(t.dlg->EditBeenden());
+    EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 999999.5);
+    EXPECT_EQ(t.Spalte(2), (std::vector<std::string>{"999999.500"}));
+    // An empty name is refused.
+    TMessageBoxProtokoll boxen;
+    Doppelklick(*t.dlg->Baum(), 0, 1);
+    ASSERT_NE(t.dlg->ZellEdit, nullptr);
+    t.dlg->ZellEdit->SetText("");
+    EXPECT_FALSE(t.dlg->EditBeenden());
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text, "Geben Sie einen Namen ein!");
+    t.dlg->EditAbbrechen();
+}
+
+// "Formel >>" turns a typed value into the starting formula; two formula lines are joined
+// without separator and commas are decimal points; the stored line keeps its text lists.
+TEST(Aufmass, FormelZeilen) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"EG", 12.5}});
+    t.dlg->FormelAn();
+    EXPECT_TRUE(t.dlg->Erweitert);
+    EXPECT_EQ(t.dlg->GetClientRect().Height(), t.dlg->HoeheVoll);
+    EXPECT_FALSE(t.dlg->ChildWithId(106)->IsWindowEnabled());
+    EXPECT_EQ(t.Edit(101).GetTextString(), "12.500");
+    EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 12.5);
+    EXPECT_EQ(t.linien[0]->MitFormel, 1);
+
+    t.Edit(101).SetText("2 *\n3");
+    t.dlg->Berechnen();
+    EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 6.0);
+    EXPECT_EQ(t.Spalte(2), (std::vector<std::string>{"6.000"}));
+
+    t.Edit(104).SetText("a = 1,5");
+    t.Edit(101).SetText("a * 2");
+    t.dlg->Berechnen();
+    EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 3.0);
+    t.dlg->ZeileSpeichern();
+    ASSERT_EQ(t.linien[0]->Variablen.GetItemsInContainer(), 1);
+    EXPECT_STREQ(t.linien[0]->Variablen[0]->Text, "a = 1,5");
+    ASSERT_EQ(t.linien[0]->Formel.GetItemsInContainer(), 1);
+    EXPECT_STREQ(t.linien[0]->Formel[0]->Text, "a * 2");
+
+    // "Formel löschen" asks, collapses and keeps the value.
+    TMessageBoxProtokoll boxen({IDOK});
+    t.dlg->FormelLoeschen();
+    EXPECT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_FALSE(t.dlg->Erweitert);
+    EXPECT_EQ(t.linien[0]->MitFormel, 0);
+    EXPECT_EQ(t.linien[0]->Formel.GetItemsInContainer(), 0);
+    EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 3.0);
+}
+
+// Errors: the faulty character of the formula's third line is selected and its line named;
+// an overflow shows its message and gives 0; no formula is an error of its own.
+TEST(Aufmass, FehlerUndUeberlauf) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"EG", 0.0}});
+    t.dlg->FormelAn();
+    {
+        TMessageBoxProtokoll boxen;
+        t.Edit(101).SetText("1 +\n2 *\n3 )");
+        t.dlg->Berechnen();
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, "Formel:\nFehler in Zeile 3");
+        EXPECT_EQ(boxen.Aufrufe()[0].caption, "Parser-Meldung");
+        EXPECT_EQ(t.dlg->ErgebnisAnzeige(), "0");
+        EXPECT_EQ(t.linien[0]->Wert, 0.0);
+    }
+    {
+        TMessageBoxProtokoll boxen;
+        t.Edit(104).SetText("x = 10000000000");
+        std::string f = "x";
+        for (int i = 1; i < 32; ++i) {
+            f += "*x";
+        }
+        t.Edit(101).SetText(f.c_str());
+        t.linien[0]->Wert = 5.0;
+        t.dlg->Berechnen();
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, A("Überlauf bei der Berechnung"));
+        EXPECT_EQ(boxen.Aufrufe()[0].caption, "Laufzeit-Fehler");
+        EXPECT_EQ(boxen.Aufrufe()[0].owner, nullptr);
+        EXPECT_EQ(t.linien[0]->Wert, 0.0);
+        EXPECT_EQ(t.dlg->ErgebnisAnzeige(), "0");
+        // Also a silent evaluation reports the overflow.
+        t.dlg->Auswerten(false);
+        EXPECT_EQ(boxen.Aufrufe().size(), 2u);
+    }
+    {
+        TMessageBoxProtokoll boxen;
+        t.Edit(104).SetText("a = (");
+        t.Edit(101).SetText("a");
+        t.dlg->Berechnen();
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, "Variablen-Definition:\nFehler in Zeile 1");
+        t.Edit(104).SetText("");
+        t.Edit(101).SetText("");
+        t.dlg->Berechnen();
+        ASSERT_EQ(boxen.Aufrufe().size(), 2u);
+        EXPECT_EQ(boxen.Aufrufe()[1].text, "Keine Formel angegeben");
+        // Silent evaluations of faulty input say nothing.
+        t.dlg->Auswerten(false);
+        EXPECT_EQ(boxen.Aufrufe().size(), 2u);
+    }
+}
+
+// Deleting line 0 of three asks, makes the new line 0 current and renumbers the positions;
+// deleting the last line leaves the dialog empty.
+TEST(Aufmass, LoeschenNummeriertUm) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"a", 1.0}, {"b", 2.0}, {"c", 3.0}});
+    {
+        TMessageBoxProtokoll boxen({IDOK});
+        t.dlg->Loeschen();
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, "Markiertes Volumen wird " + A("gelöscht"));
+        EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Volumen löschen"));
+    }
+    ASSERT_EQ(t.linien.GetItemsInContainer(), 2);
+    EXPECT_STREQ(t.linien[0]->Name, "b");
+    EXPECT_EQ(t.linien[0]->Nummer, 0);
+    EXPECT_EQ(t.linien[1]->Nummer, 1);
+    EXPECT_EQ(t.dlg->Aktuell, 0);
+    EXPECT_EQ(t.Spalte(1), (std::vector<std::string>{"b", "c"}));
+    {
+        TMessageBoxProtokoll boxen({IDCANCEL});
+        t.dlg->Loeschen();
+        EXPECT_EQ(t.linien.GetItemsInContainer(), 2);
+    }
+    TMessageBoxProtokoll boxen({IDOK, IDOK});
+    t.dlg->Loeschen();
+    t.dlg->Loeschen();
+    EXPECT_TRUE(t.linien.IsEmpty());
+    EXPECT_EQ(t.dlg->Aktuell, -1);
+    for (int id : {105, 124, 106, 102, 108}) {
+        EXPECT_FALSE(t.dlg->ChildWithId(id)->IsWindowEnabled()) << id;
+    }
+    t.dlg->Neu();
+    EXPECT_STREQ(t.linien[0]->Name, "Volumen 1");
+    EXPECT_TRUE(t.dlg->ChildWithId(106)->IsWindowEnabled());
+}
+
+TEST(Aufmass, Bild) {
+    TAufmass t(AUFMASS_FLAECHE, 7, {{"Wand links", 12.25}, {"Giebel", 8.0}}, 3.2, true);
+    t.dlg->Neu();
+    t.dlg->FormelAn();
+    t.Edit(104).SetText(A("a = 4 # Breite\nb = 2,5 # Höhe").c_str());
+    t.Edit(101).SetText("a * b");
+    t.dlg->Berechnen();
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(FensterAlsPNG(*t.dlg, std::string(KV_TEST_AUSGABE) + "/aufmass_dialog.png"));
+}
