@@ -103,6 +103,52 @@ public:
     void CBEingabeCWirkClick(formulare::TObject* Sender);
     void CBVereinfachtesVerfahrenClick(formulare::TObject* Sender);
 
+    // ---- Plant assessment pages: example plants, description memos, Beiblatt 1 filter and
+    // choice, heat demand for eP, summary of the table method (anlagen_seiten_bewertung.cpp)
+    void TabSheetAnlagenOnShow(formulare::TObject* Sender);
+    void CBAnlagenOnClick(formulare::TObject* Sender);
+    void TabSheetAufwandszahlenHide(formulare::TObject* Sender);
+    void BeiblattAuswahlAktualisieren();
+    void RGBblClick(formulare::TObject* Sender);
+    void TabSheetHABeiblattShow(formulare::TObject* Sender);
+    void ComboBoxAnlagenAuswahlClick(formulare::TObject* Sender);
+    void RGHeizwaermebedarfClick(formulare::TObject* Sender);
+    void TabSheetTabV1Show(formulare::TObject* Sender);
+    void TabSheetTabVZusShow(formulare::TObject* Sender);
+
+    // ---- Table-method pages: heating, hot water, ventilation (anlagen_seiten_tabellen.cpp)
+    void RGHASystemClick(formulare::TObject* Sender);
+    void TabSheetHeizung1Show(formulare::TObject* Sender);
+    void CheckBoxHADezentraleSystemeClick(formulare::TObject* Sender);
+    void TabSheetHeizung2Show(formulare::TObject* Sender);
+    void CheckBoxHASpeicherungVorhandenClick(formulare::TObject* Sender);
+    void TabSheetHeizung3Show(formulare::TObject* Sender);
+    void ComboBoxHAGrundlastChange(formulare::TObject* Sender);
+    void CheckBoxHASpitzenlastClick(formulare::TObject* Sender);
+    void ComboBoxHASpitzenlastChange(formulare::TObject* Sender);
+    void ComboBoxHAEnergieGrundlastChange(formulare::TObject* Sender);
+    void ComboBoxHAEnergieSpitzenlastChange(formulare::TObject* Sender);
+    void TabSheetHeizung4Show(formulare::TObject* Sender);
+    void RGTWWVerteilungClick(formulare::TObject* Sender);
+    void TabSheetTrinkwasser1Show(formulare::TObject* Sender);
+    void CheckBoxTWWSpeicherVorhandenClick(formulare::TObject* Sender);
+    void RGTWWSpeicherung2Click(formulare::TObject* Sender);
+    void TabSheetTrinkwasser2Show(formulare::TObject* Sender);
+    void CheckBoxTWWSolarClick(formulare::TObject* Sender);
+    void ComboBoxTWWGrundheizungChange(formulare::TObject* Sender);
+    void TWWGrundheizungAnpassen(bool traegerVorgeben);
+    void ComboBoxTWWEnergietraegerChange(formulare::TObject* Sender);
+    void TabSheetTrinkwasser3Show(formulare::TObject* Sender);
+    void RGLASystemClick(formulare::TObject* Sender);
+    void RGLAWaermerueckgewinnungClick(formulare::TObject* Sender);
+    void TabSheetLAnlagen2Show(formulare::TObject* Sender);
+    void CheckBoxLAWaermepumpeClick(formulare::TObject* Sender);
+    void CheckBoxLAHeizregisterClick(formulare::TObject* Sender);
+    void ComboBoxLAHeizregisterClick(formulare::TObject* Sender);
+    void ComboBoxLAEnergieWPChange(formulare::TObject* Sender);
+    void ComboBoxLAEnergieHRChange(formulare::TObject* Sender);
+    void TabSheetLAnlagen3Show(formulare::TObject* Sender);
+
     // ---- Help topics of the pages (projekteinstellungen_hilfe.cpp) ----
     // The help context of a page; 0 for the pages that answer with a box of their own.
     DWORD HilfeKontext(const formulare::TTabSheet* seite) const;
@@ -282,6 +328,18 @@ public:
     formulare::TEdit *EditLAVerteilleitungen1, *EditLAVerteilleitungen2, *EditLAVerteilleitungen3,
         *Edit_LA1_fP, *Edit_LA2_fP;
     formulare::TCheckBox *CheckBoxLAWaermepumpe, *CheckBoxLAWaermepumpe2, *CheckBoxLAHeizregister;
+    // Descriptions of the six example plants (one shown at a time), the Beiblatt 1 count and
+    // plant description, the summary of the table method.
+    formulare::TRichEdit *RichEditAnlage1, *RichEditAnlage2, *RichEditAnlage3, *RichEditAnlage4,
+        *RichEditAnlage5, *RichEditAnlage6;
+    formulare::TLabel* LabelAnzahlAnlagenBeiblatt1;
+    formulare::TRichEdit *RichEditTWW, *RichEditTabV;
+    formulare::TGroupBox *GroupBoxNachtabschaltung, *GroupBoxDirekteEingabe;
+    formulare::TGroupBox *GroupBoxTWWZentral, *GroupBoxTWWDezentral;
+    formulare::TLabel *Label331, *Label332, *Label333, *Label334;
+    formulare::TLabel *LabelHAHeizkreis, *LabelHASpitzenlast, *LabelHAEnergieSpitzenlast, *Label445,
+        *LabelTWWHeizkessel, *LabelLAEnergieWP, *Label447, *LabelLAHeizregister, *LabelLAEnergieHR,
+        *Label448;
 
     // ---- Section 5 ----
     formulare::TTabSheet *TabSheetKlima, *TabSheetKlima2, *TabSheetTemperatur;
@@ -304,6 +362,8 @@ private:
     void SeitenHeizsystemAnlegen();
     void SeitenLueftungAnlegen();
     void SeitenAnlagenbewertungAnlegen();
+    // The plant pages' rules on their controls.
+    void AnlagenRegelnVerbinden();
     void SeitenFeuchteschutzAnlegen();
     void SeitenSommerschutzAnlegen();
     // The page rules on their controls, and the bounds of every numeric edit.

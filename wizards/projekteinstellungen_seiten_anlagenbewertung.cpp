@@ -1,10 +1,12 @@
 // Pages of the section "Anlagenbewertung nach DIN V 4701-10": the way of finding e_P, the
 // Beiblatt 1 filter, the example plants, entered values and the pages of the table method.
 #include "wizards/projekteinstellungen.h"
+#include "wizards/wizard_rahmen.h"
 
 #include <string>
 
 using namespace formulare;
+using zodudovu::A;
 
 namespace {
 
@@ -32,9 +34,111 @@ const std::vector<const char*> kKessel = {"Konstanttemperaturkessel (alle System
                                           "Brennwertkessel 70/55°C", "Brennwertkessel 55/45°C",
                                           "Brennwertkessel 35/28°C"};
 
+// Width of the wide controls of a page.
+constexpr int kBreiteSeite = 640;
+
 std::vector<const char*> Mit(std::vector<const char*> a, const char* b) {
     a.push_back(b);
     return a;
+}
+
+// The six example plants: title, then heating, hot water and ventilation by stage.
+struct TBeispielanlage {
+    const char* titel;
+    const char* heizung[4];  // Übergabe, Speicherung, Verteilung, Erzeugung
+    const char* tww[3];      // Speicherung, Verteilung, Erzeugung
+    const char* lueftung[3]; // Übergabe, Verteilung, Erzeugung
+};
+
+const TBeispielanlage kBeispielanlagen[6] = {
+    {"Anlage 1 - Niedertemperaturkessel mit gebäudezentraler Trinkwassererwärmung",
+     {"Radiatoren mit Thermostatventil 1K", "-",
+      "max. Vorlauf-/Rücklauftemp. 70°C/55°C, horiz. Verteilung außerhalb der thermischen "
+      "Hülle, vertikale Stränge innenliegend, geregelte Pumpe",
+      "Niedertemperaturkessel außerhalb der thermischen Hülle"},
+     {"indirekt beheizter Speicher außerhalb der thermischen Hülle",
+      "horizontale Verteilung außerhalb der thermischen Hülle, mit Zirkulation",
+      "zentral, Niedertemperaturkessel"},
+     {"-", "-", "-"}},
+    {"Anlage 2 - Brennwertkessel mit gebäudezentraler Trinkwassererwärmung",
+     {"Radiatoren mit Thermostatventil 1K", "-",
+      "max. Vorlauf-/Rücklauftemp. 55°C/45°C, horiz. Verteilung außerhalb der thermischen "
+      "Hülle, vertikale Stränge innenliegend, geregelte Pumpe",
+      "Brennwertkessel außerhalb der thermischen Hülle"},
+     {"indirekt beheizter Speicher außerhalb der thermischen Hülle",
+      "horizontale Verteilung außerhalb der thermischen Hülle, mit Zirkulation",
+      "zentral, Brennwertkessel"},
+     {"-", "-", "-"}},
+    {"Anlage 3 - Brennwertkessel und solar unterstützte Trinkwassererwärmung",
+     {"Radiatoren mit Thermostatventil 1K", "-",
+      "Aufstellung innerhalb der thermischen Hülle, Stränge innenliegend, 55°C/45°C, geregelte "
+      "Pumpe",
+      "Brennwertkessel, Gas, Aufstellung innerhalb der thermischen Hülle"},
+     {"indirekt beheizter Speicher, Aufstellung innerhalb der thermischen Hülle",
+      "gebäudezentral, ohne Zirkulation, horizontale Verteilung innerhalb der thermischen Hülle",
+      "Brennwertkessel und Solaranlage"},
+     {"-", "-", "-"}},
+    {"Anlage 4 - Brennwertkessel und Lüftungsanlage mit Wärmerückgewinnung",
+     {"Radiatoren mit Thermostatventil 1K", "-",
+      "max. Vorlauf-/Rücklauftemp. 55°C/45°C, horiz. Verteilung innerhalb der thermischen "
+      "Hülle, vertikale Stränge innenliegend, geregelte Pumpe",
+      "Brennwertkessel innerhalb der thermischen Hülle"},
+     {"indirekt beheizter Speicher innerhalb der thermischen Hülle",
+      "horizontale Verteilung innerhalb der thermischen Hülle, mit Zirkulation",
+      "zentral, Brennwertkessel"},
+     {"Lüftungsanlage mit Lufttemperaturen kleiner 20°C",
+      "zentrale Zu- und Abluftanlage, Luftwechsel 0,4/h, DC-Ventilatoren",
+      "Wärmerückgewinnung 80%"}},
+    {"Anlage 5 - Wärmepumpe mit gebäudezentraler Trinkwassererwärmung",
+     {"Flächenheizung mit Einzelraumregelung 2K", "Pufferspeicher außerhalb der thermischen Hülle",
+      "max. Vorlauf-/Rücklauftemp. 35°C/28°C, horiz. Verteilung außerhalb der thermischen "
+      "Hülle, vertikale Stränge innenliegend, geregelte Pumpe",
+      "Sole/Wasser-Wärmepumpe außerhalb der thermischen Hülle"},
+     {"indirekt beheizter Speicher außerhalb der thermischen Hülle",
+      "horizontale Verteilung innerhalb der thermischen Hülle, keine Zirkulation",
+      "zentral, Sole/Wasser-Wärmepumpe"},
+     {"-", "-", "-"}},
+    {"Anlage 6 - Dezentrale elektrische Direktheizung mit Lüftungsanlage,\n"
+     "dezentrale Trinkwassererwärmung",
+     {"Direktheizung", "-", "-", "dezentrale elektrische Direktheizung"},
+     {"-", "-", "wohnungszentral, elektrischer Durchlauferhitzer"},
+     {"Luftauslässe im Außenwandbereich, ohne Einzelraumregelung, mit zentraler Vorregelung",
+      "innerhalb der thermischen Hülle, zentrale Zu- und Abluftanlage, Luftwechsel 0,6/h, "
+      "DC-Ventilatoren",
+      "Abluft/Zuluft Wärmepumpe mit Wärmeüberträger innerhalb der thermischen Hülle, "
+      "Wärmerückgewinnung 60%"}},
+};
+
+// The plain text of an example plant: title, ruled line, the three blocks between ruled lines.
+std::string BeispielanlageText(const TBeispielanlage& a) {
+    const std::string linie(60, '_');
+    std::string t = std::string(a.titel) + "\n" + linie + "\nHeizung:\n";
+    const char* const stufenH[] = {"Übergabe: ", "Speicherung: ", "Verteilung: ", "Erzeugung: "};
+    for (int i = 0; i < 4; ++i) {
+        t += std::string(stufenH[i]) + a.heizung[i] + "\n";
+    }
+    t += linie + "\nTWW:\n";
+    for (int i = 0; i < 3; ++i) {
+        t += std::string(stufenH[i + 1]) + a.tww[i] + "\n";
+    }
+    t += linie + "\nLüftung:\n";
+    const char* const stufenL[] = {"Übergabe: ", "Verteilung: ", "Erzeugung: "};
+    for (int i = 0; i < 3; ++i) {
+        t += std::string(stufenL[i]) + a.lueftung[i] + (i < 2 ? "\n" : "");
+    }
+    return t;
+}
+
+formulare::TRichEdit* Reichtext(formulare::TComponent* owner, formulare::TWinControl* p,
+                                const char* name, int x, int y, int w, int h) {
+    auto* r = new formulare::TRichEdit(owner);
+    r->Name = name;
+    r->SetParent(p);
+    r->SetBounds(x, y, w, h);
+    r->SetReadOnly(true);
+    r->SetScrollBars(formulare::TScrollStyle::ssBoth);
+    r->SetWordWrap(true);
+    return r;
 }
 
 } // namespace
@@ -60,12 +164,18 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                                  {"nach den gewählten Einstellungen (Standardeinstellung)",
                                   "immer nach dem vereinfachten Verfahren, Heizperiode = 185 d/a",
                                   "direkte Eingabe von Nutzfläche und Jahres-Heizwärmebedarf"});
+    TGroupBox* g = GroupBoxNachtabschaltung = Gruppe(s, "Nachtabschaltung", 52);
+    g->Name = "GroupBoxNachtabschaltung";
     CheckBoxNachtabschaltung =
-        Kasten(s, "CheckBoxNachtabschaltung",
+        Kasten(g, "CheckBoxNachtabschaltung",
                "Nachtabschaltung zur Berechnung von eP nicht berücksichtigen");
-    EditTabNutzflaeche = Zahl(s, "EditTabNutzflaeche", "Nutzfläche A_N", "m²");
+    // The direct input takes the place of the night set-back when it is chosen.
+    g = GroupBoxDirekteEingabe = Gruppe(s, "Direkte Eingabe", 80);
+    g->Name = "GroupBoxDirekteEingabe";
+    EditTabNutzflaeche = Zahl(g, "EditTabNutzflaeche", "Nutzfläche A_N", "m²");
     EditTabWaermebedarf =
-        Zahl(s, "EditTabWaermebedarf", "Spezifischer Jahres-Heizwärmebedarf", "kWh/(m²a)");
+        Zahl(g, "EditTabWaermebedarf", "Spezifischer Jahres-Heizwärmebedarf", "kWh/(m²a)");
+    GroupBoxDirekteEingabe->Hide();
 
     s = TabSheetHABeiblatt =
         SeiteAnlegen("TabSheetHABeiblatt", "HABeiblatt", "Anlagen nach Beiblatt 1");
@@ -94,23 +204,21 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                               "überwiegend innerhalb der thermisch gedämmten Hülle"},
                              3);
     RGBblTWW = Auswahl(s, "RGBblTWW", "Trinkwarmwasser", {"alle", "zentral", "dezentral"}, 3);
+    {
+        TLabel* l = Beschriftung(s, "Anzahl der gefundenen Anlagen:");
+        l->SetWidth(200);
+        Abstand(s, -19);
+        LabelAnzahlAnlagenBeiblatt1 = Beschriftung(s, "");
+        LabelAnzahlAnlagenBeiblatt1->Name = "LabelAnzahlAnlagenBeiblatt1";
+        LabelAnzahlAnlagenBeiblatt1->SetLeft(l->Left() + 205);
+        LabelAnzahlAnlagenBeiblatt1->SetWidth(60);
+    }
 
     s = TabSheetHABeiblatt2 =
         SeiteAnlegen("TabSheetHABeiblatt2", "HABeiblatt2", "Auswahl der Anlage nach Beiblatt 1");
     ComboBoxAnlagenAuswahl = Liste(s, "ComboBoxAnlagenAuswahl", "Anlage", {});
-    {
-        // Every plant of Beiblatt 1 passes the filter "alle".
-        std::vector<std::string> anlagen;
-        for (int i = 0; i < 73; ++i) {
-            std::string nr = i < 60    ? std::to_string(i + 1)
-                             : i == 60 ? "60a"
-                             : i == 61 ? "61"
-                             : i == 62 ? "61a"
-                                       : std::to_string(i - 1);
-            anlagen.push_back("Anlage" + nr);
-        }
-        ComboBoxAnlagenAuswahl->Items().Assign(anlagen);
-    }
+    ComboBoxAnlagenAuswahl->SetWidth(kBreiteSeite);
+    RichEditTWW = Reichtext(this, s, "RichEditTWW", 16, Y(s) + 4, kBreiteSeite, 380);
 
     s = TabSheetAufwandszahlen02 = SeiteAnlegen("TabSheetAufwandszahlen02", "Aufwandszahlen02",
                                                 "Anlagen nach DIN V 4701-10 C.5");
@@ -123,6 +231,23 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                "Anlage 5 - Wärmepumpe mit gebäudezentraler Trinkwassererwärmung",
                "Anlage 6 - Dezentrale elektrische Direktheizung mit Lüftungsanlage, dezentrale "
                "Trinkwassererwärmung"});
+    {
+        TLabel* l = Beschriftung(s, "eP ist definiert für einen spezifischen Heizwärmebedarf von "
+                                    "40 bis 90 kWh/(m²a) und für eine Nutzfläche von\n"
+                                    "100 bis 10.000 m² (Anlagen 1, 2 und 4),\n"
+                                    "100 bis 3000 m² (Anlage 3),\n"
+                                    "100 bis 500 m² (Anlagen 5 und 6).");
+        l->Name = "LabelBereichC5";
+        l->SetBounds(16, 94, 230, 160);
+        TRichEdit** const felder[6] = {&RichEditAnlage1, &RichEditAnlage2, &RichEditAnlage3,
+                                       &RichEditAnlage4, &RichEditAnlage5, &RichEditAnlage6};
+        for (int k = 0; k < 6; ++k) {
+            const std::string name = "RichEditAnlage" + std::to_string(k + 1);
+            TRichEdit* r = *felder[k] = Reichtext(this, s, name.c_str(), 260, 94, 410, 324);
+            r->SetText(A(BeispielanlageText(kBeispielanlagen[k]).c_str()));
+            r->Hide();
+        }
+    }
 
     s = TabSheetAufwandszahlen03 =
         SeiteAnlegen("TabSheetAufwandszahlen03", "Aufwandszahlen03", "Direkte Eingabe von eP");
@@ -221,19 +346,24 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                "Raumluftunabhängiger Wärmeerzeuger innerhalb der wärmegedämmten Hülle");
     ComboBoxHAEnergieGrundlast =
         Liste(s, "ComboBoxHAEnergieGrundlast", "Energieträger", kTraegerLang);
-    ComboBoxHAHeizkreis =
-        Liste(s, "ComboBoxHAHeizkreis", "Heizkreistemperaturen bei Elektrowärmepumpen",
-              {"55/45°C", "35/28°C"});
     Edit_HA_fP = Zahl(s, "Edit_HA_fP", "fP");
+    LabelHAHeizkreis = Beschriftung(s, "Heizkreistemperaturen bei Elektrowärmepumpen");
+    LabelHAHeizkreis->Name = "LabelHAHeizkreis";
+    ComboBoxHAHeizkreis = Liste(s, "ComboBoxHAHeizkreis", "", {"55/45°C", "35/28°C"});
     CheckBoxHASpitzenlast =
         Kasten(s, "CheckBoxHASpitzenlast", "Spitzenlast-Wärmeerzeuger vorhanden");
+    LabelHASpitzenlast = Beschriftung(s, "Spitzenlast-Wärmeerzeuger");
+    LabelHASpitzenlast->Name = "LabelHASpitzenlast";
     ComboBoxHASpitzenlast =
         Liste(s, "ComboBoxHASpitzenlast", "", Mit(kKessel, "elektrische Heizer"));
     CheckBoxSpitzenlastRaumluftunabh =
         Kasten(s, "CheckBoxSpitzenlastRaumluftunabh",
                "Raumluftunabhängiger Wärmeerzeuger innerhalb der wärmegedämmten Hülle");
+    LabelHAEnergieSpitzenlast = Beschriftung(s, "Energieträger des Spitzenlast-Wärmeerzeugers");
+    LabelHAEnergieSpitzenlast->Name = "LabelHAEnergieSpitzenlast";
     ComboBoxHAEnergieSpitzenlast = Liste(s, "ComboBoxHAEnergieSpitzenlast", "", kTraegerKurz);
-    Edit_HASpitzenlast_fP = Zahl(s, "Edit_HASpitzenlast_fP", "fP");
+    Edit_HASpitzenlast_fP = Zahl(s, "Edit_HASpitzenlast_fP", "fP", "", &Label445);
+    Label445->Name = "Label445";
     CheckBoxHASolar = Kasten(s, "CheckBoxHASolar", "Solare Heizungsunterstützung vorhanden");
 
     s = TabSheetTrinkwasser1 =
@@ -242,29 +372,58 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
         s, "RGTWWVerteilung", "Versorgung",
         {"Gebäudezentrale Trinkwarmwasserversorgung", "Dezentrale oder wohnungszentrale Systeme"},
         2);
+    // Central and decentral supply share one place; the distribution chooses the one shown.
+    g = GroupBoxTWWZentral = Gruppe(s, "Gebäudezentrale Versorgung", 196);
+    g->Name = "GroupBoxTWWZentral";
     RGTWWZirkulation =
-        Auswahl(s, "RGTWWZirkulation", "Zirkulation", {"mit Zirkulation", "ohne Zirkulation"}, 2);
+        Auswahl(g, "RGTWWZirkulation", "Zirkulation", {"mit Zirkulation", "ohne Zirkulation"}, 2);
     RGTWWVerteilung2 = Auswahl(
-        s, "RGTWWVerteilung2", "Verteilung",
+        g, "RGTWWVerteilung2", "Verteilung",
         {"Verteilung außerhalb thermischer Hülle", "Verteilung innerhalb thermischer Hülle"}, 2);
-    CheckBoxTWWBegleitheizung = Kasten(s, "CheckBoxTWWBegleitheizung",
+    CheckBoxTWWBegleitheizung = Kasten(g, "CheckBoxTWWBegleitheizung",
                                        "Elektrisch betriebene Rohrbegleitheizungen vorhanden");
     CheckBoxTWWInstallationswand =
-        Kasten(s, "CheckBoxTWWInstallationswand",
+        Kasten(g, "CheckBoxTWWInstallationswand",
                "Stichleitungen werden von einer gemeinsamen Installationswand in benachbarte "
                "Räume geführt");
-    CheckBoxTWWDezentral1 =
-        Kasten(s, "CheckBoxTWWDezentral1", "1 Raum, 1 Zapfstelle (z.B. Untertischgerät)");
-    EditTWWDezentral1 = Zahl(s, "EditTWWDezentral1", "    Anteil an der Nutzfläche", "%");
-    CheckBoxTWWDezentral2 =
-        Kasten(s, "CheckBoxTWWDezentral2", "1 Raum, mehrere Zapfstellen (z.B. Badezimmer)");
-    EditTWWDezentral2 = Zahl(s, "EditTWWDezentral2", "    Anteil an der Nutzfläche", "%");
-    CheckBoxTWWDezentral3 =
-        Kasten(s, "CheckBoxTWWDezentral3", "2 Räume mit gemeinsamer Installationswand");
-    EditTWWDezentral3 = Zahl(s, "EditTWWDezentral3", "    Anteil an der Nutzfläche", "%");
-    CheckBoxTWWDezentral4 =
-        Kasten(s, "CheckBoxTWWDezentral4", "Wohnungszentrale Trinkwarmwasser-Versorgung");
-    EditTWWDezentral4 = Zahl(s, "EditTWWDezentral4", "    Anteil an der Nutzfläche", "%");
+    g = GroupBoxTWWDezentral =
+        Gruppe(s, "Dezentrale oder wohnungszentrale Systeme: Anteil an der Nutzfläche", 136);
+    g->Name = "GroupBoxTWWDezentral";
+    {
+        struct Zeile {
+            TCheckBox** kasten;
+            const char* kastenName;
+            const char* text;
+            TEdit** feld;
+            const char* feldName;
+            TLabel** prozent;
+            const char* prozentName;
+        };
+        const Zeile zeilen[4] = {
+            {&CheckBoxTWWDezentral1, "CheckBoxTWWDezentral1",
+             "1 Raum, 1 Zapfstelle (z.B. Untertischgerät)", &EditTWWDezentral1, "EditTWWDezentral1",
+             &Label331, "Label331"},
+            {&CheckBoxTWWDezentral2, "CheckBoxTWWDezentral2",
+             "1 Raum, mehrere Zapfstellen (z.B. Badezimmer)", &EditTWWDezentral2,
+             "EditTWWDezentral2", &Label332, "Label332"},
+            {&CheckBoxTWWDezentral3, "CheckBoxTWWDezentral3",
+             "2 Räume mit gemeinsamer Installationswand", &EditTWWDezentral3, "EditTWWDezentral3",
+             &Label333, "Label333"},
+            {&CheckBoxTWWDezentral4, "CheckBoxTWWDezentral4",
+             "Wohnungszentrale Trinkwarmwasser-Versorgung", &EditTWWDezentral4, "EditTWWDezentral4",
+             &Label334, "Label334"},
+        };
+        // Each row: the box, its share and the "%" beside it on one line.
+        for (const Zeile& z : zeilen) {
+            TCheckBox* c = *z.kasten = Kasten(g, z.kastenName, z.text);
+            c->SetWidth(380);
+            Abstand(g, -22);
+            TLabel* leer = nullptr;
+            *z.feld = Zahl(g, z.feldName, "", "%", &leer, z.prozent);
+            leer->Hide();
+            (*z.prozent)->Name = z.prozentName;
+        }
+    }
 
     s = TabSheetTrinkwasser2 =
         SeiteAnlegen("TabSheetTrinkwasser2", "Trinkwasser2", "Trinkwarmwasser: Speicherung");
@@ -300,8 +459,10 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                "Elektro-Trinkwasser-Wärmepumpe", "Elektro-Tagesspeicher (Wohnungszentral)",
                "Durchlauferhitzer ohne dezentralen Kleinspeicher",
                "Durchlauferhitzer und dezentraler Kleinspeicher", "Gas-Speicherwassererwärmer"});
+    LabelTWWHeizkessel = Beschriftung(s, "Verfeinerte Auswahl");
+    LabelTWWHeizkessel->Name = "LabelTWWHeizkessel";
     ComboBoxTWWHeizkessel =
-        Liste(s, "ComboBoxTWWHeizkessel", "Verfeinerte Auswahl",
+        Liste(s, "ComboBoxTWWHeizkessel", "",
               {"Konstanttemperaturkessel (Öl und Gas)", "Niedertemperaturkessel", "Brennwertkessel",
                "Kombikessel NT", "Kombikessel Brennwert"});
     // The three refinements share one place.
@@ -386,21 +547,33 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                 {"ohne Wärmeübertrager, AC-Ventilatoren", "0,6 - DC-Ventilatoren"}, 2);
     CheckBoxLAWaermepumpe2 =
         Kasten(s, "CheckBoxLAWaermepumpe2", "Nutzung der Wärmepumpe zur Trinkwassererwärmung");
-    ComboBoxLAEnergieWP = Liste(s, "ComboBoxLAEnergieWP", "Energieträger", kTraegerKurz);
-    Edit_LA1_fP = Zahl(s, "Edit_LA1_fP", "fP");
+    LabelLAEnergieWP = Beschriftung(s, "Energieträger der Wärmepumpe");
+    LabelLAEnergieWP->Name = "LabelLAEnergieWP";
+    ComboBoxLAEnergieWP = Liste(s, "ComboBoxLAEnergieWP", "", kTraegerKurz);
+    Edit_LA1_fP = Zahl(s, "Edit_LA1_fP", "fP", "", &Label447);
+    Label447->Name = "Label447";
     CheckBoxLAHeizregister = Kasten(s, "CheckBoxLAHeizregister", "Heizregister vorhanden");
     RGLAHeizregister2 =
         Auswahl(s, "RGLAHeizregister2", "Heizregister",
                 {"... mit Wärmepumpe", "... ausschließlich mit einem Wärmeübertrager"}, 2);
+    LabelLAHeizregister = Beschriftung(s, "Wärmeerzeuger des Heizregisters");
+    LabelLAHeizregister->Name = "LabelLAHeizregister";
     ComboBoxLAHeizregister =
-        Liste(s, "ComboBoxLAHeizregister", "Wärmeerzeuger", Mit(kKessel, "Elektro-Heizstab"));
-    ComboBoxLAEnergieHR = Liste(s, "ComboBoxLAEnergieHR", "Energieträger", kTraegerKurz);
-    Edit_LA2_fP = Zahl(s, "Edit_LA2_fP", "fP");
+        Liste(s, "ComboBoxLAHeizregister", "", Mit(kKessel, "Elektro-Heizstab"));
+    LabelLAEnergieHR = Beschriftung(s, "Energieträger des Heizregisters");
+    LabelLAEnergieHR->Name = "LabelLAEnergieHR";
+    ComboBoxLAEnergieHR = Liste(s, "ComboBoxLAEnergieHR", "", kTraegerKurz);
+    Edit_LA2_fP = Zahl(s, "Edit_LA2_fP", "fP", "", &Label448);
+    Label448->Name = "Label448";
 
     s = TabSheetTabVZus =
         SeiteAnlegen("TabSheetTabVZus", "TabVZus", "Tabellenverfahren: Zusammenfassung");
     Beschriftung(s, "Die Anlage wird mit den eingegebenen Kennwerten nach DIN V 4701-10 "
                     "bewertet.");
+    RichEditTabV = Reichtext(this, s, "RichEditTabV", 16, Y(s) + 4, kBreiteSeite, 400);
 
     s = TabSheetStandardProjekt = SeiteAnlegen("TabSheetStandardProjekt", "StandardProjekt");
+
+    AnlagenRegelnVerbinden();
+    BeiblattAuswahlAktualisieren();
 }

@@ -633,6 +633,8 @@ TEST_F(ProjekteinstellungenTest, AnlagenbewertungPrueftAnteileUndWarntOhneAnlage
     d.VerfahrenEP = 2;
     d.TabTrinkwasser = 1;
     d.TWWVerteilung = 1;
+    // Only ticked rows keep their share; the page writes 0.00 into the others.
+    d.TWWDezentral[0] = d.TWWDezentral[1] = d.TWWDezentral[2] = 1;
     d.TWWDezentralAnteil[0] = 50;
     d.TWWDezentralAnteil[1] = 30;
     d.TWWDezentralAnteil[2] = 19.99;
@@ -695,7 +697,8 @@ TEST_F(ProjekteinstellungenTest, AnlagenblockGehtUnveraendertHinUndZurueck) {
     d.LALuftwechsel = 6;
     d.LAHRfP = 0.7;
     d.BblFilter[0] = 5;
-    d.AnlagenAuswahl = 72;
+    // A position in the list of the district-heating plants that the filter leaves.
+    d.AnlagenAuswahl = 3;
     d.BblAnlage = 62;
     std::strcpy(d.BeschreibungAnlage, "Gas-Brennwert");
     Oeffnen(d);
@@ -709,7 +712,7 @@ TEST_F(ProjekteinstellungenTest, AnlagenblockGehtUnveraendertHinUndZurueck) {
     form->BitBtnFertig->Click();
     EXPECT_EQ(satz.VerfahrenEP, 2);
     EXPECT_EQ(satz.BblFilter[0], 5);
-    EXPECT_EQ(satz.AnlagenAuswahl, 72);
+    EXPECT_EQ(satz.AnlagenAuswahl, 3);
     EXPECT_EQ(satz.BblAnlage, 62);
     EXPECT_STREQ(satz.BeschreibungAnlage, "Gas-Brennwert");
 }
