@@ -90,6 +90,19 @@ const TStringEintrag kTexte[] = {
     {257, "Anlage"},
     {258, "Anlagenaufwandszahl eP = "},
 
+    // Certificate wizard: hot water and "no renewables" (the heating kinds are 201 to 211).
+    {212, "zentral"},
+    {213, "dezentral"},
+    {214, "keine"},
+    // KfW CO2 wizard: the shares of the carriers (loaded printf-style).
+    {118, "Die Summe der Deckungsanteile ist ungleich 100%%!"},
+    // Fixed shading devices of the summer window wizards.
+    {252, "Außenliegend: drehbare Lamellen, hinterlüftet"},
+    {253, "Außenliegend: Jalousien und Stoffe mit geringer Transparenz"},
+    {254, "Außenliegend: Jalousien, allgemein"},
+    {255, "Außenliegend: Rollläden, Fensterläden"},
+    {256, "Außenliegend: Jalousien, Stoffe höherer Transparenz"},
+
     // Short texts of the Beiblatt 1 plants.
     {301, "NT-Kessel"},
     {302, "Brennwert-Kessel"},
