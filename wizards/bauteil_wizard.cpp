@@ -80,7 +80,7 @@ TFormBauteilAenderung::TFormBauteilAenderung(TComponent* AOwner) : TForm(AOwner)
         TTabSheet* t = zodudovu::Seite(this, PageControl1, s.caption, s.caption, s.titel);
         std::string quelle = "Quelle: EnEV Anhang 3, " + std::to_string(s.quelle) + ".";
         zodudovu::Beschriftung(this, t, kLinks, 34, kBreite, quelle.c_str());
-        zodudovu::Beschriftung(this, t, kLinks, 360, kBreite,
+        zodudovu::Beschriftung(this, t, kLinks, 392, kBreite,
                                "Die Anforderungen gelten nicht für Änderungen, die 20 % der "
                                "Bauteilflächen gleicher Orientierung nicht überschreiten "
                                "(EnEV § 8 (1) 1).",
@@ -88,18 +88,25 @@ TFormBauteilAenderung::TFormBauteilAenderung(TComponent* AOwner) : TForm(AOwner)
         Seiten.push_back(t);
         y.push_back(60);
     }
+    const char* const sparren = "Zwischensparrendämmung:";
     auto kaesten = [&](int seite, std::initializer_list<TKastenText> liste) {
         for (const TKastenText& k : liste) {
             int& yy = y[std::size_t(seite)];
+            if (k.zeile2 && k.zeile2 == sparren) {
+                // A heading above the box.
+                zodudovu::Beschriftung(this, Seiten[std::size_t(seite)], kLinks, yy, kBreite,
+                                       k.zeile2);
+                yy += 18;
+            }
             TCheckBox* c = zodudovu::Kasten(this, Seiten[std::size_t(seite)], k.name, kLinks, yy,
                                             kBreite, k.zeile1);
             yy += 20;
-            if (k.zeile2) {
+            if (k.zeile2 && k.zeile2 != sparren) {
                 zodudovu::Beschriftung(this, Seiten[std::size_t(seite)], kLinks + 20, yy,
                                        kBreite - 20, k.zeile2);
                 yy += 18;
             }
-            yy += 4;
+            yy += 2;
             kaesten_.emplace_back(c, k.flag);
         }
     };
@@ -135,7 +142,6 @@ TFormBauteilAenderung::TFormBauteilAenderung(TComponent* AOwner) : TForm(AOwner)
 
     zodudovu::Beschriftung(this, Seiten[2], kLinks, y[2], 200, "Steildach", true);
     y[2] += 22;
-    const char* sparren = "Zwischensparrendämmung:";
     const char* maximal = "Maximal mögliche Dämmstoffdicke wird eingebaut";
     kaesten(2,
             {{&D::SDErsetzt, "CBSDErsetzt", "Dach wird ersetzt oder erstmalig eingebaut.", nullptr},

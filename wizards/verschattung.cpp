@@ -98,7 +98,7 @@ TFormVerschattung::TFormVerschattung(TComponent* AOwner) : TForm(AOwner) {
     EditAbminderungVariabel->Name = "EditAbminderungVariabel";
     EditAbminderungFixText->Name = "EditAbminderungFixText";
     EditAbminderungFix->Name = "EditAbminderungFix";
-    zodudovu::Beschriftung(this, Seiten[1], 16, 330, 580,
+    zodudovu::Beschriftung(this, Seiten[1], 16, 392, 580,
                            "Nach DIN V 4108-6 Tabelle D.3 Spalte 11 wird unabh. der gewählten "
                            "Einstellung mit einem F_c-Wert = 1,0 gerechnet.");
     WinkelSeite(2, "Verbauungswinkel", "Verbauungswinkel", "Quelle DIN V4108-6 Tabelle 9",
@@ -134,7 +134,12 @@ void TFormVerschattung::FcSeite(int index, TEdit*& text, TEdit*& wert, const cha
     for (const TFcZeile& z : kFc) {
         zodudovu::Beschriftung(this, s, 16, y + 3, 30, z.zeile);
         TButton* b = zodudovu::Schalter(this, s, "", 50, y, 50, 22, z.wert);
-        zodudovu::Beschriftung(this, s, 110, y + 3, 490, zodudovu::Text(z.text).c_str());
+        // The description is Windows-1252 already.
+        auto* l = new TLabel(this);
+        l->SetParent(s);
+        l->SetAutoSize(false);
+        l->SetCaption(zodudovu::Text(z.text));
+        l->SetBounds(110, y + 3, 490, 17);
         TEdit* t = text;
         TEdit* w = wert;
         const UINT id = z.text;
