@@ -1,5 +1,6 @@
 #include "main/shell/berichtfenster_oeffnen.h"
 
+#include "main/shell/vergleich_dialog.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
@@ -166,6 +167,10 @@ TWindow* BerichtfensterOeffnen(TMDIClient& client, UINT befehl) {
             d->NachweiseOeffnen();
         }
         return WaermeschutzWindow ? WaermeschutzWindow : FeuchteschutzWindow;
+    }
+    if (befehl == 2482) {
+        // The comparison dialog chooses the two sections.
+        return BauteilVergleichOeffnen(client);
     }
     TProjekt* v = OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
     if (!art || !v) {

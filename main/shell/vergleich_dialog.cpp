@@ -1,5 +1,6 @@
 #include "main/shell/vergleich_dialog.h"
 
+#include "main/catalogues/bauteil_info.h"
 #include "main/report/ansichten.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
@@ -197,9 +198,15 @@ void TBTVergleichDialog::Umschalten(int seite) {
 
 void TBTVergleichDialog::Info(int seite) {
     // Without a component type on that side there is nothing to show.
-    if (TRBauteil* t = Bauteil[std::size_t(seite)]; t && InfoAnzeige()) {
-        InfoAnzeige()(this, t);
+    TRBauteil* t = Bauteil[std::size_t(seite)];
+    if (!t) {
+        return;
     }
+    if (InfoAnzeige()) {
+        InfoAnzeige()(this, t);
+        return;
+    }
+    TBauteilInfoDialog(this, 6006, t).Execute();
 }
 
 void TBTVergleichDialog::CmOk() {
