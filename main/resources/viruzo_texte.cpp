@@ -678,12 +678,14 @@ const TStringEintrag kTexte[] = {
     {20103, "Mantelfläche: Kugelschicht"},
     {20104, "R = 0      # Kugelradius in m \r\nh = 0      # Höhe der Kugelschicht in m"},
     {20105, "2*pi*R*h"},
-
-    // Summer heat protection editor and its window-to-room dialogs
 };
 
 } // namespace
 
 void ViruzoTexteRegistrieren() {
     StringTabelleRegistrieren(nullptr, kTexte, std::size(kTexte));
+}
+
+std::span<const TStringEintrag> ViruzoTextTabelle() {
+    return kTexte;
 }
