@@ -3,6 +3,7 @@
 #include "wizards/projekteinstellungen.h"
 #include "wizards/wizard_rahmen.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace formulare;
@@ -179,31 +180,48 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
 
     s = TabSheetHABeiblatt =
         SeiteAnlegen("TabSheetHABeiblatt", "HABeiblatt", "Anlagen nach Beiblatt 1");
-    RGBblHeizsystem = Auswahl(s, "RGBblHeizsystem", "Heizsystem",
-                              {"alle", "Gas/Öl: Niedertemperatur-Kessel", "Gas/Öl: Brennwertkessel",
-                               "Strom: Wärmepumpe", "Strom: Elektroheizung", "Fern- und Nahwärme"},
-                              3);
-    RGBblWaermeuebergabe =
-        Auswahl(s, "RGBblWaermeuebergabe", "Wärmeübergabe an den Raum",
-                {"alle", "freie Heizflächen (z.B. Heizkörper)",
-                 "integrierte Heizflächen (z.B. Fußbodenhzg)", "Elektroheizung", "Lüftungsheizung"},
-                3);
-    RGBblSolaranlagen = Auswahl(s, "RGBblSolaranlagen", "Solaranlagen",
-                                {"alle", "ohne solare Unterstützung",
-                                 "solare Unterstützung der Trinkwarmwasserbereitung",
-                                 "solare Unterstützung der Trinkwarmwasserbereitung und Heizung"},
-                                2);
-    RGBblLueftungsanlagen =
-        Auswahl(s, "RGBblLueftungsanlagen", "Lüftungsanlagen",
-                {"alle", "ohne Lüftungsanlage", "Abluftanlage mit/ohne Wärmepumpe",
-                 "Zu-/Abluftanlage ausschließlich mit Wärmerückgewinnung",
-                 "Zu-/Abluftanlage mit Wärmepumpe und ggf. mit Wärmerückgewinnung"},
-                2);
-    RGBblAnordnung = Auswahl(s, "RGBblAnordnung", "Anordnung der zentralen Komponenten",
-                             {"alle", "überwiegend außerhalb der thermisch gedämmten Hülle",
-                              "überwiegend innerhalb der thermisch gedämmten Hülle"},
-                             3);
-    RGBblTWW = Auswahl(s, "RGBblTWW", "Trinkwarmwasser", {"alle", "zentral", "dezentral"}, 3);
+    {
+        // Two columns of groups, one item a line, so that the long items are read whole: the
+        // heating on the left, solar, ventilation and arrangement on the right.
+        const int oben = Y(s);
+        auto spalte = [&](TRadioGroup* g, int links, int breite, int& y) {
+            g->SetBounds(links, y, breite, g->Height());
+            y += g->Height() + 6;
+        };
+        RGBblHeizsystem =
+            Auswahl(s, "RGBblHeizsystem", "Heizsystem",
+                    {"alle", "Gas/Öl: Niedertemperatur-Kessel", "Gas/Öl: Brennwertkessel",
+                     "Strom: Wärmepumpe", "Strom: Elektroheizung", "Fern- und Nahwärme"});
+        RGBblWaermeuebergabe = Auswahl(s, "RGBblWaermeuebergabe", "Wärmeübergabe an den Raum",
+                                       {"alle", "freie Heizflächen (z.B. Heizkörper)",
+                                        "integrierte Heizflächen (z.B. Fußbodenhzg)",
+                                        "Elektroheizung", "Lüftungsheizung"});
+        RGBblTWW = Auswahl(s, "RGBblTWW", "Trinkwarmwasser", {"alle", "zentral", "dezentral"}, 3);
+        RGBblSolaranlagen =
+            Auswahl(s, "RGBblSolaranlagen", "Solaranlagen",
+                    {"alle", "ohne solare Unterstützung",
+                     "solare Unterstützung der Trinkwarmwasserbereitung",
+                     "solare Unterstützung der Trinkwarmwasserbereitung und Heizung"});
+        RGBblLueftungsanlagen =
+            Auswahl(s, "RGBblLueftungsanlagen", "Lüftungsanlagen",
+                    {"alle", "ohne Lüftungsanlage", "Abluftanlage mit/ohne Wärmepumpe",
+                     "Zu-/Abluftanlage ausschließlich mit Wärmerückgewinnung",
+                     "Zu-/Abluftanlage mit Wärmepumpe und ggf. mit Wärmerückgewinnung"});
+        RGBblAnordnung = Auswahl(s, "RGBblAnordnung", "Anordnung der zentralen Komponenten",
+                                 {"alle", "überwiegend außerhalb der thermisch gedämmten Hülle",
+                                  "überwiegend innerhalb der thermisch gedämmten Hülle"});
+        const int breiteLinks = 248;
+        int yLinks = oben;
+        int yRechts = oben;
+        spalte(RGBblHeizsystem, 16, breiteLinks, yLinks);
+        spalte(RGBblWaermeuebergabe, 16, breiteLinks, yLinks);
+        spalte(RGBblTWW, 16, breiteLinks, yLinks);
+        spalte(RGBblSolaranlagen, 16 + breiteLinks + 8, kBreiteSeite - breiteLinks - 8, yRechts);
+        spalte(RGBblLueftungsanlagen, 16 + breiteLinks + 8, kBreiteSeite - breiteLinks - 8,
+               yRechts);
+        spalte(RGBblAnordnung, 16 + breiteLinks + 8, kBreiteSeite - breiteLinks - 8, yRechts);
+        Y(s) = std::max(yLinks, yRechts) + 4;
+    }
     {
         TLabel* l = Beschriftung(s, "Anzahl der gefundenen Anlagen:");
         l->SetWidth(200);
