@@ -108,23 +108,9 @@ int Frage(TWindow* w, const char* textUtf8, const char* titelUtf8, UINT art) {
                       art);
 }
 
-bool GrosseSchrift() {
-    return SystemSchriftHoehe() > 18;
-}
-
-int ProfilWert(const char* key) {
-    return int(GetPrivateProfileInt("Einstellungen", key, 0, kGebplanIni));
-}
-
-void ProfilWertSchreiben(const char* key, int wert) {
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%d", wert);
-    WritePrivateProfileString("Einstellungen", key, puffer, kGebplanIni);
-}
-
 } // namespace
 
-const std::array<TBtLayoutEintrag, 24> kBauteilLayout = {{
+const std::array<TEditorLayoutEintrag, 24> kBauteilLayout = {{
     {5001, {4, 3, 513, 198}, MG_BREITER | MG_HOEHER_HALB},
     {5005, {7, 9, 511, 31}, MG_BREITER},
     {5004, {7, 31, 511, 51}, MG_BREITER},
@@ -182,7 +168,7 @@ void BauteilEditorVorlagenRegistrieren() {
 
 TBauteilDialog::TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int bereich,
                                TPBauteil* platziert)
-    : TDialog(parent, (BauteilEditorVorlagenRegistrieren(), resId)), Bauteil(typ),
+    : TEditorDialog(parent, (BauteilEditorVorlagenRegistrieren(), resId)), Bauteil(typ),
       kopfschrift_("MS Sans Serif", -MulDiv(8, 96, 72)),
       schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
     for (int id : {5001, 5005, 5004, 5006, 5002}) {
@@ -238,14 +224,6 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int b
 }
 
 TBauteilDialog::~TBauteilDialog() = default;
-
-TControl* TBauteilDialog::Steuer(int id) const {
-    return dynamic_cast<TControl*>(ChildWithId(id));
-}
-
-TProjekt* TBauteilDialog::Variante() const {
-    return OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
-}
 
 int TBauteilDialog::Schichtzahl() const {
     return Bereich ? Bereich->AnzahlSchichten() : 0;
@@ -325,48 +303,20 @@ void TBauteilDialog::SetupWindow() {
     if (SchichtBreiten[0] == 0) {
         schichtbaum_->SpaltenAnpassen(-1);
     }
-    for (std::size_t i = 0; i < kBauteilLayout.size(); ++i) {
-        TRect r = kBauteilLayout[i].vorlage;
-        MapDialogRect(r);
-        Layout[i + 1] = r;
-    }
-    layoutBereit_ = true;
-    const TRect c = GetClientRect();
-    if (c.Width() > 0) {
-        Layouten(c.Width(), c.Height());
-    }
+    LayoutUmrechnen(kBauteilLayout, Layout.data());
+    LayoutFreigeben();
 }
 
 void TBauteilDialog::Layouten(int w, int h) {
-    if (!layoutBereit_) {
+    if (!LayoutBereit()) {
         return;
     }
     for (int id : {IDOK, IDCANCEL, IDHELP}) {
         Steuer(id)->EnableWindow(false);
     }
-    for (std::size_t i = 0; i < kBauteilLayout.size(); ++i) {
-        if (TWindow* s = ChildWithId(kBauteilLayout[i].id)) {
-            TRect r = BauteilLayoutRechteck(Layout[i + 1], kBauteilLayout[i].mitgang, w, h,
-                                            GrosseSchrift());
-            // The rectangle of a drop-down combo box includes its open list; the box itself
-            // keeps the height of one line.
-            if (dynamic_cast<TComboBox*>(s)) {
-                TRect zeile(0, 0, 0, 13);
-                MapDialogRect(zeile);
-                r.bottom = r.top + zeile.bottom;
-            }
-            s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-    }
+    LayoutAnwenden(kBauteilLayout, Layout.data(), BauteilLayoutRechteck, w, h);
     for (int id : {IDOK, IDCANCEL, IDHELP}) {
         Steuer(id)->EnableWindow(true);
-    }
-}
-
-void TBauteilDialog::EvSize(UINT sizeType, const TSize& size) {
-    TDialog::EvSize(sizeType, size);
-    if (sizeType != SIZE_MINIMIZED) {
-        Layouten(size.cx, size.cy);
     }
 }
 
@@ -707,17 +657,11 @@ void TBauteilDialog::BereichGewaehlt() {
 }
 
 void TBauteilDialog::SchichtbaumMenue() {
-    schichtbaum_->SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = schichtMenue_.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
-    }
+    KontextMenueZeigen(*schichtbaum_, schichtMenue_);
 }
 
 void TBauteilDialog::PBListeMenue() {
-    pbListe_->SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = pbMenue_.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
-    }
+    KontextMenueZeigen(*pbListe_, pbMenue_);
 }
 
 void TBauteilDialog::CeNeu(TCommandEnabler& ce) {
@@ -897,32 +841,11 @@ bool TBauteilDialog::CanClose() {
     // No: the changes are discarded.
     GrafikErneuern = 1;
     austragen();
-    Sicherung->Verwendungen.Flush();
-    for (const TTypNummer& t : Bauteil->Verwendungen) {
-        Sicherung->Verwendungen.Add(t);
-    }
+    VerwendungenKopieren(Sicherung->Verwendungen, Bauteil->Verwendungen);
     if (v) {
-        for (const TTypNummer& t : Sicherung->Verwendungen) {
-            TPBauteil* aktuell = v->PBauteilSuchen(t.Nummer);
-            TPBauteil* kopie = nullptr;
-            for (TPBauteil* k : PBSicherungen) {
-                if (k->Nummer == t.Nummer) {
-                    kopie = k;
-                }
-            }
-            if (!aktuell || !kopie) {
-                continue;
-            }
-            kopie->Traeger = aktuell->Traeger;
-            kopie->Einbauten.Flush();
-            for (const TTypNummer& e : aktuell->Einbauten) {
-                kopie->Einbauten.Add(e);
-            }
-            TRBauteil* typ = aktuell->Typ;
-            *aktuell = *kopie;
-            aktuell->Typ = typ;
-            v->FlaecheBerechnen(aktuell);
-        }
+        PlatzierteZuruecksetzen(
+            Sicherung->Verwendungen, PBSicherungen, [v](int n) { return v->PBauteilSuchen(n); },
+            [v](TPBauteil* pb) { v->FlaecheBerechnen(pb); });
     }
     const int bereichPos = Bereich ? Bauteil->Flaechenanteile.IndexOf(Bereich) : 0;
     if (ProjektBauteil && v) {
@@ -1009,32 +932,9 @@ bool TBauteilDialog::Find(TEreignis& e) {
 // ---- The frame ----
 
 TBauteilWindow::TBauteilWindow(TMDIClient& client, const char* title, TWindow* clientWnd)
-    : TMDIChild(client, title, clientWnd) {
-    const bool gross = GrosseSchrift();
-    const int bildschirm = GetSystemMetrics(SM_CXSCREEN);
-    if ((gross && bildschirm < 1100) || (!gross && bildschirm < 1000)) {
-        Attr.Style |= WS_MAXIMIZE;
-    }
-    Breite = ProfilWert("BauteilWindowX");
-    Hoehe = ProfilWert("BauteilWindowY");
-    if (Breite == 0 || Hoehe == 0) {
-        Breite = gross ? 1024 : 780;
-        Hoehe = gross ? 600 : 480;
-    }
-    Attr.W = Breite;
-    Attr.H = Hoehe;
-    SetMindestgroesse(gross ? TSize(1024, 600) : TSize(780, 480));
-}
-
-TBauteilWindow::~TBauteilWindow() {
-    TRect r(0, 0, Breite, Hoehe);
-    if (IsWindow()) {
-        r = GetNormalRect();
-    }
-    ProfilWertSchreiben("BauteilWindowX", r.Width());
-    ProfilWertSchreiben("BauteilWindowY", r.Height());
-    std::erase(BauteilWindows, static_cast<TWindow*>(this));
-}
+    : TEditorRahmen(client, title, clientWnd,
+                    {"BauteilWindowX", "BauteilWindowY", TSize(780, 480), TSize(1024, 600)},
+                    BauteilWindows) {}
 
 LRESULT TBauteilWindow::EvProjektAenderung(WPARAM, LPARAM) {
     if (Dialog && Dialog->IsWindow()) {
@@ -1047,27 +947,7 @@ LRESULT TBauteilWindow::EvProjektAenderung(WPARAM, LPARAM) {
     return 0;
 }
 
-void TBauteilWindow::EvMDIActivate(HWND aktiviert, HWND deaktiviert) {
-    TMDIChild::EvMDIActivate(aktiviert, deaktiviert);
-    if (aktiviert != GetHandle()) {
-        return;
-    }
-    if (StatusZeile) {
-        if (OffenesProjekt) {
-            const std::string datei = "Projekt: " + OffenesProjekt->GetFileName(1);
-            StatusZeile->SetFeldText(StatusZeile->ProjektFeld, datei.c_str());
-            StatusZeile->SetFeldText(
-                StatusZeile->VarianteFeld,
-                OffenesProjekt->AktuellesProjekt ? OffenesProjekt->AktuellesProjekt->Name : "");
-            StatusZeile->SetFeldText(StatusZeile->GeaendertFeld,
-                                     ProjektGeaendert ? LadeText(7061).c_str()
-                                                      : Ansi("Nicht geändert").c_str());
-        } else {
-            StatusZeile->SetFeldText(StatusZeile->ProjektFeld, "Kein Projekt offen");
-            StatusZeile->SetFeldText(StatusZeile->VarianteFeld, "");
-            StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, Ansi("Nicht geändert").c_str());
-        }
-    }
+void TBauteilWindow::Aktiviert() {
     if (Dialog && Dialog->ProjektBauteil && Dialog->IsWindow()) {
         Dialog->ProjektbauteileAktualisieren();
     }
@@ -1076,7 +956,7 @@ void TBauteilWindow::EvMDIActivate(HWND aktiviert, HWND deaktiviert) {
 bool TBauteilWindow::Find(TEreignis& e) {
     static const TAntworten<TBauteilWindow> tabelle = TAntworten<TBauteilWindow>().Nachricht(
         WM_PROJEKTAENDERUNG, &TBauteilWindow::EvProjektAenderung);
-    return tabelle.Suchen(this, e) || TMDIChild::Find(e);
+    return tabelle.Suchen(this, e) || TEditorRahmen::Find(e);
 }
 
 TBauteilWindow* BauteilEditorOeffnen(TMDIClient& client, TRBauteil* typ, TPBauteil* platziert,

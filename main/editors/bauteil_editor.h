@@ -6,6 +6,7 @@
 #pragma once
 
 #include "main/editors/editor_dienste.h"
+#include "main/editors/editor_gemeinsam.h"
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/gdi.h"
 #include "platform/kern/geometrie.h"
@@ -81,18 +82,13 @@ enum TBtMitgang : unsigned {
     MG_HOEHER_HALB = 4, // taller by dy/2
     MG_RUNTER_HALB = 8, // down by dy/2
 };
-struct TBtLayoutEintrag {
-    int id;
-    TRect vorlage; // dialog units: left, top, right, bottom
-    unsigned mitgang;
-};
 // Entries 1 to 24 of the layout table.
-extern const std::array<TBtLayoutEintrag, 24> kBauteilLayout;
+extern const std::array<TEditorLayoutEintrag, 24> kBauteilLayout;
 // The place of a control (its converted rectangle) for a client area of w x h.
 TRect BauteilLayoutRechteck(const TRect& umgerechnet, unsigned mitgang, int w, int h,
                             bool grosseSchrift);
 
-class TBauteilDialog : public TDialog {
+class TBauteilDialog : public TEditorDialog {
 public:
     TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int bereich, TPBauteil* platziert);
     ~TBauteilDialog() override;
@@ -120,7 +116,6 @@ public:
 
     TSftTree* Schichtbaum() const { return schichtbaum_; }
     TSftTree* PBListe() const { return pbListe_; }
-    TControl* Steuer(int id) const;
 
     // --- Recalculation and display ---
     void Neuberechnen(int feuchte, int huelle, int modus);
@@ -198,16 +193,14 @@ public:
     void CeNurSchicht(TCommandEnabler& ce);
 
     // Places the controls for a client area of w x h.
-    void Layouten(int w, int h);
+    void Layouten(int w, int h) override;
 
 protected:
     bool Find(TEreignis& e) override;
     void SetupWindow() override;
-    void EvSize(UINT sizeType, const TSize& size) override;
     void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
 
 private:
-    TProjekt* Variante() const;
     // The change epilogue: modified flag, the graphics flag when asked, and the notice.
     void Geaendert_(int was, bool grafik);
     void Anzeige(); // WerteAnzeigen(1, 1, 0, 1) and SchichtenAnzeigen
@@ -221,23 +214,20 @@ private:
     TFont schrift_;
     TMenu schichtMenue_;
     TMenu pbMenue_;
-    bool layoutBereit_ = false;
 };
 
-class TBauteilWindow : public TMDIChild {
+class TBauteilWindow : public TEditorRahmen {
 public:
     TBauteilWindow(TMDIClient& client, const char* title, TWindow* clientWnd);
-    ~TBauteilWindow() override;
 
     TBauteilDialog* Dialog = nullptr;
-    int Breite = 0;
-    int Hoehe = 0;
 
     LRESULT EvProjektAenderung(WPARAM, LPARAM);
 
 protected:
     bool Find(TEreignis& e) override;
-    void EvMDIActivate(HWND aktiviert, HWND deaktiviert) override;
+    // The editor of a project type refreshes its list of placed components.
+    void Aktiviert() override;
 };
 
 // Opens the editor of the type, or brings the open one to the top: the steps every opener

@@ -114,10 +114,6 @@ const TMenueVorlage kMenue[] = {
 const int kVerfahrenKnoepfe[4] = {IDC_FE_VERFAHREN0, IDC_FE_VERFAHREN1, IDC_FE_VERFAHREN2,
                                   IDC_FE_VERFAHREN3};
 
-bool GrosseSchrift() {
-    return SystemSchriftHoehe() > 18;
-}
-
 std::string F(const char* format, double wert) {
     char t[64];
     std::snprintf(t, sizeof t, format, wert);
@@ -134,16 +130,6 @@ int Meldung(TWindow* w, UINT text, UINT titel, UINT art) {
                       art);
 }
 
-int ProfilWert(const char* key) {
-    return int(GetPrivateProfileInt("Einstellungen", key, 0, kGebplanIni));
-}
-
-void ProfilWertSchreiben(const char* key, int wert) {
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%d", wert);
-    WritePrivateProfileString("Einstellungen", key, puffer, kGebplanIni);
-}
-
 // The catalogue files by catalogue index.
 const char* const kKatalogDateien[4] = {"fnst_din.dat", "fnst_qks.dat", "fnst_anw.dat",
                                         "fnst_bak.dat"};
@@ -155,7 +141,7 @@ TFensterEditorDienste& FensterEditorDienste() {
     return dienste;
 }
 
-const std::array<TFeLayoutEintrag, 18> kFensterLayout = {{
+const std::array<TEditorLayoutEintrag, 18> kFensterLayout = {{
     {IDC_FE_RAHMEN_TYP, {4, 3, 430, 151}, FE_BREITER},
     {IDC_FE_RAHMEN_LISTE, {4, 154, 368, 234}, FE_BREITER | FE_HOEHER},
     {IDC_FE_KEINE, {10, 168, 310, 176}, FE_BREITER},
@@ -206,7 +192,7 @@ void FensterEditorVorlagenRegistrieren() {
 
 TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, TRFenster* typ,
                                                    TPFenster* platziert)
-    : TDialog(parent, (FensterEditorVorlagenRegistrieren(), resId)), Fenster(typ),
+    : TEditorDialog(parent, (FensterEditorVorlagenRegistrieren(), resId)), Fenster(typ),
       schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
     for (int id : {IDC_FE_RAHMEN_TYP, IDC_FE_RAHMEN_LISTE, IDC_FE_RAHMEN_PF}) {
         new TGroupBox(this, id);
@@ -291,10 +277,6 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
 
 TFensterBearbeitenDialog::~TFensterBearbeitenDialog() = default;
 
-TControl* TFensterBearbeitenDialog::Steuer(int id) const {
-    return dynamic_cast<TControl*>(ChildWithId(id));
-}
-
 std::string TFensterBearbeitenDialog::Text(int id) const {
     const TControl* s = Steuer(id);
     return s ? s->GetWindowTextString() : std::string();
@@ -309,10 +291,6 @@ void TFensterBearbeitenDialog::TextSetzen(int id, const char* text) {
 bool TFensterBearbeitenDialog::HatFokus(int id) const {
     const TControl* s = Steuer(id);
     return s && s->HasFocus();
-}
-
-TProjekt* TFensterBearbeitenDialog::Variante() const {
-    return OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
 }
 
 void TFensterBearbeitenDialog::Zeigen(int id, bool an) {
@@ -331,11 +309,7 @@ std::string TFensterBearbeitenDialog::Titel() const {
 
 void TFensterBearbeitenDialog::SetupWindow() {
     TDialog::SetupWindow();
-    for (std::size_t i = 0; i < kFensterLayout.size(); ++i) {
-        TRect r = kFensterLayout[i].vorlage;
-        MapDialogRect(r);
-        Layout[i + 1] = r;
-    }
+    LayoutUmrechnen(kFensterLayout, Layout.data());
     Layout[0] = GrosseSchrift() ? TRect(0, 0, 890, 600) : TRect(0, 0, 660, 480);
     Beschaeftigt = 1;
 
@@ -404,45 +378,19 @@ void TFensterBearbeitenDialog::SetupWindow() {
         Steuer(IDC_FE_ORIENTIERUNG)->EnableWindow(false);
     }
     Beschaeftigt = 0;
-
-    layoutBereit_ = true;
-    const TRect c = GetClientRect();
-    if (c.Width() > 0) {
-        Layouten(c.Width(), c.Height());
-    }
+    LayoutFreigeben();
 }
 
 void TFensterBearbeitenDialog::Layouten(int cx, int cy) {
-    if (!layoutBereit_) {
+    if (!LayoutBereit()) {
         return;
     }
     for (int id : {IDOK, IDCANCEL, IDHELP}) {
         Steuer(id)->ShowWindow(SW_HIDE);
     }
-    for (std::size_t i = 0; i < kFensterLayout.size(); ++i) {
-        TWindow* s = ChildWithId(kFensterLayout[i].id);
-        if (!s) {
-            continue;
-        }
-        TRect r = FensterLayoutRechteck(Layout[i + 1], kFensterLayout[i].mitgang, cx, cy,
-                                        GrosseSchrift());
-        // A drop-down combo box's rectangle includes its open list; the box is one line high.
-        if (dynamic_cast<TComboBox*>(s)) {
-            TRect zeile(0, 0, 0, 13);
-            MapDialogRect(zeile);
-            r.bottom = r.top + zeile.bottom;
-        }
-        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    LayoutAnwenden(kFensterLayout, Layout.data(), FensterLayoutRechteck, cx, cy);
     for (int id : {IDOK, IDCANCEL, IDHELP}) {
         Steuer(id)->ShowWindow(SW_SHOW);
-    }
-}
-
-void TFensterBearbeitenDialog::EvSize(UINT sizeType, const TSize& size) {
-    TDialog::EvSize(sizeType, size);
-    if (sizeType != SIZE_MINIMIZED) {
-        Layouten(size.cx, size.cy);
     }
 }
 
@@ -1084,10 +1032,7 @@ void TFensterBearbeitenDialog::AusDatenbankEinfuegen() {
     if (ergebnis != 1) {
         return;
     }
-    neu.Verwendungen.Flush();
-    for (const TTypNummer& t : Fenster->Verwendungen) {
-        neu.Verwendungen.Add(t);
-    }
+    VerwendungenKopieren(neu.Verwendungen, Fenster->Verwendungen);
     neu.TypNummer = Fenster->TypNummer;
     std::memcpy(neu.Name, Fenster->Name, sizeof neu.Name);
     *Fenster = neu;
@@ -1161,10 +1106,7 @@ void TFensterBearbeitenDialog::ListeKlick() {
 }
 
 void TFensterBearbeitenDialog::ListeMenue() {
-    liste_->SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = menue_.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
-    }
+    KontextMenueZeigen(*liste_, menue_);
 }
 
 void TFensterBearbeitenDialog::CmHilfe() {
@@ -1280,33 +1222,12 @@ bool TFensterBearbeitenDialog::CanClose() {
         return KatalogSchreiben();
     }
     // No: the type and its placed windows go back to the restore copies.
-    Sicherung->Verwendungen.Flush();
-    for (const TTypNummer& t : Fenster->Verwendungen) {
-        Sicherung->Verwendungen.Add(t);
-    }
+    VerwendungenKopieren(Sicherung->Verwendungen, Fenster->Verwendungen);
     std::vector<TPFenster*> zurueck;
     if (v) {
-        for (const TTypNummer& t : Sicherung->Verwendungen) {
-            TPFenster* aktuell = v->PFensterSuchen(t.Nummer);
-            TPFenster* kopie = nullptr;
-            for (TPFenster* k : PFSicherungen) {
-                if (k->Nummer == t.Nummer) {
-                    kopie = k;
-                }
-            }
-            if (!aktuell || !kopie) {
-                continue;
-            }
-            kopie->Traeger = aktuell->Traeger;
-            kopie->Einbauten.Flush();
-            for (const TTypNummer& e : aktuell->Einbauten) {
-                kopie->Einbauten.Add(e);
-            }
-            TRFenster* typ = aktuell->Typ;
-            *aktuell = *kopie;
-            aktuell->Typ = typ;
-            zurueck.push_back(aktuell);
-        }
+        PlatzierteZuruecksetzen(
+            Sicherung->Verwendungen, PFSicherungen, [v](int n) { return v->PFensterSuchen(n); },
+            [&zurueck](TPFenster* pf) { zurueck.push_back(pf); });
     }
     *Fenster = *Sicherung;
     // The restored gross areas reach the hosts and the envelope.
@@ -1366,33 +1287,12 @@ bool TFensterBearbeitenDialog::Find(TEreignis& e) {
 // ---- The frame ----
 
 TFensterWindow::TFensterWindow(TMDIClient& client, const char* title, TWindow* clientWnd)
-    : TMDIChild(client, title, clientWnd) {
-    const bool gross = GrosseSchrift();
-    const int bildschirm = GetSystemMetrics(SM_CXSCREEN);
-    if ((gross && bildschirm < 1100) || (!gross && bildschirm < 1000)) {
-        Attr.Style |= WS_MAXIMIZE;
-    }
-    Breite = ProfilWert("FensterWindowX");
-    Hoehe = ProfilWert("FensterWindowY");
-    if (Breite == 0 || Hoehe == 0) {
-        Breite = gross ? 890 : 660;
-        Hoehe = gross ? 600 : 480;
-    }
+    : TEditorRahmen(client, title, clientWnd,
+                    {"FensterWindowX", "FensterWindowY", TSize(660, 480), TSize(890, 600)},
+                    FensterWindows) {
+    // The window editor opens at the client's top left corner.
     Attr.X = 0;
     Attr.Y = 0;
-    Attr.W = Breite;
-    Attr.H = Hoehe;
-    SetMindestgroesse(gross ? TSize(890, 600) : TSize(660, 480));
-}
-
-TFensterWindow::~TFensterWindow() {
-    TRect r(0, 0, Breite, Hoehe);
-    if (IsWindow()) {
-        r = GetNormalRect();
-    }
-    ProfilWertSchreiben("FensterWindowX", r.Width());
-    ProfilWertSchreiben("FensterWindowY", r.Height());
-    std::erase(FensterWindows, static_cast<TWindow*>(this));
 }
 
 LRESULT TFensterWindow::EvProjektAenderung(WPARAM, LPARAM quelle) {
@@ -1406,26 +1306,7 @@ LRESULT TFensterWindow::EvProjektAenderung(WPARAM, LPARAM quelle) {
     return 0;
 }
 
-void TFensterWindow::EvMDIActivate(HWND aktiviert, HWND deaktiviert) {
-    TMDIChild::EvMDIActivate(aktiviert, deaktiviert);
-    if (aktiviert != GetHandle()) {
-        return;
-    }
-    if (StatusZeile) {
-        if (OffenesProjekt) {
-            const std::string datei = LadeText(7062) + ": " + OffenesProjekt->GetFileName(1);
-            StatusZeile->SetFeldText(StatusZeile->ProjektFeld, datei.c_str());
-            StatusZeile->SetFeldText(
-                StatusZeile->VarianteFeld,
-                OffenesProjekt->AktuellesProjekt ? OffenesProjekt->AktuellesProjekt->Name : "");
-            StatusZeile->SetFeldText(StatusZeile->GeaendertFeld,
-                                     LadeText(ProjektGeaendert ? 7061 : 7073).c_str());
-        } else {
-            StatusZeile->SetFeldText(StatusZeile->ProjektFeld, LadeText(7074).c_str());
-            StatusZeile->SetFeldText(StatusZeile->VarianteFeld, "");
-            StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, LadeText(7073).c_str());
-        }
-    }
+void TFensterWindow::Aktiviert() {
     if (Dialog && Dialog->ProjektModus && Dialog->IsWindow()) {
         Dialog->Aktualisieren = 1;
         Dialog->ProjektfensterAktualisieren();
@@ -1436,7 +1317,7 @@ void TFensterWindow::EvMDIActivate(HWND aktiviert, HWND deaktiviert) {
 bool TFensterWindow::Find(TEreignis& e) {
     static const TAntworten<TFensterWindow> tabelle = TAntworten<TFensterWindow>().Nachricht(
         WM_PROJEKTAENDERUNG, &TFensterWindow::EvProjektAenderung);
-    return tabelle.Suchen(this, e) || TMDIChild::Find(e);
+    return tabelle.Suchen(this, e) || TEditorRahmen::Find(e);
 }
 
 TFensterWindow* FensterEditorOeffnen(TMDIClient& client, TRFenster* typ, TPFenster* platziert,

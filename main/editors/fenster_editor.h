@@ -7,6 +7,7 @@
 #pragma once
 
 #include "main/editors/editor_dienste.h"
+#include "main/editors/editor_gemeinsam.h"
 #include "main/editors/fenster_editor_dienste.h"
 #include "main/editors/fenster_uwert.h"
 #include "platform/baumliste/sfttree.h"
@@ -98,18 +99,13 @@ enum TFeMitgang : unsigned {
     FE_RECHTS = 4,  // right by dx
     FE_RUNTER = 8,  // down by dy
 };
-struct TFeLayoutEintrag {
-    int id;
-    TRect vorlage; // dialog units: left, top, right, bottom
-    unsigned mitgang;
-};
 // Rectangles 1 to 18 of the layout.
-extern const std::array<TFeLayoutEintrag, 18> kFensterLayout;
+extern const std::array<TEditorLayoutEintrag, 18> kFensterLayout;
 // The place of a control (its converted rectangle) for a client area of cx x cy.
 TRect FensterLayoutRechteck(const TRect& umgerechnet, unsigned mitgang, int cx, int cy,
                             bool grosseSchrift);
 
-class TFensterBearbeitenDialog : public TDialog {
+class TFensterBearbeitenDialog : public TEditorDialog {
 public:
     TFensterBearbeitenDialog(TWindow* parent, int resId, TRFenster* typ, TPFenster* platziert);
     ~TFensterBearbeitenDialog() override;
@@ -134,7 +130,6 @@ public:
     std::array<TRect, 19> Layout{};
 
     TSftTree* Liste() const { return liste_; }
-    TControl* Steuer(int id) const;
     std::string Text(int id) const;
     void TextSetzen(int id, const char* text);
     // Whether the control has the focus; the number handler reads only such controls.
@@ -189,15 +184,13 @@ public:
     void ListeMenue();
 
     // Places the controls for a client area of cx x cy.
-    void Layouten(int cx, int cy);
+    void Layouten(int cx, int cy) override;
 
 protected:
     bool Find(TEreignis& e) override;
     void SetupWindow() override;
-    void EvSize(UINT sizeType, const TSize& size) override;
 
 private:
-    TProjekt* Variante() const;
     // After a change made through the editor: modified, recomputed and announced, the list
     // refilled; nothing while busy or refreshing.
     void Veraendert();
@@ -212,23 +205,20 @@ private:
     TSftTree* liste_;
     TFont schrift_;
     TMenu menue_;
-    bool layoutBereit_ = false;
 };
 
-class TFensterWindow : public TMDIChild {
+class TFensterWindow : public TEditorRahmen {
 public:
     TFensterWindow(TMDIClient& client, const char* title, TWindow* clientWnd);
-    ~TFensterWindow() override;
 
     TFensterBearbeitenDialog* Dialog = nullptr;
-    int Breite = 0;
-    int Hoehe = 0;
 
     LRESULT EvProjektAenderung(WPARAM, LPARAM);
 
 protected:
     bool Find(TEreignis& e) override;
-    void EvMDIActivate(HWND aktiviert, HWND deaktiviert) override;
+    // An editor in project mode refreshes its list of placed windows.
+    void Aktiviert() override;
 };
 
 // Opens the editor of the type, or brings the open one to the top: the steps every opener
