@@ -121,35 +121,35 @@ const TMenueVorlage kWahlMenue[] = {
 
 // The controls of the right column and the list, as both windows move them.
 const std::vector<TKatalogLayout> kKatalogLayout = {
-    {601, {5, 2, 290, 18}, true, false, false},
-    {602, {125, 23, 290, 122}, true, false, false},
-    {603, {5, 125, 290, 143}, true, false, false},
-    {604, {5, 145, 292, 252}, true, true, false},
-    {IDC_BK_LISTE, {5, 150, 290, 248}, true, true, false},
-    {IDOK, {300, 17, 352, 33}, false, false, true},
-    {IDHELP, {300, 33, 352, 49}, false, false, true},
-    {IDC_BK_SUCHEN, {300, 110, 352, 126}, false, false, true},
-    {IDC_BK_INFO, {300, 142, 352, 158}, false, false, true},
-    {IDC_BK_EINFUEGEN, {300, 184, 352, 200}, false, false, true},
-    {IDC_BK_AENDERN, {300, 200, 352, 216}, false, false, true},
-    {IDC_BK_KOPIEREN, {300, 216, 352, 232}, false, false, true},
-    {IDC_BK_LOESCHEN, {300, 232, 352, 248}, false, false, true},
+    {601, {5, 2, 290, 18}, 0, 1, false, false},
+    {602, {125, 23, 290, 122}, 0, 1, false, false},
+    {603, {5, 125, 290, 143}, 0, 1, false, false},
+    {604, {5, 145, 292, 252}, 0, 1, true, false},
+    {IDC_BK_LISTE, {5, 150, 290, 248}, 0, 1, true, false},
+    {IDOK, {300, 17, 352, 33}, 1, 0, false, false},
+    {IDHELP, {300, 33, 352, 49}, 1, 0, false, false},
+    {IDC_BK_SUCHEN, {300, 110, 352, 126}, 1, 0, false, false},
+    {IDC_BK_INFO, {300, 142, 352, 158}, 1, 0, false, false},
+    {IDC_BK_EINFUEGEN, {300, 184, 352, 200}, 1, 0, false, false},
+    {IDC_BK_AENDERN, {300, 200, 352, 216}, 1, 0, false, false},
+    {IDC_BK_KOPIEREN, {300, 216, 352, 232}, 1, 0, false, false},
+    {IDC_BK_LOESCHEN, {300, 232, 352, 248}, 1, 0, false, false},
 };
 const std::vector<TKatalogLayout> kWahlLayout = {
-    {601, {5, 2, 290, 18}, true, false, false},
-    {602, {125, 23, 290, 122}, true, false, false},
-    {603, {5, 125, 290, 143}, true, false, false},
-    {604, {5, 145, 294, 252}, true, true, false},
-    {IDC_BK_LISTE, {9, 152, 291, 248}, true, true, false},
-    {IDOK, {300, 17, 352, 33}, false, false, true},
-    {IDHELP, {300, 33, 352, 49}, false, false, true},
-    {IDC_BK_SUCHEN, {300, 110, 352, 126}, false, false, true},
-    {IDC_BK_INFO, {300, 150, 352, 166}, false, false, true},
-    {IDC_BK_ERSETZEN, {300, 220, 352, 236}, false, false, true},
-    {IDC_BK_EINFUEGEN, {300, 236, 352, 252}, false, false, true},
-    {IDC_BK_TEXT_IN, {306, 191, 343, 199}, false, false, true},
-    {IDC_BK_TEXT_SCHICHT, {306, 199, 343, 207}, false, false, true},
-    {IDC_BK_TEXT_AUFBAU, {306, 209, 343, 217}, false, false, true},
+    {601, {5, 2, 290, 18}, 0, 1, false, false},
+    {602, {125, 23, 290, 122}, 0, 1, false, false},
+    {603, {5, 125, 290, 143}, 0, 1, false, false},
+    {604, {5, 145, 294, 252}, 0, 1, true, false},
+    {IDC_BK_LISTE, {9, 152, 291, 248}, 0, 1, true, false},
+    {IDOK, {300, 17, 352, 33}, 1, 0, false, false},
+    {IDHELP, {300, 33, 352, 49}, 1, 0, false, false},
+    {IDC_BK_SUCHEN, {300, 110, 352, 126}, 1, 0, false, false},
+    {IDC_BK_INFO, {300, 150, 352, 166}, 1, 0, false, false},
+    {IDC_BK_ERSETZEN, {300, 220, 352, 236}, 1, 0, false, false},
+    {IDC_BK_EINFUEGEN, {300, 236, 352, 252}, 1, 0, false, false},
+    {IDC_BK_TEXT_IN, {306, 191, 343, 199}, 1, 0, false, false},
+    {IDC_BK_TEXT_SCHICHT, {306, 199, 343, 207}, 1, 0, false, false},
+    {IDC_BK_TEXT_AUFBAU, {306, 209, 343, 217}, 1, 0, false, false},
 };
 
 // The criterion edits and their reset texts.
@@ -166,31 +166,10 @@ const int kKriterienEdits[] = {IDC_BK_HERSTELLER, IDC_BK_NAME,      IDC_BK_LAMBD
 
 const int kDatenbankKnoepfe[] = {IDC_BK_DIN, IDC_BK_QKS, IDC_BK_ANWENDER, IDC_BK_ALT};
 
-int Meldung(TWindow* w, UINT text, UINT titel, UINT art = MB_OK | MB_ICONWARNING) {
-    return MessageBox(w ? w->GetHandle() : nullptr, LadeText(text).c_str(), LadeText(titel).c_str(),
-                      art);
-}
-
 int MeldungMitZahl(TWindow* w, UINT text, int zahl, UINT titel, UINT art) {
     char puffer[400];
     std::snprintf(puffer, sizeof puffer, LadeText(text).c_str(), zahl);
     return MessageBox(w ? w->GetHandle() : nullptr, puffer, LadeText(titel).c_str(), art);
-}
-
-bool Geprueft(const TWindow* w, int id) {
-    auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id));
-    return c && c->GetCheck() == BF_CHECKED;
-}
-
-void Pruefen(TWindow* w, int id, bool an) {
-    if (auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id))) {
-        c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);
-    }
-}
-
-std::string EditText(const TWindow* w, int id) {
-    auto* e = dynamic_cast<TEdit*>(w->ChildWithId(id));
-    return e ? e->GetTextString() : std::string();
 }
 
 TDateiWindow*& WahlFensterPlatz() {
@@ -212,7 +191,7 @@ void BaustoffKatalogVorlagenRegistrieren() {
 TBaustoffBasisDialog::TBaustoffBasisDialog(TWindow* parent, int resId,
                                            const char* rechteckSchluessel)
     : TDateiDialog(parent, (BaustoffKatalogVorlagenRegistrieren(), resId)),
-      RechteckSchluessel(rechteckSchluessel), schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
+      RechteckSchluessel(rechteckSchluessel) {
     new TGroupBox(this, 601);
     new TGroupBox(this, 602);
     new TGroupBox(this, 603);
@@ -250,10 +229,6 @@ TBaustoffBasisDialog::TBaustoffBasisDialog(TWindow* parent, int resId,
 
 TBaustoffBasisDialog::~TBaustoffBasisDialog() = default;
 
-TControl* TBaustoffBasisDialog::Steuer(int id) const {
-    return dynamic_cast<TControl*>(ChildWithId(id));
-}
-
 TBaustoffDatei* TBaustoffBasisDialog::Katalog() const {
     return BaustoffKatalog;
 }
@@ -268,30 +243,24 @@ TBaustoffKriterien TBaustoffBasisDialog::Kriterien() const {
     TBaustoffKriterien k;
     k.datenbank = GewaehlteDatenbank();
     k.gruppe = GewaehlteGruppe();
-    k.herstellerAn = Geprueft(this, IDC_BK_HERSTELLER_AN);
-    k.hersteller = EditText(this, IDC_BK_HERSTELLER);
-    k.nameAn = Geprueft(this, IDC_BK_NAME_AN);
-    k.name = EditText(this, IDC_BK_NAME);
-    k.lambdaAn = Geprueft(this, IDC_BK_LAMBDA_AN);
-    k.lambdaMin = EditText(this, IDC_BK_LAMBDA_MIN);
-    k.lambdaMax = EditText(this, IDC_BK_LAMBDA_MAX);
-    k.muAn = Geprueft(this, IDC_BK_MU_AN);
-    k.muMin = EditText(this, IDC_BK_MU_MIN);
-    k.muMax = EditText(this, IDC_BK_MU_MAX);
-    k.dichteAn = Geprueft(this, IDC_BK_DICHTE_AN);
-    k.dichteMin = EditText(this, IDC_BK_DICHTE_MIN);
-    k.dichteMax = EditText(this, IDC_BK_DICHTE_MAX);
+    k.herstellerAn = Geprueft(IDC_BK_HERSTELLER_AN);
+    k.hersteller = EditText(IDC_BK_HERSTELLER);
+    k.nameAn = Geprueft(IDC_BK_NAME_AN);
+    k.name = EditText(IDC_BK_NAME);
+    k.lambdaAn = Geprueft(IDC_BK_LAMBDA_AN);
+    k.lambdaMin = EditText(IDC_BK_LAMBDA_MIN);
+    k.lambdaMax = EditText(IDC_BK_LAMBDA_MAX);
+    k.muAn = Geprueft(IDC_BK_MU_AN);
+    k.muMin = EditText(IDC_BK_MU_MIN);
+    k.muMax = EditText(IDC_BK_MU_MAX);
+    k.dichteAn = Geprueft(IDC_BK_DICHTE_AN);
+    k.dichteMin = EditText(IDC_BK_DICHTE_MIN);
+    k.dichteMax = EditText(IDC_BK_DICHTE_MAX);
     return k;
 }
 
 void TBaustoffBasisDialog::SetupWindow() {
-    TDialog::SetupWindow();
-    layout_.clear();
-    for (const TKatalogLayout& l : LayoutTabelle()) {
-        TRect r = l.vorlage;
-        MapDialogRect(r);
-        layout_.push_back(r);
-    }
+    TDateiDialog::SetupWindow();
 
     auto* gruppen = static_cast<TListBox*>(ChildWithId(IDC_BK_GRUPPEN));
     for (int g = 0; g < 14; ++g) {
@@ -300,23 +269,12 @@ void TBaustoffBasisDialog::SetupWindow() {
         gruppen->AddString(zeile);
     }
     gruppen->SetSelIndex(0);
-    for (int id :
-         {IDC_BK_HERSTELLER_AN, IDC_BK_NAME_AN, IDC_BK_LAMBDA_AN, IDC_BK_MU_AN, IDC_BK_DICHTE_AN}) {
-        Pruefen(this, id, false);
-    }
-    for (const auto* gruppe : {&kHerstellerEdits, &kNameEdits}) {
-        for (const auto& [id, text] : *gruppe) {
-            static_cast<TEdit*>(ChildWithId(id))->SetText(text);
-            ChildWithId(id)->EnableWindow(false);
-        }
-    }
-    for (const auto& [id, text] : {kLambdaEdits[0], kLambdaEdits[1], kMuEdits[0], kMuEdits[1],
-                                   kDichteEdits[0], kDichteEdits[1]}) {
-        static_cast<TEdit*>(ChildWithId(id))->SetText(text);
-        ChildWithId(id)->EnableWindow(false);
-    }
-    Pruefen(this, IDC_BK_STANDARD, true);
-    Pruefen(this, IDC_BK_ALPHABET, false);
+    KriterienZuruecksetzen(
+        {IDC_BK_HERSTELLER_AN, IDC_BK_NAME_AN, IDC_BK_LAMBDA_AN, IDC_BK_MU_AN, IDC_BK_DICHTE_AN},
+        {kHerstellerEdits[0], kNameEdits[0], kLambdaEdits[0], kLambdaEdits[1], kMuEdits[0],
+         kMuEdits[1], kDichteEdits[0], kDichteEdits[1]});
+    Pruefen(IDC_BK_STANDARD, true);
+    Pruefen(IDC_BK_ALPHABET, false);
 
     const std::string titel[10] = {LadeText(7085),
                                    LadeText(7089),
@@ -334,47 +292,8 @@ void TBaustoffBasisDialog::SetupWindow() {
         spalten[i] = {breiten[i], i < 2 ? BL_LINKS : BL_RECHTS, 0, titel[i].c_str()};
     }
     liste_->SpaltenSetzen(spalten, 10);
-    liste_->ZeilenkopfBreite(0);
-    liste_->SchriftSetzen(schrift_);
-    liste_->KopfschriftSetzen(schrift_);
-    liste_->Mehrfachauswahl(true);
-    TBaumFarben farben = liste_->Farben();
-    farben.hintergrund = 0xFFFFFF;
-    liste_->FarbenSetzen(farben);
+    ListeEinrichten(*liste_);
     layoutBereit_ = true;
-}
-
-void TBaustoffBasisDialog::Layouten(int w, int h) {
-    if (!layoutBereit_) {
-        return;
-    }
-    const TSize d = KatalogWachstum(w, h, KatalogGrosseSchrift());
-    const auto& tabelle = LayoutTabelle();
-    for (std::size_t i = 0; i < tabelle.size() && i < layout_.size(); ++i) {
-        TWindow* s = ChildWithId(tabelle[i].id);
-        if (!s) {
-            continue;
-        }
-        TRect r = layout_[i];
-        if (tabelle[i].breiter) {
-            r.right += d.cx;
-        }
-        if (tabelle[i].hoeher) {
-            r.bottom += d.cy;
-        }
-        if (tabelle[i].rechts) {
-            r.left += d.cx;
-            r.right += d.cx;
-        }
-        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-void TBaustoffBasisDialog::EvSize(UINT sizeType, const TSize& size) {
-    TDialog::EvSize(sizeType, size);
-    if (sizeType != SIZE_MINIMIZED) {
-        Layouten(size.cx, size.cy);
-    }
 }
 
 bool TBaustoffBasisDialog::FilterErfuellt(const TBaustoff* b) {
@@ -382,104 +301,20 @@ bool TBaustoffBasisDialog::FilterErfuellt(const TBaustoff* b) {
 }
 
 void TBaustoffBasisDialog::ListeFuellen() {
-    liste_->AlleLoeschen();
-    Angezeigt.clear();
-    TBaustoffDatei* katalog = Katalog();
-    int gemerkt = -1;
-    auto zeile = [&](TBaustoff* b) {
-        if (!FilterErfuellt(b)) {
-            return;
-        }
-        const auto zellen = BaustoffZellen(*b);
-        std::string text = zellen[0];
-        for (int i = 1; i < 10; ++i) {
-            text += '\t';
-            text += zellen[i];
-        }
-        liste_->ZeileEinfuegen(-1, text.c_str());
-        Angezeigt.push_back(b->Schluessel);
-        if (b->Schluessel == AktuellerSchluessel) {
-            gemerkt = int(Angezeigt.size()) - 1;
-        }
-    };
-    if (katalog) {
-        if (Geprueft(this, IDC_BK_STANDARD)) {
-            for (TBaustoff* b : katalog->Liste) {
-                zeile(b);
-            }
-        } else {
-            for (const TBSZeiger& z : katalog->Namensliste) {
-                zeile(z.Zeiger);
-            }
-        }
-    }
-    liste_->ZeileEinfuegen(-1, "");
-    const int r = gemerkt >= 0 ? gemerkt : 0;
-    liste_->Auswaehlen(r);
-    liste_->CaretSetzen(r);
-    liste_->ZeileZeigen(r);
+    KatalogZeilenFuellen(
+        *liste_, Katalog(), Geprueft(IDC_BK_STANDARD), Angezeigt, AktuellerSchluessel,
+        [this](TBaustoff* b) { return FilterErfuellt(b); }, BaustoffZellen);
     AuswahlAktualisieren();
 }
 
 void TBaustoffBasisDialog::AuswahlAktualisieren() {
-    Gewaehlt.clear();
-    const std::vector<int> zeilen = liste_->AusgewaehlteZeilen();
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < Angezeigt.size() && j < zeilen.size(); ++i) {
-        AktuellerSchluessel = Angezeigt[i];
-        if (int(i) != zeilen[j]) {
-            continue;
-        }
-        ++j;
-        const TBaustoffSchluessel k = Angezeigt[i];
-        if (TBaustoff* b = Katalog() ? Katalog()->Liste.FirstThat(
-                                           [&](const TBaustoff& m) { return m.Schluessel == k; })
-                                     : nullptr) {
-            Gewaehlt.push_back(b);
-        }
-    }
-    if (Gewaehlt.size() < zeilen.size()) {
-        AktuellerSchluessel = EinfuegeSchluessel(GewaehlteGruppe(), Angezeigt);
-    }
+    KatalogAuswahlLesen(*liste_, Katalog(), Angezeigt, Gewaehlt, AktuellerSchluessel,
+                        [this] { return EinfuegeSchluessel(GewaehlteGruppe(), Angezeigt); });
 }
 
-void TBaustoffBasisDialog::CmOk() {
-    if (auto* rahmen = dynamic_cast<TMDIChild*>(Rahmen)) {
-        rahmen->Schliessen();
-    } else {
-        TDateiDialog::CmOk();
-    }
-}
-
-bool TBaustoffBasisDialog::CanClose() {
-    return TDateiDialog::CanClose();
-}
-
-void TBaustoffBasisDialog::RechtsAusrichten(int breite, int, const TRect* rechtecke, int index,
-                                            int rand, TRect& ergebnis) {
-    const TRect& r = rechtecke[index];
-    ergebnis.right = breite - rand;
-    ergebnis.left = ergebnis.right - r.Width();
-    ergebnis.top = r.top;
-    ergebnis.bottom = r.bottom;
-}
-
-void TBaustoffBasisDialog::Kriterium(int check,
-                                     std::initializer_list<std::pair<int, const char*>> edits) {
-    const bool an = Geprueft(this, check);
-    for (const auto& [id, text] : edits) {
-        auto* e = static_cast<TEdit*>(ChildWithId(id));
-        if (an) {
-            e->EnableWindow(true);
-        } else {
-            e->Clear();
-            e->SetText(text);
-            e->EnableWindow(false);
-        }
-    }
-    if (!an) {
-        ListeFuellen();
-    }
+void TBaustoffBasisDialog::EinstellungenSchreiben() {
+    const std::string spalten = RechteckSchluessel + "Sp";
+    TDateiDialog::EinstellungenSchreiben(spalten.c_str(), 10, RechteckSchluessel.c_str());
 }
 
 void TBaustoffBasisDialog::KriteriumHersteller() {
@@ -498,24 +333,9 @@ void TBaustoffBasisDialog::KriteriumDichte() {
     Kriterium(IDC_BK_DICHTE_AN, {kDichteEdits[0], kDichteEdits[1]});
 }
 
-void TBaustoffBasisDialog::SuchenStandard() {
-    SendMessage(DM_SETDEFID, IDC_BK_SUCHEN);
-}
-
-void TBaustoffBasisDialog::SuchenAus() {
-    SendMessage(DM_SETDEFID, IDOK);
-}
-
-void TBaustoffBasisDialog::Popup(TMenu& menue) {
-    liste_->SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = menue.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
-    }
-}
-
 void TBaustoffBasisDialog::BaustoffInformationen() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7502, 7507);
+        Meldung(7502, 7507);
         return;
     }
     const std::vector<TBaustoff*> folge = Gewaehlt;
@@ -576,7 +396,7 @@ const std::vector<TKatalogLayout>& TBaustoffDialog::LayoutTabelle() const {
 
 int TBaustoffDialog::GewaehlteDatenbank() const {
     for (int i = 0; i < 4; ++i) {
-        if (Geprueft(this, kDatenbankKnoepfe[i])) {
+        if (Geprueft(kDatenbankKnoepfe[i])) {
             return i;
         }
     }
@@ -591,13 +411,9 @@ bool TBaustoffDialog::FilterErfuellt(const TBaustoff* b) {
 
 void TBaustoffDialog::SetupWindow() {
     TBaustoffBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0) {
-        for (int i = 0; i < 10; ++i) {
-            liste_->SpaltenbreiteSetzen(i, Spaltenbreiten[i]);
-        }
-    }
+    SpaltenbreitenAnwenden(Spaltenbreiten.data(), 10);
     for (int i = 0; i < 4; ++i) {
-        Pruefen(this, kDatenbankKnoepfe[i], i == 0);
+        Pruefen(kDatenbankKnoepfe[i], i == 0);
     }
     ListeFuellen();
     for (int id : {IDC_BK_EINFUEGEN, IDC_BK_AENDERN, IDC_BK_LOESCHEN}) {
@@ -611,14 +427,7 @@ void TBaustoffDialog::SetupWindow() {
 
 bool TBaustoffDialog::CanClose() {
     // The widths of the columns and the dialog's screen rectangle for the next opening.
-    std::vector<int> breiten = liste_->Spaltenbreiten();
-    breiten.resize(10, 0);
-    char puffer[kProfilWertLaenge];
-    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), 10);
-    const std::string spalten = RechteckSchluessel + "Sp";
-    WritePrivateProfileString("Einstellungen", spalten.c_str(), puffer, kGebplanIni);
-    ProfileMakeRectangle(puffer, GetWindowRect());
-    WritePrivateProfileString("Einstellungen", RechteckSchluessel.c_str(), puffer, kGebplanIni);
+    EinstellungenSchreiben();
     return TBaustoffBasisDialog::CanClose();
 }
 
@@ -632,7 +441,7 @@ void TBaustoffDialog::DatumSetzen(TBaustoff& b) {
 
 void TBaustoffDialog::BaustoffEinfuegen() {
     if (liste_->AusgewaehlteZeilen().size() != 1) {
-        Meldung(this, 7491, 7269);
+        Meldung(7491, 7269);
         return;
     }
     auto* b = new TBaustoff;
@@ -652,7 +461,7 @@ void TBaustoffDialog::BaustoffEinfuegen() {
     }
     if (!Katalog() || !Katalog()->Einfuegen(b)) {
         // The catalogue did not take it: it stays ours.
-        Meldung(this, 7492, 7269);
+        Meldung(7492, 7269);
         delete b;
         return;
     }
@@ -661,7 +470,7 @@ void TBaustoffDialog::BaustoffEinfuegen() {
 
 void TBaustoffDialog::BaustoffKopieren() {
     if (liste_->AusgewaehlteZeilen().size() != 1 || Gewaehlt.size() != 1 || !Katalog()) {
-        Meldung(this, 7493, 7270);
+        Meldung(7493, 7270);
         return;
     }
     const TBaustoff* quelle = Gewaehlt[0];
@@ -680,7 +489,7 @@ void TBaustoffDialog::BaustoffKopieren() {
         ++kopie->Schluessel.Nummer;
         AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie)) {
-            Meldung(this, 7492, 7269);
+            Meldung(7492, 7269);
             delete kopie;
             return;
         }
@@ -695,9 +504,9 @@ void TBaustoffDialog::BaustoffKopieren() {
         kopie->Schluessel.Untergruppe = 0;
         kopie->Schluessel.Nummer = int16_t(Katalog()->Liste.GetItemsInContainer());
         if (Katalog()->Einfuegen(kopie)) {
-            Meldung(this, 7438, 7437);
+            Meldung(7438, 7437);
         } else {
-            Meldung(this, 7439, 7437);
+            Meldung(7439, 7437);
             delete kopie;
         }
         break;
@@ -709,11 +518,11 @@ void TBaustoffDialog::BaustoffKopieren() {
 
 void TBaustoffDialog::BaustoffAendern() {
     if (liste_->AusgewaehlteZeilen().size() != 1 || Gewaehlt.size() != 1 || !Katalog()) {
-        Meldung(this, 7494, 7271);
+        Meldung(7494, 7271);
         return;
     }
     if (AktuellerSchluessel.Datenbank < 0) {
-        Meldung(this, 7496, 7495);
+        Meldung(7496, 7495);
         return;
     }
     TBaustoff* material = Gewaehlt[0];
@@ -735,14 +544,14 @@ void TBaustoffDialog::BaustoffAendern() {
     }
     Katalog()->Namensliste.Add(TBSZeiger(material));
     if (!gespeichert) {
-        Meldung(this, 7359, 7437);
+        Meldung(7359, 7437);
     }
     ListeFuellen();
 }
 
 void TBaustoffDialog::BaustoffeLoeschen() {
     if (Gewaehlt.empty() || !Katalog()) {
-        Meldung(this, 7502, 7500);
+        Meldung(7502, 7500);
         return;
     }
     if (MeldungMitZahl(this, 7503, int(Gewaehlt.size()), 7500, MB_OKCANCEL | MB_ICONWARNING) !=
@@ -755,7 +564,7 @@ void TBaustoffDialog::BaustoffeLoeschen() {
         liste.Add(b);
     }
     if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank())) {
-        Meldung(this, 7501, 7500);
+        Meldung(7501, 7500);
         return;
     }
     Gewaehlt.clear();
@@ -788,7 +597,7 @@ void TBaustoffDialog::Doppelklick() {
 }
 
 void TBaustoffDialog::Menue() {
-    Popup(menue_);
+    Popup(menue_, *liste_);
 }
 
 void TBaustoffDialog::CmHilfe() {
@@ -864,11 +673,11 @@ const std::vector<TKatalogLayout>& TBaustoffWahlDialog::LayoutTabelle() const {
 }
 
 int TBaustoffWahlDialog::GewaehlteDatenbank() const {
-    if (Geprueft(this, IDC_BK_ALLE)) {
+    if (Geprueft(IDC_BK_ALLE)) {
         return -1;
     }
     for (int i = 0; i < 4; ++i) {
-        if (Geprueft(this, kDatenbankKnoepfe[i])) {
+        if (Geprueft(kDatenbankKnoepfe[i])) {
             return i;
         }
     }
@@ -883,14 +692,10 @@ bool TBaustoffWahlDialog::FilterErfuellt(const TBaustoff* b) {
 
 void TBaustoffWahlDialog::SetupWindow() {
     TBaustoffBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0) {
-        for (int i = 0; i < 10; ++i) {
-            liste_->SpaltenbreiteSetzen(i, Spaltenbreiten[i]);
-        }
-    }
-    Pruefen(this, IDC_BK_ALLE, true);
+    SpaltenbreitenAnwenden(Spaltenbreiten.data(), 10);
+    Pruefen(IDC_BK_ALLE, true);
     for (int id : kDatenbankKnoepfe) {
-        Pruefen(this, id, false);
+        Pruefen(id, false);
     }
     ListeFuellen();
     const TRect c = GetClientRect();
@@ -916,26 +721,19 @@ void TBaustoffWahlDialog::EvSize(UINT sizeType, const TSize& size) {
 }
 
 bool TBaustoffWahlDialog::CanClose() {
-    std::vector<int> breiten = liste_->Spaltenbreiten();
-    breiten.resize(10, 0);
-    char puffer[kProfilWertLaenge];
-    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), 10);
-    const std::string spalten = RechteckSchluessel + "Sp";
-    WritePrivateProfileString("Einstellungen", spalten.c_str(), puffer, kGebplanIni);
-    ProfileMakeRectangle(puffer, GetWindowRect());
-    WritePrivateProfileString("Einstellungen", RechteckSchluessel.c_str(), puffer, kGebplanIni);
+    EinstellungenSchreiben();
     return TBaustoffBasisDialog::CanClose();
 }
 
 void TBaustoffWahlDialog::SchichtUebernehmen(bool ersetzen) {
     const UINT titel = ersetzen ? 7509 : 7409;
     if (Gewaehlt.empty()) {
-        Meldung(this, 7502, titel);
+        Meldung(7502, titel);
         return;
     }
     const int editoren = int(BauteilWindows.size());
     if (editoren == 0) {
-        Meldung(this, ersetzen ? 7510 : 7508, titel);
+        Meldung(ersetzen ? 7510 : 7508, titel);
         return;
     }
     if (editoren > 1) {
@@ -967,15 +765,15 @@ void TBaustoffWahlDialog::SchichtUebernehmen(bool ersetzen) {
         lambdaNull = lambdaNull || b->Lambda == 0;
     }
     if (muNull) {
-        Meldung(this, 7401, 7106);
+        Meldung(7401, 7106);
     }
     if (lambdaNull) {
-        Meldung(this, 7402, 7106);
+        Meldung(7402, 7106);
     }
 }
 
 void TBaustoffWahlDialog::Menue() {
-    Popup(menue_);
+    Popup(menue_, *liste_);
 }
 
 void TBaustoffWahlDialog::CmHilfe() {

@@ -39,7 +39,7 @@ enum : int {
     IDC_BK_DICHTE_AN = 151,
     IDC_BK_DICHTE_MIN = 127,
     IDC_BK_DICHTE_MAX = 128,
-    IDC_BK_SUCHEN = 109,
+    IDC_BK_SUCHEN = IDC_KATALOG_SUCHEN,
     IDC_BK_STANDARD = 107,
     IDC_BK_ALPHABET = 108,
     IDC_BK_INFO = 111,
@@ -71,26 +71,12 @@ enum : UINT {
     CM_BW_ERSETZEN = 12103,
 };
 
-// A control that follows the dialog's size: its template rectangle (dialog units) and how.
-struct TKatalogLayout {
-    int id;
-    TRect vorlage;
-    bool breiter; // right edge + dx
-    bool hoeher;  // bottom + dy
-    bool rechts;  // moved right by dx
-};
-
 class TBaustoffBasisDialog : public TDateiDialog {
 public:
     TBaustoffBasisDialog(TWindow* parent, int resId, const char* spaltenSchluessel);
     ~TBaustoffBasisDialog() override;
 
     void ListeFuellen() override;
-    bool CanClose() override;
-    // The rectangle of size rechtecke[index] with its top and bottom whose right edge lies at
-    // breite - rand.
-    virtual void RechtsAusrichten(int breite, int, const TRect* rechtecke, int index, int rand,
-                                  TRect& ergebnis);
     virtual bool FilterErfuellt(const TBaustoff* b);
     void AuswahlAktualisieren();
 
@@ -99,9 +85,6 @@ public:
     // The catalogue index the database buttons choose; -1 for "Alle" or none.
     virtual int GewaehlteDatenbank() const { return -1; }
     int GewaehlteGruppe() const;
-
-    TSftTree* Liste() const { return liste_; }
-    TControl* Steuer(int id) const;
 
     // Shown keys in row order, chosen records (not owned), the current key.
     std::vector<TBaustoffSchluessel> Angezeigt;
@@ -112,34 +95,21 @@ public:
     std::string RechteckSchluessel;
 
     void BaustoffInformationen();
-    // "Schließen" closes the frame (the dialog goes with it).
-    void CmOk() override;
-    // Escape does not take the dialog out of its frame.
+    // Escape does not take the dialog out of its frame ("Schließen" closes the frame).
     void CmCancel() override {}
 
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    void EvSize(UINT sizeType, const TSize& size) override;
-    // The controls that move on resizing, in dialog units.
-    virtual const std::vector<TKatalogLayout>& LayoutTabelle() const = 0;
-    void Layouten(int w, int h);
     TBaustoffDatei* Katalog() const;
+    // The column widths and the window rectangle under RechteckSchluessel.
+    void EinstellungenSchreiben();
 
     void KriteriumHersteller();
     void KriteriumName();
     void KriteriumLambda();
     void KriteriumMu();
     void KriteriumDichte();
-    void Kriterium(int check, std::initializer_list<std::pair<int, const char*>> edits);
-    void SuchenStandard();
-    void SuchenAus();
-    void Popup(TMenu& menue);
-
-    TSftTree* liste_;
-    TFont schrift_;
-    std::vector<TRect> layout_;
-    bool layoutBereit_ = false;
 };
 
 class TBaustoffDialog : public TBaustoffBasisDialog {

@@ -145,7 +145,7 @@ const TMenueVorlage kZurueckMenue[] = {
         {IDC_BTK_INFO, {292, 131, 344, 147}, 1, 0, false, false},                                  \
         {IDOK, {292, 5, 344, 21}, 1, 0, false, false},
 
-const std::vector<TBtKatalogLayout> kKatalogLayout = {
+const std::vector<TKatalogLayout> kKatalogLayout = {
     KV_BAUTEIL_KOPF{IDHELP, {292, 21, 344, 37}, 1, 0, false, false},
     {505, {5, 130, 281, 253}, 0, 1, true, false},
     {IDC_BTK_LISTE, {9, 139, 277, 249}, 0, 1, true, false},
@@ -156,7 +156,7 @@ const std::vector<TBtKatalogLayout> kKatalogLayout = {
     {IDC_BTK_UMBENENNEN, {292, 216, 344, 232}, 1, 0, false, false},
     {IDC_BTK_AUSGABE, {292, 236, 344, 252}, 1, 0, false, false},
 };
-const std::vector<TBtKatalogLayout> kWahlLayout = {
+const std::vector<TKatalogLayout> kWahlLayout = {
     KV_BAUTEIL_KOPF{IDCANCEL, {292, 21, 344, 37}, 1, 0, false, false},
     {IDHELP, {292, 37, 344, 53}, 1, 0, false, false},
     {505, {5, 130, 160, 253}, 0, 2, true, false},
@@ -174,33 +174,6 @@ const std::pair<int, const char*> kDickeEdits[] = {{IDC_BTK_DICKE_MIN, "0.00"},
                                                    {IDC_BTK_DICKE_MAX, "9999"}};
 const int kKriterienEdits[] = {IDC_BTK_NAME, IDC_BTK_U_MIN, IDC_BTK_U_MAX, IDC_BTK_DICKE_MIN,
                                IDC_BTK_DICKE_MAX};
-
-int Meldung(TWindow* w, UINT text, UINT titel, UINT art = MB_OK | MB_ICONWARNING) {
-    return MessageBox(w ? w->GetHandle() : nullptr, LadeText(text).c_str(), LadeText(titel).c_str(),
-                      art);
-}
-
-bool Geprueft(const TWindow* w, int id) {
-    auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id));
-    return c && c->GetCheck() == BF_CHECKED;
-}
-
-void Pruefen(TWindow* w, int id, bool an) {
-    if (auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id))) {
-        c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);
-    }
-}
-
-std::string EditText(const TWindow* w, int id) {
-    auto* e = dynamic_cast<TEdit*>(w->ChildWithId(id));
-    return e ? e->GetTextString() : std::string();
-}
-
-void Freigeben(TWindow* w, int id, bool an) {
-    if (TWindow* s = w->ChildWithId(id)) {
-        s->EnableWindow(an);
-    }
-}
 
 std::string Titel(UINT text, const char* name) {
     char puffer[120];
@@ -268,8 +241,7 @@ void BauteilKatalogVorlagenRegistrieren() {
 // ---- TBauteilBasisDialog ----
 
 TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, int resId)
-    : TDateiDialog(parent, (BauteilKatalogVorlagenRegistrieren(), resId)),
-      schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
+    : TDateiDialog(parent, (BauteilKatalogVorlagenRegistrieren(), resId)) {
     for (int id : {501, 502, 503, 505}) {
         new TGroupBox(this, id);
     }
@@ -300,10 +272,6 @@ TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, int resId)
 
 TBauteilBasisDialog::~TBauteilBasisDialog() = default;
 
-TControl* TBauteilBasisDialog::Steuer(int id) const {
-    return dynamic_cast<TControl*>(ChildWithId(id));
-}
-
 TBauteilDatei* TBauteilBasisDialog::Katalog() const {
     return BauteilKatalog;
 }
@@ -322,40 +290,28 @@ TBauteilKriterien TBauteilBasisDialog::Kriterien() const {
     TBauteilKriterien k;
     k.datenbank = GewaehlteDatenbank();
     k.gruppe = GewaehlteGruppe();
-    k.nameAn = Geprueft(this, IDC_BTK_NAME_AN);
-    k.name = EditText(this, IDC_BTK_NAME);
-    k.uAn = Geprueft(this, IDC_BTK_U_AN);
-    k.uMin = EditText(this, IDC_BTK_U_MIN);
-    k.uMax = EditText(this, IDC_BTK_U_MAX);
-    k.dickeAn = Geprueft(this, IDC_BTK_DICKE_AN);
-    k.dickeMin = EditText(this, IDC_BTK_DICKE_MIN);
-    k.dickeMax = EditText(this, IDC_BTK_DICKE_MAX);
+    k.nameAn = Geprueft(IDC_BTK_NAME_AN);
+    k.name = EditText(IDC_BTK_NAME);
+    k.uAn = Geprueft(IDC_BTK_U_AN);
+    k.uMin = EditText(IDC_BTK_U_MIN);
+    k.uMax = EditText(IDC_BTK_U_MAX);
+    k.dickeAn = Geprueft(IDC_BTK_DICKE_AN);
+    k.dickeMin = EditText(IDC_BTK_DICKE_MIN);
+    k.dickeMax = EditText(IDC_BTK_DICKE_MAX);
     return k;
 }
 
 void TBauteilBasisDialog::SetupWindow() {
-    TDialog::SetupWindow();
-    layout_.clear();
-    for (const TBtKatalogLayout& l : LayoutTabelle()) {
-        TRect r = l.vorlage;
-        MapDialogRect(r);
-        layout_.push_back(r);
-    }
+    TDateiDialog::SetupWindow();
     auto* gruppen = static_cast<TListBox*>(ChildWithId(IDC_BTK_GRUPPEN));
     for (const std::string& e : BauteilGruppenEintraege()) {
         gruppen->AddString(e.c_str());
     }
     gruppen->SetSelIndex(0);
-    for (int id : {IDC_BTK_NAME_AN, IDC_BTK_U_AN, IDC_BTK_DICKE_AN}) {
-        Pruefen(this, id, false);
-    }
-    for (const auto& [id, text] :
-         {kNameEdits[0], kUEdits[0], kUEdits[1], kDickeEdits[0], kDickeEdits[1]}) {
-        static_cast<TEdit*>(ChildWithId(id))->SetText(text);
-        ChildWithId(id)->EnableWindow(false);
-    }
-    Pruefen(this, IDC_BTK_STANDARD, true);
-    Pruefen(this, IDC_BTK_ALPHABET, false);
+    KriterienZuruecksetzen({IDC_BTK_NAME_AN, IDC_BTK_U_AN, IDC_BTK_DICKE_AN},
+                           {kNameEdits[0], kUEdits[0], kUEdits[1], kDickeEdits[0], kDickeEdits[1]});
+    Pruefen(IDC_BTK_STANDARD, true);
+    Pruefen(IDC_BTK_ALPHABET, false);
 
     const std::string titel[3] = {LadeText(7086), LadeText(7180) + Utf8NachAnsi(" [W/m²K]"),
                                   LadeText(7350) + " [mm]"};
@@ -363,49 +319,8 @@ void TBauteilBasisDialog::SetupWindow() {
                                     {100, BL_RECHTS, 0, titel[1].c_str()},
                                     {-1, BL_RECHTS, 0, titel[2].c_str()}};
     liste_->SpaltenSetzen(spalten, 3);
-    liste_->ZeilenkopfBreite(0);
-    liste_->SchriftSetzen(schrift_);
-    liste_->KopfschriftSetzen(schrift_);
-    liste_->Mehrfachauswahl(true);
-    TBaumFarben farben = liste_->Farben();
-    farben.hintergrund = 0xFFFFFF;
-    liste_->FarbenSetzen(farben);
+    ListeEinrichten(*liste_);
     layoutBereit_ = true;
-}
-
-void TBauteilBasisDialog::Layouten(int w, int h) {
-    if (!layoutBereit_) {
-        return;
-    }
-    const TSize d = KatalogWachstum(w, h, KatalogGrosseSchrift());
-    const int halb = d.cx / 2;
-    const auto& tabelle = LayoutTabelle();
-    for (std::size_t i = 0; i < tabelle.size() && i < layout_.size(); ++i) {
-        TWindow* s = ChildWithId(tabelle[i].id);
-        if (!s) {
-            continue;
-        }
-        const TBtKatalogLayout& l = tabelle[i];
-        TRect r = layout_[i];
-        const int x = l.rechts == 1 ? d.cx : l.rechts == 2 ? halb : 0;
-        r.left += x;
-        r.right += x + (l.breiter == 1 ? d.cx : l.breiter == 2 ? halb : 0);
-        if (l.hoeher) {
-            r.bottom += d.cy;
-        }
-        if (l.runter) {
-            r.top += d.cy / 2;
-            r.bottom += d.cy / 2;
-        }
-        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-void TBauteilBasisDialog::EvSize(UINT sizeType, const TSize& size) {
-    TDialog::EvSize(sizeType, size);
-    if (sizeType != SIZE_MINIMIZED) {
-        Layouten(size.cx, size.cy);
-    }
 }
 
 bool TBauteilBasisDialog::FilterErfuellt(const TRBauteil* b) {
@@ -418,90 +333,15 @@ bool TBauteilBasisDialog::FilterErfuellt(const TRBauteil* b) {
 }
 
 void TBauteilBasisDialog::ListeFuellen() {
-    liste_->AlleLoeschen();
-    Angezeigt.clear();
-    int gemerkt = -1;
-    auto zeile = [&](TRBauteil* b) {
-        if (!FilterErfuellt(b)) {
-            return;
-        }
-        const auto z = BauteilZellen(*b);
-        const std::string text = z[0] + '\t' + z[1] + '\t' + z[2];
-        liste_->ZeileEinfuegen(-1, text.c_str());
-        Angezeigt.push_back(b->Schluessel);
-        if (b->Schluessel == AktuellerSchluessel) {
-            gemerkt = int(Angezeigt.size()) - 1;
-        }
-    };
-    if (TBauteilDatei* katalog = Katalog()) {
-        if (Geprueft(this, IDC_BTK_STANDARD)) {
-            for (TRBauteil* b : katalog->Liste) {
-                zeile(b);
-            }
-        } else {
-            for (const TBTZeiger& z : katalog->Namensliste) {
-                zeile(z.Zeiger);
-            }
-        }
-    }
-    liste_->ZeileEinfuegen(-1, "");
-    const int r = gemerkt >= 0 ? gemerkt : 0;
-    liste_->Auswaehlen(r);
-    liste_->CaretSetzen(r);
-    liste_->ZeileZeigen(r);
+    KatalogZeilenFuellen(
+        *liste_, Katalog(), Geprueft(IDC_BTK_STANDARD), Angezeigt, AktuellerSchluessel,
+        [this](TRBauteil* b) { return FilterErfuellt(b); }, BauteilZellen);
     AuswahlAktualisieren();
 }
 
 void TBauteilBasisDialog::AuswahlAktualisieren() {
-    Gewaehlt.clear();
-    const std::vector<int> zeilen = liste_->AusgewaehlteZeilen();
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < Angezeigt.size() && j < zeilen.size(); ++i) {
-        AktuellerSchluessel = Angezeigt[i];
-        if (int(i) != zeilen[j]) {
-            continue;
-        }
-        ++j;
-        const TBauteilSchluessel k = Angezeigt[i];
-        if (TRBauteil* b = Katalog() ? Katalog()->Liste.FirstThat(
-                                           [&](const TRBauteil& t) { return t.Schluessel == k; })
-                                     : nullptr) {
-            Gewaehlt.push_back(b);
-        }
-    }
-    if (Gewaehlt.size() < zeilen.size()) {
-        AktuellerSchluessel = BauteilEinfuegeSchluessel(GewaehlteGruppe(), Angezeigt);
-    }
-}
-
-bool TBauteilBasisDialog::CanClose() {
-    return TDateiDialog::CanClose();
-}
-
-void TBauteilBasisDialog::RechtsAusrichten(int breite, int, const TRect* rechtecke, int index,
-                                           int rand, TRect& ergebnis) {
-    const TRect& r = rechtecke[index];
-    ergebnis.right = breite - rand;
-    ergebnis.left = ergebnis.right - r.Width();
-    ergebnis.top = r.top;
-    ergebnis.bottom = r.bottom;
-}
-
-void TBauteilBasisDialog::Kriterium(int check,
-                                    std::initializer_list<std::pair<int, const char*>> edits) {
-    const bool an = Geprueft(this, check);
-    for (const auto& [id, text] : edits) {
-        auto* e = static_cast<TEdit*>(ChildWithId(id));
-        if (an) {
-            e->EnableWindow(true);
-        } else {
-            e->SetText(text);
-            e->EnableWindow(false);
-        }
-    }
-    if (!an) {
-        ListeFuellen();
-    }
+    KatalogAuswahlLesen(*liste_, Katalog(), Angezeigt, Gewaehlt, AktuellerSchluessel,
+                        [this] { return BauteilEinfuegeSchluessel(GewaehlteGruppe(), Angezeigt); });
 }
 
 void TBauteilBasisDialog::KriteriumName() {
@@ -514,35 +354,9 @@ void TBauteilBasisDialog::KriteriumDicke() {
     Kriterium(IDC_BTK_DICKE_AN, {kDickeEdits[0], kDickeEdits[1]});
 }
 
-void TBauteilBasisDialog::SuchenStandard() {
-    SendMessage(DM_SETDEFID, IDC_BTK_SUCHEN);
-}
-
-void TBauteilBasisDialog::SuchenAus() {
-    SendMessage(DM_SETDEFID, IDOK);
-}
-
-void TBauteilBasisDialog::Popup(TMenu& menue, TWindow& liste) {
-    liste.SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = menue.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
-    }
-}
-
-void TBauteilBasisDialog::EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
-                                                 const char* rechteckSchluessel) {
-    std::vector<int> breiten = liste_->Spaltenbreiten();
-    breiten.resize(std::size_t(spalten), 0);
-    char puffer[kProfilWertLaenge];
-    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), unsigned(spalten));
-    WritePrivateProfileString("Einstellungen", spaltenSchluessel, puffer, kGebplanIni);
-    ProfileMakeRectangle(puffer, GetWindowRect());
-    WritePrivateProfileString("Einstellungen", rechteckSchluessel, puffer, kGebplanIni);
-}
-
 void TBauteilBasisDialog::BauteilInformationen() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7449, 7448);
+        Meldung(7449, 7448);
         return;
     }
     const std::vector<TRBauteil*> folge = Gewaehlt;
@@ -586,10 +400,7 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent, int resId)
     new TGlyphButton(this, IDOK, 3123);
     new TGlyphButton(this, IDHELP, 3125);
     LoadMenu(nullptr, IDM_BAUTEILKATALOG, menue_);
-    char puffer[kProfilWertLaenge];
-    GetPrivateProfileString("Einstellungen", "BauteilDateiWindowSp", "0,0,0,", puffer,
-                            sizeof puffer, kGebplanIni);
-    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 3);
+    SpaltenbreitenLesen("BauteilDateiWindowSp", "0,0,0,", Spaltenbreiten.data(), 3);
     BauteilKatalogOffen = 1;
 }
 
@@ -600,15 +411,15 @@ TBauteilDateiDialog::~TBauteilDateiDialog() {
     }
 }
 
-const std::vector<TBtKatalogLayout>& TBauteilDateiDialog::LayoutTabelle() const {
+const std::vector<TKatalogLayout>& TBauteilDateiDialog::LayoutTabelle() const {
     return kKatalogLayout;
 }
 
 int TBauteilDateiDialog::GewaehlteDatenbank() const {
-    if (Geprueft(this, IDC_BTK_HERSTELLER)) {
+    if (Geprueft(IDC_BTK_HERSTELLER)) {
         return 1;
     }
-    return Geprueft(this, IDC_BTK_ANWENDER) ? 2 : -2;
+    return Geprueft(IDC_BTK_ANWENDER) ? 2 : -2;
 }
 
 bool TBauteilDateiDialog::FilterErfuellt(const TRBauteil* b) {
@@ -618,28 +429,16 @@ bool TBauteilDateiDialog::FilterErfuellt(const TRBauteil* b) {
 
 void TBauteilDateiDialog::SetupWindow() {
     TBauteilBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0) {
-        for (int i = 0; i < 3; ++i) {
-            liste_->SpaltenbreiteSetzen(i, Spaltenbreiten[std::size_t(i)]);
-        }
-    }
-    Pruefen(this, IDC_BTK_HERSTELLER, true);
-    Pruefen(this, IDC_BTK_ANWENDER, false);
+    SpaltenbreitenAnwenden(Spaltenbreiten.data(), 3);
+    Pruefen(IDC_BTK_HERSTELLER, true);
+    Pruefen(IDC_BTK_ANWENDER, false);
     ListeFuellen();
     for (int id : {IDC_BTK_EINFUEGEN, IDC_BTK_AENDERN, IDC_BTK_LOESCHEN, IDC_BTK_UMBENENNEN}) {
-        Freigeben(this, id, false);
+        Freigeben(id, false);
     }
     const TRect c = GetClientRect();
     if (c.Width() > 0) {
         Layouten(c.Width(), c.Height());
-    }
-}
-
-void TBauteilDateiDialog::CmOk() {
-    if (auto* rahmen = dynamic_cast<TMDIChild*>(Rahmen)) {
-        rahmen->Schliessen();
-    } else {
-        TDateiDialog::CmOk();
     }
 }
 
@@ -680,7 +479,7 @@ void TBauteilDateiDialog::EditorOeffnen(TRBauteil* b) {
 
 void TBauteilDateiDialog::BauteilEinfuegen() {
     if (liste_->AusgewaehlteZeilen().size() != 1) {
-        Meldung(this, 7450, 7268);
+        Meldung(7450, 7268);
         return;
     }
     auto* b = new TRBauteil;
@@ -704,7 +503,7 @@ void TBauteilDateiDialog::BauteilEinfuegen() {
     if (!Katalog() || !Katalog()->Einfuegen(b)) {
         // The catalogue did not take it: it is still ours.
         delete b;
-        Meldung(this, 7452, 7268);
+        Meldung(7452, 7268);
         liste_->SetFocus();
         return;
     }
@@ -721,7 +520,7 @@ void TBauteilDateiDialog::BauteilEinfuegen() {
 
 void TBauteilDateiDialog::BauteilAendern() {
     if (!GenauEines()) {
-        Meldung(this, 7455, 7272);
+        Meldung(7455, 7272);
         return;
     }
     if (AktuellerSchluessel.Datenbank > 0) {
@@ -732,7 +531,7 @@ void TBauteilDateiDialog::BauteilAendern() {
 
 void TBauteilDateiDialog::BauteilKopieren() {
     if (!GenauEines() || !Katalog()) {
-        Meldung(this, 7453, 7273);
+        Meldung(7453, 7273);
         return;
     }
     const TRBauteil* quelle = Gewaehlt[0];
@@ -752,7 +551,7 @@ void TBauteilDateiDialog::BauteilKopieren() {
         ++kopie->Schluessel.Nummer;
         AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(this, 7452, 7268);
+            Meldung(7452, 7268);
             AuswahlAktualisieren();
             return;
         }
@@ -770,17 +569,17 @@ void TBauteilDateiDialog::BauteilKopieren() {
         kopie->Verwendungen.Flush();
         // The copy is reported as saved only when the user's file holds it.
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(this, 7452, 7277);
+            Meldung(7452, 7277);
             return;
         }
         kopie.release();
-        Meldung(this, 7278, 7277);
+        Meldung(7278, 7277);
     }
 }
 
 void TBauteilDateiDialog::BauteileLoeschen() {
     if (Gewaehlt.empty() || !Katalog()) {
-        Meldung(this, 7449, 7456);
+        Meldung(7449, 7456);
         return;
     }
     char frage[300];
@@ -812,7 +611,7 @@ void TBauteilDateiDialog::BauteileLoeschen() {
         liste.Add(b);
     }
     if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank() == 2 ? 2 : 1)) {
-        Meldung(this, 7458, 7456);
+        Meldung(7458, 7456);
         return;
     }
     Gewaehlt.clear();
@@ -822,7 +621,7 @@ void TBauteilDateiDialog::BauteileLoeschen() {
 
 void TBauteilDateiDialog::BauteilUmbenennen() {
     if (!GenauEines() || !Katalog()) {
-        Meldung(this, 7460, 7459);
+        Meldung(7460, 7459);
         return;
     }
     if (AktuellerSchluessel.Datenbank < 1) {
@@ -835,25 +634,15 @@ void TBauteilDateiDialog::BauteilUmbenennen() {
     if (frage.Execute() != IDOK) {
         return;
     }
-    char alt[sizeof b->Name];
-    std::memcpy(alt, b->Name, sizeof alt);
-    Katalog()->Namensliste.Detach(TBTZeiger(b));
-    TextKopieren(b->Name, sizeof b->Name, name);
-    const bool gespeichert = Katalog()->Speichern(b->Schluessel.Datenbank) != 0;
-    if (!gespeichert) {
-        // What the file does not hold the catalogue does not show either.
-        std::memcpy(b->Name, alt, sizeof alt);
-    }
-    Katalog()->Namensliste.Add(TBTZeiger(b));
-    if (!gespeichert) {
-        Meldung(this, 7359, 7459);
+    if (!KatalogNameSpeichern(*Katalog(), *b, name)) {
+        Meldung(7359, 7459);
     }
     ListeFuellen();
 }
 
 void TBauteilDateiDialog::BauteileAusgeben() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7449, 7462);
+        Meldung(7449, 7462);
         return;
     }
     AusgabeSchliessen();
@@ -868,7 +657,7 @@ void TBauteilDateiDialog::BauteileAusgeben() {
 
 void TBauteilDateiDialog::Datenblatt() {
     if (!GenauEines()) {
-        Meldung(this, 7446, 7445);
+        Meldung(7446, 7445);
         return;
     }
     TRBauteil* b = Gewaehlt[0];
@@ -884,7 +673,7 @@ void TBauteilDateiDialog::Datenblatt() {
 
 void TBauteilDateiDialog::WaermeuebergangPeriodisch() {
     if (!GenauEines()) {
-        Meldung(this, 7446, 7445);
+        Meldung(7446, 7445);
         return;
     }
     TRBauteil* b = Gewaehlt[0];
@@ -903,7 +692,7 @@ void TBauteilDateiDialog::WaermeuebergangPeriodisch() {
 
 void TBauteilDateiDialog::Temperaturverlaeufe() {
     if (!GenauEines()) {
-        Meldung(this, 7446, 7445);
+        Meldung(7446, 7445);
         return;
     }
     TRBauteil* b = Gewaehlt[0];
@@ -921,18 +710,18 @@ void TBauteilDateiDialog::Temperaturverlaeufe() {
 
 void TBauteilDateiDialog::DatenbankWechseln() {
     const bool anwender = GewaehlteDatenbank() == 2;
-    Freigeben(this, IDC_BTK_EINFUEGEN, anwender && GewaehlteGruppe() != 0);
+    Freigeben(IDC_BTK_EINFUEGEN, anwender && GewaehlteGruppe() != 0);
     for (int id : {IDC_BTK_AENDERN, IDC_BTK_LOESCHEN, IDC_BTK_UMBENENNEN}) {
-        Freigeben(this, id, anwender);
+        Freigeben(id, anwender);
     }
     ListeFuellen();
 }
 
 void TBauteilDateiDialog::GruppeWechseln() {
     if (GewaehlteGruppe() == 0) {
-        Freigeben(this, IDC_BTK_EINFUEGEN, false);
+        Freigeben(IDC_BTK_EINFUEGEN, false);
     } else if (GewaehlteDatenbank() == 2) {
-        Freigeben(this, IDC_BTK_EINFUEGEN, true);
+        Freigeben(IDC_BTK_EINFUEGEN, true);
     }
     ListeFuellen();
 }
@@ -1010,23 +799,20 @@ TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent, int resId)
     new TGlyphButton(this, IDHELP, 3125);
     LoadMenu(nullptr, IDM_BAUTEILWAHL, menue_);
     LoadMenu(nullptr, IDM_BAUTEILWAHL_ZURUECK, menueZurueck_);
-    char puffer[kProfilWertLaenge];
-    GetPrivateProfileString("Einstellungen", "BauteilWahlWindowSp", "0,0", puffer, sizeof puffer,
-                            kGebplanIni);
-    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 2);
+    SpaltenbreitenLesen("BauteilWahlWindowSp", "0,0", Spaltenbreiten.data(), 2);
 }
 
 TBauteilWahlDialog::~TBauteilWahlDialog() = default;
 
-const std::vector<TBtKatalogLayout>& TBauteilWahlDialog::LayoutTabelle() const {
+const std::vector<TKatalogLayout>& TBauteilWahlDialog::LayoutTabelle() const {
     return kWahlLayout;
 }
 
 int TBauteilWahlDialog::GewaehlteDatenbank() const {
-    if (Geprueft(this, IDC_BTK_HERSTELLER)) {
+    if (Geprueft(IDC_BTK_HERSTELLER)) {
         return 1;
     }
-    if (Geprueft(this, IDC_BTK_ANWENDER)) {
+    if (Geprueft(IDC_BTK_ANWENDER)) {
         return 2;
     }
     return -1;
@@ -1051,16 +837,10 @@ void TBauteilWahlDialog::SetupWindow() {
     const TBaumSpalte spalten[2] = {{170, BL_LINKS, 0, titel[0].c_str()},
                                     {-1, BL_LINKS, 0, titel[1].c_str()}};
     auswahl_->SpaltenSetzen(spalten, 2);
-    auswahl_->ZeilenkopfBreite(0);
-    auswahl_->SchriftSetzen(schrift_);
-    auswahl_->KopfschriftSetzen(schrift_);
-    auswahl_->Mehrfachauswahl(true);
-    TBaumFarben farben = auswahl_->Farben();
-    farben.hintergrund = 0xFFFFFF;
-    auswahl_->FarbenSetzen(farben);
-    Pruefen(this, IDC_BTK_ALLE, true);
-    Pruefen(this, IDC_BTK_HERSTELLER, false);
-    Pruefen(this, IDC_BTK_ANWENDER, false);
+    ListeEinrichten(*auswahl_);
+    Pruefen(IDC_BTK_ALLE, true);
+    Pruefen(IDC_BTK_HERSTELLER, false);
+    Pruefen(IDC_BTK_ANWENDER, false);
     ListeFuellen();
     SetMindestgroesse(KatalogStandardgroesse(KatalogGrosseSchrift()));
     const TRect c = GetClientRect();
@@ -1076,79 +856,36 @@ bool TBauteilWahlDialog::CanClose() {
 
 void TBauteilWahlDialog::Nehmen() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7449, 7268);
+        Meldung(7449, 7268);
         return;
     }
-    for (const TRBauteil* b : Gewaehlt) {
-        Einfuegeschluessel.push_back(b->Schluessel);
-        const std::string text = std::string(b->Name, strnlen(b->Name, sizeof b->Name)) + '\t' +
-                                 BauteilartName(b->Bauteilart);
-        auswahl_->ZeileEinfuegen(-1, text.c_str());
-    }
-    auswahl_->ZeileZeigen(auswahl_->Zeilenzahl() - 1);
+    AuswahlAnhaengen(*auswahl_, Gewaehlt, Einfuegeschluessel, [](const TRBauteil& b) {
+        return std::array<std::string, 2>{std::string(b.Name, strnlen(b.Name, sizeof b.Name)),
+                                          BauteilartName(b.Bauteilart)};
+    });
 }
 
 void TBauteilWahlDialog::Zurueckgeben() {
     const std::vector<int> zeilen = auswahl_->AusgewaehlteZeilen();
     if (zeilen.empty()) {
-        Meldung(this, 7449, 7466);
+        Meldung(7449, 7466);
         return;
     }
-    // Ascending rows: each removal moves the later ones up by one.
-    int entfernt = 0;
-    for (int r : zeilen) {
-        const int z = r - entfernt;
-        if (z >= 0 && z < int(Einfuegeschluessel.size())) {
-            Einfuegeschluessel.erase(Einfuegeschluessel.begin() + z);
-        }
-        auswahl_->ZeileLoeschen(z);
-        ++entfernt;
-    }
-    if (auswahl_->Zeilenzahl() > 0) {
-        auswahl_->Auswaehlen(0);
-        auswahl_->CaretSetzen(0);
-    }
-}
-
-bool TBauteilWahlDialog::UeberAuswahl(const TBaumZiehdaten& zd) const {
-    return zd.fenster && zd.fenster == auswahl_->GetHandle();
+    AuswahlEntfernen(*auswahl_, zeilen, Einfuegeschluessel);
 }
 
 void TBauteilWahlDialog::Ziehen() {
-    TBaumZiehdaten* zd = liste_->Ziehdaten();
-    if (!zd) {
-        return;
-    }
-    if (UeberAuswahl(*zd)) {
-        zd->erlaubt = TRUE;
-        zd->cursor = BL_CURSOR_VERSCHIEBEN;
-        TPoint p = zd->punkt;
-        auswahl_->ScreenToClient(p);
-        auswahl_->ZielmarkeSetzen(auswahl_->ZeileBeiPunkt(p), true);
-        markiert_ = IDC_BTK_AUSWAHL;
-    } else {
-        zd->erlaubt = FALSE;
-        zd->cursor = BL_CURSOR_KEIN_ZIEL;
-        if (markiert_ == IDC_BTK_AUSWAHL) {
-            auswahl_->ZielmarkeSetzen(-1, false);
-        }
-        markiert_ = 0;
-    }
+    ZiehenVerfolgen(*auswahl_);
 }
 
 void TBauteilWahlDialog::Ablegen() {
-    TBaumZiehdaten* zd = liste_->Ziehdaten();
-    const bool dort = zd && UeberAuswahl(*zd);
-    ZiehenEnde();
-    if (dort) {
+    if (ZiehenAblegen(*auswahl_)) {
         Nehmen();
     }
 }
 
 void TBauteilWahlDialog::ZiehenEnde() {
-    auswahl_->ZielmarkeSetzen(-1, false);
-    liste_->ZielmarkeSetzen(-1, false);
-    markiert_ = 0;
+    ZiehenBeenden(*auswahl_);
 }
 
 void TBauteilWahlDialog::MenueListe() {

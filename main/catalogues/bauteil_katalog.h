@@ -36,7 +36,7 @@ enum : int {
     IDC_BTK_DICKE_MAX = 220,
     IDC_BTK_STANDARD = 107,
     IDC_BTK_ALPHABET = 108,
-    IDC_BTK_SUCHEN = 109,
+    IDC_BTK_SUCHEN = IDC_KATALOG_SUCHEN,
     IDC_BTK_INFO = 111,
     IDC_BTK_LISTE = 200,
     IDC_BTK_AUSWAHL = 201,
@@ -72,26 +72,12 @@ enum : UINT {
     CM_PERIODISCH = 2498,
 };
 
-// A control that follows the dialog's size: its template rectangle (dialog units) and how.
-// Moves and growths count in dx (1) or half of dx (2); the height grows by dy.
-struct TBtKatalogLayout {
-    int id;
-    TRect vorlage;
-    int rechts;  // moved right by dx (1) or dx / 2 (2)
-    int breiter; // grows by dx (1) or dx / 2 (2)
-    bool hoeher; // grows by dy
-    bool runter; // moved down by dy / 2
-};
-
 class TBauteilBasisDialog : public TDateiDialog {
 public:
     TBauteilBasisDialog(TWindow* parent, int resId);
     ~TBauteilBasisDialog() override;
 
     void ListeFuellen() override;
-    bool CanClose() override;
-    virtual void RechtsAusrichten(int breite, int, const TRect* rechtecke, int index, int rand,
-                                  TRect& ergebnis);
     virtual bool FilterErfuellt(const TRBauteil* b);
     void AuswahlAktualisieren();
 
@@ -101,9 +87,6 @@ public:
     int GewaehlteGruppe() const;
     // Exactly one component: one chosen and not two rows selected.
     bool GenauEines() const;
-
-    TSftTree* Liste() const { return liste_; }
-    TControl* Steuer(int id) const;
 
     // Shown keys in row order, chosen types (not owned), the current key.
     std::vector<TBauteilSchluessel> Angezeigt;
@@ -116,26 +99,11 @@ public:
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    void EvSize(UINT sizeType, const TSize& size) override;
-    virtual const std::vector<TBtKatalogLayout>& LayoutTabelle() const = 0;
-    void Layouten(int w, int h);
     TBauteilDatei* Katalog() const;
 
     void KriteriumName();
     void KriteriumU();
     void KriteriumDicke();
-    void Kriterium(int check, std::initializer_list<std::pair<int, const char*>> edits);
-    void SuchenStandard();
-    void SuchenAus();
-    void Popup(TMenu& menue, TWindow& liste);
-    // Column widths of list 200 into key and the window rectangle into rechteckSchluessel.
-    void EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
-                                const char* rechteckSchluessel);
-
-    TSftTree* liste_;
-    TFont schrift_;
-    std::vector<TRect> layout_;
-    bool layoutBereit_ = false;
 };
 
 class TBauteilDateiDialog : public TBauteilBasisDialog {
@@ -160,14 +128,13 @@ public:
     void GruppeWechseln();
 
     std::array<int, 3> Spaltenbreiten{};
-    // "Schließen" closes the frame (the dialog goes with it); Escape does nothing.
-    void CmOk() override;
+    // Escape does nothing ("Schließen" closes the frame).
     void CmCancel() override {}
 
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    const std::vector<TBtKatalogLayout>& LayoutTabelle() const override;
+    const std::vector<TKatalogLayout>& LayoutTabelle() const override;
 
 private:
     // Opens the editor of the catalogue type or raises the open one.
@@ -205,19 +172,15 @@ public:
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    const std::vector<TBtKatalogLayout>& LayoutTabelle() const override;
+    const std::vector<TKatalogLayout>& LayoutTabelle() const override;
 
 private:
     void MenueListe();
     void MenueAuswahl();
     void CmHilfe();
-    // Whether the drag's cursor is over list 201.
-    bool UeberAuswahl(const TBaumZiehdaten& zd) const;
     TSftTree* auswahl_;
     TMenu menue_;
     TMenu menueZurueck_;
-    // The list that shows a drop mark: none (0), 200 or 201.
-    int markiert_ = 0;
 };
 
 // Registers the templates 6004 and 6005 and the menus 28, 34 and 35 (again does no harm).

@@ -159,7 +159,7 @@ const TMenueVorlage kZurueckMenue[] = {
     {701, {5, 0, 281, 18}, 0, 1, false, false}, {702, {5, 20, 281, 110}, 0, 1, false, false},      \
         {703, {5, 111, 281, 130}, 0, 1, false, false},
 
-const std::vector<TFkLayout> kKatalogLayout = {
+const std::vector<TKatalogLayout> kKatalogLayout = {
     KV_FENSTER_KOPF{705, {5, 138, 281, 259}, 0, 1, true, false},
     {IDC_FK_LISTE, {9, 143, 277, 254}, 0, 1, true, false},
     {IDOK, {292, 17, 344, 33}, 1, 0, false, false},
@@ -173,7 +173,7 @@ const std::vector<TFkLayout> kKatalogLayout = {
     {IDC_FK_NAME_AENDERN, {292, 227, 344, 243}, 1, 0, false, false},
     {IDC_FK_AUSGABE, {292, 243, 344, 259}, 1, 0, false, false},
 };
-const std::vector<TFkLayout> kWahlLayout = {
+const std::vector<TKatalogLayout> kWahlLayout = {
     KV_FENSTER_KOPF{705, {5, 138, 342, 251}, 0, 1, true, false},
     {IDC_FK_LISTE, {8, 146, 337, 248}, 0, 1, true, false},
     {IDOK, {290, 5, 342, 21}, 1, 0, false, false},
@@ -182,7 +182,7 @@ const std::vector<TFkLayout> kWahlLayout = {
     {IDC_FK_SUCHEN, {290, 97, 342, 113}, 1, 0, false, false},
     {IDC_FK_INFO, {290, 119, 342, 135}, 1, 0, false, false},
 };
-const std::vector<TFkLayout> kEinfuegenLayout = {
+const std::vector<TKatalogLayout> kEinfuegenLayout = {
     KV_FENSTER_KOPF{705, {5, 136, 159, 239}, 0, 2, true, false},
     {IDC_FK_LISTE, {8, 144, 156, 237}, 0, 2, true, false},
     {706, {182, 136, 343, 239}, 2, 2, true, false},
@@ -205,33 +205,6 @@ const std::pair<int, const char*> kFugeEdits[] = {{IDC_FK_FUGE_MAX, "2"}};
 const int kKriterienEdits[] = {IDC_FK_HERSTELLER, IDC_FK_NAME,  IDC_FK_U_MIN,
                                IDC_FK_U_MAX,      IDC_FK_G_MAX, IDC_FK_FUGE_MAX};
 const int kDatenbankKnoepfe[] = {IDC_FK_DIN, IDC_FK_QKS, IDC_FK_ANWENDER, IDC_FK_ALT};
-
-int Meldung(TWindow* w, UINT text, UINT titel, UINT art = MB_OK | MB_ICONEXCLAMATION) {
-    return MessageBox(w ? w->GetHandle() : nullptr, LadeText(text).c_str(), LadeText(titel).c_str(),
-                      art);
-}
-
-bool Geprueft(const TWindow* w, int id) {
-    auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id));
-    return c && c->GetCheck() == BF_CHECKED;
-}
-
-void Pruefen(TWindow* w, int id, bool an) {
-    if (auto* c = dynamic_cast<TCheckBox*>(w->ChildWithId(id))) {
-        c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);
-    }
-}
-
-std::string EditText(const TWindow* w, int id) {
-    auto* e = dynamic_cast<TEdit*>(w->ChildWithId(id));
-    return e ? e->GetTextString() : std::string();
-}
-
-void Freigeben(TWindow* w, int id, bool an) {
-    if (TWindow* s = w->ChildWithId(id)) {
-        s->EnableWindow(an);
-    }
-}
 
 void Heute(TRFenster& f) {
     const std::time_t jetzt = std::time(nullptr);
@@ -282,7 +255,7 @@ void FensterKatalogVorlagenRegistrieren() {
 
 TFensterBasisDialog::TFensterBasisDialog(TWindow* parent, int resId)
     : TDateiDialog(parent, (FensterKatalogVorlagenRegistrieren(), resId)),
-      AktuellerSchluessel(&eigenerSchluessel_), schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
+      AktuellerSchluessel(&eigenerSchluessel_) {
     for (int id : {701, 702, 703, 705}) {
         new TGroupBox(this, id);
     }
@@ -310,10 +283,6 @@ TFensterBasisDialog::TFensterBasisDialog(TWindow* parent, int resId)
 
 TFensterBasisDialog::~TFensterBasisDialog() = default;
 
-TControl* TFensterBasisDialog::Steuer(int id) const {
-    return dynamic_cast<TControl*>(ChildWithId(id));
-}
-
 TFensterDatei* TFensterBasisDialog::Katalog() const {
     return FensterKatalog;
 }
@@ -325,39 +294,27 @@ bool TFensterBasisDialog::GenauEines() const {
 TFensterKriterien TFensterBasisDialog::Kriterien() const {
     TFensterKriterien k;
     k.datenbank = GewaehlteDatenbank();
-    k.herstellerAn = Geprueft(this, IDC_FK_HERSTELLER_AN);
-    k.hersteller = EditText(this, IDC_FK_HERSTELLER);
-    k.nameAn = Geprueft(this, IDC_FK_NAME_AN);
-    k.name = EditText(this, IDC_FK_NAME);
-    k.uAn = Geprueft(this, IDC_FK_U_AN);
-    k.uMin = EditText(this, IDC_FK_U_MIN);
-    k.uMax = EditText(this, IDC_FK_U_MAX);
-    k.gAn = Geprueft(this, IDC_FK_G_AN);
-    k.gMax = EditText(this, IDC_FK_G_MAX);
-    k.fugeAn = Geprueft(this, IDC_FK_FUGE_AN);
-    k.fugeMax = EditText(this, IDC_FK_FUGE_MAX);
+    k.herstellerAn = Geprueft(IDC_FK_HERSTELLER_AN);
+    k.hersteller = EditText(IDC_FK_HERSTELLER);
+    k.nameAn = Geprueft(IDC_FK_NAME_AN);
+    k.name = EditText(IDC_FK_NAME);
+    k.uAn = Geprueft(IDC_FK_U_AN);
+    k.uMin = EditText(IDC_FK_U_MIN);
+    k.uMax = EditText(IDC_FK_U_MAX);
+    k.gAn = Geprueft(IDC_FK_G_AN);
+    k.gMax = EditText(IDC_FK_G_MAX);
+    k.fugeAn = Geprueft(IDC_FK_FUGE_AN);
+    k.fugeMax = EditText(IDC_FK_FUGE_MAX);
     return k;
 }
 
 void TFensterBasisDialog::SetupWindow() {
-    TDialog::SetupWindow();
-    layout_.clear();
-    for (const TFkLayout& l : LayoutTabelle()) {
-        TRect r = l.vorlage;
-        MapDialogRect(r);
-        layout_.push_back(r);
-    }
-    for (int id :
-         {IDC_FK_HERSTELLER_AN, IDC_FK_NAME_AN, IDC_FK_U_AN, IDC_FK_G_AN, IDC_FK_FUGE_AN}) {
-        Pruefen(this, id, false);
-    }
-    for (const auto& [id, text] :
-         {kHerstellerEdits[0], kNameEdits[0], kUEdits[0], kUEdits[1], kGEdits[0], kFugeEdits[0]}) {
-        static_cast<TEdit*>(ChildWithId(id))->SetText(text);
-        ChildWithId(id)->EnableWindow(false);
-    }
-    Pruefen(this, IDC_FK_STANDARD, true);
-    Pruefen(this, IDC_FK_ALPHABET, false);
+    TDateiDialog::SetupWindow();
+    KriterienZuruecksetzen(
+        {IDC_FK_HERSTELLER_AN, IDC_FK_NAME_AN, IDC_FK_U_AN, IDC_FK_G_AN, IDC_FK_FUGE_AN},
+        {kHerstellerEdits[0], kNameEdits[0], kUEdits[0], kUEdits[1], kGEdits[0], kFugeEdits[0]});
+    Pruefen(IDC_FK_STANDARD, true);
+    Pruefen(IDC_FK_ALPHABET, false);
 
     const std::string titel[6] = {
         LadeText(7087),          LadeText(7089), Utf8NachAnsi("U_W [W/m²K]"),
@@ -368,57 +325,8 @@ void TFensterBasisDialog::SetupWindow() {
         spalten[i] = {breiten[i], i < 2 ? BL_LINKS : BL_RECHTS, i < 2 ? 0 : 5, titel[i].c_str()};
     }
     liste_->SpaltenSetzen(spalten, 6);
-    liste_->ZeilenkopfBreite(0);
-    liste_->SchriftSetzen(schrift_);
-    liste_->KopfschriftSetzen(schrift_);
-    liste_->Mehrfachauswahl(true);
-    TBaumFarben farben = liste_->Farben();
-    farben.hintergrund = 0xFFFFFF;
-    liste_->FarbenSetzen(farben);
+    ListeEinrichten(*liste_);
     layoutBereit_ = true;
-}
-
-void TFensterBasisDialog::SpaltenbreitenAnwenden(const int* breiten, int anzahl) {
-    if (breiten[0] > 0) {
-        for (int i = 0; i < anzahl; ++i) {
-            liste_->SpaltenbreiteSetzen(i, breiten[i]);
-        }
-    }
-}
-
-void TFensterBasisDialog::Layouten(int w, int h) {
-    if (!layoutBereit_) {
-        return;
-    }
-    const TSize d = KatalogWachstum(w, h, KatalogGrosseSchrift());
-    const int halb = d.cx / 2;
-    const auto& tabelle = LayoutTabelle();
-    for (std::size_t i = 0; i < tabelle.size() && i < layout_.size(); ++i) {
-        TWindow* s = ChildWithId(tabelle[i].id);
-        if (!s) {
-            continue;
-        }
-        const TFkLayout& l = tabelle[i];
-        TRect r = layout_[i];
-        const int x = l.rechts == 1 ? d.cx : l.rechts == 2 ? halb : 0;
-        r.left += x;
-        r.right += x + (l.breiter == 1 ? d.cx : l.breiter == 2 ? halb : 0);
-        if (l.hoeher) {
-            r.bottom += d.cy;
-        }
-        if (l.runter) {
-            r.top += d.cy / 2;
-            r.bottom += d.cy / 2;
-        }
-        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-void TFensterBasisDialog::EvSize(UINT sizeType, const TSize& size) {
-    TDialog::EvSize(sizeType, size);
-    if (sizeType != SIZE_MINIMIZED) {
-        Layouten(size.cx, size.cy);
-    }
 }
 
 bool TFensterBasisDialog::FilterErfuellt(const TRFenster* f) {
@@ -431,94 +339,15 @@ bool TFensterBasisDialog::FilterErfuellt(const TRFenster* f) {
 }
 
 void TFensterBasisDialog::ListeFuellen() {
-    liste_->AlleLoeschen();
-    Angezeigt.clear();
-    int gemerkt = -1;
-    auto zeile = [&](TRFenster* f) {
-        if (!FilterErfuellt(f)) {
-            return;
-        }
-        const auto z = FensterZellen(*f);
-        std::string text = z[0];
-        for (int i = 1; i < 6; ++i) {
-            text += '\t';
-            text += z[std::size_t(i)];
-        }
-        liste_->ZeileEinfuegen(-1, text.c_str());
-        Angezeigt.push_back(f->Schluessel);
-        if (f->Schluessel == *AktuellerSchluessel) {
-            gemerkt = int(Angezeigt.size()) - 1;
-        }
-    };
-    if (TFensterDatei* katalog = Katalog()) {
-        if (Geprueft(this, IDC_FK_STANDARD)) {
-            for (TRFenster* f : katalog->Liste) {
-                zeile(f);
-            }
-        } else {
-            for (const TRFensterZeiger& z : katalog->Namensliste) {
-                zeile(z.Zeiger);
-            }
-        }
-    }
-    liste_->ZeileEinfuegen(-1, "");
-    const int r = gemerkt >= 0 ? gemerkt : 0;
-    liste_->Auswaehlen(r);
-    liste_->CaretSetzen(r);
-    liste_->ZeileZeigen(r);
+    KatalogZeilenFuellen(
+        *liste_, Katalog(), Geprueft(IDC_FK_STANDARD), Angezeigt, *AktuellerSchluessel,
+        [this](TRFenster* f) { return FilterErfuellt(f); }, FensterZellen);
     AuswahlAktualisieren();
 }
 
 void TFensterBasisDialog::AuswahlAktualisieren() {
-    Gewaehlt.clear();
-    const std::vector<int> zeilen = liste_->AusgewaehlteZeilen();
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < Angezeigt.size() && j < zeilen.size(); ++i) {
-        *AktuellerSchluessel = Angezeigt[i];
-        if (int(i) != zeilen[j]) {
-            continue;
-        }
-        ++j;
-        const TFensterSchluessel k = Angezeigt[i];
-        if (TRFenster* f = Katalog() ? Katalog()->Liste.FirstThat(
-                                           [&](const TRFenster& t) { return t.Schluessel == k; })
-                                     : nullptr) {
-            Gewaehlt.push_back(f);
-        }
-    }
-    if (Gewaehlt.size() < zeilen.size()) {
-        *AktuellerSchluessel = FensterEinfuegeSchluessel(Angezeigt);
-    }
-}
-
-bool TFensterBasisDialog::CanClose() {
-    return TDateiDialog::CanClose();
-}
-
-void TFensterBasisDialog::RechtsAusrichten(int breite, int, const TRect* rechtecke, int index,
-                                           int rand, TRect& ergebnis) {
-    const TRect& r = rechtecke[index];
-    ergebnis.right = breite - rand;
-    ergebnis.left = ergebnis.right - r.Width();
-    ergebnis.top = r.top;
-    ergebnis.bottom = r.bottom;
-}
-
-void TFensterBasisDialog::Kriterium(int check,
-                                    std::initializer_list<std::pair<int, const char*>> edits) {
-    const bool an = Geprueft(this, check);
-    for (const auto& [id, text] : edits) {
-        auto* e = static_cast<TEdit*>(ChildWithId(id));
-        if (an) {
-            e->EnableWindow(true);
-        } else {
-            e->SetText(text);
-            e->EnableWindow(false);
-        }
-    }
-    if (!an) {
-        ListeFuellen();
-    }
+    KatalogAuswahlLesen(*liste_, Katalog(), Angezeigt, Gewaehlt, *AktuellerSchluessel,
+                        [this] { return FensterEinfuegeSchluessel(Angezeigt); });
 }
 
 void TFensterBasisDialog::KriteriumHersteller() {
@@ -537,35 +366,9 @@ void TFensterBasisDialog::KriteriumFuge() {
     Kriterium(IDC_FK_FUGE_AN, {kFugeEdits[0]});
 }
 
-void TFensterBasisDialog::SuchenStandard() {
-    SendMessage(DM_SETDEFID, IDC_FK_SUCHEN);
-}
-
-void TFensterBasisDialog::SuchenAus() {
-    SendMessage(DM_SETDEFID, IDOK);
-}
-
-void TFensterBasisDialog::Popup(TMenu& menue, TWindow& liste) {
-    liste.SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = menue.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
-    }
-}
-
-void TFensterBasisDialog::EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
-                                                 const char* rechteckSchluessel) {
-    std::vector<int> breiten = liste_->Spaltenbreiten();
-    breiten.resize(std::size_t(spalten), 0);
-    char puffer[kProfilWertLaenge];
-    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), unsigned(spalten));
-    WritePrivateProfileString("Einstellungen", spaltenSchluessel, puffer, kGebplanIni);
-    ProfileMakeRectangle(puffer, GetWindowRect());
-    WritePrivateProfileString("Einstellungen", rechteckSchluessel, puffer, kGebplanIni);
-}
-
 void TFensterBasisDialog::FensterInformationen() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7569, 7578);
+        Meldung(7569, 7578);
         return;
     }
     const std::vector<TRFenster*> folge = Gewaehlt;
@@ -579,7 +382,7 @@ void TFensterBasisDialog::FensterInformationen() {
 
 void TFensterBasisDialog::Datenblatt() {
     if (!GenauEines()) {
-        Meldung(this, 7577, 7445);
+        Meldung(7577, 7445);
         return;
     }
     TRFenster* f = Gewaehlt[0];
@@ -628,10 +431,7 @@ TFensterDialog::TFensterDialog(TWindow* parent, int resId) : TFensterBasisDialog
         new TButton(this, id);
     }
     LoadMenu(nullptr, IDM_FENSTERKATALOG, menue_);
-    char puffer[kProfilWertLaenge];
-    GetPrivateProfileString("Einstellungen", "FensterDateiWindowSp", "0,0,0,0,0,0", puffer,
-                            sizeof puffer, kGebplanIni);
-    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 6);
+    SpaltenbreitenLesen("FensterDateiWindowSp", "0,0,0,0,0,0", Spaltenbreiten.data(), 6);
     FensterKatalogOffen = 1;
 }
 
@@ -642,13 +442,13 @@ TFensterDialog::~TFensterDialog() {
     }
 }
 
-const std::vector<TFkLayout>& TFensterDialog::LayoutTabelle() const {
+const std::vector<TKatalogLayout>& TFensterDialog::LayoutTabelle() const {
     return kKatalogLayout;
 }
 
 int TFensterDialog::GewaehlteDatenbank() const {
     for (int i = 0; i < 4; ++i) {
-        if (Geprueft(this, kDatenbankKnoepfe[i])) {
+        if (Geprueft(kDatenbankKnoepfe[i])) {
             return i;
         }
     }
@@ -664,23 +464,15 @@ void TFensterDialog::SetupWindow() {
     TFensterBasisDialog::SetupWindow();
     SpaltenbreitenAnwenden(Spaltenbreiten.data(), 6);
     for (int i = 0; i < 4; ++i) {
-        Pruefen(this, kDatenbankKnoepfe[i], i == 0);
+        Pruefen(kDatenbankKnoepfe[i], i == 0);
     }
     ListeFuellen();
     for (int id : {IDC_FK_EINFUEGEN, IDC_FK_AENDERN, IDC_FK_LOESCHEN, IDC_FK_NAME_AENDERN}) {
-        Freigeben(this, id, false);
+        Freigeben(id, false);
     }
     const TRect c = GetClientRect();
     if (c.Width() > 0) {
         Layouten(c.Width(), c.Height());
-    }
-}
-
-void TFensterDialog::CmOk() {
-    if (auto* rahmen = dynamic_cast<TMDIChild*>(Rahmen)) {
-        rahmen->Schliessen();
-    } else {
-        TDateiDialog::CmOk();
     }
 }
 
@@ -717,7 +509,7 @@ void TFensterDialog::EditorOeffnen(TRFenster* f) {
 
 void TFensterDialog::FensterEinfuegen() {
     if (liste_->AusgewaehlteZeilen().size() != 1) {
-        Meldung(this, 7559, 7275);
+        Meldung(7559, 7275);
         return;
     }
     auto f = std::make_unique<TRFenster>();
@@ -739,7 +531,7 @@ void TFensterDialog::FensterEinfuegen() {
     TextKopieren(f->Bezeichnung, sizeof f->Bezeichnung, name);
     if (!Katalog() || !Katalog()->Einfuegen(f.get())) {
         // The catalogue did not take it: it is still ours and goes here.
-        Meldung(this, 7561, 7275);
+        Meldung(7561, 7275);
         liste_->SetFocus();
         return;
     }
@@ -751,7 +543,7 @@ void TFensterDialog::FensterEinfuegen() {
 
 void TFensterDialog::FensterAendern() {
     if (!GenauEines()) {
-        Meldung(this, 7564, 7274);
+        Meldung(7564, 7274);
         return;
     }
     if (AktuellerSchluessel->Datenbank >= 0) {
@@ -762,7 +554,7 @@ void TFensterDialog::FensterAendern() {
 
 void TFensterDialog::FensterKopieren() {
     if (!GenauEines() || !Katalog()) {
-        Meldung(this, 7562, 7276);
+        Meldung(7562, 7276);
         return;
     }
     const TRFenster* quelle = Gewaehlt[0];
@@ -773,7 +565,7 @@ void TFensterDialog::FensterKopieren() {
         if (!PlatzFuer(*kopie, 7276)) {
             return;
         }
-        Meldung(this, 7563, 7279);
+        Meldung(7563, 7279);
         char name[31];
         TextKopieren(name, sizeof name, kopie->Name);
         TInputDialog frage(this, LadeText(7563).c_str(), LadeText(7279).c_str(), name, sizeof name);
@@ -784,7 +576,7 @@ void TFensterDialog::FensterKopieren() {
         ++kopie->Schluessel.Nummer;
         *AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(this, 7561, 7275);
+            Meldung(7561, 7275);
             AuswahlAktualisieren();
             return;
         }
@@ -803,17 +595,17 @@ void TFensterDialog::FensterKopieren() {
         }
         // Said to be saved only when the user's file holds it.
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(this, 7561, 7281);
+            Meldung(7561, 7281);
             return;
         }
         kopie.release();
-        Meldung(this, 7282, 7281);
+        Meldung(7282, 7281);
     }
 }
 
 void TFensterDialog::FensterLoeschen() {
     if (Gewaehlt.empty() || !Katalog()) {
-        Meldung(this, 7569, 7328);
+        Meldung(7569, 7328);
         return;
     }
     char frage[300];
@@ -852,7 +644,7 @@ void TFensterDialog::FensterLoeschen() {
         liste.Add(f);
     }
     if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank())) {
-        Meldung(this, 7568, 7328);
+        Meldung(7568, 7328);
         return;
     }
     Gewaehlt.clear();
@@ -862,13 +654,13 @@ void TFensterDialog::FensterLoeschen() {
 
 void TFensterDialog::FensterUmbenennen() {
     if (!GenauEines() || !Katalog()) {
-        Meldung(this, 7572, 7571);
+        Meldung(7572, 7571);
         return;
     }
     if (AktuellerSchluessel->Datenbank < 0) {
         return;
     }
-    Meldung(this, 7571, 7573);
+    Meldung(7571, 7573);
     TRFenster* f = Gewaehlt[0];
     char name[31];
     TextKopieren(name, sizeof name, f->Name);
@@ -876,25 +668,15 @@ void TFensterDialog::FensterUmbenennen() {
     if (frage.Execute() != IDOK) {
         return;
     }
-    char alt[sizeof f->Name];
-    std::memcpy(alt, f->Name, sizeof alt);
-    Katalog()->Namensliste.Detach(TRFensterZeiger(f));
-    TextKopieren(f->Name, sizeof f->Name, name);
-    const bool gespeichert = Katalog()->Speichern(f->Schluessel.Datenbank) != 0;
-    if (!gespeichert) {
-        // The file keeps the old name, and so does the catalogue.
-        std::memcpy(f->Name, alt, sizeof alt);
-    }
-    Katalog()->Namensliste.Add(TRFensterZeiger(f));
-    if (!gespeichert) {
-        Meldung(this, 7359, 7571);
+    if (!KatalogNameSpeichern(*Katalog(), *f, name)) {
+        Meldung(7359, 7571);
     }
     ListeFuellen();
 }
 
 void TFensterDialog::FensterAusgeben() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7569, 7574);
+        Meldung(7569, 7574);
         return;
     }
     AusgabeSchliessen();
@@ -909,7 +691,7 @@ void TFensterDialog::FensterAusgeben() {
 void TFensterDialog::DatenbankWechseln() {
     const bool anwender = GewaehlteDatenbank() == 2;
     for (int id : {IDC_FK_EINFUEGEN, IDC_FK_AENDERN, IDC_FK_LOESCHEN, IDC_FK_NAME_AENDERN}) {
-        Freigeben(this, id, anwender);
+        Freigeben(id, anwender);
     }
     ListeFuellen();
 }
@@ -974,24 +756,21 @@ TFensterWahlDialog::TFensterWahlDialog(TWindow* parent, int resId, TFensterSchlu
     new TRadioButton(this, IDC_FK_ALLE);
     new TGlyphButton(this, IDCANCEL, 3124);
     LoadMenu(nullptr, IDM_FENSTERWAHL, menue_);
-    char puffer[kProfilWertLaenge];
-    GetPrivateProfileString("Einstellungen", "FensterWahlWindowSp", "0,0,0,0", puffer,
-                            sizeof puffer, kGebplanIni);
-    ProfileParseIntegers(puffer, Spaltenbreiten.data(), 4);
+    SpaltenbreitenLesen("FensterWahlWindowSp", "0,0,0,0", Spaltenbreiten.data(), 4);
 }
 
 TFensterWahlDialog::~TFensterWahlDialog() = default;
 
-const std::vector<TFkLayout>& TFensterWahlDialog::LayoutTabelle() const {
+const std::vector<TKatalogLayout>& TFensterWahlDialog::LayoutTabelle() const {
     return kWahlLayout;
 }
 
 int TFensterWahlDialog::GewaehlteDatenbank() const {
-    if (Geprueft(this, IDC_FK_ALLE)) {
+    if (Geprueft(IDC_FK_ALLE)) {
         return -1;
     }
     for (int i = 0; i < 4; ++i) {
-        if (Geprueft(this, kDatenbankKnoepfe[i])) {
+        if (Geprueft(kDatenbankKnoepfe[i])) {
             return i;
         }
     }
@@ -1006,9 +785,9 @@ bool TFensterWahlDialog::FilterErfuellt(const TRFenster* f) {
 void TFensterWahlDialog::SetupWindow() {
     TFensterBasisDialog::SetupWindow();
     SpaltenbreitenAnwenden(Spaltenbreiten.data(), 4);
-    Pruefen(this, IDC_FK_ALLE, true);
+    Pruefen(IDC_FK_ALLE, true);
     for (int id : kDatenbankKnoepfe) {
-        Pruefen(this, id, false);
+        Pruefen(id, false);
     }
     ListeFuellen();
     SetMindestgroesse(KatalogStandardgroesse(KatalogGrosseSchrift()));
@@ -1025,7 +804,7 @@ bool TFensterWahlDialog::CanClose() {
 
 void TFensterWahlDialog::Uebernehmen() {
     if (!GenauEines()) {
-        Meldung(this, 7580, 7579);
+        Meldung(7580, 7579);
         return;
     }
     TFensterBasisDialog::CmOk();
@@ -1078,7 +857,7 @@ TFensterEinfuegenDialog::TFensterEinfuegenDialog(TWindow* parent, int resId)
 
 TFensterEinfuegenDialog::~TFensterEinfuegenDialog() = default;
 
-const std::vector<TFkLayout>& TFensterEinfuegenDialog::LayoutTabelle() const {
+const std::vector<TKatalogLayout>& TFensterEinfuegenDialog::LayoutTabelle() const {
     return kEinfuegenLayout;
 }
 
@@ -1093,13 +872,7 @@ void TFensterEinfuegenDialog::SetupWindow() {
                                     {90, BL_RECHTS, 5, titel[2].c_str()},
                                     {-1, BL_RECHTS, 5, titel[3].c_str()}};
     auswahl_->SpaltenSetzen(spalten, 4);
-    auswahl_->ZeilenkopfBreite(0);
-    auswahl_->SchriftSetzen(schrift_);
-    auswahl_->KopfschriftSetzen(schrift_);
-    auswahl_->Mehrfachauswahl(true);
-    TBaumFarben farben = auswahl_->Farben();
-    farben.hintergrund = 0xFFFFFF;
-    auswahl_->FarbenSetzen(farben);
+    ListeEinrichten(*auswahl_);
     const TRect c = GetClientRect();
     if (c.Width() > 0) {
         Layouten(c.Width(), c.Height());
@@ -1108,78 +881,33 @@ void TFensterEinfuegenDialog::SetupWindow() {
 
 void TFensterEinfuegenDialog::Hinzufuegen() {
     if (Gewaehlt.empty()) {
-        Meldung(this, 7569, 7275);
+        Meldung(7569, 7275);
         return;
     }
-    for (const TRFenster* f : Gewaehlt) {
-        Einfuegeschluessel.push_back(f->Schluessel);
-        const auto z = FensterAuswahlZellen(*f);
-        const std::string text = z[0] + '\t' + z[1] + '\t' + z[2] + '\t' + z[3];
-        auswahl_->ZeileEinfuegen(-1, text.c_str());
-    }
-    auswahl_->ZeileZeigen(auswahl_->Zeilenzahl() - 1);
+    AuswahlAnhaengen(*auswahl_, Gewaehlt, Einfuegeschluessel, FensterAuswahlZellen);
 }
 
 void TFensterEinfuegenDialog::Entfernen() {
     const std::vector<int> zeilen = auswahl_->AusgewaehlteZeilen();
     if (zeilen.empty()) {
-        Meldung(this, 7569, 7583);
+        Meldung(7569, 7583);
         return;
     }
-    int entfernt = 0;
-    for (int r : zeilen) {
-        const int z = r - entfernt;
-        if (z >= 0 && z < int(Einfuegeschluessel.size())) {
-            Einfuegeschluessel.erase(Einfuegeschluessel.begin() + z);
-        }
-        auswahl_->ZeileLoeschen(z);
-        ++entfernt;
-    }
-    if (auswahl_->Zeilenzahl() > 0) {
-        auswahl_->Auswaehlen(0);
-        auswahl_->CaretSetzen(0);
-    }
-}
-
-bool TFensterEinfuegenDialog::UeberAuswahl(const TBaumZiehdaten& zd) const {
-    return zd.fenster && zd.fenster == auswahl_->GetHandle();
+    AuswahlEntfernen(*auswahl_, zeilen, Einfuegeschluessel);
 }
 
 void TFensterEinfuegenDialog::Ziehen() {
-    TBaumZiehdaten* zd = liste_->Ziehdaten();
-    if (!zd) {
-        return;
-    }
-    if (UeberAuswahl(*zd)) {
-        zd->erlaubt = TRUE;
-        zd->cursor = BL_CURSOR_VERSCHIEBEN;
-        TPoint p = zd->punkt;
-        auswahl_->ScreenToClient(p);
-        auswahl_->ZielmarkeSetzen(auswahl_->ZeileBeiPunkt(p), true);
-        markiert_ = IDC_FK_AUSWAHL;
-    } else {
-        zd->erlaubt = FALSE;
-        zd->cursor = BL_CURSOR_KEIN_ZIEL;
-        if (markiert_ == IDC_FK_AUSWAHL) {
-            auswahl_->ZielmarkeSetzen(-1, false);
-        }
-        markiert_ = 0;
-    }
+    ZiehenVerfolgen(*auswahl_);
 }
 
 void TFensterEinfuegenDialog::Ablegen() {
-    TBaumZiehdaten* zd = liste_->Ziehdaten();
-    const bool dort = zd && UeberAuswahl(*zd);
-    ZiehenEnde();
-    if (dort) {
+    if (ZiehenAblegen(*auswahl_)) {
         Hinzufuegen();
     }
 }
 
 void TFensterEinfuegenDialog::ZiehenEnde() {
-    auswahl_->ZielmarkeSetzen(-1, false);
-    liste_->ZielmarkeSetzen(-1, false);
-    markiert_ = 0;
+    ZiehenBeenden(*auswahl_);
 }
 
 void TFensterEinfuegenDialog::MenueListe() {

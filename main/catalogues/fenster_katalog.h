@@ -39,7 +39,7 @@ enum : int {
     IDC_FK_G_MAX = 220,
     IDC_FK_FUGE_AN = 10009,
     IDC_FK_FUGE_MAX = 130,
-    IDC_FK_SUCHEN = 109,
+    IDC_FK_SUCHEN = IDC_KATALOG_SUCHEN,
     IDC_FK_STANDARD = 107,
     IDC_FK_ALPHABET = 108,
     IDC_FK_INFO = 111,
@@ -75,26 +75,12 @@ enum : UINT {
     CM_FK_HAUPT_DATENBLATT = 2490,
 };
 
-// A control that follows the dialog's size (as for the component dialogs): moves and growths
-// count in dx (1) or half of dx (2); the height grows by dy.
-struct TFkLayout {
-    int id;
-    TRect vorlage;
-    int rechts;
-    int breiter;
-    bool hoeher;
-    bool runter;
-};
-
 class TFensterBasisDialog : public TDateiDialog {
 public:
     TFensterBasisDialog(TWindow* parent, int resId);
     ~TFensterBasisDialog() override;
 
     void ListeFuellen() override;
-    bool CanClose() override;
-    virtual void RechtsAusrichten(int breite, int, const TRect* rechtecke, int index, int rand,
-                                  TRect& ergebnis);
     virtual bool FilterErfuellt(const TRFenster* f);
     void AuswahlAktualisieren();
 
@@ -102,9 +88,6 @@ public:
     virtual int GewaehlteDatenbank() const { return -1; }
     // Exactly one window: one chosen and not two rows selected.
     bool GenauEines() const;
-
-    TSftTree* Liste() const { return liste_; }
-    TControl* Steuer(int id) const;
 
     std::vector<TFensterSchluessel> Angezeigt;
     std::vector<TRFenster*> Gewaehlt;
@@ -117,28 +100,14 @@ public:
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    void EvSize(UINT sizeType, const TSize& size) override;
-    virtual const std::vector<TFkLayout>& LayoutTabelle() const = 0;
-    void Layouten(int w, int h);
     TFensterDatei* Katalog() const;
-    void Kriterium(int check, std::initializer_list<std::pair<int, const char*>> edits);
     void KriteriumHersteller();
     void KriteriumName();
     void KriteriumU();
     void KriteriumG();
     void KriteriumFuge();
-    void SuchenStandard();
-    void SuchenAus();
-    void Popup(TMenu& menue, TWindow& liste);
-    void EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
-                                const char* rechteckSchluessel);
-    void SpaltenbreitenAnwenden(const int* breiten, int anzahl);
 
     TFensterSchluessel eigenerSchluessel_;
-    TSftTree* liste_;
-    TFont schrift_;
-    std::vector<TRect> layout_;
-    bool layoutBereit_ = false;
 };
 
 class TFensterDialog : public TFensterBasisDialog {
@@ -159,13 +128,13 @@ public:
     void DatenbankWechseln();
 
     std::array<int, 6> Spaltenbreiten{};
-    void CmOk() override;
+    // Escape does nothing ("Schließen" closes the frame).
     void CmCancel() override {}
 
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    const std::vector<TFkLayout>& LayoutTabelle() const override;
+    const std::vector<TKatalogLayout>& LayoutTabelle() const override;
 
 private:
     void EditorOeffnen(TRFenster* f);
@@ -192,7 +161,7 @@ public:
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    const std::vector<TFkLayout>& LayoutTabelle() const override;
+    const std::vector<TKatalogLayout>& LayoutTabelle() const override;
     void CmOk() override { Uebernehmen(); }
 
 private:
@@ -219,18 +188,16 @@ public:
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
-    const std::vector<TFkLayout>& LayoutTabelle() const override;
+    const std::vector<TKatalogLayout>& LayoutTabelle() const override;
 
 private:
     void MenueListe();
     void MenueAuswahl();
     void CmHilfe();
-    bool UeberAuswahl(const TBaumZiehdaten& zd) const;
     TFensterSchluessel schluessel_;
     TSftTree* auswahl_;
     TMenu menueListe_;
     TMenu menueAuswahl_;
-    int markiert_ = 0;
 };
 
 // Registers the templates 6003, 7766 and 7767 and the menus 33 to 36.

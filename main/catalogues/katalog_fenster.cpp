@@ -5,7 +5,9 @@
 #include "model/gesamtprojekt.h"
 #include "model/projekt.h"
 #include "platform/kern/profile.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "platform/qt/steuer.h"
 #include "utilities/profilwerte.h"
 
 #include <cstring>
@@ -49,10 +51,224 @@ TSize KatalogWachstum(int breite, int hoehe, bool gross) {
 
 // ---- TDateiDialog ----
 
-TDateiDialog::TDateiDialog(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {}
+TDateiDialog::TDateiDialog(TWindow* parent, int resourceId)
+    : TDialog(parent, resourceId), schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {}
 
 TDateiDialog::TDateiDialog(TWindow* parent, const TDialogVorlage& vorlage)
-    : TDialog(parent, vorlage) {}
+    : TDialog(parent, vorlage), schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {}
+
+TDateiDialog::~TDateiDialog() = default;
+
+TControl* TDateiDialog::Steuer(int id) const {
+    return dynamic_cast<TControl*>(ChildWithId(id));
+}
+
+void TDateiDialog::CmOk() {
+    if (auto* rahmen = dynamic_cast<TMDIChild*>(Rahmen)) {
+        rahmen->Schliessen();
+    } else {
+        TDialog::CmOk();
+    }
+}
+
+void TDateiDialog::RechtsAusrichten(int breite, int, const TRect* rechtecke, int index, int rand,
+                                    TRect& ergebnis) {
+    const TRect& r = rechtecke[index];
+    ergebnis.right = breite - rand;
+    ergebnis.left = ergebnis.right - r.Width();
+    ergebnis.top = r.top;
+    ergebnis.bottom = r.bottom;
+}
+
+const std::vector<TKatalogLayout>& TDateiDialog::LayoutTabelle() const {
+    static const std::vector<TKatalogLayout> keine;
+    return keine;
+}
+
+void TDateiDialog::SetupWindow() {
+    TDialog::SetupWindow();
+    layout_.clear();
+    for (const TKatalogLayout& l : LayoutTabelle()) {
+        TRect r = l.vorlage;
+        MapDialogRect(r);
+        layout_.push_back(r);
+    }
+}
+
+void TDateiDialog::Layouten(int w, int h) {
+    if (!layoutBereit_) {
+        return;
+    }
+    const TSize d = KatalogWachstum(w, h, KatalogGrosseSchrift());
+    const int halb = d.cx / 2;
+    const auto& tabelle = LayoutTabelle();
+    for (std::size_t i = 0; i < tabelle.size() && i < layout_.size(); ++i) {
+        TWindow* s = ChildWithId(tabelle[i].id);
+        if (!s) {
+            continue;
+        }
+        const TKatalogLayout& l = tabelle[i];
+        TRect r = layout_[i];
+        const int x = l.rechts == 1 ? d.cx : l.rechts == 2 ? halb : 0;
+        r.left += x;
+        r.right += x + (l.breiter == 1 ? d.cx : l.breiter == 2 ? halb : 0);
+        if (l.hoeher) {
+            r.bottom += d.cy;
+        }
+        if (l.runter) {
+            r.top += d.cy / 2;
+            r.bottom += d.cy / 2;
+        }
+        s->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void TDateiDialog::EvSize(UINT sizeType, const TSize& size) {
+    TDialog::EvSize(sizeType, size);
+    if (sizeType != SIZE_MINIMIZED) {
+        Layouten(size.cx, size.cy);
+    }
+}
+
+void TDateiDialog::ListeEinrichten(TSftTree& liste) {
+    liste.ZeilenkopfBreite(0);
+    liste.SchriftSetzen(schrift_);
+    liste.KopfschriftSetzen(schrift_);
+    liste.Mehrfachauswahl(true);
+    TBaumFarben farben = liste.Farben();
+    farben.hintergrund = 0xFFFFFF;
+    liste.FarbenSetzen(farben);
+}
+
+bool TDateiDialog::Geprueft(int id) const {
+    auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id));
+    return c && c->GetCheck() == BF_CHECKED;
+}
+
+void TDateiDialog::Pruefen(int id, bool an) {
+    if (auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id))) {
+        c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);
+    }
+}
+
+std::string TDateiDialog::EditText(int id) const {
+    auto* e = dynamic_cast<TEdit*>(ChildWithId(id));
+    return e ? e->GetTextString() : std::string();
+}
+
+void TDateiDialog::Freigeben(int id, bool an) {
+    if (TWindow* s = ChildWithId(id)) {
+        s->EnableWindow(an);
+    }
+}
+
+int TDateiDialog::Meldung(UINT text, UINT titel, UINT art) {
+    return MessageBox(GetHandle(), LadeText(text).c_str(), LadeText(titel).c_str(), art);
+}
+
+void TDateiDialog::KriterienZuruecksetzen(
+    std::initializer_list<int> schalter, std::initializer_list<std::pair<int, const char*>> edits) {
+    for (int id : schalter) {
+        Pruefen(id, false);
+    }
+    for (const auto& [id, text] : edits) {
+        static_cast<TEdit*>(ChildWithId(id))->SetText(text);
+        ChildWithId(id)->EnableWindow(false);
+    }
+}
+
+void TDateiDialog::Kriterium(int check, std::initializer_list<std::pair<int, const char*>> edits) {
+    const bool an = Geprueft(check);
+    for (const auto& [id, text] : edits) {
+        auto* e = static_cast<TEdit*>(ChildWithId(id));
+        if (an) {
+            e->EnableWindow(true);
+        } else {
+            e->SetText(text);
+            e->EnableWindow(false);
+        }
+    }
+    if (!an) {
+        ListeFuellen();
+    }
+}
+
+void TDateiDialog::SuchenStandard() {
+    SendMessage(DM_SETDEFID, IDC_KATALOG_SUCHEN);
+}
+
+void TDateiDialog::SuchenAus() {
+    SendMessage(DM_SETDEFID, IDOK);
+}
+
+void TDateiDialog::Popup(TMenu& menue, TWindow& liste) {
+    liste.SendMessage(WM_CANCELMODE);
+    if (TMenu* popup = menue.GetSubMenu(0)) {
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+    }
+}
+
+void TDateiDialog::SpaltenbreitenLesen(const char* schluessel, const char* vorgabe, int* breiten,
+                                       int anzahl) {
+    char puffer[kProfilWertLaenge];
+    GetPrivateProfileString("Einstellungen", schluessel, vorgabe, puffer, sizeof puffer,
+                            kGebplanIni);
+    ProfileParseIntegers(puffer, breiten, anzahl);
+}
+
+void TDateiDialog::SpaltenbreitenAnwenden(const int* breiten, int anzahl) {
+    if (breiten[0] > 0) {
+        for (int i = 0; i < anzahl; ++i) {
+            liste_->SpaltenbreiteSetzen(i, breiten[i]);
+        }
+    }
+}
+
+void TDateiDialog::EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
+                                          const char* rechteckSchluessel) {
+    std::vector<int> breiten = liste_->Spaltenbreiten();
+    breiten.resize(std::size_t(spalten), 0);
+    char puffer[kProfilWertLaenge];
+    ProfileMakeIntegers(puffer, sizeof puffer, breiten.data(), unsigned(spalten));
+    WritePrivateProfileString("Einstellungen", spaltenSchluessel, puffer, kGebplanIni);
+    ProfileMakeRectangle(puffer, GetWindowRect());
+    WritePrivateProfileString("Einstellungen", rechteckSchluessel, puffer, kGebplanIni);
+}
+
+void TDateiDialog::ZiehenVerfolgen(TSftTree& ziel) {
+    TBaumZiehdaten* zd = liste_->Ziehdaten();
+    if (!zd) {
+        return;
+    }
+    if (zd->fenster && zd->fenster == ziel.GetHandle()) {
+        zd->erlaubt = TRUE;
+        zd->cursor = BL_CURSOR_VERSCHIEBEN;
+        TPoint p = zd->punkt;
+        ziel.ScreenToClient(p);
+        ziel.ZielmarkeSetzen(ziel.ZeileBeiPunkt(p), true);
+        zielmarke_ = true;
+    } else {
+        zd->erlaubt = FALSE;
+        zd->cursor = BL_CURSOR_KEIN_ZIEL;
+        if (zielmarke_) {
+            ziel.ZielmarkeSetzen(-1, false);
+        }
+        zielmarke_ = false;
+    }
+}
+
+bool TDateiDialog::ZiehenAblegen(TSftTree& ziel) {
+    TBaumZiehdaten* zd = liste_->Ziehdaten();
+    const bool dort = zd && zd->fenster && zd->fenster == ziel.GetHandle();
+    ZiehenBeenden(ziel);
+    return dort;
+}
+
+void TDateiDialog::ZiehenBeenden(TSftTree& ziel) {
+    ziel.ZielmarkeSetzen(-1, false);
+    liste_->ZielmarkeSetzen(-1, false);
+    zielmarke_ = false;
+}
 
 // ---- TDateiWindow ----
 

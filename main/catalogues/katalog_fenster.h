@@ -4,11 +4,21 @@
 // show as soon as the window comes to the front.
 #pragma once
 
+#include "model/schluessel.h"
+#include "platform/baumliste/sfttree.h"
+#include "platform/kern/gdi.h"
 #include "platform/kern/geometrie.h"
+#include "platform/kern/text.h"
 #include "platform/qt/dialog.h"
 #include "platform/qt/fenster_rahmen.h"
 
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Frame kinds: the key of the stored rectangle and the hosted dialog.
 enum : int {
@@ -33,19 +43,219 @@ TSize KatalogFenstergroesse(const char* gespeichert, bool grosseSchrift);
 // The growth of a catalogue dialog's client area over that of the default frame (dx, dy).
 TSize KatalogWachstum(int breite, int hoehe, bool grosseSchrift);
 
-// Base of the catalogue dialogs.
+// The search button of every catalogue template: the default button while a criterion edit
+// has the focus.
+inline constexpr int IDC_KATALOG_SUCHEN = 109;
+
+// A control that follows a catalogue dialog's size: its template rectangle (dialog units) and
+// how. Moves and growths count in dx (1) or half of dx (2); the height grows by dy.
+struct TKatalogLayout {
+    int id;
+    TRect vorlage;
+    int rechts;  // moved right by dx (1) or dx / 2 (2)
+    int breiter; // grows by dx (1) or dx / 2 (2)
+    bool hoeher; // grows by dy
+    bool runter; // moved down by dy / 2
+};
+
+// Base of the catalogue dialogs: the result list with its font, the layout that follows the
+// size, the criterion switches, the popup menus and the settings kept in "gebplan.ini".
 class TDateiDialog : public TDialog {
 public:
     TDateiDialog(TWindow* parent, int resourceId);
     TDateiDialog(TWindow* parent, const TDialogVorlage& vorlage);
+    ~TDateiDialog() override;
 
     // Refills the result list.
     virtual void ListeFuellen() {}
+    // The rectangle of size rechtecke[index] with its top and bottom whose right edge lies at
+    // breite - rand.
+    virtual void RechtsAusrichten(int breite, int, const TRect* rechtecke, int index, int rand,
+                                  TRect& ergebnis);
+    // "Schließen" closes the frame (the dialog goes with it); without a frame the dialog ends.
+    void CmOk() override;
+
+    TSftTree* Liste() const { return liste_; }
+    TControl* Steuer(int id) const;
 
     // The frame and the MDI client the dialog lives in (report windows open there).
     TWindow* Rahmen = nullptr;
     TMDIClient* Client = nullptr;
+
+protected:
+    // Maps the layout table to pixels; the derived dialog's setup then fills its controls.
+    void SetupWindow() override;
+    void EvSize(UINT sizeType, const TSize& size) override;
+    // The controls that move on resizing, in dialog units.
+    virtual const std::vector<TKatalogLayout>& LayoutTabelle() const;
+    void Layouten(int w, int h);
+    // The look of the dialog's tree lists: its font, no row header, several rows, white.
+    void ListeEinrichten(TSftTree& liste);
+
+    bool Geprueft(int id) const;
+    void Pruefen(int id, bool an);
+    std::string EditText(int id) const;
+    void Freigeben(int id, bool an);
+    int Meldung(UINT text, UINT titel, UINT art = MB_OK | MB_ICONWARNING);
+
+    // The switches off and the edits at their texts, disabled.
+    void KriterienZuruecksetzen(std::initializer_list<int> schalter,
+                                std::initializer_list<std::pair<int, const char*>> edits);
+    // A criterion's switch: on frees its edits; off resets them to their texts, disables them
+    // and refills the list.
+    void Kriterium(int check, std::initializer_list<std::pair<int, const char*>> edits);
+    void SuchenStandard();
+    void SuchenAus();
+    void Popup(TMenu& menue, TWindow& liste);
+
+    // Column widths of the result list as stored under schluessel (vorgabe when there is none).
+    static void SpaltenbreitenLesen(const char* schluessel, const char* vorgabe, int* breiten,
+                                    int anzahl);
+    // The stored widths, when the first one is set.
+    void SpaltenbreitenAnwenden(const int* breiten, int anzahl);
+    // Column widths of the result list into spaltenSchluessel and the window rectangle into
+    // rechteckSchluessel.
+    void EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
+                                const char* rechteckSchluessel);
+
+    // The drag of result rows onto an insert list: allowed over it, with a drop mark there.
+    void ZiehenVerfolgen(TSftTree& ziel);
+    // Ends the drag's marks; true when the rows were dropped onto ziel.
+    bool ZiehenAblegen(TSftTree& ziel);
+    void ZiehenBeenden(TSftTree& ziel);
+
+    TSftTree* liste_ = nullptr;
+    TFont schrift_;
+    std::vector<TRect> layout_;
+    bool layoutBereit_ = false;
+
+private:
+    // Whether the insert list shows a drop mark.
+    bool zielmarke_ = false;
 };
+
+// The cells of a row, separated by tabs as the tree lists take them.
+template <std::size_t N> std::string ZellenText(const std::array<std::string, N>& zellen) {
+    std::string text = zellen[0];
+    for (std::size_t i = 1; i < N; ++i) {
+        text += '\t';
+        text += zellen[i];
+    }
+    return text;
+}
+
+// Refills a result list from a catalogue: the records that pass, in key order (standard) or in
+// name order, each as the row of its cells, then the empty insert row. The row of aktuell is
+// chosen, else the first.
+template <class Datei, class Schluessel, class Passt, class Zellen>
+void KatalogZeilenFuellen(TSftTree& liste, Datei* katalog, bool standard,
+                          std::vector<Schluessel>& angezeigt, const Schluessel& aktuell,
+                          Passt passt, Zellen zellen) {
+    liste.AlleLoeschen();
+    angezeigt.clear();
+    int gemerkt = -1;
+    auto zeile = [&](auto* satz) {
+        if (!passt(satz)) {
+            return;
+        }
+        liste.ZeileEinfuegen(-1, ZellenText(zellen(*satz)).c_str());
+        angezeigt.push_back(satz->Schluessel);
+        if (satz->Schluessel == aktuell) {
+            gemerkt = int(angezeigt.size()) - 1;
+        }
+    };
+    if (katalog) {
+        if (standard) {
+            for (auto* satz : katalog->Liste) {
+                zeile(satz);
+            }
+        } else {
+            for (const auto& z : katalog->Namensliste) {
+                zeile(z.Zeiger);
+            }
+        }
+    }
+    liste.ZeileEinfuegen(-1, "");
+    const int r = gemerkt >= 0 ? gemerkt : 0;
+    liste.Auswaehlen(r);
+    liste.CaretSetzen(r);
+    liste.ZeileZeigen(r);
+}
+
+// The records of the chosen rows into gewaehlt. aktuell follows the shown keys up to the last
+// chosen row; when a chosen row holds no record (the insert row) it becomes the insert key.
+template <class Datei, class Satz, class Schluessel, class Einfuegeschluessel>
+void KatalogAuswahlLesen(const TSftTree& liste, Datei* katalog,
+                         const std::vector<Schluessel>& angezeigt, std::vector<Satz*>& gewaehlt,
+                         Schluessel& aktuell, Einfuegeschluessel einfuegeschluessel) {
+    gewaehlt.clear();
+    const std::vector<int> zeilen = liste.AusgewaehlteZeilen();
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < angezeigt.size() && j < zeilen.size(); ++i) {
+        aktuell = angezeigt[i];
+        if (int(i) != zeilen[j]) {
+            continue;
+        }
+        ++j;
+        const Schluessel k = angezeigt[i];
+        if (Satz* s =
+                katalog ? katalog->Liste.FirstThat([&](const Satz& t) { return t.Schluessel == k; })
+                        : nullptr) {
+            gewaehlt.push_back(s);
+        }
+    }
+    if (gewaehlt.size() < zeilen.size()) {
+        aktuell = einfuegeschluessel();
+    }
+}
+
+// Appends a row per chosen record to an insert list, its key to schluessel, and shows the last
+// row.
+template <class Satz, class Schluessel, class Zellen>
+void AuswahlAnhaengen(TSftTree& auswahl, const std::vector<Satz*>& gewaehlt,
+                      std::vector<Schluessel>& schluessel, Zellen zellen) {
+    for (const Satz* s : gewaehlt) {
+        schluessel.push_back(s->Schluessel);
+        auswahl.ZeileEinfuegen(-1, ZellenText(zellen(*s)).c_str());
+    }
+    auswahl.ZeileZeigen(auswahl.Zeilenzahl() - 1);
+}
+
+// Removes the selected rows of an insert list with their keys; then its first row is chosen.
+template <class Schluessel>
+void AuswahlEntfernen(TSftTree& auswahl, const std::vector<int>& zeilen,
+                      std::vector<Schluessel>& schluessel) {
+    // Ascending rows: each removal moves the later ones up by one.
+    int entfernt = 0;
+    for (int r : zeilen) {
+        const int z = r - entfernt;
+        if (z >= 0 && z < int(schluessel.size())) {
+            schluessel.erase(schluessel.begin() + z);
+        }
+        auswahl.ZeileLoeschen(z);
+        ++entfernt;
+    }
+    if (auswahl.Zeilenzahl() > 0) {
+        auswahl.Auswaehlen(0);
+        auswahl.CaretSetzen(0);
+    }
+}
+
+// Gives a catalogue record a new name and saves its catalogue; when the save fails the record
+// keeps its old name, as the file does. The name list stays in order either way.
+template <class Datei, class Satz>
+bool KatalogNameSpeichern(Datei& katalog, Satz& s, const char* name) {
+    char alt[sizeof s.Name];
+    std::memcpy(alt, s.Name, sizeof alt);
+    katalog.Namensliste.Detach(TNamensZeiger<Satz>(&s));
+    TextKopieren(s.Name, sizeof s.Name, name);
+    const bool gespeichert = katalog.Speichern(s.Schluessel.Datenbank) != 0;
+    if (!gespeichert) {
+        std::memcpy(s.Name, alt, sizeof alt);
+    }
+    katalog.Namensliste.Add(TNamensZeiger<Satz>(&s));
+    return gespeichert;
+}
 
 class TDateiWindow : public TMDIChild {
 public:
