@@ -7,13 +7,13 @@
 
 void AnforderungAusTyp(const TRBauteil& typ, TBauteilAnforderungDaten& daten) {
     daten = TBauteilAnforderungDaten();
-    std::memcpy(daten.Flags, typ.Massnahmen, 26);
-    daten.Flags2[0] = typ.Massnahmen[26];
+    std::memcpy(static_cast<void*>(&daten), typ.Massnahmen, 26);
+    daten.TuerenErneuert = typ.Massnahmen[26];
 }
 
 void AnforderungInTyp(const TBauteilAnforderungDaten& daten, TRBauteil& typ) {
-    std::memcpy(typ.Massnahmen, daten.Flags, 26);
-    typ.Massnahmen[26] = daten.Flags2[0];
+    std::memcpy(typ.Massnahmen, &daten, 26);
+    typ.Massnahmen[26] = daten.TuerenErneuert;
 }
 
 bool BauteilAenderungStarten(TBauteilAnforderungDaten& daten, int seite, TWindow* eltern) {

@@ -1,27 +1,13 @@
 // The requirements of a changed component of an existing building, as the component-change
 // wizard edits them: the 27 measure bytes of a component type travel in the wizard's record
-// (bytes 0 to 25 in place, byte 26 at 37) and come back only when the wizard was accepted.
+// (bytes 0 to 25 in place, byte 26 at 37, TuerenErneuert) and come back only when the wizard
+// was accepted. The record is zodudovu's.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "wizards/bauteil_wizard_daten.h"
 
 class TRBauteil;
 class TWindow;
-
-#pragma pack(push, 1)
-struct TBauteilAnforderungDaten {
-    std::uint8_t Flags[29] = {};
-    double U1 = 0;
-    std::uint8_t Flags2[4] = {};
-    double U2 = 0;
-};
-#pragma pack(pop)
-
-static_assert(sizeof(TBauteilAnforderungDaten) == 49);
-static_assert(offsetof(TBauteilAnforderungDaten, U1) == 29);
-static_assert(offsetof(TBauteilAnforderungDaten, Flags2) == 37);
-static_assert(offsetof(TBauteilAnforderungDaten, U2) == 41);
 
 // The record from the type: bytes 0 to 25 and 37 from the measure bytes, all else 0.
 void AnforderungAusTyp(const TRBauteil& typ, TBauteilAnforderungDaten& daten);

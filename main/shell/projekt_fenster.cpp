@@ -589,6 +589,7 @@ bool TProjektDialog::Find(TEreignis& e) {
             .Befehl(160, &D::CmEinstellen)
             .Befehl(5001, &D::CmEinstellen)
             .Befehl(6101, &D::CmEinstellen)
+            .Befehl(101, &D::ProjektbauteileErstellen)
             .Befehl(1010, &D::CmSpeichern)
             .Befehl(1020, &D::CmSpeichernUnter)
             .Befehl(6100, &D::VariantenVerwalten)

@@ -169,6 +169,9 @@ public:
     void TypNeuZuordnen(TRBauteil* rb, TRFenster* rf, TPBauteil* b, TPFenster* f);
     // The envelope-area wizard on a facade: 1 when it ended with OK.
     int HuellflaecheBearbeiten(TFassade* f);
+    // Command 101: the new-component wizard, then a new build-up, a new envelope area or the
+    // assignment of the selected build-up (main/shell/wizard_aufrufe_huelle.cpp).
+    void ProjektbauteileErstellen();
 
     // ---- Operations on the build-up tree (baum_operationen_aufbau.cpp) ----
     void BauteilaufbauNeu();

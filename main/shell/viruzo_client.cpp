@@ -15,6 +15,7 @@
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "main/shell/viruzo_start.h"
+#include "main/shell/wizard_aufrufe.h"
 #include "model/gesamtprojekt.h"
 #include "model/katalog.h"
 #include "platform/kern/profile.h"
@@ -179,6 +180,8 @@ rarezevORARuzori::rarezevORARuzori() {
     SommerEditorEinrichten();
     // The report windows of the main menu's commands.
     AnsichtenAlsBerichtFabrikenSetzen();
+    // The wizards of zodudovu that the project dialog and the editors call.
+    WizardAufrufeEinrichten();
 }
 
 rarezevORARuzori::~rarezevORARuzori() {

@@ -182,13 +182,13 @@ TEST(BauteilTypDialog, AenderungsassistentSeiteUndDaten) {
     int seite = -1;
     EditorDienste().BauteilAenderung = [&](TWindow*, TBauteilAnforderungDaten& d, int s) {
         seite = s;
-        EXPECT_EQ(d.Flags[0], 1);
-        EXPECT_EQ(d.Flags[25], 26);
-        EXPECT_EQ(d.Flags[26], 0);
-        EXPECT_EQ(d.Flags2[0], 27);
-        EXPECT_EQ(d.U1, 0.0);
-        d.Flags[3] = 99;
-        d.Flags2[0] = 77;
+        EXPECT_EQ(d.AWErsetzt, 1);
+        EXPECT_EQ(d.WDMaxDaemmung, 26);
+        EXPECT_EQ(d.FensterErsetzt, 0);
+        EXPECT_EQ(d.TuerenErneuert, 27);
+        EXPECT_EQ(d.UVerglasung, 0.0);
+        d.AWDaemmschicht = 99;
+        d.TuerenErneuert = 77;
         return true;
     };
     e.Oeffnen();

@@ -66,7 +66,7 @@ TEST(BauteilFenster, AenderungsassistentSeiteNachDeckenlage) {
     std::vector<int> seiten;
     EditorDienste().BauteilAenderung = [&](TWindow*, TBauteilAnforderungDaten& d, int seite) {
         seiten.push_back(seite);
-        d.Flags[0] = 1;
+        d.AWErsetzt = 1;
         return seite == 3;
     };
     for (int lage : {3, 4, 0, 1, 2}) {
