@@ -12,6 +12,7 @@
 #include "model/projekt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "wizards/heizung_assistent.h"
 
 #include <utility>
 
@@ -132,6 +133,9 @@ bool HeizungsanlageAuswaehlen(TProjekt& v, TWindow* eltern, TProjekteinstellunge
 }
 
 void AufmassDiensteEinrichten() {
+    AnlagenStartSetzen([](void* daten, const char* hilfeDatei, HWND eltern) {
+        return StartAnlagen(static_cast<TAnlageWizardDaten*>(daten), hilfeDatei, eltern);
+    });
     EditorDienste().Flaechen = [](TWindow* eltern, TISListImp<TDimVolumen>& zeilen,
                                   const char* name, int& einstellung) {
         TFlaechenVolumenDialog dlg(eltern, IDD_FLAECHEN_VOLUMEN, &zeilen, einstellung, name,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/kern/wintypes.h"
+#include "wizards/heizung_daten.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,23 +16,8 @@ class TProjekt;
 class TProjekteinstellungenUmgebung;
 class TNeuberechnungSchritte;
 
-#pragma pack(push, 1)
-// The record exchanged byte for byte with the heating-system wizard.
-struct THeizungsanlageDaten {
-    std::int16_t ListenIndex;  // out: position in the wizard's list
-    std::int32_t AnlagenIndex; // out: plant 0 to 72
-    double q_Gesamt;           // in: (Q_h + Q_W) / A_N
-    double q_h;                // in: Q_h / A_N
-    double Q_P_zul;            // in: permitted Q_P''
-    double A_N;                // in: usable floor area
-};
-#pragma pack(pop)
-static_assert(sizeof(THeizungsanlageDaten) == 38);
-static_assert(offsetof(THeizungsanlageDaten, AnlagenIndex) == 2);
-static_assert(offsetof(THeizungsanlageDaten, q_Gesamt) == 6);
-static_assert(offsetof(THeizungsanlageDaten, q_h) == 14);
-static_assert(offsetof(THeizungsanlageDaten, Q_P_zul) == 22);
-static_assert(offsetof(THeizungsanlageDaten, A_N) == 30);
+// The record exchanged byte for byte with the heating-system wizard is the wizard's own.
+using THeizungsanlageDaten = TAnlageWizardDaten;
 
 // The heating-system wizard's start function as the shell reaches it: record, help file,
 // parent window; true when the user accepted a plant. Installed where the wizard is linked;
