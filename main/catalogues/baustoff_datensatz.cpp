@@ -175,12 +175,6 @@ const char* const kBaustoffklassen[] = {"k.A.", "A1", "A2", "B1", "B2", "B3", "A
 const char* const kFeuerwiderstand[] = {"k.A.", "F30", "F60", "F90",  "F120", "F180",
                                         "W30",  "W60", "W90", "W120", "W180"};
 
-std::string Format(const char* format, double wert) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, format, wert);
-    return puffer;
-}
-
 void ErsetzenAlle(std::string& s, const std::string& alt, const std::string& neu) {
     std::string ergebnis;
     std::size_t pos = 0;
@@ -391,9 +385,9 @@ TBaustoffInfoDialog::TBaustoffInfoDialog(TWindow* parent, int resId, TBaustoff* 
 
 void TBaustoffInfoDialog::DatenAnzeigen() {
     Setzen(IDC_BI_NAME, std::string(Baustoff->Name, strnlen(Baustoff->Name, 35)));
-    Setzen(IDC_BI_DICHTE, Format("%1.0lf", Baustoff->Rohdichte));
-    Setzen(IDC_BI_LAMBDA, Format("%4.3lf", Baustoff->Lambda));
-    Setzen(IDC_BI_C, Format("%1.0lf", Baustoff->c));
+    Setzen(IDC_BI_DICHTE, ZahlFormat("%1.0lf", Baustoff->Rohdichte));
+    Setzen(IDC_BI_LAMBDA, ZahlFormat("%4.3lf", Baustoff->Lambda));
+    Setzen(IDC_BI_C, ZahlFormat("%1.0lf", Baustoff->c));
     static_cast<TCheckBox*>(ChildWithId(IDC_BI_SDEINGABE))
         ->SetCheck(Baustoff->s_dDirekt ? BF_CHECKED : BF_UNCHECKED);
     SdEingabeUmschalten();
@@ -417,8 +411,8 @@ void TBaustoffInfoDialog::SdEingabeUmschalten() {
         }
     } else {
         Setzen(IDC_BI_SD, "");
-        Setzen(IDC_BI_MUMIN, Format("%1.0lf", Baustoff->muMin));
-        Setzen(IDC_BI_MUMAX, Format("%1.0lf", Baustoff->muMax));
+        Setzen(IDC_BI_MUMIN, ZahlFormat("%1.0lf", Baustoff->muMin));
+        Setzen(IDC_BI_MUMAX, ZahlFormat("%1.0lf", Baustoff->muMax));
         Setzen(IDC_BI_DICKE, ZahlText(Baustoff->Dicke));
     }
 }
@@ -493,11 +487,11 @@ void TBaustoffSystemInfoDialog::DatenAnzeigen() {
         }
     }
     Setzen(IDC_BS_NAME, std::string(Baustoff->Name, strnlen(Baustoff->Name, 35)));
-    Setzen(IDC_BS_R, Format("%4.3lf", BaustoffR(*Baustoff)));
+    Setzen(IDC_BS_R, ZahlFormat("%4.3lf", BaustoffR(*Baustoff)));
     Setzen(IDC_BS_DICKE, ZahlText(Baustoff->Dicke));
-    Setzen(IDC_BS_DICHTE, Format("%1.0lf", Baustoff->Rohdichte));
-    Setzen(IDC_BS_ALPHA, Format("%3.2lf", Baustoff->Alpha));
-    Setzen(IDC_BS_GTI, Format("%3.2lf", Baustoff->g_TI));
+    Setzen(IDC_BS_DICHTE, ZahlFormat("%1.0lf", Baustoff->Rohdichte));
+    Setzen(IDC_BS_ALPHA, ZahlFormat("%3.2lf", Baustoff->Alpha));
+    Setzen(IDC_BS_GTI, ZahlFormat("%3.2lf", Baustoff->g_TI));
     static_cast<TCheckBox*>(ChildWithId(IDC_BS_LANGWELLIG))
         ->SetCheck(Baustoff->LangwelligeAbstrahlung ? BF_CHECKED : BF_UNCHECKED);
     GemeinsamesAnzeigen();
@@ -577,7 +571,7 @@ void TBaustoffHerstellerDialog::SetupWindow() {
 void TBaustoffHerstellerDialog::DatenAnzeigen() {
     auto* rw = static_cast<TEdit*>(ChildWithId(IDC_BH_RW));
     rw->Clear();
-    rw->SetText(Format("%1.0lf", Baustoff->R_w).c_str());
+    rw->SetText(ZahlFormat("%1.0lf", Baustoff->R_w).c_str());
     const int radios[] = {IDC_BH_DIN, IDC_BH_HERSTELLER, IDC_BH_ANWENDER, IDC_BH_ALT};
     for (int id : radios) {
         auto* r = static_cast<TRadioButton*>(ChildWithId(id));

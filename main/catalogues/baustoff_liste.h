@@ -3,6 +3,7 @@
 // record dialogs with their number formats.
 #pragma once
 
+#include "main/catalogues/katalog_regeln.h"
 #include "model/physics/baustoff.h"
 #include "model/schluessel.h"
 
@@ -29,11 +30,6 @@ struct TBaustoffKriterien {
     bool dichteAn = false;
     std::string dichteMin, dichteMax;
 };
-
-// Upper case of a Windows-1252 text, umlauts included (ß stays).
-std::string Grossbuchstaben(std::string_view ansi);
-// A criterion's number: a decimal number with a point; a text that is no number is 0.
-double KriteriumZahl(const std::string& text);
 
 // The criteria of the basis dialog (group, maker, name, lambda, µ, density); the catalogue
 // is tested separately by DatenbankErfuellt.

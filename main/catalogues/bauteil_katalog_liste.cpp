@@ -1,25 +1,11 @@
 #include "main/catalogues/bauteil_katalog_liste.h"
 
-#include "main/catalogues/baustoff_liste.h"
+#include "main/catalogues/katalog_regeln.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
 
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-std::string Format(const char* format, double wert) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, format, wert);
-    return puffer;
-}
-
-bool ImBereich(double wert, const std::string& min, const std::string& max) {
-    return KriteriumZahl(min) <= wert && wert <= KriteriumZahl(max);
-}
-
-} // namespace
 
 bool BauteilKriterienErfuellt(const TRBauteil& b, const TBauteilKriterien& k) {
     if (k.datenbank != -1 && b.Schluessel.Datenbank != k.datenbank) {
@@ -28,35 +14,26 @@ bool BauteilKriterienErfuellt(const TRBauteil& b, const TBauteilKriterien& k) {
     if (k.gruppe != 0 && b.Schluessel.Gruppe != k.gruppe) {
         return false;
     }
-    if (k.nameAn) {
-        const std::string name(b.Name, strnlen(b.Name, sizeof b.Name));
-        if (Grossbuchstaben(name).find(Grossbuchstaben(k.name.substr(0, 30))) ==
-            std::string::npos) {
-            return false;
-        }
-    }
-    if (k.uAn && !ImBereich(b.U, k.uMin, k.uMax)) {
+    if (k.nameAn && !TextEnthaelt(FeldText(b.Name, sizeof b.Name), k.name.substr(0, 30))) {
         return false;
     }
-    if (k.dickeAn && !ImBereich(b.Dicke, k.dickeMin, k.dickeMax)) {
+    if (k.uAn && !KriteriumImBereich(b.U, k.uMin, k.uMax)) {
+        return false;
+    }
+    if (k.dickeAn && !KriteriumImBereich(b.Dicke, k.dickeMin, k.dickeMax)) {
         return false;
     }
     return true;
 }
 
 std::array<std::string, 3> BauteilZellen(const TRBauteil& b) {
-    return {std::string(b.Name, strnlen(b.Name, sizeof b.Name)), Format("%4.3lf", b.U),
-            Format("%1.0lf", b.Dicke)};
+    return {FeldText(b.Name, sizeof b.Name), ZahlFormat("%4.3lf", b.U),
+            ZahlFormat("%1.0lf", b.Dicke)};
 }
 
 TBauteilSchluessel BauteilEinfuegeSchluessel(int gruppe,
                                              const std::vector<TBauteilSchluessel>& gezeigt) {
-    TBauteilSchluessel k;
-    k.Datenbank = -1;
-    k.Gruppe = int16_t(gruppe);
-    k.Untergruppe = 0;
-    k.Nummer = gezeigt.empty() ? 0 : int16_t(gezeigt.back().Nummer + 1);
-    return k;
+    return KatalogEinfuegeSchluessel(gruppe, gezeigt);
 }
 
 void BauteilartVorgaben(TRBauteil& b, int art) {

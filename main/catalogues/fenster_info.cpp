@@ -1,5 +1,6 @@
 #include "main/catalogues/fenster_info.h"
 
+#include "main/catalogues/katalog_regeln.h"
 #include "main/shell/shell_zustand.h"
 #include "model/fenster.h"
 #include "platform/kern/hilfe.h"
@@ -81,12 +82,6 @@ const int kHerstellerEdits[5] = {IDC_FI_HERSTELLER1, IDC_FI_HERSTELLER2, IDC_FI_
                                  IDC_FI_HERSTELLER4, IDC_FI_HERSTELLER5};
 const int kDatenbanken[4] = {IDC_FI_DIN, IDC_FI_QKS, IDC_FI_ANWENDER, IDC_FI_ALT};
 
-std::string Zahl(const char* format, double wert) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, format, wert);
-    return puffer;
-}
-
 } // namespace
 
 void FensterInfoVorlageRegistrieren() {
@@ -139,10 +134,10 @@ void TFensterInfoDialog::SetupWindow() {
     };
     setzen(IDC_FI_BEZEICHNUNG,
            std::string(Fenster->Bezeichnung, strnlen(Fenster->Bezeichnung, 30)));
-    setzen(IDC_FI_G, Zahl("%3.2lf", Fenster->g));
-    setzen(IDC_FI_UW, Zahl("%3.2lf", Fenster->U_w));
+    setzen(IDC_FI_G, ZahlFormat("%3.2lf", Fenster->g));
+    setzen(IDC_FI_UW, ZahlFormat("%3.2lf", Fenster->U_w));
     setzen(IDC_FI_FUGE, std::to_string(Fenster->Fugenklasse));
-    setzen(IDC_FI_RAHMEN, Zahl("%3.2lf", Fenster->Rahmenanteil));
+    setzen(IDC_FI_RAHMEN, ZahlFormat("%3.2lf", Fenster->Rahmenanteil));
     for (int i = 0; i < 5; ++i) {
         setzen(kHerstellerEdits[i],
                std::string(Fenster->Hersteller[i], strnlen(Fenster->Hersteller[i], 45)));
