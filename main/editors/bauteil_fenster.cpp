@@ -3,6 +3,7 @@
 #include "main/editors/bauteil_aenderung.h"
 #include "main/editors/bauteil_editor.h"
 #include "main/editors/bauteil_einstellungen.h"
+#include "main/editors/diagramm_fenster.h"
 #include "main/editors/direktwerte.h"
 #include "main/editors/flaechenanteile.h"
 #include "main/editors/optimierung.h"
@@ -13,18 +14,14 @@
 #include "main/shell/viruzo_anwendung.h"
 #include "model/bauteil.h"
 #include "model/dimlinie.h"
-#include "model/drawings/layout_einstellungen.h"
-#include "model/drawings/layout_grafik.h"
 #include "model/gesamtprojekt.h"
 #include "model/katalog.h"
 #include "model/pbauteil.h"
 #include "model/projekt.h"
 #include "moisture/feuchtefenster_basis.h"
-#include "moisture/glaserfenster_ansicht.h"
 #include "moisture/klima_ressourcen.h"
 #include "moisture/klima_seiten.h"
 #include "moisture/tauwasser_dialog.h"
-#include "moisture/temperatur_ansicht.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/dialog_eingabe.h"
@@ -46,73 +43,6 @@ void Warnung(TWindow* w, const char* textUtf8, const char* titelUtf8) {
                MB_ICONEXCLAMATION | MB_OK);
 }
 
-// The layout records of one diagram window, made before the window so that they outlive it.
-struct TDiagrammLayout {
-    TBtGrafikGroessen grafik;
-    TBtTextGroessen texte;
-    TUnterlegungsGroessen unterlegung;
-    explicit TDiagrammLayout(bool projekt) {
-        grafik.Lesen(false, projekt);
-        texte.Lesen(false, projekt);
-        unterlegung.Lesen(false, projekt);
-    }
-};
-
-// The windows leave the program's lists of open windows when they go.
-class TEditorTempWindow : private TDiagrammLayout, public TBauteilTempWindow {
-public:
-    TEditorTempWindow(TMDIClient& client, const char* titel, int* druck, const char* projekt,
-                      TRBauteil* typ, int bereich)
-        : TDiagrammLayout(typ->TypNummer >= 0),
-          TBauteilTempWindow(client, titel, nullptr, druck, projekt, typ, bereich, &typ->Klima,
-                             &typ->Temperaturen, &TempFensterListe(), &grafik, &texte) {}
-    ~TEditorTempWindow() override {
-        TempFensterListe().Abloesen(this);
-        FensterAustragen(this);
-    }
-};
-
-class TEditorGlaserWindow : private TDiagrammLayout, public TBauteilGlaserWindow {
-public:
-    TEditorGlaserWindow(TMDIClient& client, const char* titel, const char* projekt, TRBauteil* typ,
-                        int bereich)
-        : TDiagrammLayout(typ->TypNummer >= 0),
-          TBauteilGlaserWindow(client, titel, nullptr, projekt, typ, bereich, &typ->Klima,
-                               &GlaserFensterListe(), &grafik, &texte, &unterlegung) {}
-    ~TEditorGlaserWindow() override {
-        GlaserFensterListe().Abloesen(this);
-        FensterAustragen(this);
-    }
-};
-
-TAbschnittSchluessel Schluessel(const TRBauteil& typ, int bereich) {
-    TAbschnittSchluessel k;
-    k.Typnummer = typ.TypNummer;
-    k.Schluessel = typ.Schluessel;
-    k.Bereich = int16_t(bereich);
-    return k;
-}
-
-int* DruckStatus(const TWindow& w) {
-    static int ohneAnwendung = 0;
-    if (auto* g = dynamic_cast<gebplanApp*>(w.GetApplication())) {
-        return &g->DruckLaeuft;
-    }
-    return &ohneAnwendung;
-}
-
-// The project name of the description file for a project type; empty otherwise.
-std::string Projekttext(const TRBauteil& typ) {
-    if (typ.TypNummer < 0 || !OffenesProjekt) {
-        return {};
-    }
-    TBeschreibung b;
-    if (b.Oeffnen(OffenesProjekt->BeschreibungPfad()) != 0) {
-        return {};
-    }
-    return std::string(b.Zeile[2], strnlen(b.Zeile[2], sizeof b.Zeile[2] - 1));
-}
-
 } // namespace
 
 TDiagrammFensterListe& TempFensterListe() {
@@ -126,7 +56,7 @@ TDiagrammFensterListe& GlaserFensterListe() {
 }
 
 void AbschnittFensterSchliessen(const TRBauteil& typ, int bereich) {
-    TAbschnittSchluessel k = Schluessel(typ, bereich);
+    TAbschnittSchluessel k = AbschnittSchluessel(typ, bereich);
     for (TFensterListe* liste : {&BauteilGlaserWindows, &BauteilTempWindows}) {
         auto pred =
             liste == &BauteilGlaserWindows ? GlaserWindowListCondFunc1 : TempWindowListCondFunc1;
@@ -362,25 +292,8 @@ TWindow* TBauteilDialog::TemperaturverlaufAnzeigen() {
     }
     char t[80];
     std::snprintf(t, sizeof t, Ansi("Temperaturverlauf in Bauteil %s").c_str(), Bauteil->Name);
-    const int pos = Bauteil->Flaechenanteile.IndexOf(Bereich);
-    TAbschnittSchluessel k = Schluessel(*Bauteil, pos);
-    if (TWindow* offen = FensterSuchen(BauteilTempWindows, TempWindowListCondFunc1, &k)) {
-        offen->BringWindowToTop();
-        return offen;
-    }
-    TMDIClient* client = Rahmen ? Rahmen->GetMDIClient() : nullptr;
-    if (!client) {
-        return nullptr;
-    }
-    const std::string projekt = Projekttext(*Bauteil);
-    auto* w = new TEditorTempWindow(*client, t, DruckStatus(*this), projekt.c_str(), Bauteil, pos);
-    w->Create();
-    TempFensterListe().Anhaengen(w);
-    TFensterInhalt inhalt;
-    inhalt.bauteil = Bauteil;
-    inhalt.abschnitt = k;
-    FensterEintragen(BauteilTempWindows, w, inhalt);
-    return w;
+    return TemperaturFensterZeigen(*this, Rahmen ? Rahmen->GetMDIClient() : nullptr, t, Bauteil,
+                                   Bauteil->Flaechenanteile.IndexOf(Bereich), TempFensterListe());
 }
 
 TWindow* TBauteilDialog::GlaserDiagrammAnzeigen() {
@@ -428,25 +341,8 @@ TWindow* TBauteilDialog::GlaserDiagrammAnzeigen() {
     }
     char t[80];
     std::snprintf(t, sizeof t, "Glaser-Diagramm: Bauteil %s", Bauteil->Name);
-    const int pos = Bauteil->Flaechenanteile.IndexOf(Bereich);
-    TAbschnittSchluessel k = Schluessel(*Bauteil, pos);
-    if (TWindow* offen = FensterSuchen(BauteilGlaserWindows, GlaserWindowListCondFunc1, &k)) {
-        offen->BringWindowToTop();
-        return offen;
-    }
-    TMDIClient* client = Rahmen ? Rahmen->GetMDIClient() : nullptr;
-    if (!client) {
-        return nullptr;
-    }
-    const std::string projekt = Projekttext(*Bauteil);
-    auto* w = new TEditorGlaserWindow(*client, t, projekt.c_str(), Bauteil, pos);
-    w->Create();
-    GlaserFensterListe().Anhaengen(w);
-    TFensterInhalt inhalt;
-    inhalt.bauteil = Bauteil;
-    inhalt.abschnitt = k;
-    FensterEintragen(BauteilGlaserWindows, w, inhalt);
-    return w;
+    return GlaserFensterZeigen(Rahmen ? Rahmen->GetMDIClient() : nullptr, t, Bauteil,
+                               Bauteil->Flaechenanteile.IndexOf(Bereich), GlaserFensterListe());
 }
 
 // ---- Report windows ----

@@ -3,15 +3,13 @@
 // twice (the shell's registry finds it by what it shows).
 #include "main/report/nachweise_befehle.h"
 
+#include "main/editors/diagramm_fenster.h"
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/bauteil.h"
-#include "model/beschreibung.h"
-#include "model/drawings/layout_einstellungen.h"
-#include "model/drawings/layout_grafik.h"
 #include "model/fenster.h"
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
@@ -19,9 +17,7 @@
 #include "model/physics/einfachbauteil.h"
 #include "model/projekt.h"
 #include "moisture/feuchtefenster_basis.h"
-#include "moisture/glaserfenster_ansicht.h"
 #include "moisture/klima_ressourcen.h"
-#include "moisture/temperatur_ansicht.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
@@ -33,18 +29,6 @@
 
 namespace {
 
-// The layout records of one diagram window, made before the window so that they outlive it.
-struct TDiagrammLayout {
-    TBtGrafikGroessen grafik;
-    TBtTextGroessen texte;
-    TUnterlegungsGroessen unterlegung;
-    explicit TDiagrammLayout(bool projekt) {
-        grafik.Lesen(false, projekt);
-        texte.Lesen(false, projekt);
-        unterlegung.Lesen(false, projekt);
-    }
-};
-
 TDiagrammFensterListe& TempListe() {
     static TDiagrammFensterListe liste;
     return liste;
@@ -54,31 +38,6 @@ TDiagrammFensterListe& GlaserListe() {
     static TDiagrammFensterListe liste;
     return liste;
 }
-
-class TNachweisTempWindow : private TDiagrammLayout, public TBauteilTempWindow {
-public:
-    TNachweisTempWindow(TMDIClient& client, const char* titel, int* druck, const char* text,
-                        TRBauteil* typ)
-        : TDiagrammLayout(typ->TypNummer >= 0),
-          TBauteilTempWindow(client, titel, nullptr, druck, text, typ, 0, &typ->Klima,
-                             &typ->Temperaturen, &TempListe(), &grafik, &texte) {}
-    ~TNachweisTempWindow() override {
-        TempListe().Abloesen(this);
-        FensterAustragen(this);
-    }
-};
-
-class TNachweisGlaserWindow : private TDiagrammLayout, public TBauteilGlaserWindow {
-public:
-    TNachweisGlaserWindow(TMDIClient& client, const char* titel, const char* text, TRBauteil* typ)
-        : TDiagrammLayout(typ->TypNummer >= 0),
-          TBauteilGlaserWindow(client, titel, nullptr, text, typ, 0, &typ->Klima, &GlaserListe(),
-                               &grafik, &texte, &unterlegung) {}
-    ~TNachweisGlaserWindow() override {
-        GlaserListe().Abloesen(this);
-        FensterAustragen(this);
-    }
-};
 
 std::string Text(UINT nummer) {
     return LadeText(nummer);
@@ -98,26 +57,6 @@ TProjekt* Variante() {
 TMDIClient* Client(TProjektDialog& d) {
     TProjektWindow* w = d.GetProjektWindow();
     return w ? w->GetMDIClient() : nullptr;
-}
-
-int* DruckStatus(const TWindow& w) {
-    static int ohneAnwendung = 0;
-    if (auto* g = dynamic_cast<gebplanApp*>(w.GetApplication())) {
-        return &g->DruckLaeuft;
-    }
-    return &ohneAnwendung;
-}
-
-// The third line of the project description for a type of the project; empty otherwise.
-std::string Projekttext(const TRBauteil& typ) {
-    if (typ.TypNummer < 0 || !OffenesProjekt) {
-        return {};
-    }
-    TBeschreibung b;
-    if (b.Oeffnen(OffenesProjekt->BeschreibungPfad()) != 0) {
-        return {};
-    }
-    return std::string(b.Zeile[2], strnlen(b.Zeile[2], sizeof b.Zeile[2]));
 }
 
 TEinfachBauteil* ErsterBereich(const TRBauteil& typ) {
@@ -143,14 +82,6 @@ UINT SchichtPruefung(const TRBauteil& typ, bool dickePruefen) {
         }
     }
     return 0;
-}
-
-TAbschnittSchluessel Abschnitt(const TRBauteil& typ) {
-    TAbschnittSchluessel k;
-    k.Typnummer = typ.TypNummer;
-    k.Schluessel = typ.Schluessel;
-    k.Bereich = 0;
-    return k;
 }
 
 template <class Fenster> Fenster* Erzeugt(Fenster* f) {
@@ -436,19 +367,8 @@ TWindow* TProjektDialog::TemperaturGrafikOeffnen(TRBauteil* typ) {
         MessageBox(GetHandle(), Text(meldung).c_str(), Text(7133).c_str(), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
-    TAbschnittSchluessel k = Abschnitt(*typ);
-    if (TWindow* offen = FensterSuchen(BauteilTempWindows, TempWindowListCondFunc1, &k)) {
-        return Heben(offen);
-    }
-    const std::string text = Projekttext(*typ);
-    auto* w = Erzeugt(new TNachweisTempWindow(*client, MitName(7429, typ->Name).c_str(),
-                                              DruckStatus(*this), text.c_str(), typ));
-    TempListe().Anhaengen(w);
-    TFensterInhalt inhalt;
-    inhalt.bauteil = typ;
-    inhalt.abschnitt = k;
-    FensterEintragen(BauteilTempWindows, w, inhalt);
-    return w;
+    return TemperaturFensterZeigen(*this, client, MitName(7429, typ->Name).c_str(), typ, 0,
+                                   TempListe());
 }
 
 TWindow* TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ) {
@@ -496,19 +416,7 @@ TWindow* TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ) {
             d.Execute();
         }
     }
-    TAbschnittSchluessel k = Abschnitt(*typ);
-    if (TWindow* offen = FensterSuchen(BauteilGlaserWindows, GlaserWindowListCondFunc1, &k)) {
-        return Heben(offen);
-    }
-    const std::string text = Projekttext(*typ);
-    auto* w = Erzeugt(
-        new TNachweisGlaserWindow(*client, MitName(7436, typ->Name).c_str(), text.c_str(), typ));
-    GlaserListe().Anhaengen(w);
-    TFensterInhalt inhalt;
-    inhalt.bauteil = typ;
-    inhalt.abschnitt = k;
-    FensterEintragen(BauteilGlaserWindows, w, inhalt);
-    return w;
+    return GlaserFensterZeigen(client, MitName(7436, typ->Name).c_str(), typ, 0, GlaserListe());
 }
 
 bool TProjektDialog::NachweisBefehleFind(TEreignis& e) {
