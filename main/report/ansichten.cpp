@@ -186,5 +186,7 @@ void AnsichtenAlsBerichtFabrikenSetzen() {
     KV_FABRIK(2496, TAnlagenbewertungWindow);
     KV_FABRIK(6105, TSWDatenWindow);
     KV_FABRIK(6106, TSWA1DatenWindow);
+    KV_FABRIK(2600, TEnergiebedarfsausweisWindow);
+    KV_FABRIK(6107, TKfWCO2Window);
 #undef KV_FABRIK
 }

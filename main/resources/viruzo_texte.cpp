@@ -153,6 +153,14 @@ const TStringEintrag kTexte[] = {
            "Einstellungen | Anlagenbewertung mindestens eine der drei "
            "Anlagentypen\r\n\r\n\"Heizung\"\r\n\"Trinkwassererwärmung\"\r\n\"Lüftungsanlagen\"\r\n"
            "\r\naus!"},
+    {7042, "Energiebedarfsausweis"},
+    {7043, "Für das vorliegende Gebäude muss kein Energie- oder Wärmebedarfsausweis aufgestellt "
+           "werden!"},
+    {7044, "Für das vorliegende Gebäude bestehen keine Anforderungen an den "
+           "Primärenergiebedarf.\r\nEs muss kein Energie- oder Wärmebedarfsausweis aufgestellt "
+           "werden!"},
+    {7045, "Für das vorliegende Gebäude mit geringem Volumen muss kein Energie- oder "
+           "Wärmebedarfsausweis aufgestellt werden!"},
     {7046, "Datenblatt anzeigen nicht möglich!"},
     {7047, "Bauteilvergleich-Datenblatt"},
     {7048, "Sommerlicher Wärmeschutz"},
@@ -572,6 +580,14 @@ const TStringEintrag kTexte[] = {
     {7603, "Löschen"},
     {7604, "Fehler bei Funktion Löschen!"},
     {7605, "Fenster verschieben"},
+    {8405, "Datenblatt KfW-CO2-Nachweis"},
+    {8406, "KfW-CO2-Nachweis"},
+    {8407, "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei der Variante 'Vor "
+           "Modernisierung' ist kein Volumen eingegeben."},
+    {8408, "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei der Variante 'Nach "
+           "Modernisierung' ist kein Volumen eingegeben."},
+    {8409, "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei beiden Varianten ist kein "
+           "Volumen eingegeben."},
     {8410, "Fenster einfügen nicht möglich. Es können höchstens 8 Fenster pro Raum definiert "
            "werden!"},
     {8411, "Fenster kopieren nicht möglich. Es können höchstens 8 Fenster pro Raum definiert "

@@ -2,6 +2,7 @@
 
 #include "main/shell/vergleich_dialog.h"
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/ausweis_befehle.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_client.h"
@@ -31,10 +32,16 @@ struct TBerichtArt {
 };
 
 const TBerichtArt kArten[] = {
-    {2492, 7030, 1, &ProjektDatenWindow}, {2491, 7032, 6, &FassadenDatenWindow},
-    {2494, 7034, 7, &BauteilViewWindow},  {2493, 7035, 8, &FlaechenDatenWindow},
-    {2497, 7037, 3, &MassenDatenWindow},  {2496, 7038, 15, &AnlagenbewertungWindow},
-    {6105, 7050, 17, &SWDatenWindow},     {6106, 7051, 18, &SWA1DatenWindow},
+    {2492, 7030, 1, &ProjektDatenWindow},
+    {2491, 7032, 6, &FassadenDatenWindow},
+    {2494, 7034, 7, &BauteilViewWindow},
+    {2493, 7035, 8, &FlaechenDatenWindow},
+    {2497, 7037, 3, &MassenDatenWindow},
+    {2496, 7038, 15, &AnlagenbewertungWindow},
+    {6105, 7050, 17, &SWDatenWindow},
+    {6106, 7051, 18, &SWA1DatenWindow},
+    {2600, 7042, 16, &EnergiebedarfsausweisWindow},
+    {6107, 8405, 19, &KfWCO2Window},
 };
 
 void Warnung(HWND owner, UINT text, UINT titel) {
@@ -119,6 +126,11 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             Warnung(client, 7029, 7026);
         }
         return true;
+    case 2600:
+        // The statements of the certificate through its wizard first.
+        return EnergiebedarfsausweisBearbeiten(client, v, v.WelcherEnergiebedarfsausweis());
+    case 6107:
+        return OffenesProjekt && KfWCO2Bearbeiten(client, *OffenesProjekt);
     case 6105:
     case 6106: {
         const auto* raeume = befehl == 6105 ? v.SWRaeume : v.SWRaeumeA1;

@@ -21,7 +21,8 @@ using TBerichtFabrik = std::function<TWindow*(TMDIClient& client, const char* ti
 // Installs the maker of command befehl; returns the one installed before.
 TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik);
 
-// Commands 2492, 2491, 2494, 2493, 2497, 2496, 6105 and 6106: the checks with their messages,
+// Commands 2492, 2491, 2494, 2493, 2497, 2496, 6105, 6106, and 2600 and 6107 with their
+// wizards (ausweis_befehle.h): the checks with their messages,
 // then the open window raised or a new one made and stored in its field of the shell state.
 // Returns the window shown, or null when a check stopped the command or nothing could be made.
 // Command 1190 runs the project editor's proofs (TProjektDialog::NachweiseOeffnen) and returns
