@@ -43,6 +43,19 @@ void Warnung(TWindow* w, const char* textUtf8, const char* titelUtf8) {
                MB_ICONEXCLAMATION | MB_OK);
 }
 
+// Whether the section has layers to draw; warns under the title when not.
+bool SchichtenVorhanden(TWindow* w, const TEinfachBauteil& b, const char* titel) {
+    if (b.OhneSchichten) {
+        Warnung(w, "Kein Schichtaufbau!\n\n Keine weiteren Daten verfügbar!", titel);
+        return false;
+    }
+    if (b.AnzahlSchichten() == 0) {
+        Warnung(w, "Keine Bauteil - Schichten angelegt!", titel);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TDiagrammFensterListe& TempFensterListe() {
@@ -271,15 +284,7 @@ void TBauteilDialog::PBListeKlick() {
 
 TWindow* TBauteilDialog::TemperaturverlaufAnzeigen() {
     const char* titel = "Temperaturverlauf anzeigen";
-    if (!Bereich) {
-        return nullptr;
-    }
-    if (Bereich->OhneSchichten) {
-        Warnung(this, "Kein Schichtaufbau!\n\n Keine weiteren Daten verfügbar!", titel);
-        return nullptr;
-    }
-    if (Bereich->AnzahlSchichten() == 0) {
-        Warnung(this, "Keine Bauteil - Schichten angelegt!", titel);
+    if (!Bereich || !SchichtenVorhanden(this, *Bereich, titel)) {
         return nullptr;
     }
     double dicke = 0;
@@ -298,15 +303,7 @@ TWindow* TBauteilDialog::TemperaturverlaufAnzeigen() {
 
 TWindow* TBauteilDialog::GlaserDiagrammAnzeigen() {
     const char* titel = "Glaser - Diagramm anzeigen";
-    if (!Bereich) {
-        return nullptr;
-    }
-    if (Bereich->OhneSchichten) {
-        Warnung(this, "Kein Schichtaufbau!\n\n Keine weiteren Daten verfügbar!", titel);
-        return nullptr;
-    }
-    if (Bereich->AnzahlSchichten() == 0) {
-        Warnung(this, "Keine Bauteil - Schichten angelegt!", titel);
+    if (!Bereich || !SchichtenVorhanden(this, *Bereich, titel)) {
         return nullptr;
     }
     if (!(Bereich->s_dSumme > 0)) {
