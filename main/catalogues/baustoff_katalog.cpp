@@ -338,12 +338,7 @@ void TBaustoffBasisDialog::BaustoffInformationen() {
         Meldung(7502, 7507);
         return;
     }
-    const std::vector<TBaustoff*> folge = Gewaehlt;
-    for (TBaustoff* b : folge) {
-        if (BaustoffDatensatzZeigen(this, *b, 1) == IDCANCEL) {
-            break;
-        }
-    }
+    JedenZeigen(Gewaehlt, [this](TBaustoff& b) { return BaustoffDatensatzZeigen(this, b, 1); });
 }
 
 bool TBaustoffBasisDialog::Find(TEreignis& e) {
@@ -395,13 +390,9 @@ const std::vector<TKatalogLayout>& TBaustoffDialog::LayoutTabelle() const {
 }
 
 int TBaustoffDialog::GewaehlteDatenbank() const {
-    for (int i = 0; i < 4; ++i) {
-        if (Geprueft(kDatenbankKnoepfe[i])) {
-            return i;
-        }
-    }
+    const int i = ErsterGeprueft(kDatenbankKnoepfe, 4);
     // No button: no catalogue passes.
-    return -2;
+    return i >= 0 ? i : -2;
 }
 
 bool TBaustoffDialog::FilterErfuellt(const TBaustoff* b) {
@@ -673,15 +664,7 @@ const std::vector<TKatalogLayout>& TBaustoffWahlDialog::LayoutTabelle() const {
 }
 
 int TBaustoffWahlDialog::GewaehlteDatenbank() const {
-    if (Geprueft(IDC_BK_ALLE)) {
-        return -1;
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (Geprueft(kDatenbankKnoepfe[i])) {
-            return i;
-        }
-    }
-    return -1;
+    return Geprueft(IDC_BK_ALLE) ? -1 : ErsterGeprueft(kDatenbankKnoepfe, 4);
 }
 
 bool TBaustoffWahlDialog::FilterErfuellt(const TBaustoff* b) {

@@ -359,13 +359,10 @@ void TBauteilBasisDialog::BauteilInformationen() {
         Meldung(7449, 7448);
         return;
     }
-    const std::vector<TRBauteil*> folge = Gewaehlt;
-    for (TRBauteil* b : folge) {
-        TBauteilInfoDialog info(this, IDD_BAUTEILINFO, b);
-        if (info.Execute() == IDCANCEL) {
-            break;
-        }
-    }
+    JedenZeigen(Gewaehlt, [this](TRBauteil& b) {
+        TBauteilInfoDialog info(this, IDD_BAUTEILINFO, &b);
+        return info.Execute();
+    });
 }
 
 bool TBauteilBasisDialog::Find(TEreignis& e) {

@@ -371,13 +371,10 @@ void TFensterBasisDialog::FensterInformationen() {
         Meldung(7569, 7578);
         return;
     }
-    const std::vector<TRFenster*> folge = Gewaehlt;
-    for (TRFenster* f : folge) {
-        TFensterInfoDialog info(this, IDD_FENSTERINFO, f, 1);
-        if (info.Execute() == IDCANCEL) {
-            break;
-        }
-    }
+    JedenZeigen(Gewaehlt, [this](TRFenster& f) {
+        TFensterInfoDialog info(this, IDD_FENSTERINFO, &f, 1);
+        return info.Execute();
+    });
 }
 
 void TFensterBasisDialog::Datenblatt() {
@@ -447,12 +444,8 @@ const std::vector<TKatalogLayout>& TFensterDialog::LayoutTabelle() const {
 }
 
 int TFensterDialog::GewaehlteDatenbank() const {
-    for (int i = 0; i < 4; ++i) {
-        if (Geprueft(kDatenbankKnoepfe[i])) {
-            return i;
-        }
-    }
-    return -2;
+    const int i = ErsterGeprueft(kDatenbankKnoepfe, 4);
+    return i >= 0 ? i : -2;
 }
 
 bool TFensterDialog::FilterErfuellt(const TRFenster* f) {
@@ -766,15 +759,7 @@ const std::vector<TKatalogLayout>& TFensterWahlDialog::LayoutTabelle() const {
 }
 
 int TFensterWahlDialog::GewaehlteDatenbank() const {
-    if (Geprueft(IDC_FK_ALLE)) {
-        return -1;
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (Geprueft(kDatenbankKnoepfe[i])) {
-            return i;
-        }
-    }
-    return -1;
+    return Geprueft(IDC_FK_ALLE) ? -1 : ErsterGeprueft(kDatenbankKnoepfe, 4);
 }
 
 bool TFensterWahlDialog::FilterErfuellt(const TRFenster* f) {

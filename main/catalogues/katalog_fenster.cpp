@@ -145,6 +145,15 @@ bool TDateiDialog::Geprueft(int id) const {
     return c && c->GetCheck() == BF_CHECKED;
 }
 
+int TDateiDialog::ErsterGeprueft(const int* ids, int anzahl) const {
+    for (int i = 0; i < anzahl; ++i) {
+        if (Geprueft(ids[i])) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void TDateiDialog::Pruefen(int id, bool an) {
     if (auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id))) {
         c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);

@@ -93,6 +93,8 @@ protected:
     void ListeEinrichten(TSftTree& liste);
 
     bool Geprueft(int id) const;
+    // The index of the first checked button among ids, -1 when none is checked.
+    int ErsterGeprueft(const int* ids, int anzahl) const;
     void Pruefen(int id, bool an);
     std::string EditText(int id) const;
     void Freigeben(int id, bool an);
@@ -206,6 +208,18 @@ void KatalogAuswahlLesen(const TSftTree& liste, Datei* katalog,
     }
     if (gewaehlt.size() < zeilen.size()) {
         aktuell = einfuegeschluessel();
+    }
+}
+
+// Shows each chosen record in its dialog in turn until one ends with "Schließen" (IDCANCEL).
+template <class Satz, class Zeigen>
+void JedenZeigen(const std::vector<Satz*>& gewaehlt, Zeigen zeigen) {
+    // The dialogs may refill the list and with it the choice.
+    const std::vector<Satz*> folge = gewaehlt;
+    for (Satz* s : folge) {
+        if (zeigen(*s) == IDCANCEL) {
+            break;
+        }
     }
 }
 
