@@ -1,10 +1,12 @@
 #include "upgrade/altformat.h"
 
+#include "model/beschreibung.h"
 #include "platform/kern/text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 void TextBegrenztKopieren(char* ziel, std::size_t zielBreite, const char* quelle,
                           std::size_t quellBreite) {
@@ -156,6 +158,31 @@ int AlteVersionErkennen(const char* version, std::span<const TAlteVersion> erkan
     }
     return 1;
 }
+
+namespace altsatz {
+
+bool ZeilenLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste) {
+    if (!AnzahlPasst(leser, n, sizeof(TTextString))) {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        auto z = std::make_unique<TTextString>();
+        if (!leser.Lies(z.get(), sizeof(TTextString))) {
+            return false;
+        }
+        TextAbschliessen(z->Text);
+        liste.Add(z.release());
+    }
+    return true;
+}
+
+void ZeilenKopieren(TAltListe<TTextString>& ziel, const TISListImp<TTextString>& quelle) {
+    for (const TTextString* t : quelle) {
+        ziel.Add(new TTextString(*t));
+    }
+}
+
+} // namespace altsatz
 
 bool AnzahlenLesen(TBinaerLeser& leser, std::int16_t* anzahlen, int n) {
     if (!leser.Lies(anzahlen, sizeof(std::int16_t) * std::size_t(n))) {

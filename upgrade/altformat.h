@@ -153,6 +153,20 @@ public:
     }
 };
 
+struct TTextString;
+
+namespace altsatz {
+
+// Reads n text lines of 131 raw bytes each into the list of an old format, each terminated
+// within its field. False when n lines cannot fit or one is not there whole; the lines read
+// before stay in the list, for the caller to discard.
+bool ZeilenLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste);
+
+// A copy of every line of the source, inserted into the list of an old format.
+void ZeilenKopieren(TAltListe<TTextString>& ziel, const TISListImp<TTextString>& quelle);
+
+} // namespace altsatz
+
 // Reads n records into the list of an old format (at most as many as the bytes left can hold,
 // each at least `mindestGroesse` bytes); each record read whole passes through `gelesen`
 // before it is inserted. False at the first record that is not read whole, or when n records

@@ -70,7 +70,8 @@ public:
                                          });
         gut = gut && AltDatensaetzeLesen(leser, n[3], 4 + AltBildGroesse<PF>, PFenster,
                                          [this](PF& p) { p.Typ = FenstertypSuchen(p.TypNummer); });
-        gut = gut && TexteLesen(leser, n[4], Zusatztexte) && TexteLesen(leser, n[5], Kommentar);
+        gut = gut && altsatz::ZeilenLesen(leser, n[4], Zusatztexte) &&
+              altsatz::ZeilenLesen(leser, n[5], Kommentar);
         gut = gut && AltDatensaetzeLesen(leser, n[6], 4 + AltBildGroesse<FA>, Fassaden, [](FA&) {});
         gut = gut && AltDatensaetzeLesen(leser, n[7], 4 + sizeof(TDimVolumenAbbild), Volumen,
                                          [](TDimVolumen&) {});
@@ -117,22 +118,6 @@ public:
         Fassaden.Flush();
         Volumen.Flush();
         Massensummen.Flush();
-    }
-
-private:
-    static bool TexteLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste) {
-        if (!AnzahlPasst(leser, n, sizeof(TTextString))) {
-            return false;
-        }
-        for (int i = 0; i < n; ++i) {
-            auto z = std::make_unique<TTextString>();
-            if (!leser.Lies(z.get(), sizeof(TTextString))) {
-                return false;
-            }
-            TextAbschliessen(z->Text);
-            liste.Add(z.release());
-        }
-        return true;
     }
 };
 

@@ -87,8 +87,8 @@ public:
                                                  return f.TypNummer == nummer;
                                              });
                                          });
-        gut = gut && TexteLesen(leser, n[LText1], Zusatztexte) &&
-              TexteLesen(leser, n[LText2], Kommentar);
+        gut = gut && altsatz::ZeilenLesen(leser, n[LText1], Zusatztexte) &&
+              altsatz::ZeilenLesen(leser, n[LText2], Kommentar);
         gut = gut && AltDatensaetzeLesen(leser, n[LFassaden], 2 * 2 + AbbildGroesse<TFassade>,
                                          Fassaden, [](TFassade&) {});
         gut = gut && AltDatensaetzeLesen(leser, n[LVolumen], 2 * 2 + AbbildGroesse<TDimVolumen>,
@@ -125,22 +125,6 @@ private:
         LVolumen,
         Anzahl
     };
-
-    // Text lines as 131 raw bytes each, terminated within their field.
-    static bool TexteLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste) {
-        if (!AnzahlPasst(leser, n, sizeof(TTextString))) {
-            return false;
-        }
-        for (int i = 0; i < n; ++i) {
-            auto z = std::make_unique<TTextString>();
-            if (!leser.Lies(z.get(), sizeof(TTextString))) {
-                return false;
-            }
-            TextAbschliessen(z->Text);
-            liste.Add(z.release());
-        }
-        return true;
-    }
 
     void ListenLeeren() {
         PFenster.Flush();

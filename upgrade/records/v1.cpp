@@ -92,31 +92,6 @@ TProjektVersion1Bild::TProjektVersion1Bild() {
     Klima = TKlimaVersion1_2();
 }
 
-namespace altsatz {
-
-bool ZeilenLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste) {
-    if (!AnzahlPasst(leser, n, sizeof(TTextString))) {
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        auto z = std::make_unique<TTextString>();
-        if (!leser.Lies(z.get(), sizeof(TTextString))) {
-            return false;
-        }
-        TextAbschliessen(z->Text);
-        liste.Add(z.release());
-    }
-    return true;
-}
-
-void ZeilenKopieren(TAltListe<TTextString>& ziel, const TISListImp<TTextString>& quelle) {
-    for (const TTextString* t : quelle) {
-        ziel.Add(new TTextString(*t));
-    }
-}
-
-} // namespace altsatz
-
 bool TBauteilVersion1::operator<(const TBauteilVersion1& o) const {
     const int a = altsatz::V12Typschluessel(Bauteilart);
     const int b = altsatz::V12Typschluessel(o.Bauteilart);

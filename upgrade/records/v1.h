@@ -228,10 +228,6 @@ using TFensterVersion1_2 = TBaustoffAlt<TFensterVersion1_2Bild>;
 
 namespace altsatz {
 
-// Text lines of 131 raw bytes into an old-format list; false when they are not there whole.
-bool ZeilenLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste);
-void ZeilenKopieren(TAltListe<TTextString>& ziel, const TISListImp<TTextString>& quelle);
-
 // The order key of the component types of 1.00 and 2.00: type 0, then 9, then 1 to 8.
 inline int V12Typschluessel(int art) {
     return art == 0 ? -1 : (art == 9 ? 0 : art);

@@ -676,25 +676,6 @@ TFensterVersion3* TProjektVersion3::FensterSuchen(std::int16_t nummer) const {
     return Fenster.FirstThat([nummer](const TFensterVersion3& f) { return f.Nummer == nummer; });
 }
 
-namespace {
-
-bool ZeilenLesen(TBinaerLeser& leser, int n, TAltListe<TTextString>& liste) {
-    if (!AnzahlPasst(leser, n, sizeof(TTextString))) {
-        return false;
-    }
-    for (int i = 0; i < n; ++i) {
-        auto z = std::make_unique<TTextString>();
-        if (!leser.Lies(z.get(), sizeof(TTextString))) {
-            return false;
-        }
-        TextAbschliessen(z->Text);
-        liste.Add(z.release());
-    }
-    return true;
-}
-
-} // namespace
-
 int TProjektVersion3::Oeffnen(TBinaerLeser& leser) {
     ListenLeeren();
     if (leser.AmEnde()) {
@@ -716,7 +697,8 @@ int TProjektVersion3::Oeffnen(TBinaerLeser& leser) {
     bool gut = AltDatensaetzeLesen(leser, n[0], 6 + sizeof(TBauteilVersion3Bild), Bauteile, nichts);
     gut =
         gut && AltDatensaetzeLesen(leser, n[1], 4 + sizeof(TFensterVersion3Bild), Fenster, nichts);
-    gut = gut && ZeilenLesen(leser, n[2], Zusatztexte) && ZeilenLesen(leser, n[3], Kommentar);
+    gut = gut && altsatz::ZeilenLesen(leser, n[2], Zusatztexte) &&
+          altsatz::ZeilenLesen(leser, n[3], Kommentar);
     gut =
         gut && AltDatensaetzeLesen(leser, n[4], 4 + sizeof(TFassadeVersion3Bild), Fassaden, nichts);
     gut = gut && AltDatensaetzeLesen(leser, n[5], 4 + sizeof(TDimVolumenAbbild), Volumen, nichts);
