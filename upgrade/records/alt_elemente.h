@@ -367,60 +367,6 @@ private:
     }
 };
 
-// A placed component; RB is the component type of its format, whose kind and key order it.
-template <class Bild, class RB> class TPBauteilAlt : public Bild {
-public:
-    TPBauteilAlt() = default;
-    TPBauteilAlt(const TPBauteilAlt& o) : Bild(o), Typ(o.Typ), Einbauten(o.Einbauten) {
-        altsatz::DimVolumenKopieren(Masse, o.Masse);
-    }
-    TPBauteilAlt& operator=(const TPBauteilAlt& o) {
-        if (this != &o) {
-            static_cast<Bild&>(*this) = o;
-            Typ = o.Typ;
-            Einbauten = o.Einbauten;
-            Masse.Flush();
-            altsatz::DimVolumenKopieren(Masse, o.Masse);
-        }
-        return *this;
-    }
-
-    // A numbered one by number, ordered by the kind of its type, then by number; one without
-    // number by the key of its type. A missing type counts as kind -1 and as the smallest key.
-    bool operator==(const TPBauteilAlt& o) const {
-        if (this->Nummer != -1) {
-            return this->Nummer == o.Nummer;
-        }
-        return altsatz::TypschluesselVergleichen(Typ, o.Typ) == 0;
-    }
-    bool operator<(const TPBauteilAlt& o) const {
-        if (this->Nummer != -1) {
-            const int a = Typ ? Typ->Bauteilart : -1;
-            const int b = o.Typ ? o.Typ->Bauteilart : -1;
-            return a != b ? a < b : this->Nummer < o.Nummer;
-        }
-        return altsatz::TypschluesselVergleichen(Typ, o.Typ) < 0;
-    }
-
-    // int16 count of dimension lines, int16 count of usage entries, the image, the lines, the
-    // entries. 0 read, 1 no data left at the start, -1 cut short or negative. Typ is null.
-    int Oeffnen(TBinaerLeser& leser) {
-        return altsatz::PlatziertLesen<Bild>(leser, *this, [this] {
-            this->TypZeiger = 0;
-            this->EinbautenZeiger = 0;
-            this->MasseZeiger = 0;
-            TextAbschliessen(this->Name);
-            TextAbschliessen(this->Kurzname);
-        });
-    }
-
-    const Bild& Abbild() const { return *this; }
-
-    RB* Typ = nullptr; // not owned; set by the variant
-    TISListImp<TDimVolumen> Masse;
-    TSListImp<TTypNummer> Einbauten;
-};
-
 // A window type: the image, its usage entries and lines.
 template <class Bild> class TRFensterAlt : public Bild {
 public:
@@ -483,14 +429,16 @@ public:
     TISListImp<TTextString> Texte;
 };
 
-// A placed window; RF is the window type of its format.
-template <class Bild, class RF> class TPFensterAlt : public Bild {
+// A placed element of the formats "4.00" to "7.00"; T is the type of its format. NachArt: the
+// numbered ones order by the kind of their type before their number (components), else by
+// number alone (windows).
+template <class Bild, class T, bool NachArt> class TPlatziertAlt : public Bild {
 public:
-    TPFensterAlt() = default;
-    TPFensterAlt(const TPFensterAlt& o) : Bild(o), Typ(o.Typ), Einbauten(o.Einbauten) {
+    TPlatziertAlt() = default;
+    TPlatziertAlt(const TPlatziertAlt& o) : Bild(o), Typ(o.Typ), Einbauten(o.Einbauten) {
         altsatz::DimVolumenKopieren(Masse, o.Masse);
     }
-    TPFensterAlt& operator=(const TPFensterAlt& o) {
+    TPlatziertAlt& operator=(const TPlatziertAlt& o) {
         if (this != &o) {
             static_cast<Bild&>(*this) = o;
             Typ = o.Typ;
@@ -501,26 +449,35 @@ public:
         return *this;
     }
 
-    // By number; without number by the keys of the types (a missing type is the smallest).
-    bool operator==(const TPFensterAlt& o) const {
+    // A numbered one by number (see NachArt); one without number by the key of its type. A
+    // missing type counts as kind -1 and as the smallest key.
+    bool operator==(const TPlatziertAlt& o) const {
         if (this->Nummer != -1) {
             return this->Nummer == o.Nummer;
         }
         return altsatz::TypschluesselVergleichen(Typ, o.Typ) == 0;
     }
-    bool operator<(const TPFensterAlt& o) const {
+    bool operator<(const TPlatziertAlt& o) const {
         if (this->Nummer != -1) {
+            if constexpr (NachArt) {
+                const int a = Typ ? Typ->Bauteilart : -1;
+                const int b = o.Typ ? o.Typ->Bauteilart : -1;
+                if (a != b) {
+                    return a < b;
+                }
+            }
             return this->Nummer < o.Nummer;
         }
         return altsatz::TypschluesselVergleichen(Typ, o.Typ) < 0;
     }
 
-    // As the placed component; Typ is null afterwards.
+    // int16 count of dimension lines, int16 count of usage entries, the image, the lines, the
+    // entries. 0 read, 1 no data left at the start, -1 cut short or negative. Typ is null.
     int Oeffnen(TBinaerLeser& leser) {
         return altsatz::PlatziertLesen<Bild>(leser, *this, [this] {
             this->TypZeiger = 0;
-            this->MasseZeiger = 0;
             this->EinbautenZeiger = 0;
+            this->MasseZeiger = 0;
             TextAbschliessen(this->Name);
             TextAbschliessen(this->Kurzname);
         });
@@ -528,10 +485,15 @@ public:
 
     const Bild& Abbild() const { return *this; }
 
-    RF* Typ = nullptr;
+    T* Typ = nullptr; // not owned; set by the variant
     TISListImp<TDimVolumen> Masse;
     TSListImp<TTypNummer> Einbauten;
 };
+
+// A placed component; RB is the component type of its format, whose kind and key order it.
+template <class Bild, class RB> using TPBauteilAlt = TPlatziertAlt<Bild, RB, true>;
+// A placed window; RF is the window type of its format.
+template <class Bild, class RF> using TPFensterAlt = TPlatziertAlt<Bild, RF, false>;
 
 // A facade: the image, its usage entries and lines.
 template <class Bild> class TFassadeAlt : public Bild {
