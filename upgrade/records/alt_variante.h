@@ -21,7 +21,8 @@
 #include <type_traits>
 #include <utility>
 
-// Daten is the variant image with Variantennummer and BildNachDemLesen().
+// Daten is the variant image with Variantennummer, ListenZeiger, Name, Texte and Klima (from
+// "5.00" on also the embedded Ort and Heizsystem).
 template <class Daten, class RB, class PB, class RF, class PF, class FA, std::int16_t FensterArt>
 class TAltVariante : public Daten {
 public:
@@ -56,7 +57,7 @@ public:
         }
         // Byte for byte: the embedded records keep whatever the file holds.
         std::memcpy(static_cast<void*>(static_cast<Daten*>(this)), &bild, sizeof bild);
-        this->BildNachDemLesen();
+        BildBereinigen();
 
         bool gut =
             AltDatensaetzeLesen(leser, n[0], 6 + AltBildGroesse<RB>, Bauteile, [this](const RB& b) {
@@ -118,6 +119,25 @@ public:
         Fassaden.Flush();
         Volumen.Flush();
         Massensummen.Flush();
+    }
+
+private:
+    // The image as read: list slots 0, the texts terminated within their fields.
+    void BildBereinigen() {
+        Daten& d = *this;
+        std::memset(d.ListenZeiger, 0, sizeof d.ListenZeiger);
+        TextAbschliessen(d.Name);
+        for (auto& t : d.Texte) {
+            TextAbschliessen(t);
+        }
+        TextAbschliessen(d.Klima.KlimaKommentar);
+        TextAbschliessen(d.Klima.NachweisKommentar);
+        if constexpr (requires { d.Heizsystem; }) {
+            TextAbschliessen(d.Ort.Name);
+            TextAbschliessen(d.Heizsystem.Name);
+            TextAbschliessen(d.Heizsystem.Brennstoff.Name);
+            TextAbschliessen(d.Heizsystem.Brennstoff.Einheit);
+        }
     }
 };
 

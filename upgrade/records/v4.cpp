@@ -86,16 +86,6 @@ TProjektVersion4Daten::TProjektVersion4Daten() {
     Werte854[0] = 1;
 }
 
-void TProjektVersion4Daten::BildNachDemLesen() {
-    std::memset(ListenZeiger, 0, sizeof ListenZeiger);
-    TextAbschliessen(Name);
-    for (auto& t : Texte) {
-        TextAbschliessen(t);
-    }
-    TextAbschliessen(Klima.KlimaKommentar);
-    TextAbschliessen(Klima.NachweisKommentar);
-}
-
 bool SchichtVersion4ListCondFunc1(const TSchichtVersion4& s, void* arg) {
     return arg && s.Werte.SchichtNr == *static_cast<const std::int16_t*>(arg);
 }

@@ -165,7 +165,6 @@ struct TProjektVersion4Daten {
     char Text890[64];
 
     TProjektVersion4Daten();
-    void BildNachDemLesen();
 };
 #pragma pack(pop)
 

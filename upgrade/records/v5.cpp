@@ -81,17 +81,3 @@ TProjektVersion5Daten::TProjektVersion5Daten() {
     Warmwasser = TWarmwasserbedarf();
     Verbrauch = TJahresverbrauch();
 }
-
-void TProjektVersion5Daten::BildNachDemLesen() {
-    std::memset(ListenZeiger, 0, sizeof ListenZeiger);
-    TextAbschliessen(Name);
-    for (auto& t : Texte) {
-        TextAbschliessen(t);
-    }
-    TextAbschliessen(Klima.KlimaKommentar);
-    TextAbschliessen(Klima.NachweisKommentar);
-    TextAbschliessen(Ort.Name);
-    TextAbschliessen(Heizsystem.Name);
-    TextAbschliessen(Heizsystem.Brennstoff.Name);
-    TextAbschliessen(Heizsystem.Brennstoff.Einheit);
-}

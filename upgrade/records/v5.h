@@ -68,7 +68,6 @@ struct TProjektVersion5Daten {
     char Text1315[64];
 
     TProjektVersion5Daten();
-    void BildNachDemLesen();
 };
 #pragma pack(pop)
 

@@ -51,17 +51,3 @@ TProjektVersion6Daten::TProjektVersion6Daten() {
     Warmwasser = TWarmwasserbedarf();
     Verbrauch = TJahresverbrauch();
 }
-
-void TProjektVersion6Daten::BildNachDemLesen() {
-    std::memset(ListenZeiger, 0, sizeof ListenZeiger);
-    TextAbschliessen(Name);
-    for (auto& t : Texte) {
-        TextAbschliessen(t);
-    }
-    TextAbschliessen(Klima.KlimaKommentar);
-    TextAbschliessen(Klima.NachweisKommentar);
-    TextAbschliessen(Ort.Name);
-    TextAbschliessen(Heizsystem.Name);
-    TextAbschliessen(Heizsystem.Brennstoff.Name);
-    TextAbschliessen(Heizsystem.Brennstoff.Einheit);
-}

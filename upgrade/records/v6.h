@@ -77,7 +77,6 @@ struct TProjektVersion6Daten {
     // standard climate, the default temperatures, 20.0 at 372, 1 at 936, 15.0 at 963 and the
     // defaults of the embedded heating records; everything else 0.
     TProjektVersion6Daten();
-    void BildNachDemLesen();
 };
 #pragma pack(pop)
 

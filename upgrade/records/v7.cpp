@@ -112,20 +112,6 @@ TProjektVersion7Daten::TProjektVersion7Daten() {
     Verbrauch = TJahresverbrauch();
 }
 
-void TProjektVersion7Daten::BildNachDemLesen() {
-    std::memset(ListenZeiger, 0, sizeof ListenZeiger);
-    TextAbschliessen(Name);
-    for (auto& t : Texte) {
-        TextAbschliessen(t);
-    }
-    TextAbschliessen(Klima.KlimaKommentar);
-    TextAbschliessen(Klima.NachweisKommentar);
-    TextAbschliessen(Ort.Name);
-    TextAbschliessen(Heizsystem.Name);
-    TextAbschliessen(Heizsystem.Brennstoff.Name);
-    TextAbschliessen(Heizsystem.Brennstoff.Einheit);
-}
-
 bool RFensterListCondFunc1Version7(const TRFensterVersion7& f, void* arg) {
     return TypNummerGleich(f, arg);
 }

@@ -240,7 +240,6 @@ struct TProjektVersion7Daten {
     // 2.0, the flags at 78 to 86, 102 and 104 at 1, the standard climate, the default
     // temperatures, 20.0 at 374, 1 at 938, 15.0 at 965, the heating records' defaults.
     TProjektVersion7Daten();
-    void BildNachDemLesen();
 };
 #pragma pack(pop)
 
