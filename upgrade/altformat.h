@@ -105,6 +105,17 @@ private:
     std::string projektPfad_;
 };
 
+// The file form of a step's ConvertGesamtProjekt: the file at pfad read whole and handed to
+// the step's reader form. False when there is no path or the file cannot be read.
+template <class Schritt, class Ziel>
+bool GesamtProjektAusDatei(Schritt& schritt, Ziel* ziel, const char* pfad) {
+    TBinaerLeser leser;
+    if (!pfad || !leser.DateiLesen(pfad)) {
+        return false;
+    }
+    return schritt.ConvertGesamtProjekt(ziel, leser, pfad);
+}
+
 // ---- Versions ----
 
 // A version that a collection reader recognises, with the number of characters compared and

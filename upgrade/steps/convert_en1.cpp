@@ -1,8 +1,8 @@
 #include "upgrade/steps/convert_en1.h"
 
 #include "model/fenster_texte.h"
+#include "upgrade/steps/schritt_hilfen.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -21,6 +21,10 @@ constexpr TBereichsZeile Baustoff[] = {
     {351, 334, 28, R::Block},      // carried values, hatch number, two int32
 };
 constexpr TTextreihe BaustoffTexte[] = {{122, 105, 45, 5}};
+
+constexpr TBereichsZeile SchichtWerte[] = {
+    {379, 362, 250, R::Block},     // the layer's values
+};
 
 constexpr TBereichsZeile Abschnitt[] = {
     {0, 0, 30, R::Text},
@@ -211,30 +215,15 @@ std::span<const TBereichsZeile> EN1BaustoffAbbildung() {
 }
 
 std::span<const TBereichsZeile> EN1SchichtAbbildung() {
-    static const std::vector<TBereichsZeile> z = [] {
-        auto m = EN1BaustoffAbbildung();
-        std::vector<TBereichsZeile> v(m.begin(), m.end());
-        v.push_back({379, 362, 250, R::Block});
-        return v;
-    }();
+    static const std::vector<TBereichsZeile> z =
+        BereicheVereinigt({EN1BaustoffAbbildung(), SchichtWerte});
     return z;
 }
 
 std::span<const TBereichsZeile> EN1EinfachBauteilAbbildung() {
-    static const std::vector<TBereichsZeile> z = [] {
-        std::vector<TBereichsZeile> v(std::begin(Abschnitt), std::end(Abschnitt));
-        for (const TBereichsZeile& s : EN1SchichtAbbildung()) {
-            TBereichsZeile t = s;
-            t.ziel += EBOffsetAussenKnoten;
-            if (t.regel != R::Konstruktor && t.regel != R::Null) {
-                t.quelle += 98;
-            }
-            v.push_back(t);
-        }
-        std::sort(v.begin(), v.end(),
-                  [](const TBereichsZeile& a, const TBereichsZeile& b) { return a.ziel < b.ziel; });
-        return v;
-    }();
+    static const std::vector<TBereichsZeile> schicht =
+        BereicheVerschoben(EN1SchichtAbbildung(), EBOffsetAussenKnoten, 98);
+    static const std::vector<TBereichsZeile> z = BereicheVereinigt({Abschnitt, schicht});
     return z;
 }
 
@@ -412,32 +401,6 @@ void TConvert_InENV1::ConvertFassade(TFassade* ziel, const TFassadeVersion7* que
 
 namespace {
 
-// The EN_1.00 kind of a 7.00 reference: 11 (a window) becomes 10, any other kind the type of
-// the placed component it names. A number that names no placed component with a type keeps
-// its kind: nothing missing is ever followed.
-std::int16_t ArtNeu(const TProjektVersion8& v, const TTypNummer& t) {
-    if (t.Typ == FensterartVersion7) {
-        return TTypNummer::Fenster;
-    }
-    const TPBauteil* p =
-        v.PBauteile.FirstThat([&t](const TPBauteil& x) { return x.Nummer == t.Nummer; });
-    return p && p->Typ ? p->Typ->Bauteilart : t.Typ;
-}
-
-void EintraegeUmschreiben(const TProjektVersion8& v, TSListImp<TTypNummer>& liste) {
-    TSListImp<TTypNummer> neu;
-    for (const TTypNummer& t : liste) {
-        neu.Add(TTypNummer(ArtNeu(v, t), t.Nummer));
-    }
-    liste = neu;
-}
-
-template <class P> void TraegerUmschreiben(const TProjektVersion8& v, P& p) {
-    if (p.Traeger.Nummer > 0) {
-        p.Traeger.Typ = ArtNeu(v, p.Traeger);
-    }
-}
-
 // The two switch tables of the variant: the selector at 90 and the one at 92 of 7.00.
 void SchalterSetzen(TProjektVersion8Daten& z, int s90, int s92) {
     if (s90 == 1) {
@@ -487,21 +450,17 @@ void TConvert_InENV1::ConvertProjekt(TProjektVersion8* ziel, const TProjektVersi
         ConvertPBauteil(neu.get(), p, ziel);
         ziel->PBauteile.Add(neu.release());
     }
-    for (TRBauteil* b : ziel->Bauteile) {
-        for (const TTypNummer& v : b->Verwendungen) {
-            if (v.Typ == TTypNummer::Fenster) {
-                continue;
-            }
-            if (TPBauteil* p = ziel->PBauteile.FirstThat(
-                    [&v](const TPBauteil& x) { return x.Nummer == v.Nummer; })) {
-                p->Typ = b;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Bauteile, [](std::int16_t art) { return art != TTypNummer::Fenster; },
+        [ziel](std::int16_t n) {
+            return ziel->PBauteile.FirstThat([n](const TPBauteil& x) { return x.Nummer == n; });
+        });
     ziel->PBauteile.Sortieren();
+    // 7.00 kinds: windows 11 become 10, components the type of the new component type.
+    const TVerweiseNeu<TProjektVersion8> verweise(*ziel, FensterartVersion7, TTypNummer::Fenster);
     for (TPBauteil* p : ziel->PBauteile) {
-        TraegerUmschreiben(*ziel, *p);
-        EintraegeUmschreiben(*ziel, p->Einbauten);
+        verweise.Traeger(*p);
+        verweise.Eintraege(p->Einbauten);
     }
 
     for (const TRFensterVersion7* f : quelle->Fenster) {
@@ -514,46 +473,30 @@ void TConvert_InENV1::ConvertProjekt(TProjektVersion8* ziel, const TProjektVersi
         ConvertPFenster(neu.get(), p, ziel);
         ziel->PFenster.Add(neu.release());
     }
-    for (TRFensterVersion8* f : ziel->Fenster) {
-        for (const TTypNummer& v : f->Verwendungen) {
-            if (v.Typ != TTypNummer::Fenster) {
-                continue;
-            }
-            if (TPFensterVersion8* p = ziel->PFenster.FirstThat(
-                    [&v](const TPFensterVersion8& x) { return x.Nummer == v.Nummer; })) {
-                p->Typ = f;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Fenster, [](std::int16_t art) { return art == TTypNummer::Fenster; },
+        [ziel](std::int16_t n) {
+            return ziel->PFenster.FirstThat(
+                [n](const TPFensterVersion8& x) { return x.Nummer == n; });
+        });
     ziel->PFenster.Sortieren();
     for (TPFensterVersion8* p : ziel->PFenster) {
-        TraegerUmschreiben(*ziel, *p);
-        EintraegeUmschreiben(*ziel, p->Einbauten);
+        verweise.Traeger(*p);
+        verweise.Eintraege(p->Einbauten);
     }
 
     for (const TTypNummer& t : quelle->TypNummern) {
-        std::int16_t art = t.Typ;
-        if (art == FensterartVersion7) {
-            art = TTypNummer::Fenster;
-        } else if (const TRBauteil* b = ziel->Bauteile.FirstThat(
-                       [&t](const TRBauteil& x) { return x.TypNummer == t.Nummer; })) {
-            art = b->Bauteilart;
-        }
-        ziel->TypNummern.Add(TTypNummer(art, t.Nummer));
+        ziel->TypNummern.Add(TTypNummer(verweise.TypArt(t), t.Nummer));
     }
     ziel->Zusatztexte.Flush();
-    for (const TTextString* t : quelle->Zusatztexte) {
-        ziel->Zusatztexte.Add(new TTextString(*t));
-    }
+    altsatz::ZeilenKopieren(ziel->Zusatztexte, quelle->Zusatztexte);
     ziel->Kommentar.Flush();
-    for (const TTextString* t : quelle->Kommentar) {
-        ziel->Kommentar.Add(new TTextString(*t));
-    }
+    altsatz::ZeilenKopieren(ziel->Kommentar, quelle->Kommentar);
     ziel->Fassaden.Flush();
     for (const TFassadeVersion7* f : quelle->Fassaden) {
         auto neu = std::make_unique<TFassade>();
         ConvertFassade(neu.get(), f);
-        EintraegeUmschreiben(*ziel, neu->Elemente);
+        verweise.Eintraege(neu->Elemente);
         ziel->Fassaden.Add(neu.release());
     }
     ziel->Volumen.Flush();
@@ -598,9 +541,5 @@ bool TConvert_InENV1::ConvertGesamtProjekt(TGesamtProjektVersion8* ziel, TBinaer
 }
 
 bool TConvert_InENV1::ConvertGesamtProjekt(TGesamtProjektVersion8* ziel, const char* pfad) {
-    TBinaerLeser leser;
-    if (!pfad || !leser.DateiLesen(pfad)) {
-        return false;
-    }
-    return ConvertGesamtProjekt(ziel, leser, pfad);
+    return GesamtProjektAusDatei(*this, ziel, pfad);
 }

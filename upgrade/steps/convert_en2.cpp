@@ -130,11 +130,7 @@ double Glasrandlaenge(double rahmenanteil, double nettoflaeche) {
 }
 
 bool TConvert_InENV2::ConvertGesamtProjekt(TGesamtProjektVersion9* ziel, const char* pfad) {
-    TBinaerLeser leser;
-    if (!pfad || !leser.DateiLesen(pfad)) {
-        return false;
-    }
-    return ConvertGesamtProjekt(ziel, leser, pfad);
+    return GesamtProjektAusDatei(*this, ziel, pfad);
 }
 
 bool TConvert_InENV2::ConvertGesamtProjekt(TGesamtProjektVersion9* ziel, TBinaerLeser& leser,

@@ -83,11 +83,7 @@ std::span<const TBereichsZeile> EN3Abbildung() {
 }
 
 bool TConvert_InENV3::ConvertGesamtProjekt(TGesamtProjektVersion10* ziel, const char* pfad) {
-    TBinaerLeser leser;
-    if (!pfad || !leser.DateiLesen(pfad)) {
-        return false;
-    }
-    return ConvertGesamtProjekt(ziel, leser, pfad);
+    return GesamtProjektAusDatei(*this, ziel, pfad);
 }
 
 bool TConvert_InENV3::ConvertGesamtProjekt(TGesamtProjektVersion10* ziel, TBinaerLeser& leser,

@@ -91,11 +91,7 @@ void PlatzierteNeuVerknuepfen(TProjekt& v) {
 }
 
 bool TConvert_InENV4::ConvertGesamtProjekt(TGesamtProjekt* ziel, const char* pfad) {
-    TBinaerLeser leser;
-    if (!pfad || !leser.DateiLesen(pfad)) {
-        return false;
-    }
-    return ConvertGesamtProjekt(ziel, leser, pfad);
+    return GesamtProjektAusDatei(*this, ziel, pfad);
 }
 
 bool TConvert_InENV4::ConvertGesamtProjekt(TGesamtProjekt* ziel, TBinaerLeser& leser,

@@ -1,6 +1,7 @@
 #include "upgrade/steps/convert_v5.h"
 
 #include "model/fenster_texte.h"
+#include "upgrade/steps/schritt_hilfen.h"
 
 #include <memory>
 #include <vector>
@@ -286,25 +287,14 @@ void TConvert_InV5::ConvertProjekt(TProjektVersion5* ziel, TProjektVersion4* que
         neu->Typ = ziel->FenstertypSuchen(neu->TypNummer);
         ziel->PFenster.Add(neu.release());
     }
-    for (TRFensterVersion6* f : ziel->Fenster) {
-        for (const TTypNummer& v : f->Verwendungen) {
-            if (v.Typ != TTypNummer::Fenster) {
-                continue;
-            }
-            if (TPFensterVersion6* p = ziel->PFensterSuchen(v.Nummer)) {
-                p->Typ = f;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Fenster, [](std::int16_t art) { return art == TTypNummer::Fenster; },
+        [ziel](std::int16_t n) { return ziel->PFensterSuchen(n); });
     for (const TTypNummer& t : quelle->TypNummern) {
         ziel->TypNummern.Add(t);
     }
-    for (const TTextString* t : quelle->Zusatztexte) {
-        ziel->Zusatztexte.Add(new TTextString(*t));
-    }
-    for (const TTextString* t : quelle->Kommentar) {
-        ziel->Kommentar.Add(new TTextString(*t));
-    }
+    altsatz::ZeilenKopieren(ziel->Zusatztexte, quelle->Zusatztexte);
+    altsatz::ZeilenKopieren(ziel->Kommentar, quelle->Kommentar);
     for (const TDimVolumen* d : quelle->Volumen) {
         ziel->Volumen.Add(new TDimVolumen(*d));
     }

@@ -1,6 +1,7 @@
 #include "upgrade/steps/convert_v6.h"
 
 #include "model/fenster_texte.h"
+#include "upgrade/steps/schritt_hilfen.h"
 
 #include <memory>
 #include <vector>
@@ -121,17 +122,9 @@ void TConvert_InV6::ConvertProjekt(TProjektVersion6* ziel, const TProjektVersion
         ConvertPBauteil(neu.get(), p, ziel);
         ziel->PBauteile.Add(neu.release());
     }
-    // The usage lists win over the type numbers.
-    for (TRBauteilVersion6* b : ziel->Bauteile) {
-        for (const TTypNummer& v : b->Verwendungen) {
-            if (v.Typ == TTypNummer::Fenster) {
-                continue;
-            }
-            if (TPBauteilVersion6* p = ziel->PBauteilSuchen(v.Nummer)) {
-                p->Typ = b;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Bauteile, [](std::int16_t art) { return art != TTypNummer::Fenster; },
+        [ziel](std::int16_t n) { return ziel->PBauteilSuchen(n); });
     ziel->PBauteile.Sortieren();
 
     for (const TRFensterVersion6* f : quelle->Fenster) {
@@ -142,27 +135,16 @@ void TConvert_InV6::ConvertProjekt(TProjektVersion6* ziel, const TProjektVersion
         neu->Typ = ziel->FenstertypSuchen(neu->TypNummer);
         ziel->PFenster.Add(neu.release());
     }
-    for (TRFensterVersion6* f : ziel->Fenster) {
-        for (const TTypNummer& v : f->Verwendungen) {
-            if (v.Typ != TTypNummer::Fenster) {
-                continue;
-            }
-            if (TPFensterVersion6* p = ziel->PFensterSuchen(v.Nummer)) {
-                p->Typ = f;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Fenster, [](std::int16_t art) { return art == TTypNummer::Fenster; },
+        [ziel](std::int16_t n) { return ziel->PFensterSuchen(n); });
     ziel->PFenster.Sortieren();
 
     for (const TTypNummer& t : quelle->TypNummern) {
         ziel->TypNummern.Add(t);
     }
-    for (const TTextString* t : quelle->Zusatztexte) {
-        ziel->Zusatztexte.Add(new TTextString(*t));
-    }
-    for (const TTextString* t : quelle->Kommentar) {
-        ziel->Kommentar.Add(new TTextString(*t));
-    }
+    altsatz::ZeilenKopieren(ziel->Zusatztexte, quelle->Zusatztexte);
+    altsatz::ZeilenKopieren(ziel->Kommentar, quelle->Kommentar);
     for (const TFassadeVersion6* f : quelle->Fassaden) {
         ziel->Fassaden.Add(new TFassadeVersion6(*f));
     }

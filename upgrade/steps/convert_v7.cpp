@@ -1,6 +1,7 @@
 #include "upgrade/steps/convert_v7.h"
 
 #include "model/fenster_texte.h"
+#include "upgrade/steps/schritt_hilfen.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,10 @@ constexpr TBereichsZeile Baustoff[] = {
     {350, 0, 12, R::Konstruktor},  // new
 };
 constexpr TTextreihe BaustoffTexte[] = {{105, 105, 45, 5}};
+
+constexpr TBereichsZeile SchichtWerte[] = {
+    {362, 350, 250, R::Block},     // the layer's values
+};
 
 constexpr TBereichsZeile Abschnitt[] = {
     {0, 0, 30, R::Text},           // name
@@ -112,24 +117,15 @@ std::span<const TBereichsZeile> V7BaustoffAbbildung() {
 }
 
 std::span<const TBereichsZeile> V7SchichtAbbildung() {
-    static const std::vector<TBereichsZeile> z = [] {
-        std::vector<TBereichsZeile> v(V7BaustoffAbbildung().begin(), V7BaustoffAbbildung().end());
-        v.push_back({362, 350, 250, R::Block});
-        return v;
-    }();
+    static const std::vector<TBereichsZeile> z =
+        BereicheVereinigt({V7BaustoffAbbildung(), SchichtWerte});
     return z;
 }
 
 std::span<const TBereichsZeile> V7EinfachBauteilAbbildung() {
-    static const std::vector<TBereichsZeile> z = [] {
-        std::vector<TBereichsZeile> v(std::begin(Abschnitt), std::end(Abschnitt));
-        for (const TBereichsZeile& s : BereicheVerschoben(V7SchichtAbbildung(), 98, 98)) {
-            v.push_back(s);
-        }
-        std::sort(v.begin(), v.end(),
-                  [](const TBereichsZeile& a, const TBereichsZeile& b) { return a.ziel < b.ziel; });
-        return v;
-    }();
+    static const std::vector<TBereichsZeile> schicht =
+        BereicheVerschoben(V7SchichtAbbildung(), 98, 98);
+    static const std::vector<TBereichsZeile> z = BereicheVereinigt({Abschnitt, schicht});
     return z;
 }
 
@@ -297,35 +293,6 @@ void TConvert_InV7::ConvertFassade(TFassadeVersion7* ziel, const TFassadeVersion
     TexteKopieren(ziel->Texte, quelle->Texte);
 }
 
-namespace {
-
-// The 7.00 kind of a 6.00 reference: 10 (a window) becomes 11, a component kind the code of
-// the type of the placed component it names. A number that names no placed component with a
-// type keeps its kind: nothing missing is ever followed.
-std::int16_t ArtNeu(const TProjektVersion7& v, const TTypNummer& t) {
-    if (t.Typ == TTypNummer::Fenster) {
-        return FensterartVersion7;
-    }
-    const TPBauteilVersion7* p = v.PBauteilSuchen(t.Nummer);
-    return p && p->Typ ? p->Typ->Bauteilart : t.Typ;
-}
-
-void EintraegeUmschreiben(const TProjektVersion7& v, TSListImp<TTypNummer>& liste) {
-    TSListImp<TTypNummer> neu;
-    for (const TTypNummer& t : liste) {
-        neu.Add(TTypNummer(ArtNeu(v, t), t.Nummer));
-    }
-    liste = neu;
-}
-
-template <class P> void TraegerUmschreiben(const TProjektVersion7& v, P& p) {
-    if (p.Traeger.Nummer > 0) {
-        p.Traeger.Typ = ArtNeu(v, p.Traeger);
-    }
-}
-
-} // namespace
-
 void TConvert_InV7::ConvertProjekt(TProjektVersion7* ziel, const TProjektVersion6* quelle) {
     BildUebertragen<TProjektVersion7Daten>(
         *ziel, static_cast<const TProjektVersion6Daten&>(*quelle), V7ProjektAbbildung());
@@ -343,21 +310,15 @@ void TConvert_InV7::ConvertProjekt(TProjektVersion7* ziel, const TProjektVersion
         ConvertPBauteil(neu.get(), p, ziel);
         ziel->PBauteile.Add(neu.release());
     }
-    // The usage lists win over the type numbers.
-    for (TRBauteilVersion7* b : ziel->Bauteile) {
-        for (const TTypNummer& v : b->Verwendungen) {
-            if (v.Typ == FensterartVersion7) {
-                continue;
-            }
-            if (TPBauteilVersion7* p = ziel->PBauteilSuchen(v.Nummer)) {
-                p->Typ = b;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Bauteile, [](std::int16_t art) { return art != FensterartVersion7; },
+        [ziel](std::int16_t n) { return ziel->PBauteilSuchen(n); });
     ziel->PBauteile.Sortieren();
+    // 6.00 kinds: windows 10 become 11, components the 7.00 code of their type.
+    const TVerweiseNeu<TProjektVersion7> verweise(*ziel, TTypNummer::Fenster, FensterartVersion7);
     for (TPBauteilVersion7* p : ziel->PBauteile) {
-        TraegerUmschreiben(*ziel, *p);
-        EintraegeUmschreiben(*ziel, p->Einbauten);
+        verweise.Traeger(*p);
+        verweise.Eintraege(p->Einbauten);
     }
 
     for (const TRFensterVersion6* f : quelle->Fenster) {
@@ -370,40 +331,23 @@ void TConvert_InV7::ConvertProjekt(TProjektVersion7* ziel, const TProjektVersion
         ConvertPFenster(neu.get(), p, ziel);
         ziel->PFenster.Add(neu.release());
     }
-    for (TRFensterVersion7* f : ziel->Fenster) {
-        for (const TTypNummer& v : f->Verwendungen) {
-            if (v.Typ != FensterartVersion7) {
-                continue;
-            }
-            if (TPFensterVersion7* p = ziel->PFensterSuchen(v.Nummer)) {
-                p->Typ = f;
-            }
-        }
-    }
+    TypenAusVerwendungen(
+        ziel->Fenster, [](std::int16_t art) { return art == FensterartVersion7; },
+        [ziel](std::int16_t n) { return ziel->PFensterSuchen(n); });
     for (TPFensterVersion7* p : ziel->PFenster) {
-        TraegerUmschreiben(*ziel, *p);
-        EintraegeUmschreiben(*ziel, p->Einbauten);
+        verweise.Traeger(*p);
+        verweise.Eintraege(p->Einbauten);
     }
 
     for (const TTypNummer& t : quelle->TypNummern) {
-        std::int16_t art = t.Typ;
-        if (art == TTypNummer::Fenster) {
-            art = FensterartVersion7;
-        } else if (const TRBauteilVersion7* b = ziel->BauteiltypSuchen(t.Nummer)) {
-            art = b->Bauteilart;
-        }
-        ziel->TypNummern.Add(TTypNummer(art, t.Nummer));
+        ziel->TypNummern.Add(TTypNummer(verweise.TypArt(t), t.Nummer));
     }
-    for (const TTextString* t : quelle->Zusatztexte) {
-        ziel->Zusatztexte.Add(new TTextString(*t));
-    }
-    for (const TTextString* t : quelle->Kommentar) {
-        ziel->Kommentar.Add(new TTextString(*t));
-    }
+    altsatz::ZeilenKopieren(ziel->Zusatztexte, quelle->Zusatztexte);
+    altsatz::ZeilenKopieren(ziel->Kommentar, quelle->Kommentar);
     for (const TFassadeVersion6* f : quelle->Fassaden) {
         auto neu = std::make_unique<TFassadeVersion7>();
         ConvertFassade(neu.get(), f);
-        EintraegeUmschreiben(*ziel, neu->Elemente);
+        verweise.Eintraege(neu->Elemente);
         ziel->Fassaden.Add(neu.release());
     }
     for (const TDimVolumen* d : quelle->Volumen) {
@@ -435,9 +379,5 @@ bool TConvert_InV7::ConvertGesamtProjekt(TGesamtProjektVersion7* ziel, TBinaerLe
 }
 
 bool TConvert_InV7::ConvertGesamtProjekt(TGesamtProjektVersion7* ziel, const char* pfad) {
-    TBinaerLeser leser;
-    if (!pfad || !leser.DateiLesen(pfad)) {
-        return false;
-    }
-    return ConvertGesamtProjekt(ziel, leser, pfad);
+    return GesamtProjektAusDatei(*this, ziel, pfad);
 }
