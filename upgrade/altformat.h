@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -38,6 +39,17 @@ inline bool PfadPasst(const std::string& pfad, std::size_t breite) {
 // The path with the extension of its file name replaced (or added when it has none); dots in
 // the folders are left alone.
 std::string PfadMitErweiterung(const std::string& pfad, const std::string& erweiterung);
+
+// Zeros a whole image; the constructors of the old images start from it.
+template <class T> void BildNullen(T& t) {
+    std::memset(static_cast<void*>(&t), 0, sizeof t);
+}
+
+// A text into a field of N bytes: at most N - 1 characters, the rest of the field zeros.
+template <std::size_t N> void FeldSetzen(char (&feld)[N], const char* text) {
+    std::memset(feld, 0, N);
+    std::strncpy(feld, text, N - 1);
+}
 
 // ---- Byte maps between the images of two formats ----
 

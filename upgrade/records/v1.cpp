@@ -5,19 +5,6 @@
 
 #include <cstring>
 
-namespace {
-
-template <class T> void Nullen(T& t) {
-    std::memset(static_cast<void*>(&t), 0, sizeof t);
-}
-
-template <std::size_t N> void Setzen(char (&feld)[N], const char* text) {
-    std::memset(feld, 0, N);
-    std::strncpy(feld, text, N - 1);
-}
-
-} // namespace
-
 TKlimaVersion1_2::TKlimaVersion1_2() {
     Theta_i_T = 20.0;
     Theta_i_V = 12.0;
@@ -33,21 +20,21 @@ TKlimaVersion1_2::TKlimaVersion1_2() {
 }
 
 TDiffusionVersion1_2::TDiffusionVersion1_2() {
-    Nullen(*this);
+    BildNullen(*this);
 }
 
 TBaustoffVersion1_2Bild::TBaustoffVersion1_2Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBaustoffSchluessel();
 }
 
 TSchichtWerteVersion1_2::TSchichtWerteVersion1_2() {
-    Nullen(*this);
+    BildNullen(*this);
     SchichtNr = -1;
 }
 
 TFensterVersion1_2Bild::TFensterVersion1_2Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TFensterSchluessel();
     GrenzeOk = FugenOk = 1;
     g = 0.8;
@@ -60,8 +47,8 @@ TFensterVersion1_2Bild::TFensterVersion1_2Bild() {
 }
 
 TEinfachBauteilVersion1Bild::TEinfachBauteilVersion1Bild() {
-    Nullen(*this);
-    Setzen(Name, "Bereich 1");
+    BildNullen(*this);
+    FeldSetzen(Name, "Bereich 1");
     BereichNr = -1;
     Arbeitsschicht.Baustoff = TBaustoffVersion1_2Bild();
     Arbeitsschicht.Werte = TSchichtWerteVersion1_2();
@@ -70,7 +57,7 @@ TEinfachBauteilVersion1Bild::TEinfachBauteilVersion1Bild() {
 }
 
 TBauteilVersion1Bild::TBauteilVersion1Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     Nummer = -1;
     // 36, 38, 40 and 44 to 48 are 1; 32, 34 and 42 are 0.
@@ -85,7 +72,7 @@ TBauteilVersion1Bild::TBauteilVersion1Bild() {
 }
 
 TProjektVersion1Bild::TProjektVersion1Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Fugengrenze = 2.0;
     Werte100[0] = Werte100[1] = Werte100[2] = 1;
     Einstellungen[6] = 1;

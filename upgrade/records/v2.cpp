@@ -6,27 +6,19 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-template <class T> void Nullen(T& t) {
-    std::memset(static_cast<void*>(&t), 0, sizeof t);
-}
-
-} // namespace
-
 TEinfachBauteilV2Bild::TEinfachBauteilV2Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     V1 = TEinfachBauteilVersion1Bild();
 }
 
 TBauteilVersion2Bild::TBauteilVersion2Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBauteilSchluessel();
     V1 = TBauteilVersion1Bild();
 }
 
 TProjektVersion2Bild::TProjektVersion2Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
     Fugengrenze = 2.0;
     Werte54[0] = Werte54[1] = Werte54[2] = 1;
@@ -36,7 +28,7 @@ TProjektVersion2Bild::TProjektVersion2Bild() {
 }
 
 TGesamtProjektVersion2Daten::TGesamtProjektVersion2Daten() {
-    Nullen(*this);
+    BildNullen(*this);
 }
 
 bool TBauteilVersion2::operator==(const TBauteilVersion2& o) const {

@@ -13,21 +13,6 @@
 
 namespace {
 
-template <class T> void Nullen(T& t) {
-    std::memset(static_cast<void*>(&t), 0, sizeof t);
-}
-
-template <std::size_t N> void Setzen(char (&feld)[N], const char* text) {
-    std::memset(feld, 0, N);
-    std::strncpy(feld, text, N - 1);
-}
-
-void MasseKopieren(TISListImp<TDimVolumen>& ziel, const TISListImp<TDimVolumen>& quelle) {
-    for (const TDimVolumen* d : quelle) {
-        ziel.Add(new TDimVolumen(*d));
-    }
-}
-
 bool MasseLesen(TBinaerLeser& leser, int n, TISListImp<TDimVolumen>& liste) {
     if (!AnzahlPasst(leser, n, 4 + sizeof(TDimVolumenAbbild))) {
         return false;
@@ -53,7 +38,7 @@ bool MasseSchreiben(TBinaerSchreiber& w, const TISListImp<TDimVolumen>& liste) {
 } // namespace
 
 TKlimaVersion3::TKlimaVersion3() {
-    Nullen(*this);
+    BildNullen(*this);
     Theta_i_T = 20.0;
     Theta_i_V = 12.0;
     Theta_e_T = -10.0;
@@ -65,22 +50,22 @@ TKlimaVersion3::TKlimaVersion3() {
     Phi_e_V = 0.7;
     t_T = 1440.0;
     t_V = 2160.0;
-    Setzen(KlimaKommentar, "Randbedingungen nach DIN 4108 Teil 3");
+    FeldSetzen(KlimaKommentar, "Randbedingungen nach DIN 4108 Teil 3");
 }
 
 TBaustoffVersion3Bild::TBaustoffVersion3Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBaustoffSchluessel();
 }
 
 TSchichtWerteVersion3::TSchichtWerteVersion3() {
-    Nullen(*this);
+    BildNullen(*this);
     Flaechenmasse = -1.0;
     SchichtNr = -1;
 }
 
 TEinfachBauteilV3Bild::TEinfachBauteilV3Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7610, Name, sizeof Name); // "Bereich 1"
     BereichNr = -1;
     Arbeitsschicht.Baustoff = TBaustoffVersion3Bild();
@@ -92,7 +77,7 @@ TEinfachBauteilV3Bild::TEinfachBauteilV3Bild() {
 }
 
 TBauteilVersion3Bild::TBauteilVersion3Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBauteilSchluessel();
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     Nummer = -1;
@@ -110,7 +95,7 @@ TBauteilVersion3Bild::TBauteilVersion3Bild() {
 }
 
 TFensterVersion3Bild::TFensterVersion3Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TFensterSchluessel();
     Nummer = -1;
     GrenzeOk = FugenOk = BedingungOk = 1;
@@ -129,7 +114,7 @@ TFensterVersion3Bild::TFensterVersion3Bild() {
 }
 
 TFassadeVersion3Bild::TFassadeVersion3Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Nummer = -1;
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     g_Mittel = 1.0;
@@ -141,7 +126,7 @@ TFassadeVersion3Bild::TFassadeVersion3Bild() {
 }
 
 TProjektVersion3Daten::TProjektVersion3Daten() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
     Fugengrenze = 2.0;
     FensterBedingung = TeilnachweiseOk = U_eqOk = GrenzwerteOk = MindestOk = 1;
@@ -153,7 +138,7 @@ TProjektVersion3Daten::TProjektVersion3Daten() {
 }
 
 TGesamtProjektVersion3Daten::TGesamtProjektVersion3Daten() {
-    Nullen(*this);
+    BildNullen(*this);
 }
 
 int Speicherbedarf(const TBaustoffVersion3& b) {
@@ -181,7 +166,7 @@ void TBauteilVersion3::ListenKopieren(const TBauteilVersion3& o) {
     for (const TEinfachBauteilV3* e : o.Flaechenanteile) {
         Flaechenanteile.Add(new TEinfachBauteilV3(*e));
     }
-    MasseKopieren(Masse, o.Masse);
+    altsatz::DimVolumenKopieren(Masse, o.Masse);
     TexteKopieren(Texte, o.Texte);
 }
 
@@ -398,7 +383,7 @@ void TBauteilVersion3::WSVO(int baufall, int normal, int vereinfacht) {
 // ---- window ----
 
 TFensterVersion3::TFensterVersion3(const TFensterVersion3& o) : TFensterVersion3Bild(o) {
-    MasseKopieren(Masse, o.Masse);
+    altsatz::DimVolumenKopieren(Masse, o.Masse);
     TexteKopieren(Texte, o.Texte);
 }
 
@@ -407,7 +392,7 @@ TFensterVersion3& TFensterVersion3::operator=(const TFensterVersion3& o) {
         static_cast<TFensterVersion3Bild&>(*this) = o;
         Masse.Flush();
         Texte.Flush();
-        MasseKopieren(Masse, o.Masse);
+        altsatz::DimVolumenKopieren(Masse, o.Masse);
         TexteKopieren(Texte, o.Texte);
     }
     return *this;

@@ -5,16 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-template <class T> void Nullen(T& t) {
-    std::memset(static_cast<void*>(&t), 0, sizeof t);
-}
-
-} // namespace
-
 TKlimaVersion4::TKlimaVersion4() {
-    Nullen(*this);
+    BildNullen(*this);
     Theta_i_T = 20.0;
     Theta_i_V = 12.0;
     Theta_e_T = -10.0;
@@ -31,18 +23,18 @@ TKlimaVersion4::TKlimaVersion4() {
 }
 
 TBaustoffVersion4Bild::TBaustoffVersion4Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBaustoffSchluessel();
 }
 
 TSchichtWerteVersion4::TSchichtWerteVersion4() {
-    Nullen(*this);
+    BildNullen(*this);
     Flaechenmasse = -1.0;
     SchichtNr = -1;
 }
 
 TEinfachBauteilVersion4Bild::TEinfachBauteilVersion4Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7610, Name, sizeof Name); // "Bereich 1"
     BereichNr = -1;
     Arbeitsschicht.Baustoff = TBaustoffVersion4Bild();
@@ -56,7 +48,7 @@ TEinfachBauteilVersion4Bild::TEinfachBauteilVersion4Bild() {
 }
 
 TRBauteilVersion4Bild::TRBauteilVersion4Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBauteilSchluessel();
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     TypNummer = -1;
@@ -73,7 +65,7 @@ TRBauteilVersion4Bild::TRBauteilVersion4Bild() {
 }
 
 TProjektVersion4Daten::TProjektVersion4Daten() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
     Fugenkoeffizient = 2.0;
     for (int i : {7, 8, 9, 10, 11}) { // 74 to 82

@@ -6,10 +6,6 @@
 
 namespace {
 
-template <class T> void Nullen(T& t) {
-    std::memset(static_cast<void*>(&t), 0, sizeof t);
-}
-
 template <class R> bool NummerPasst(std::int16_t nummer, void* arg) {
     return arg && nummer == *static_cast<const std::int16_t*>(arg);
 }
@@ -17,19 +13,19 @@ template <class R> bool NummerPasst(std::int16_t nummer, void* arg) {
 } // namespace
 
 TBaustoffVersion6Bild::TBaustoffVersion6Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBaustoffSchluessel();
 }
 
 TSchichtWerteAlt::TSchichtWerteAlt() {
-    Nullen(*this);
+    BildNullen(*this);
     Flaechenmasse = -1.0;
     SchichtNr = -1;
     HeindlArt = 2;
 }
 
 TEinfachBauteilVersion6Bild::TEinfachBauteilVersion6Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7610, Name, sizeof Name); // "Bereich 1"
     BereichNr = -1;
     Arbeitsschicht = TSchichtVersion6Bild();
@@ -45,7 +41,7 @@ TEinfachBauteilVersion6Bild::TEinfachBauteilVersion6Bild() {
 }
 
 TPBauteilVersion6Bild::TPBauteilVersion6Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Nummer = -1;
     Wert2 = -1;
     TypNummer = -1;
@@ -54,7 +50,7 @@ TPBauteilVersion6Bild::TPBauteilVersion6Bild() {
 }
 
 TRFensterVersion6Bild::TRFensterVersion6Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TFensterSchluessel();
     TypNummer = -1;
     g = 0.8;
@@ -65,7 +61,7 @@ TRFensterVersion6Bild::TRFensterVersion6Bild() {
 }
 
 TPFensterAltBild::TPFensterAltBild() {
-    Nullen(*this);
+    BildNullen(*this);
     TypNummer = -1;
     Nummer = -1;
     Wert8 = -1;
@@ -82,7 +78,7 @@ TPFensterAltBild::TPFensterAltBild() {
 }
 
 TFassadeVersion6Bild::TFassadeVersion6Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Nummer = -1;
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     Wert92 = 1.0;

@@ -4,21 +4,13 @@
 
 #include <cstring>
 
-namespace {
-
-template <class T> void Nullen(T& t) {
-    std::memset(static_cast<void*>(&t), 0, sizeof t);
-}
-
-} // namespace
-
 TBaustoffVersion7Bild::TBaustoffVersion7Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBaustoffSchluessel();
 }
 
 TEinfachBauteilVersion7Bild::TEinfachBauteilVersion7Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7610, Name, sizeof Name); // "Bereich 1"
     BereichNr = -1;
     Arbeitsschicht = TSchichtVersion7Bild();
@@ -35,7 +27,7 @@ TEinfachBauteilVersion7Bild::TEinfachBauteilVersion7Bild() {
 }
 
 TRFensterVersion7Bild::TRFensterVersion7Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TFensterSchluessel();
     TypNummer = -1;
     g = 0.8;
@@ -46,7 +38,7 @@ TRFensterVersion7Bild::TRFensterVersion7Bild() {
 }
 
 TRBauteilVersion7Bild::TRBauteilVersion7Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Schluessel = TBauteilSchluessel();
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     TypNummer = -1;
@@ -68,7 +60,7 @@ TRBauteilVersion7Bild::TRBauteilVersion7Bild() {
 }
 
 TPBauteilVersion7Bild::TPBauteilVersion7Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Nummer = -1;
     Wert2 = -1;
     TypNummer = -1;
@@ -77,7 +69,7 @@ TPBauteilVersion7Bild::TPBauteilVersion7Bild() {
 }
 
 TFassadeVersion7Bild::TFassadeVersion7Bild() {
-    Nullen(*this);
+    BildNullen(*this);
     Nummer = -1;
     LoadString(nullptr, 7182, Name, sizeof Name); // "unbenannt"
     Wert92 = 1.0;
@@ -94,7 +86,7 @@ TFassadeVersion7Bild::TFassadeVersion7Bild() {
 }
 
 TProjektVersion7Daten::TProjektVersion7Daten() {
-    Nullen(*this);
+    BildNullen(*this);
     LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
     Fugenkoeffizient = 2.0;
     // 78 to 86, 102 and 104 (index = (offset - 62) / 2)
