@@ -888,17 +888,24 @@ inline TAltVariante AltHaus(int v, int nummer) {
     return h;
 }
 
-// A whole 6.00 or 7.00 file: header, number of variants, the 270-byte collection, the variants.
-inline std::string AltDatei(const std::vector<TAltVariante>& varianten, const char* version) {
-    TBild s(270);
-    s.str(0, 260, "C:\\PROJEKTE\\HAUS.PRO");
-    s.i16(260, 5);
-    s.slot(262);
-    s.slot(266);
+// Header, number of variants, the collection (a path field of `breite` bytes, the counter 5
+// and two slots), the variants: the files of 4.00 to 7.00.
+inline std::string SammlungsDatei(const std::vector<TAltVariante>& varianten, const char* version,
+                                  std::size_t breite) {
+    TBild s(breite + 10);
+    s.str(0, breite, "C:\\PROJEKTE\\HAUS.PRO");
+    s.i16(breite, 5);
+    s.slot(breite + 2);
+    s.slot(breite + 6);
     std::string d = Kopf(version) + I16(std::int16_t(varianten.size())) + s.Bytes();
     for (const auto& v : varianten)
         d += v.Block();
     return d;
+}
+
+// A whole 6.00 or 7.00 file: header, number of variants, the 270-byte collection, the variants.
+inline std::string AltDatei(const std::vector<TAltVariante>& varianten, const char* version) {
+    return SammlungsDatei(varianten, version, 260);
 }
 
 // ---- Formats 3.00, 4.00 and 5.00 ----
@@ -1303,15 +1310,7 @@ inline TAltVariante Haus45(int v, int nummer, int zweiteArt = -1) {
 
 // Header, number of variants, the 90-byte collection of 4.00 or 5.00, the variants.
 inline std::string Datei45(const std::vector<TAltVariante>& varianten, const char* version) {
-    TBild s(90);
-    s.str(0, 80, "C:\\PROJEKTE\\HAUS.PRO");
-    s.i16(80, 5);
-    s.slot(82);
-    s.slot(86);
-    std::string d = Kopf(version) + I16(std::int16_t(varianten.size())) + s.Bytes();
-    for (const auto& v : varianten)
-        d += v.Block();
-    return d;
+    return SammlungsDatei(varianten, version, 80);
 }
 
 // ---- Formats 1.00 and 2.00 ----
