@@ -1,5 +1,6 @@
 #include "moisture/klima_ressourcen.h"
 
+#include "platform/kern/glyphen.h"
 #include "platform/kern/ressourcen.h"
 #include "platform/qt/dialog.h"
 
@@ -172,53 +173,6 @@ const TDialogVorlage kTauwasser = {
     IDD_TAUWASSER,    "Erhebliche Tauwassermenge", 0, 0, 281, 146, "MS Sans Serif", 8, kRahmenStil,
     kTauwasserSteuer, std::size(kTauwasserSteuer)};
 
-// ---- Glyphs (20 x 20; the lower left pixel's colour is the transparent background) ----
-const char* const kGlyphOk[] = {
-    "....................", "....................", "....................", "................gg..",
-    "...............ggg..", "..............ggg...", ".............ggg....", "............ggg.....",
-    "...........ggg......", "..gg.......ggg......", "..ggg.....ggg.......", "...ggg...ggg........",
-    "....ggg.ggg.........", ".....ggggg..........", "......ggg...........", ".......g............",
-    "....................", "....................", "....................", "....................",
-};
-const char* const kGlyphAbbruch[] = {
-    "....................", "....................", "...rr..........rr...", "...rrr........rrr...",
-    "....rrr......rrr....", ".....rrr....rrr.....", "......rrr..rrr......", ".......rrrrrr.......",
-    "........rrrr........", "........rrrr........", ".......rrrrrr.......", "......rrr..rrr......",
-    ".....rrr....rrr.....", "....rrr......rrr....", "...rrr........rrr...", "...rr..........rr...",
-    "....................", "....................", "....................", "....................",
-};
-const char* const kGlyphHilfe[] = {
-    "....................", "......bbbbbbb.......", ".....bbbbbbbbb......", "....bbb.....bbb.....",
-    "....bbb.....bbb.....", "............bbb.....", "...........bbb......", "..........bbb.......",
-    ".........bbb........", "........bbb.........", "........bbb.........", "........bbb.........",
-    "....................", "....................", "........bbb.........", "........bbb.........",
-    "........bbb.........", "....................", "....................", "....................",
-};
-
-TBitmap Glyph(const char* const* zeilen) {
-    // Background: the dialog grey of the 16-colour palette, taken out as the mask.
-    const TColor grau(0xC0, 0xC0, 0xC0);
-    TBitmap b(20, 20, grau);
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            switch (zeilen[y][x]) {
-            case 'g':
-                b.SetPixel(x, y, TColor(0x00, 0x80, 0x00));
-                break;
-            case 'r':
-                b.SetPixel(x, y, TColor(0xFF, 0x00, 0x00));
-                break;
-            case 'b':
-                b.SetPixel(x, y, TColor(0x00, 0x00, 0x80));
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    return b;
-}
-
 bool registriert = false;
 
 } // namespace
@@ -235,7 +189,8 @@ void RarevoroRessourcenRegistrieren() {
     for (const TDialogVorlage* v : {&kRahmen, &kNachweis, &kDaten, &kTemperatur, &kTauwasser}) {
         DialogVorlageRegistrieren(RarevoroModul(), *v);
     }
-    BitmapRegistrieren(RarevoroModul(), BMP_GLYPH_OK, Glyph(kGlyphOk));
-    BitmapRegistrieren(RarevoroModul(), BMP_GLYPH_ABBRUCH, Glyph(kGlyphAbbruch));
-    BitmapRegistrieren(RarevoroModul(), BMP_GLYPH_HILFE, Glyph(kGlyphHilfe));
+    // The same pictures as viruzo's standard buttons.
+    BitmapRegistrieren(RarevoroModul(), BMP_GLYPH_OK, StandardGlyph(TStandardGlyph::Ok));
+    BitmapRegistrieren(RarevoroModul(), BMP_GLYPH_ABBRUCH, StandardGlyph(TStandardGlyph::Abbruch));
+    BitmapRegistrieren(RarevoroModul(), BMP_GLYPH_HILFE, StandardGlyph(TStandardGlyph::Hilfe));
 }
