@@ -21,6 +21,37 @@ constexpr int kLinks = 16;
 constexpr int kBreite = 640;
 constexpr int kKnopfBreite = 100;
 
+// A control on a page starts at the page's left margin and takes the page's width; inside a
+// group box or panel it keeps 12 pixels off either edge.
+int LinkerRand(TWinControl* p) {
+    return dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
+}
+
+int VolleBreite(TWinControl* p) {
+    return dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24;
+}
+
+std::vector<std::string> Texte(const std::vector<const char*>& items) {
+    std::vector<std::string> texte;
+    for (const char* t : items) {
+        texte.push_back(A(t));
+    }
+    return texte;
+}
+
+// A check box or radio button over the full width.
+template <class T>
+T* Schalter(TFormProjekteinstellungen* form, TWinControl* p, const char* name, const char* text,
+            int& y) {
+    auto* c = new T(form);
+    c->Name = name;
+    c->SetParent(p);
+    c->SetCaption(A(text));
+    c->SetBounds(LinkerRand(p), y, VolleBreite(p), 20);
+    y += 22;
+    return c;
+}
+
 } // namespace
 
 TFormProjekteinstellungen::TFormProjekteinstellungen(TComponent* AOwner) : TForm(AOwner) {
@@ -141,8 +172,8 @@ TLabel* TFormProjekteinstellungen::Beschriftung(TWinControl* p, const char* text
     l->SetAutoSize(false);
     l->SetWordWrap(true);
     l->SetCaption(A(text));
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    int w = (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24);
+    int x = LinkerRand(p);
+    int w = VolleBreite(p);
     // Long texts take two lines.
     int h = fett ? 22 : (std::string(text).size() > 95 ? 32 : 17);
     l->SetBounds(x, Y(p), w, h);
@@ -151,14 +182,7 @@ TLabel* TFormProjekteinstellungen::Beschriftung(TWinControl* p, const char* text
 }
 
 TCheckBox* TFormProjekteinstellungen::Kasten(TWinControl* p, const char* name, const char* text) {
-    auto* c = new TCheckBox(this);
-    c->Name = name;
-    c->SetParent(p);
-    c->SetCaption(A(text));
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    c->SetBounds(x, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24), 20);
-    Y(p) += 22;
-    return c;
+    return Schalter<TCheckBox>(this, p, name, text, Y(p));
 }
 
 TButton* TFormProjekteinstellungen::Schaltflaeche(TWinControl* p, const char* name,
@@ -167,8 +191,7 @@ TButton* TFormProjekteinstellungen::Schaltflaeche(TWinControl* p, const char* na
     b->Name = name;
     b->SetParent(p);
     b->SetCaption(A(text));
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    b->SetBounds(x, Y(p), 220, 26);
+    b->SetBounds(LinkerRand(p), Y(p), 220, 26);
     Y(p) += 32;
     return b;
 }
@@ -180,8 +203,8 @@ TLabel* TFormProjekteinstellungen::Fortsetzung(TWinControl* p, const char* name,
     l->SetAutoSize(false);
     l->SetWordWrap(true);
     l->SetCaption(A(text));
-    int x = (dynamic_cast<TTabSheet*>(p) ? kLinks : 12) + 20;
-    int w = (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24) - 20;
+    int x = LinkerRand(p) + 20;
+    int w = VolleBreite(p) - 20;
     int h = std::string(text).size() > 105 ? 32 : 17;
     // Close under the box's caption.
     Y(p) -= 4;
@@ -191,22 +214,14 @@ TLabel* TFormProjekteinstellungen::Fortsetzung(TWinControl* p, const char* name,
 }
 
 TRadioButton* TFormProjekteinstellungen::Knopf(TWinControl* p, const char* name, const char* text) {
-    auto* r = new TRadioButton(this);
-    r->Name = name;
-    r->SetParent(p);
-    r->SetCaption(A(text));
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    r->SetBounds(x, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24), 20);
-    Y(p) += 22;
-    return r;
+    return Schalter<TRadioButton>(this, p, name, text, Y(p));
 }
 
 TGroupBox* TFormProjekteinstellungen::Gruppe(TWinControl* p, const char* text, int hoehe) {
     auto* g = new TGroupBox(this);
     g->SetParent(p);
     g->SetCaption(A(text));
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    g->SetBounds(x, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24), hoehe);
+    g->SetBounds(LinkerRand(p), Y(p), VolleBreite(p), hoehe);
     Y(p) += hoehe + 6;
     return g;
 }
@@ -215,9 +230,7 @@ TPanel* TFormProjekteinstellungen::Feld(TWinControl* p, int hoehe) {
     auto* f = new TPanel(this);
     f->SetParent(p);
     f->SetBevelOuter(TPanelBevel::bvNone);
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    f->SetBounds(x + 16, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24) - 16,
-                 hoehe);
+    f->SetBounds(LinkerRand(p) + 16, Y(p), VolleBreite(p) - 16, hoehe);
     y_[f] = 0;
     Y(p) += hoehe + 2;
     return f;
@@ -229,16 +242,11 @@ TRadioGroup* TFormProjekteinstellungen::Auswahl(TWinControl* p, const char* name
     g->Name = name;
     g->SetParent(p);
     g->SetCaption(A(text));
-    std::vector<std::string> texte;
-    for (const char* t : items) {
-        texte.push_back(A(t));
-    }
-    g->Items().Assign(texte);
+    g->Items().Assign(Texte(items));
     g->SetColumns(spalten);
     int zeilen = (int(items.size()) + spalten - 1) / spalten;
     int h = 26 + 21 * zeilen;
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    g->SetBounds(x, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24), h);
+    g->SetBounds(LinkerRand(p), Y(p), VolleBreite(p), h);
     Y(p) += h + 6;
     return g;
 }
@@ -251,13 +259,8 @@ TComboBox* TFormProjekteinstellungen::Liste(TWinControl* p, const char* name, co
     auto* c = new TComboBox(this);
     c->Name = name;
     c->SetParent(p);
-    std::vector<std::string> texte;
-    for (const char* t : items) {
-        texte.push_back(A(t));
-    }
-    c->Items().Assign(texte);
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    c->SetBounds(x, Y(p), 480, 22);
+    c->Items().Assign(Texte(items));
+    c->SetBounds(LinkerRand(p), Y(p), 480, 22);
     Y(p) += 28;
     return c;
 }
@@ -265,7 +268,7 @@ TComboBox* TFormProjekteinstellungen::Liste(TWinControl* p, const char* name, co
 TEdit* TFormProjekteinstellungen::Zahl(TWinControl* p, const char* name, const char* text,
                                        const char* einheit, TLabel** beschriftung,
                                        TLabel** einheitLabel) {
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
+    int x = LinkerRand(p);
     auto* l = new TLabel(this);
     l->SetParent(p);
     l->SetAutoSize(false);
@@ -311,7 +314,7 @@ std::pair<double, double> TFormProjekteinstellungen::Grenzen(TEdit* edit) const 
 
 TEdit* TFormProjekteinstellungen::Textfeld(TWinControl* p, const char* name, const char* text,
                                            int maxLaenge) {
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
+    int x = LinkerRand(p);
     auto* l = new TLabel(this);
     l->SetParent(p);
     l->SetAutoSize(false);
@@ -333,8 +336,7 @@ TMemo* TFormProjekteinstellungen::Memo(TWinControl* p, const char* name, int max
     m->SetMaxLength(maxLaenge);
     m->SetScrollBars(TScrollStyle::ssVertical);
     m->SetWordWrap(true);
-    int x = dynamic_cast<TTabSheet*>(p) ? kLinks : 12;
-    m->SetBounds(x, Y(p), (dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24), hoehe);
+    m->SetBounds(LinkerRand(p), Y(p), VolleBreite(p), hoehe);
     Y(p) += hoehe + 6;
     return m;
 }
