@@ -321,14 +321,16 @@ void TProjektDialog::MarkierungAufheben() {
     MarkierteHuellZeilen.clear();
 }
 
-int TProjektDialog::BauteilMarkieren(TRBauteil* b) {
+template <class TListe, class TPlatz>
+int TProjektDialog::VerwendungenMarkieren(const TListe& verwendungen,
+                                          TPlatz* (TProjekt::*suchen)(int) const, int art) {
     TProjekt* v = Variante();
     int erste = -1;
-    if (!v || !b) {
+    if (!v) {
         return erste;
     }
-    for (int i = 0; i < b->Verwendungen.GetItemsInContainer(); ++i) {
-        TPBauteil* p = v->PBauteilSuchen(b->Verwendungen[i].Nummer);
+    for (int i = 0; i < verwendungen.GetItemsInContainer(); ++i) {
+        TPlatz* p = (v->*suchen)(verwendungen[i].Nummer);
         if (!p) {
             continue;
         }
@@ -336,7 +338,7 @@ int TProjektDialog::BauteilMarkieren(TRBauteil* b) {
             f->BaumZustand = 1;
             huellBaum_->Aufklappen(HuellZeile(*v, f->Nummer, HUELL_FASSADE), true);
         }
-        const int z = HuellZeile(*v, p->Nummer, HUELL_PBAUTEIL);
+        const int z = HuellZeile(*v, p->Nummer, art);
         if (z >= 0) {
             ZelleMarkieren(huellBaum_, z, 4, true);
             MarkierteHuellZeilen.push_back(z);
@@ -348,31 +350,14 @@ int TProjektDialog::BauteilMarkieren(TRBauteil* b) {
     return erste;
 }
 
+int TProjektDialog::BauteilMarkieren(TRBauteil* b) {
+    return b ? VerwendungenMarkieren(b->Verwendungen, &TProjekt::PBauteilSuchen, HUELL_PBAUTEIL)
+             : -1;
+}
+
 int TProjektDialog::FensterMarkieren(TRFenster* r) {
-    TProjekt* v = Variante();
-    int erste = -1;
-    if (!v || !r) {
-        return erste;
-    }
-    for (int i = 0; i < r->Verwendungen.GetItemsInContainer(); ++i) {
-        TPFenster* p = v->PFensterSuchen(r->Verwendungen[i].Nummer);
-        if (!p) {
-            continue;
-        }
-        if (TFassade* f = v->FassadeSuchen(p->FassadenNummer)) {
-            f->BaumZustand = 1;
-            huellBaum_->Aufklappen(HuellZeile(*v, f->Nummer, HUELL_FASSADE), true);
-        }
-        const int z = HuellZeile(*v, p->Nummer, HUELL_PFENSTER);
-        if (z >= 0) {
-            ZelleMarkieren(huellBaum_, z, 4, true);
-            MarkierteHuellZeilen.push_back(z);
-            if (erste < 0) {
-                erste = z;
-            }
-        }
-    }
-    return erste;
+    return r ? VerwendungenMarkieren(r->Verwendungen, &TProjekt::PFensterSuchen, HUELL_PFENSTER)
+             : -1;
 }
 
 void TProjektDialog::Markieren() {

@@ -125,6 +125,10 @@ public:
     // Highlights the placed items of a type; the first row, or -1.
     int BauteilMarkieren(TRBauteil* b);
     int FensterMarkieren(TRFenster* f);
+    // Opens the facade of each use and highlights the use's row in the envelope tree.
+    template <class TListe, class TPlatz>
+    int VerwendungenMarkieren(const TListe& verwendungen, TPlatz* (TProjekt::*suchen)(int) const,
+                              int art);
     void Markieren();
     void AufbauMarkieren();
     void AufbauAlleAufklappen();
