@@ -1,5 +1,6 @@
 #include "main/shell/aufmass_dialog.h"
 
+#include "main/shell/baum_zellen.h"
 #include "main/shell/formel_dialog.h"
 #include "main/shell/shell_zustand.h"
 #include "model/dimlinie.h"
@@ -7,7 +8,6 @@
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
-#include "platform/qt/dialog_eingabe.h"
 #include "platform/qt/steuer_eigen.h"
 #include "utilities/controls/valid.h"
 #include "utilities/odiruzi.h"
@@ -93,30 +93,6 @@ int Frage(TWindow* w, const char* text, const char* titel) {
 
 void Warnung(HWND owner, const std::string& text, const char* titel, UINT zusatz = 0) {
     MessageBox(owner, text.c_str(), A(titel).c_str(), MB_OK | MB_ICONEXCLAMATION | zusatz);
-}
-
-// Multi-line edits hold their lines with the toolkit's line breaks.
-std::string OhneWagenruecklauf(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c != '\r') {
-            r += c;
-        }
-    }
-    return r;
-}
-
-std::string MitWagenruecklauf(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n') {
-            r += '\r';
-        }
-        if (c != '\r') {
-            r += c;
-        }
-    }
-    return r;
 }
 
 } // namespace
@@ -603,15 +579,8 @@ void TFlaechenVolumenDialog::FormelsammlungWaehlen() {
 
 void TFlaechenVolumenDialog::InFormelsammlungSpeichern() {
     char name[49] = {};
-    for (;;) {
-        TInputDialog eingabe(this, A("Formelname eingeben").c_str(), "Name", name, sizeof name);
-        if (eingabe.Execute() != IDOK) {
-            return;
-        }
-        if (name[0]) {
-            break;
-        }
-        Warnung(GetHandle(), A("Geben Sie einen Formelnamen ein!"), "Eingabe-Prüfung");
+    if (!FormelnameFragen(this, name, sizeof name)) {
+        return;
     }
     TFormelSammlung sammlung(ProgrammPfad);
     sammlung.Oeffnen();
@@ -658,11 +627,7 @@ void TFlaechenVolumenDialog::EditBeginnen() {
 }
 
 void TFlaechenVolumenDialog::EditEntfernen() {
-    TEdit* e = ZellEdit;
-    ZellEdit = nullptr;
-    e->Destroy();
-    delete e;
-    baum_->EditierenSetzen(false);
+    ZellEditEntfernen(ZellEdit, *baum_);
 }
 
 bool TFlaechenVolumenDialog::EditBeenden() {
@@ -719,14 +684,7 @@ bool TFlaechenVolumenDialog::EditBeenden() {
 }
 
 void TFlaechenVolumenDialog::EditAbbrechen() {
-    if (!ZellEdit) {
-        return;
-    }
-    const bool fokus = ZellEdit->HasFocus();
-    EditEntfernen();
-    if (fokus) {
-        baum_->SetFocus();
-    }
+    ZellEditAbbrechen(ZellEdit, *baum_);
 }
 
 void TFlaechenVolumenDialog::CmOk() {
@@ -768,16 +726,7 @@ void TFlaechenVolumenDialog::FormelFokusWeg() {
 }
 
 void TFlaechenVolumenDialog::Menue() {
-    baum_->SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = menue_.GetSubMenu(0)) {
-        TPoint p(0, 0);
-        TRect r;
-        if (baum_->ZellRechteck(baum_->Caret(), 0, r)) {
-            p = TPoint(r.left + r.Width() / 2, r.bottom);
-        }
-        baum_->ClientToScreen(p);
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p, *this);
-    }
+    ZeilenMenueZeigen(*baum_, menue_, *this);
 }
 
 void TFlaechenVolumenDialog::CeKopieren(TCommandEnabler& ce) {

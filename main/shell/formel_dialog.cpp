@@ -1,12 +1,12 @@
 #include "main/shell/formel_dialog.h"
 
+#include "main/shell/baum_zellen.h"
 #include "main/shell/shell_zustand.h"
 #include "model/dateifehler.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/ressourcen.h"
 #include "platform/kern/text.h"
-#include "platform/qt/dialog_eingabe.h"
 #include "platform/qt/steuer_eigen.h"
 
 #include <iterator>
@@ -68,29 +68,6 @@ constexpr int kKategorien[4] = {0, 13, 19, 32};
 
 std::string A(const char* utf8) {
     return Utf8NachAnsi(utf8);
-}
-
-std::string MitWagenruecklauf(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c == '\n') {
-            r += '\r';
-        }
-        if (c != '\r') {
-            r += c;
-        }
-    }
-    return r;
-}
-
-std::string OhneWagenruecklauf(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (c != '\r') {
-            r += c;
-        }
-    }
-    return r;
 }
 
 } // namespace
@@ -245,16 +222,8 @@ void TVolumenFunktionenDialog::AuswahlGeaendert() {
 
 void TVolumenFunktionenDialog::Neu() {
     char name[49] = {};
-    for (;;) {
-        TInputDialog eingabe(this, A("Formelname eingeben").c_str(), "Name", name, sizeof name);
-        if (eingabe.Execute() != IDOK) {
-            return;
-        }
-        if (name[0]) {
-            break;
-        }
-        MessageBox(GetHandle(), "Geben Sie einen Formelnamen ein!", A("Eingabe-Prüfung").c_str(),
-                   MB_OK | MB_ICONEXCLAMATION);
+    if (!FormelnameFragen(this, name, sizeof name)) {
+        return;
     }
     sammlung_->Einfuegen(TFormel(name, "", "", '0'));
     Offen[3] = true;
@@ -363,22 +332,11 @@ void TVolumenFunktionenDialog::EditBeginnen() {
 }
 
 void TVolumenFunktionenDialog::EditEntfernen() {
-    TEdit* e = ZellEdit;
-    ZellEdit = nullptr;
-    e->Destroy();
-    delete e;
-    baum_->EditierenSetzen(false);
+    ZellEditEntfernen(ZellEdit, *baum_);
 }
 
 void TVolumenFunktionenDialog::EditAbbrechen() {
-    if (!ZellEdit) {
-        return;
-    }
-    const bool fokus = ZellEdit->HasFocus();
-    EditEntfernen();
-    if (fokus) {
-        baum_->SetFocus();
-    }
+    ZellEditAbbrechen(ZellEdit, *baum_);
 }
 
 void TVolumenFunktionenDialog::EditBeenden() {
@@ -439,16 +397,7 @@ void TVolumenFunktionenDialog::CmHilfe() {
 }
 
 void TVolumenFunktionenDialog::Menue() {
-    baum_->SendMessage(WM_CANCELMODE);
-    if (TMenu* popup = menue_.GetSubMenu(0)) {
-        TPoint p(0, 0);
-        TRect r;
-        if (baum_->ZellRechteck(baum_->Caret(), 0, r)) {
-            p = TPoint(r.left + r.Width() / 2, r.bottom);
-        }
-        baum_->ClientToScreen(p);
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p, *this);
-    }
+    ZeilenMenueZeigen(*baum_, menue_, *this);
 }
 
 void TVolumenFunktionenDialog::CeLoeschen(TCommandEnabler& ce) {
