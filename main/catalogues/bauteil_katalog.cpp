@@ -931,17 +931,9 @@ TDateiWindow* BauteilKatalogRahmen() {
 }
 
 TDateiWindow* BauteilKatalogOeffnen(TMDIClient& client) {
-    if (BauteilKatalogOffen && KatalogPlatz()) {
-        KatalogPlatz()->BringWindowToTop();
-        return KatalogPlatz();
-    }
-    auto* dialog = new TBauteilDateiDialog(nullptr, IDD_BAUTEILKATALOG);
-    auto* rahmen = new TDateiWindow(&client, LadeText(7065).c_str(), dialog, DATEIFENSTER_BAUTEIL);
-    dialog->Rahmen = rahmen;
-    dialog->Client = &client;
-    KatalogPlatz() = rahmen;
-    rahmen->Create();
-    return rahmen;
+    return KatalogRahmenOeffnen<TBauteilDateiDialog>(client, KatalogPlatz(), BauteilKatalogOffen,
+                                                     IDD_BAUTEILKATALOG, 7065,
+                                                     DATEIFENSTER_BAUTEIL);
 }
 
 bool BauteileWaehlen(TWindow* eltern, std::vector<TBauteilSchluessel>& schluessel) {

@@ -936,17 +936,8 @@ TDateiWindow* FensterKatalogRahmen() {
 }
 
 TDateiWindow* FensterKatalogOeffnen(TMDIClient& client) {
-    if (FensterKatalogOffen && KatalogPlatz()) {
-        KatalogPlatz()->BringWindowToTop();
-        return KatalogPlatz();
-    }
-    auto* dialog = new TFensterDialog(nullptr, IDD_FENSTERKATALOG);
-    auto* rahmen = new TDateiWindow(&client, LadeText(7063).c_str(), dialog, DATEIFENSTER_FENSTER);
-    dialog->Rahmen = rahmen;
-    dialog->Client = &client;
-    KatalogPlatz() = rahmen;
-    rahmen->Create();
-    return rahmen;
+    return KatalogRahmenOeffnen<TFensterDialog>(client, KatalogPlatz(), FensterKatalogOffen,
+                                                IDD_FENSTERKATALOG, 7063, DATEIFENSTER_FENSTER);
 }
 
 bool FensterWaehlen(TWindow* eltern, TFensterSchluessel& schluessel) {

@@ -285,5 +285,24 @@ protected:
     void EvMDIActivate(HWND aktiviert, HWND deaktiviert) override;
 };
 
+// A browse window of one kind: raised when it is open (offen, and its frame in platz); else a
+// new Dialog from template resId in a new frame of the client with the caption of text titel,
+// kept in platz and created.
+template <class Dialog>
+TDateiWindow* KatalogRahmenOeffnen(TMDIClient& client, TDateiWindow*& platz, bool offen, int resId,
+                                   UINT titel, int art) {
+    if (offen && platz) {
+        platz->BringWindowToTop();
+        return platz;
+    }
+    auto* dialog = new Dialog(nullptr, resId);
+    auto* rahmen = new TDateiWindow(&client, LadeText(titel).c_str(), dialog, art);
+    dialog->Rahmen = rahmen;
+    dialog->Client = &client;
+    platz = rahmen;
+    rahmen->Create();
+    return rahmen;
+}
+
 // The three panes of the status bar as a catalogue window sets them on activation.
 void KatalogStatuszeileSetzen();
