@@ -1,5 +1,6 @@
 #include "main/editors/sommer_zuordnen.h"
 
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "platform/kern/hilfe.h"
 #include "platform/qt/steuer_eigen.h"
@@ -91,14 +92,6 @@ const TDialogVorlage kWelcheSW = {IDD_WELCHES_SW,
                                   kWelcheSWSteuer,
                                   std::size(kWelcheSWSteuer)};
 
-void Knoepfe(TDialog* d, bool hilfe) {
-    new TGlyphButton(d, IDOK, 3123);
-    new TGlyphButton(d, IDCANCEL, 3124);
-    if (hilfe) {
-        new TGlyphButton(d, IDHELP, 3125);
-    }
-}
-
 } // namespace
 
 void SommerZuordnenVorlagenRegistrieren() {
@@ -115,7 +108,7 @@ TFensterRaumZuordnenDialog::TFensterRaumZuordnenDialog(TWindow* parent, int resI
     // In the order of the record's fields.
     new TEdit(this, IDC_FR_FENSTER, 30);
     (new TComboBox(this, IDC_FR_RAEUME))->SetTransferDaten(&s->Raeume);
-    Knoepfe(this, true);
+    StandardKnoepfe(this);
     SetTransferBuffer(static_cast<TFensterRaumZuordnenAbbild*>(s),
                       sizeof(TFensterRaumZuordnenAbbild));
 }
@@ -144,7 +137,7 @@ TPFensterRaumZuordnenDialog::TPFensterRaumZuordnenDialog(TWindow* parent, int re
     : TDialog(parent, (SommerZuordnenVorlagenRegistrieren(), resId)) {
     (new TComboBox(this, IDC_FR_FENSTER))->SetTransferDaten(&s->PFenster);
     (new TComboBox(this, IDC_FR_RAEUME))->SetTransferDaten(&s->Raeume);
-    Knoepfe(this, true);
+    StandardKnoepfe(this);
     SetTransferBuffer(static_cast<TPFensterRaumZuordnenAbbild*>(s),
                       sizeof(TPFensterRaumZuordnenAbbild));
 }
@@ -172,6 +165,6 @@ TWelcheSWDialog::TWelcheSWDialog(TWindow* parent, int resId, TWelcheSWStruct* s)
     : TDialog(parent, (SommerZuordnenVorlagenRegistrieren(), resId)) {
     new TRadioButton(this, IDC_WSW_DIN);
     new TRadioButton(this, IDC_WSW_A1);
-    Knoepfe(this, false);
+    StandardKnoepfe(this, false);
     SetTransferBuffer(static_cast<TWelcheSWAbbild*>(s), sizeof(TWelcheSWAbbild));
 }

@@ -4,6 +4,7 @@
 #include "main/report/datenwindow.h"
 #include "main/report/kopfzeilen_seite.h"
 #include "main/report/layout_vorrat.h"
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
@@ -456,9 +457,7 @@ TEinstellungenPropertyDialog::TEinstellungenPropertyDialog(TWindow* parent, int 
       Katalog(katalog) {
     new TButton(this, 101);
     new TButton(this, 102);
-    new TGlyphButton(this, IDOK, 3123);
-    new TGlyphButton(this, IDCANCEL, 3124);
-    new TGlyphButton(this, IDHELP, 3125);
+    StandardKnoepfe(this);
     Grafik = new TGrafikEinstellungenDialog(IDD_GRAFIK_EINSTELLUNGEN, katalog);
     Unterlegung = new TUnterlegungDialog(IDD_UNTERLEGUNG, katalog);
     Rahmen = new TRahmenDialog(IDD_RAHMEN, katalog);

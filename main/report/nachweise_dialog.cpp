@@ -1,5 +1,6 @@
 #include "main/report/nachweise_dialog.h"
 
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
 #include "model/fassade.h"
@@ -126,9 +127,7 @@ TLayoutDialog::TLayoutDialog(TWindow* parent, TProjekt& variante, TNachweisTrans
     projektListe_ = new TSftTree(this, IDC_NW_LISTE_PROJEKT);
     aufbauListe_ = new TSftTree(this, IDC_NW_LISTE_AUFBAU);
     info_ = new TButton(this, IDC_NW_INFO);
-    new TGlyphButton(this, IDOK, 3123);
-    new TGlyphButton(this, IDCANCEL, 3124);
-    new TGlyphButton(this, IDHELP, 3125);
+    StandardKnoepfe(this);
     if (transfer) {
         SetTransferBuffer(transfer, sizeof *transfer);
     }

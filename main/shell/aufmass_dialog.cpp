@@ -1,6 +1,7 @@
 #include "main/shell/aufmass_dialog.h"
 
 #include "main/shell/baum_zellen.h"
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/formel_dialog.h"
 #include "main/shell/shell_zustand.h"
 #include "model/dimlinie.h"
@@ -123,9 +124,7 @@ TFlaechenVolumenDialog::TFlaechenVolumenDialog(TWindow* parent, int resId,
     }
     new TRadioButton(this, 112);
     new TRadioButton(this, 113);
-    new TGlyphButton(this, IDOK, 3123);
-    new TGlyphButton(this, IDCANCEL, 3124);
-    new TGlyphButton(this, IDHELP, 3125);
+    StandardKnoepfe(this);
     LoadMenu(nullptr, IDM_FORMEL, menue_);
 }
 

@@ -1,5 +1,6 @@
 #include "main/shell/bauteil_dialoge.h"
 
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "platform/kern/hilfe.h"
 #include "platform/qt/steuer_eigen.h"
@@ -94,14 +95,6 @@ const TDialogVorlage kName = {
     IDD_BAUTEIL_NAME,      "Kopieren", 0, 0, 208, 54, "MS Sans Serif", 8, kFenster, kNameSteuer,
     std::size(kNameSteuer)};
 
-void Knoepfe(TDialog* d, bool hilfe) {
-    new TGlyphButton(d, IDOK, 3123);
-    new TGlyphButton(d, IDCANCEL, 3124);
-    if (hilfe) {
-        new TGlyphButton(d, IDHELP, 3125);
-    }
-}
-
 } // namespace
 
 void BauteilDialogeRegistrieren() {
@@ -126,7 +119,7 @@ TBauteilFassadenZuordnenDialog::TBauteilFassadenZuordnenDialog(TWindow* parent, 
     new TEdit(this, IDC_BF_NAME, sizeof s->Name);
     auto* liste = new TComboBox(this, IDC_BF_FASSADEN);
     liste->SetTransferDaten(&s->Fassaden);
-    Knoepfe(this, true);
+    StandardKnoepfe(this);
     SetTransferBuffer(static_cast<TBauteilFassadenZuordnenAbbild*>(s),
                       sizeof(TBauteilFassadenZuordnenAbbild));
 }
@@ -191,7 +184,7 @@ TBauteilNeuDialog::TBauteilNeuDialog(TWindow* parent, int resId, TBauteilNeuStru
     new TCheckBox(this, IDC_BN_SOFORT);
     auto* liste = new TComboBox(this, IDC_BN_FASSADEN);
     liste->SetTransferDaten(&s->Fassaden);
-    Knoepfe(this, true);
+    StandardKnoepfe(this);
     SetTransferBuffer(static_cast<TBauteilNeuAbbild*>(s), sizeof(TBauteilNeuAbbild));
 }
 
@@ -203,7 +196,7 @@ TBauteilEinfuegenDialog::TBauteilEinfuegenDialog(TWindow* parent, int resId,
     new TCheckBox(this, IDC_BN_SOFORT);
     auto* liste = new TComboBox(this, IDC_BN_FASSADEN);
     liste->SetTransferDaten(&s->Fassaden);
-    Knoepfe(this, true);
+    StandardKnoepfe(this);
     SetTransferBuffer(static_cast<TBauteilEinfuegenAbbild*>(s), sizeof(TBauteilEinfuegenAbbild));
 }
 
@@ -213,7 +206,7 @@ TBauteilNameDialog::TBauteilNameDialog(TWindow* parent, int resId, char* nameBuf
                                        const char* label)
     : TDialog(parent, (BauteilDialogeRegistrieren(), resId)), label_(label ? label : "") {
     new TEdit(this, IDC_NAME_EDIT, 30);
-    Knoepfe(this, false);
+    StandardKnoepfe(this, false);
     SetTransferBuffer(nameBuffer, 30);
 }
 

@@ -1,6 +1,7 @@
 #include "main/shell/formel_dialog.h"
 
 #include "main/shell/baum_zellen.h"
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "model/dateifehler.h"
 #include "platform/kern/hilfe.h"
@@ -116,9 +117,7 @@ TVolumenFunktionenDialog::TVolumenFunktionenDialog(TWindow* parent, int resId, i
     }
     new TGlyphButton(this, 515, 1515);
     new TGlyphButton(this, 511, 3517);
-    new TGlyphButton(this, IDOK, 3123);
-    new TGlyphButton(this, IDCANCEL, 3124);
-    new TGlyphButton(this, IDHELP, 3125);
+    StandardKnoepfe(this);
     LoadMenu(nullptr, IDM_FUNKTIONEN, menue_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "main/catalogues/bauteil_info.h"
 #include "main/report/ansichten.h"
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
 #include "model/gesamtprojekt.h"
@@ -83,9 +84,7 @@ TBTVergleichDialog::TBTVergleichDialog(TWindow* parent, int resId)
     }
     new TRadioButton(this, 113);
     new TRadioButton(this, 101);
-    new TGlyphButton(this, IDOK, 3123);
-    new TGlyphButton(this, IDCANCEL, 3124);
-    new TGlyphButton(this, IDHELP, 3125);
+    StandardKnoepfe(this);
 }
 
 TBTVergleichDialog::~TBTVergleichDialog() = default;
