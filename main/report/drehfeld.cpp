@@ -82,7 +82,7 @@ bool RollWert(UINT code, UINT daumen, T wert, T schritt, T seitenschritt, T mini
 // ---- TSpinEdit --------------------------------------------------------------------------
 
 TSpinEdit::TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module)
-    : TEdit(parent, resourceId, textLimit, module) {}
+    : TDrehfeldBasis(parent, resourceId, textLimit, module) {}
 
 void TSpinEdit::WertSetzen(int wert) {
     if (wert < Minimum) {
@@ -116,23 +116,6 @@ bool TSpinEdit::getippt(int& zahl) const {
     return true;
 }
 
-int TSpinEdit::Wert() const {
-    int zahl = wert_;
-    getippt(zahl);
-    return zahl;
-}
-
-void TSpinEdit::EingabeUebernehmen() {
-    int zahl = 0;
-    if (getippt(zahl)) {
-        WertSetzen(zahl);
-    }
-}
-
-void TSpinEdit::Stufen(int anzahl) {
-    WertSetzen(Wert() + anzahl);
-}
-
 void TSpinEdit::SetRange(int minimum, int maximum) {
     Minimum = minimum;
     Maximum = maximum;
@@ -148,37 +131,10 @@ void TSpinEdit::SetValue(int wert) {
     WertSetzen(wert);
 }
 
-void TSpinEdit::SetupWindow() {
-    TEdit::SetupWindow();
-    WertSetzen(wert_);
-}
-
-void TSpinEdit::EvVScroll(UINT code, UINT thumbPos, HWND) {
-    int neu = 0;
-    if (RollWert(code, thumbPos, Wert(), Schritt, Seitenschritt, Minimum, Maximum, neu)) {
-        WertSetzen(neu);
-    }
-    if (!HasFocus()) {
-        SetFocus();
-    }
-}
-
-void TSpinEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags) {
-    int neu = 0;
-    if (!TastenWert(key, Wert(), Schritt, Seitenschritt, Minimum, Maximum, neu)) {
-        TEdit::EvKeyDown(key, repeatCount, flags);
-        return;
-    }
-    WertSetzen(neu);
-    if (!HasFocus()) {
-        SetFocus();
-    }
-}
-
 // ---- TDoubleSpinEdit --------------------------------------------------------------------
 
 TDoubleSpinEdit::TDoubleSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module)
-    : TEdit(parent, resourceId, textLimit, module) {}
+    : TDrehfeldBasis(parent, resourceId, textLimit, module) {}
 
 std::string TDoubleSpinEdit::Text(double wert) {
     char text[64];
@@ -226,46 +182,52 @@ bool TDoubleSpinEdit::getippt(double& zahl) const {
     return true;
 }
 
-double TDoubleSpinEdit::Wert() const {
-    double zahl = wert_;
-    getippt(zahl);
+// ---- What both edits share ---------------------------------------------------------------
+
+template <class T, class D> T TDrehfeldBasis<T, D>::Wert() const {
+    T zahl = wert_;
+    Selbst().getippt(zahl);
     return zahl;
 }
 
-void TDoubleSpinEdit::EingabeUebernehmen() {
-    double zahl = 0;
-    if (getippt(zahl)) {
-        WertSetzen(zahl);
+template <class T, class D> void TDrehfeldBasis<T, D>::EingabeUebernehmen() {
+    T zahl = 0;
+    if (Selbst().getippt(zahl)) {
+        Selbst().WertSetzen(zahl);
     }
 }
 
-void TDoubleSpinEdit::Stufen(double anzahl) {
-    WertSetzen(Wert() + anzahl);
+template <class T, class D> void TDrehfeldBasis<T, D>::Stufen(T anzahl) {
+    Selbst().WertSetzen(Wert() + anzahl);
 }
 
-void TDoubleSpinEdit::SetupWindow() {
+template <class T, class D> void TDrehfeldBasis<T, D>::SetupWindow() {
     TEdit::SetupWindow();
-    WertSetzen(wert_);
+    Selbst().WertSetzen(wert_);
 }
 
-void TDoubleSpinEdit::EvVScroll(UINT code, UINT thumbPos, HWND) {
-    double neu = 0;
+template <class T, class D> void TDrehfeldBasis<T, D>::EvVScroll(UINT code, UINT thumbPos, HWND) {
+    T neu = 0;
     if (RollWert(code, thumbPos, Wert(), Schritt, Seitenschritt, Minimum, Maximum, neu)) {
-        WertSetzen(neu);
+        Selbst().WertSetzen(neu);
     }
     if (!HasFocus()) {
         SetFocus();
     }
 }
 
-void TDoubleSpinEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags) {
-    double neu = 0;
+template <class T, class D>
+void TDrehfeldBasis<T, D>::EvKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    T neu = 0;
     if (!TastenWert(key, Wert(), Schritt, Seitenschritt, Minimum, Maximum, neu)) {
         TEdit::EvKeyDown(key, repeatCount, flags);
         return;
     }
-    WertSetzen(neu);
+    Selbst().WertSetzen(neu);
     if (!HasFocus()) {
         SetFocus();
     }
 }
+
+template class TDrehfeldBasis<int, TSpinEdit>;
+template class TDrehfeldBasis<double, TDoubleSpinEdit>;

@@ -10,31 +10,26 @@
 
 #include "platform/qt/steuer.h"
 
-class TSpinEdit : public TEdit {
+// What both edits share: the range and steps, the value as it stands in the edit, the steps
+// of keys and scroll messages. `D` is the edit itself, which sets a value (WertSetzen) and
+// reads a typed number (getippt) in its own way.
+template <class T, class D> class TDrehfeldBasis : public TEdit {
 public:
-    TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module = nullptr);
+    TDrehfeldBasis(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module)
+        : TEdit(parent, resourceId, textLimit, module) {}
 
-    int Schritt = 1;
-    int Seitenschritt = 10;
-    int Minimum = 0;
-    int Maximum = 1230;
+    T Schritt = T(1);
+    T Seitenschritt = T(10);
+    T Minimum = T(0);
+    T Maximum = T(1230);
 
-    // The value limited to the range (first raised to the minimum, then lowered to the
-    // maximum), written into the edit as "%d".
-    void WertSetzen(int wert);
     // The number in the edit (typed or set), limited to the range; the value when the text
-    // holds no whole number.
-    int Wert() const;
+    // holds no number.
+    T Wert() const;
     // Steps by `anzahl` from Wert().
-    void Stufen(int anzahl);
+    void Stufen(T anzahl);
     // A typed number becomes the value (nothing happens for text that is no number).
     void EingabeUebernehmen();
-
-    virtual void SetRange(int minimum, int maximum);
-    virtual void GetRange(int& minimum, int& maximum) const;
-    virtual void SetValue(int wert);
-    // The value last set or stepped.
-    virtual int GetValue() const { return wert_; }
 
     // The scroll message of a spin button and the key table; each takes the focus.
     void EvVScroll(UINT code, UINT thumbPos, HWND ctl) override;
@@ -43,41 +38,51 @@ public:
 protected:
     void SetupWindow() override;
 
+    T wert_ = T(0);
+
 private:
-    bool getippt(int& zahl) const;
-    int wert_ = 0;
+    D& Selbst() { return static_cast<D&>(*this); }
+    const D& Selbst() const { return static_cast<const D&>(*this); }
 };
 
-class TDoubleSpinEdit : public TEdit {
+class TSpinEdit : public TDrehfeldBasis<int, TSpinEdit> {
+public:
+    TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module = nullptr);
+
+    // The value limited to the range (first raised to the minimum, then lowered to the
+    // maximum), written into the edit as "%d".
+    void WertSetzen(int wert);
+
+    virtual void SetRange(int minimum, int maximum);
+    virtual void GetRange(int& minimum, int& maximum) const;
+    virtual void SetValue(int wert);
+    // The value last set or stepped.
+    virtual int GetValue() const { return wert_; }
+
+private:
+    friend class TDrehfeldBasis<int, TSpinEdit>;
+    bool getippt(int& zahl) const;
+};
+
+class TDoubleSpinEdit : public TDrehfeldBasis<double, TDoubleSpinEdit> {
 public:
     TDoubleSpinEdit(TWindow* parent, int resourceId, UINT textLimit, HINSTANCE module = nullptr);
 
-    double Schritt = 1.0;
-    double Seitenschritt = 10.0;
-    double Minimum = 0.0;
-    double Maximum = 1230.0;
-
     // A value that is not at least the minimum (also one that is no number) becomes the
-    // minimum, one above the maximum the maximum; shown with "%4.1f".
+    // minimum, one above the maximum the maximum; shown with "%4.1f". Wert() reads the number
+    // as typed (a decimal point or comma), and the value itself while the edit shows it
+    // unchanged, so that a value finer than the one decimal shown survives untouched.
     void WertSetzen(double wert);
-    // The number in the edit as typed (a decimal point or comma), limited to the range; the
-    // value itself while the edit shows it unchanged, so that a value finer than the one
-    // decimal shown survives untouched.
-    double Wert() const;
     double GetValue() const { return wert_; }
-    void Stufen(double anzahl);
-    void EingabeUebernehmen();
-
-    void EvVScroll(UINT code, UINT thumbPos, HWND ctl) override;
-    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
 
     // The text the edit shows for a value.
     static std::string Text(double wert);
 
-protected:
-    void SetupWindow() override;
-
 private:
+    friend class TDrehfeldBasis<double, TDoubleSpinEdit>;
     bool getippt(double& zahl) const;
-    double wert_ = 0.0;
 };
+
+// Both are made once, in drehfeld.cpp.
+extern template class TDrehfeldBasis<int, TSpinEdit>;
+extern template class TDrehfeldBasis<double, TDoubleSpinEdit>;
