@@ -227,13 +227,13 @@ void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int aus
     dc.DrawText(text, -1, r, art | Ausrichtung(ausrichtung));
 }
 
-void TBerichtSeiten::ZelleZeichnen(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,
-                                   int unterlegt) {
+void TBerichtSeiten::ZelleAusgeben(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,
+                                   int unterlegt, int rand, UINT art) {
     c1 = Begrenzt(c1, kMaxSpalten);
     c2 = Begrenzt(c2, kMaxSpalten);
     zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
     int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
-    TRect r(Spalten[c1] + 5, Zeilen[zeile] + 5, Spalten[c2] - 5, Zeilen[unten] - 5);
+    TRect r(Spalten[c1] + rand, Zeilen[zeile] + rand, Spalten[c2] - rand, Zeilen[unten] - rand);
     Zellen[zeile][c1] = r;
     if (!AufAktuellerSeite()) {
         return;
@@ -241,68 +241,53 @@ void TBerichtSeiten::ZelleZeichnen(TDC& dc, int c1, int c2, int zeile, int spann
     if (unterlegt == 1) {
         dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
     }
-    Zelltext(dc, r, Zellentexte[c1], ausrichtung, DT_WORDBREAK);
+    Zelltext(dc, r, Zellentexte[c1], ausrichtung, art);
+}
+
+void TBerichtSeiten::ZelleZeichnen(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,
+                                   int unterlegt) {
+    ZelleAusgeben(dc, c1, c2, zeile, spanne, ausrichtung, unterlegt, 5, DT_WORDBREAK);
 }
 
 void TBerichtSeiten::ZelleEinzeiligZeichnen(TDC& dc, int c1, int c2, int zeile, int spanne,
                                             int ausrichtung, int unterlegt) {
-    c1 = Begrenzt(c1, kMaxSpalten);
-    c2 = Begrenzt(c2, kMaxSpalten);
+    ZelleAusgeben(dc, c1, c2, zeile, spanne, ausrichtung, unterlegt, 0, DT_SINGLELINE | DT_VCENTER);
+}
+
+template <class F>
+void TBerichtSeiten::ZeileDurchgehen(TDC& dc, int zeile, int spalten, int spanne, int unterlegt,
+                                     F text) {
+    spalten = Begrenzt(spalten, kMaxSpalten);
     zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
     int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
-    TRect r(Spalten[c1], Zeilen[zeile], Spalten[c2], Zeilen[unten]);
-    Zellen[zeile][c1] = r;
-    if (!AufAktuellerSeite()) {
-        return;
+    TBlock& b = AktuellerBlock;
+    const bool sichtbar = AufAktuellerSeite();
+    for (int i = 0; i < spalten; ++i) {
+        TRect r(Spalten[i], Zeilen[zeile], Spalten[i + 1], Zeilen[unten]);
+        Zellen[zeile][i] = r;
+        b.InnenUnten = r.bottom;
+        b.InnenHoehe = b.InnenUnten - b.InnenOben;
+        b.Hoehe = b.InnenHoehe;
+        if (!sichtbar) {
+            continue;
+        }
+        if (unterlegt == 1) {
+            dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
+        }
+        text(r, i);
     }
-    if (unterlegt == 1) {
-        dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
-    }
-    Zelltext(dc, r, Zellentexte[c1], ausrichtung, DT_SINGLELINE | DT_VCENTER);
 }
 
 void TBerichtSeiten::ZeileZeichnen(TDC& dc, int zeile, int spalten, int spanne,
                                    const int ausrichtung[], int unterlegt) {
-    spalten = Begrenzt(spalten, kMaxSpalten);
-    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
-    int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
-    TBlock& b = AktuellerBlock;
-    const bool sichtbar = AufAktuellerSeite();
-    for (int i = 0; i < spalten; ++i) {
-        TRect r(Spalten[i], Zeilen[zeile], Spalten[i + 1], Zeilen[unten]);
-        Zellen[zeile][i] = r;
-        b.InnenUnten = r.bottom;
-        b.InnenHoehe = b.InnenUnten - b.InnenOben;
-        b.Hoehe = b.InnenHoehe;
-        if (!sichtbar) {
-            continue;
-        }
-        if (unterlegt == 1) {
-            dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
-        }
+    ZeileDurchgehen(dc, zeile, spalten, spanne, unterlegt, [&](const TRect& r, int i) {
         Zelltext(dc, r, Zellentexte[i], ausrichtung[i], DT_SINGLELINE | DT_VCENTER);
-    }
+    });
 }
 
 void TBerichtSeiten::ZeileTextAusgeben(TDC& dc, int zeile, int spalten, int spanne,
                                        const int ausrichtung[], int unterlegt) {
-    spalten = Begrenzt(spalten, kMaxSpalten);
-    zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
-    int unten = Begrenzt(zeile + spanne, kMaxZeilenlinien);
-    TBlock& b = AktuellerBlock;
-    const bool sichtbar = AufAktuellerSeite();
-    for (int i = 0; i < spalten; ++i) {
-        TRect r(Spalten[i], Zeilen[zeile], Spalten[i + 1], Zeilen[unten]);
-        Zellen[zeile][i] = r;
-        b.InnenUnten = r.bottom;
-        b.InnenHoehe = b.InnenUnten - b.InnenOben;
-        b.Hoehe = b.InnenHoehe;
-        if (!sichtbar) {
-            continue;
-        }
-        if (unterlegt == 1) {
-            dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
-        }
+    ZeileDurchgehen(dc, zeile, spalten, spanne, unterlegt, [&](const TRect& r, int i) {
         int x = r.left;
         if (ausrichtung[i] == kRechts) {
             x = r.right;
@@ -310,7 +295,7 @@ void TBerichtSeiten::ZeileTextAusgeben(TDC& dc, int zeile, int spalten, int span
             x = (r.left + r.right) / 2 - dc.GetTextExtent(Zellentexte[i]).cy / 2;
         }
         dc.TextOut(x, r.bottom, Zellentexte[i]);
-    }
+    });
 }
 
 void TBerichtSeiten::ZahlFormatieren(int spalte, double wert) {
