@@ -7,6 +7,7 @@
 #include "main/editors/fenster_editor.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/baum_operationen.h"
+#include "main/shell/baum_operationen_texte.h"
 #include "main/shell/bauteil_dialoge.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
@@ -29,29 +30,13 @@
 #include <cstring>
 #include <vector>
 
+using baum_operationen::A;
+using baum_operationen::Box;
+using baum_operationen::Text;
+using baum_operationen::Variante;
+using baum_operationen::Warnung;
+
 namespace {
-
-TProjekt* Variante() {
-    return OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
-}
-
-std::string A(const char* utf8) {
-    return Utf8NachAnsi(utf8);
-}
-
-int Box(TWindow& w, const std::string& text, const std::string& titel, UINT art) {
-    return MessageBox(w.GetHandle(), text.c_str(), titel.c_str(), art);
-}
-
-void Warnung(TWindow& w, const char* textUtf8, const char* titelUtf8) {
-    Box(w, A(textUtf8), A(titelUtf8), MB_OK | MB_ICONWARNING);
-}
-
-template <class... Args> std::string Text(const char* formatUtf8, Args... args) {
-    char puffer[250];
-    std::snprintf(puffer, sizeof puffer, A(formatUtf8).c_str(), args...);
-    return puffer;
-}
 
 std::string_view Name(const char (&n)[30]) {
     return std::string_view(n, strnlen(n, 29));

@@ -6,6 +6,7 @@
 #include "main/editors/editor_dienste.h"
 #include "main/editors/fenster_editor.h"
 #include "main/shell/baum_operationen.h"
+#include "main/shell/baum_operationen_texte.h"
 #include "main/shell/bauteil_dialoge.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/berichtfenster_oeffnen.h"
@@ -28,34 +29,17 @@
 #include <cstring>
 #include <memory>
 
+using baum_operationen::A;
+using baum_operationen::Box;
+using baum_operationen::Text;
+using baum_operationen::Variante;
+using baum_operationen::Warnung;
+
 namespace {
-
-TProjekt* Variante() {
-    return OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
-}
-
-std::string A(const char* utf8) {
-    return Utf8NachAnsi(utf8);
-}
-
-int Box(TWindow& w, const std::string& text, const std::string& titel, UINT art) {
-    return MessageBox(w.GetHandle(), text.c_str(), titel.c_str(), art);
-}
-
-void Warnung(TWindow& w, const char* textUtf8, const char* titelUtf8) {
-    Box(w, A(textUtf8), A(titelUtf8), MB_OK | MB_ICONWARNING);
-}
 
 // The kind word of a type or placed item.
 std::string Artwort(bool fenster) {
     return LadeText(fenster ? 7087 : 7086);
-}
-
-// A message of at most 250 characters from a UTF-8 format and Windows-1252 arguments.
-template <class... Args> std::string Text(const char* formatUtf8, Args... args) {
-    char puffer[250];
-    std::snprintf(puffer, sizeof puffer, A(formatUtf8).c_str(), args...);
-    return puffer;
 }
 
 TTypNummer Referenz(const TPBauteil* b, const TPFenster* f) {
