@@ -4,6 +4,7 @@
 
 #include "platform/kern/messagebox.h"
 #include "wizards/anlagen_projekteinstellungen.h"
+#include "wizards/wizard_bausteine.h"
 #include "wizards/wizard_rahmen.h"
 #include "wizards/zodudovu_texte.h"
 
@@ -37,19 +38,6 @@ std::vector<std::string> Texte(const std::vector<const char*>& items) {
         texte.push_back(A(t));
     }
     return texte;
-}
-
-// A check box or radio button over the full width.
-template <class T>
-T* Schalter(TFormProjekteinstellungen* form, TWinControl* p, const char* name, const char* text,
-            int& y) {
-    auto* c = new T(form);
-    c->Name = name;
-    c->SetParent(p);
-    c->SetCaption(A(text));
-    c->SetBounds(LinkerRand(p), y, VolleBreite(p), 20);
-    y += 22;
-    return c;
 }
 
 } // namespace
@@ -161,37 +149,22 @@ TTabSheet* TFormProjekteinstellungen::SeiteAnlegen(const char* name, const char*
 }
 
 TLabel* TFormProjekteinstellungen::Beschriftung(TWinControl* p, const char* text, bool fett) {
-    auto* l = new TLabel(this);
-    l->SetParent(p);
-    if (fett) {
-        TFont f = l->Font();
-        f.Bold = true;
-        f.Height = 15;
-        l->SetFont(f);
-    }
-    l->SetAutoSize(false);
-    l->SetWordWrap(true);
-    l->SetCaption(A(text));
-    int x = LinkerRand(p);
-    int w = VolleBreite(p);
     // Long texts take two lines.
-    int h = fett ? 22 : (std::string(text).size() > 95 ? 32 : 17);
-    l->SetBounds(x, Y(p), w, h);
+    const int h = fett ? 22 : (std::string(text).size() > 95 ? 32 : 17);
+    auto* l = zodudovu::Beschriftung(this, p, LinkerRand(p), Y(p), VolleBreite(p), text, fett, h);
     Y(p) += h + 2;
     return l;
 }
 
 TCheckBox* TFormProjekteinstellungen::Kasten(TWinControl* p, const char* name, const char* text) {
-    return Schalter<TCheckBox>(this, p, name, text, Y(p));
+    auto* c = zodudovu::Kasten(this, p, name, LinkerRand(p), Y(p), VolleBreite(p), text);
+    Y(p) += 22;
+    return c;
 }
 
 TButton* TFormProjekteinstellungen::Schaltflaeche(TWinControl* p, const char* name,
                                                   const char* text) {
-    auto* b = new TButton(this);
-    b->Name = name;
-    b->SetParent(p);
-    b->SetCaption(A(text));
-    b->SetBounds(LinkerRand(p), Y(p), 220, 26);
+    auto* b = zodudovu::Schalter(this, p, name, LinkerRand(p), Y(p), 220, 26, text);
     Y(p) += 32;
     return b;
 }
@@ -214,7 +187,9 @@ TLabel* TFormProjekteinstellungen::Fortsetzung(TWinControl* p, const char* name,
 }
 
 TRadioButton* TFormProjekteinstellungen::Knopf(TWinControl* p, const char* name, const char* text) {
-    return Schalter<TRadioButton>(this, p, name, text, Y(p));
+    auto* r = zodudovu::Radio(this, p, name, LinkerRand(p), Y(p), VolleBreite(p), text);
+    Y(p) += 22;
+    return r;
 }
 
 TGroupBox* TFormProjekteinstellungen::Gruppe(TWinControl* p, const char* text, int hoehe) {

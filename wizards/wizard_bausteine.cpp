@@ -6,6 +6,22 @@ using namespace formulare;
 
 namespace zodudovu {
 
+namespace {
+
+// A named control with a caption at the given place.
+template <class T>
+T* Beschriftet(TComponent* owner, TWinControl* parent, const char* name, int x, int y, int w, int h,
+               const char* text) {
+    auto* c = new T(owner);
+    c->Name = name;
+    c->SetParent(parent);
+    c->SetCaption(A(text));
+    c->SetBounds(x, y, w, h);
+    return c;
+}
+
+} // namespace
+
 TLabel* Beschriftung(TComponent* owner, TWinControl* parent, int x, int y, int w, const char* text,
                      bool fett, int h) {
     auto* l = new TLabel(owner);
@@ -63,42 +79,22 @@ TEdit* TextFeld(TComponent* owner, TWinControl* parent, const char* name, int x,
 
 TCheckBox* Kasten(TComponent* owner, TWinControl* parent, const char* name, int x, int y, int w,
                   const char* text) {
-    auto* c = new TCheckBox(owner);
-    c->Name = name;
-    c->SetParent(parent);
-    c->SetCaption(A(text));
-    c->SetBounds(x, y, w, 20);
-    return c;
+    return Beschriftet<TCheckBox>(owner, parent, name, x, y, w, 20, text);
 }
 
 TRadioButton* Radio(TComponent* owner, TWinControl* parent, const char* name, int x, int y, int w,
                     const char* text) {
-    auto* r = new TRadioButton(owner);
-    r->Name = name;
-    r->SetParent(parent);
-    r->SetCaption(A(text));
-    r->SetBounds(x, y, w, 20);
-    return r;
+    return Beschriftet<TRadioButton>(owner, parent, name, x, y, w, 20, text);
 }
 
 TButton* Schalter(TComponent* owner, TWinControl* parent, const char* name, int x, int y, int w,
                   int h, const char* text) {
-    auto* b = new TButton(owner);
-    b->Name = name;
-    b->SetParent(parent);
-    b->SetCaption(A(text));
-    b->SetBounds(x, y, w, h);
-    return b;
+    return Beschriftet<TButton>(owner, parent, name, x, y, w, h, text);
 }
 
 TBitBtn* FussKnopf(TComponent* owner, TWinControl* parent, const char* name, int x,
                    const char* text) {
-    auto* b = new TBitBtn(owner);
-    b->Name = name;
-    b->SetParent(parent);
-    b->SetCaption(A(text));
-    b->SetBounds(x, 8, 96, 28);
-    return b;
+    return Beschriftet<TBitBtn>(owner, parent, name, x, 8, 96, 28, text);
 }
 
 } // namespace zodudovu
