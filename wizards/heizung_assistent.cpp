@@ -38,11 +38,7 @@ TRadioGroup* Gruppe(TForm* form, TWinControl* p, const char* name, const char* t
     g->SetParent(p);
     g->SetBounds(x, y, breite, hoehe);
     g->SetCaption(A(titel));
-    std::vector<std::string> texte;
-    for (const char* t : items) {
-        texte.push_back(A(t));
-    }
-    g->Items().Assign(texte);
+    g->Items().Assign(zodudovu::Texte(items));
     return g;
 }
 

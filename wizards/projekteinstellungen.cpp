@@ -32,14 +32,6 @@ int VolleBreite(TWinControl* p) {
     return dynamic_cast<TTabSheet*>(p) ? kBreite : p->Width() - 24;
 }
 
-std::vector<std::string> Texte(const std::vector<const char*>& items) {
-    std::vector<std::string> texte;
-    for (const char* t : items) {
-        texte.push_back(A(t));
-    }
-    return texte;
-}
-
 } // namespace
 
 TFormProjekteinstellungen::TFormProjekteinstellungen(TComponent* AOwner) : TForm(AOwner) {
@@ -217,7 +209,7 @@ TRadioGroup* TFormProjekteinstellungen::Auswahl(TWinControl* p, const char* name
     g->Name = name;
     g->SetParent(p);
     g->SetCaption(A(text));
-    g->Items().Assign(Texte(items));
+    g->Items().Assign(zodudovu::Texte(items));
     g->SetColumns(spalten);
     int zeilen = (int(items.size()) + spalten - 1) / spalten;
     int h = 26 + 21 * zeilen;
@@ -234,7 +226,7 @@ TComboBox* TFormProjekteinstellungen::Liste(TWinControl* p, const char* name, co
     auto* c = new TComboBox(this);
     c->Name = name;
     c->SetParent(p);
-    c->Items().Assign(Texte(items));
+    c->Items().Assign(zodudovu::Texte(items));
     c->SetBounds(LinkerRand(p), Y(p), 480, 22);
     Y(p) += 28;
     return c;

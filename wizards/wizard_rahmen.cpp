@@ -226,4 +226,12 @@ std::string A(const char* utf8) {
     return Utf8NachAnsi(utf8);
 }
 
+std::vector<std::string> Texte(const std::vector<const char*>& utf8) {
+    std::vector<std::string> texte;
+    for (const char* t : utf8) {
+        texte.push_back(A(t));
+    }
+    return texte;
+}
+
 } // namespace zodudovu

@@ -6,6 +6,7 @@
 #include "platform/kern/wintypes.h"
 
 #include <string>
+#include <vector>
 
 namespace zodudovu {
 
@@ -45,5 +46,7 @@ void EingabeFehlerMelden(bool bereich, double min, double max);
 
 // Windows-1252 from UTF-8 source text.
 std::string A(const char* utf8);
+// The same for each item of a list.
+std::vector<std::string> Texte(const std::vector<const char*>& utf8);
 
 } // namespace zodudovu
