@@ -339,6 +339,14 @@ void TBerichtSeiten::BlockAusgeben(
     const std::function<void(TDC&, TRBauteil*, TEinfachBauteil*, int)>& routine) {
     TAusgabeweise w;
     w.raster = raster;
+    BauteilBlockAusgeben(dc, w, bauteil, bereich, bereichIndex, bereichAnzahl, zeichnen,
+                         [&](int z) { routine(dc, bauteil, bereich, z); });
+}
+
+void TBerichtSeiten::BauteilBlockAusgeben(TDC& dc, TAusgabeweise w, TRBauteil* bauteil,
+                                          TEinfachBauteil* bereich, int bereichIndex,
+                                          int bereichAnzahl, int zeichnen,
+                                          const std::function<void(int)>& routine) {
     auto verweise = [&] {
         AktuellerBlock.Bauteil = bauteil;
         AktuellerBlock.Bereich = bereich;
@@ -349,8 +357,7 @@ void TBerichtSeiten::BlockAusgeben(
         BauteilInStatuszeile(bauteil);
         FlaechenbereichInStatuszeile(BereichText(bereichIndex, bereichAnzahl));
     };
-    Ausgeben(
-        dc, w, zeichnen, [&](int z) { routine(dc, bauteil, bereich, z); }, verweise, status);
+    Ausgeben(dc, w, zeichnen, routine, verweise, status);
 }
 
 void TBerichtSeiten::BlockAusgeben(
@@ -377,19 +384,8 @@ void TBerichtSeiten::BlockAusgeben(
     TAusgabeweise w;
     w.raster = raster;
     w.seitentabelle = true;
-    auto verweise = [&] {
-        AktuellerBlock.Bauteil = bauteil1;
-        AktuellerBlock.Bereich = bereich1;
-        AktuellerBlock.Objektnummer = bauteil1 ? bauteil1->TypNummer : -1;
-        AktuellerBlock.Bereichsnummer = bereich1 ? bereich1->BereichNr : -1;
-    };
-    auto status = [&] {
-        BauteilInStatuszeile(bauteil1);
-        FlaechenbereichInStatuszeile(BereichText(bereichIndex, bereichAnzahl));
-    };
-    Ausgeben(
-        dc, w, zeichnen, [&](int z) { routine(dc, bauteil1, bereich1, bauteil2, bereich2, z); },
-        verweise, status);
+    BauteilBlockAusgeben(dc, w, bauteil1, bereich1, bereichIndex, bereichAnzahl, zeichnen,
+                         [&](int z) { routine(dc, bauteil1, bereich1, bauteil2, bereich2, z); });
 }
 
 void TBerichtSeiten::BlockAusgeben(TDC& dc, TSWRaum* raum, int zeichnen,

@@ -319,6 +319,11 @@ private:
                   const std::function<void(int)>& routine,
                   const std::function<void()>& verweise = {},
                   const std::function<void()>& vorZeichnen = {});
+    // A block about one area of a component: the block refers to the component and the area,
+    // and the status bar names both before the block is drawn.
+    void BauteilBlockAusgeben(TDC& dc, TAusgabeweise w, TRBauteil* bauteil,
+                              TEinfachBauteil* bereich, int bereichIndex, int bereichAnzahl,
+                              int zeichnen, const std::function<void(int)>& routine);
     void Pass(int init);
     bool LogoAufSeite(int seite) const;
     void KopfFussband(TDC& dc, const TRect& band, const std::string& l, const std::string& m,
