@@ -389,8 +389,9 @@ TEST(SommerEditor, NameAmPlatzAendern) {
     ASSERT_TRUE(w.baum().ZellRechteck(1, 2, r));
     BildschirmEingabe(w.baum(), WM_LBUTTONDBLCLK, MK_LBUTTON, TPoint(r.left + 5, r.top + 4));
     EXPECT_EQ(d.EditFeld, nullptr);
+    // On the name, right of the row's picture.
     ASSERT_TRUE(w.baum().ZellRechteck(1, 0, r));
-    BildschirmEingabe(w.baum(), WM_LBUTTONDBLCLK, MK_LBUTTON, TPoint(r.left + 40, r.top + 4));
+    BildschirmEingabe(w.baum(), WM_LBUTTONDBLCLK, MK_LBUTTON, TPoint(r.right - 10, r.top + 4));
     ASSERT_NE(d.EditFeld, nullptr);
     EXPECT_EQ(Utf8(d.EditFeld->GetTextString()), "Süd groß");
 
