@@ -6,6 +6,7 @@
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/aufmass_befehle.h"
+#include "main/shell/ausweis_assistenten.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/katalog_start.h"
 #include "main/shell/optionen.h"
@@ -178,6 +179,8 @@ rarezevORARuzori::rarezevORARuzori() {
     AufmassDiensteEinrichten();
     // The summer heat protection editors of commands 6103 and 6104.
     SommerEditorEinrichten();
+    // The room and window wizards it starts.
+    SommerWizardsEinrichten();
     // The report windows of the main menu's commands.
     AnsichtenAlsBerichtFabrikenSetzen();
     // The wizards of zodudovu that the project dialog and the editors call.
