@@ -22,9 +22,9 @@ bool DatenLaden = false;
 void StartVorbereiten(const char* hilfePfad, void* parent) {
     TexteRegistrieren();
     HilfePfad = hilfePfad;
-    if (parent) {
-        formulare::Application->Handle = static_cast<HWND>(parent);
-    }
+    // The owner of this start's forms: the caller's window, or none. A window of an earlier
+    // start may be gone by now and must not be taken as the owner.
+    formulare::Application->Handle = static_cast<HWND>(parent);
 }
 
 void HilfeZeigen(DWORD kontext) {
