@@ -6,6 +6,8 @@
 #pragma once
 
 #include "platform/kern/wintypes.h"
+#include "wizards/sommer_fenster_daten.h"
+#include "wizards/sommer_raum_daten.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,91 +16,7 @@
 class TSWRaum;
 class TSWFenster;
 
-#pragma pack(push, 1)
-// A room after DIN 4108-2.
-struct TRaumWizardDaten {
-    char Bezeichnung[30];
-    char Beschreibung[2047];
-    std::uint8_t Anwendungsbereich;
-    double A_HF;
-    std::uint8_t NordOrientiert;
-    std::int16_t Bauart;
-    std::uint8_t Nachtlueftung;
-    std::uint8_t Sonnenschutzverglasung;
-    std::uint8_t Sonnenschutzvorrichtung;
-    std::int16_t GenauesVerfahren;
-    char Kommentar[2047];
-};
-
-// A room after E DIN 4108-2/A1.
-struct TRaumA1WizardDaten {
-    char Bezeichnung[30];
-    char Beschreibung[2047];
-    std::uint8_t Anwendungsbereich;
-    double A_G;
-    double A_AW;
-    double A_D;
-    std::int16_t Bauart;
-    std::uint8_t Nachtlueftung;
-    std::uint8_t Sonnenschutzverglasung;
-    std::uint8_t Sonnenschutzvorrichtung;
-    std::int16_t GenauesVerfahren;
-    char Kommentar[2047];
-};
-
-// A window after DIN 4108-2.
-struct TFensterWizardDaten {
-    char Bezeichnung[30];
-    double g;
-    std::int16_t Orientierung;
-    double Neigung;
-    double Rahmenanteil; // reduction factor of the frame
-    double A_W;
-    char SonnenschutzText[81];
-    double F_C;
-};
-
-// A window after E DIN 4108-2/A1.
-struct TFensterA1WizardDaten {
-    char Bezeichnung[30];
-    double g;
-    std::int16_t Orientierung;
-    double Neigung;
-    std::uint8_t Dachfenster;
-    double A_W;
-    char SonnenschutzText[81];
-    double F_C;
-};
-#pragma pack(pop)
-
-static_assert(sizeof(TRaumWizardDaten) == 4141);
-static_assert(offsetof(TRaumWizardDaten, Anwendungsbereich) == 2077);
-static_assert(offsetof(TRaumWizardDaten, A_HF) == 2078);
-static_assert(offsetof(TRaumWizardDaten, NordOrientiert) == 2086);
-static_assert(offsetof(TRaumWizardDaten, Bauart) == 2087);
-static_assert(offsetof(TRaumWizardDaten, Nachtlueftung) == 2089);
-static_assert(offsetof(TRaumWizardDaten, GenauesVerfahren) == 2092);
-static_assert(offsetof(TRaumWizardDaten, Kommentar) == 2094);
-static_assert(sizeof(TRaumA1WizardDaten) == 4156);
-static_assert(offsetof(TRaumA1WizardDaten, A_G) == 2078);
-static_assert(offsetof(TRaumA1WizardDaten, A_AW) == 2086);
-static_assert(offsetof(TRaumA1WizardDaten, A_D) == 2094);
-static_assert(offsetof(TRaumA1WizardDaten, Bauart) == 2102);
-static_assert(offsetof(TRaumA1WizardDaten, Nachtlueftung) == 2104);
-static_assert(offsetof(TRaumA1WizardDaten, GenauesVerfahren) == 2107);
-static_assert(offsetof(TRaumA1WizardDaten, Kommentar) == 2109);
-static_assert(sizeof(TFensterWizardDaten) == 153);
-static_assert(offsetof(TFensterWizardDaten, Orientierung) == 38);
-static_assert(offsetof(TFensterWizardDaten, Neigung) == 40);
-static_assert(offsetof(TFensterWizardDaten, Rahmenanteil) == 48);
-static_assert(offsetof(TFensterWizardDaten, A_W) == 56);
-static_assert(offsetof(TFensterWizardDaten, SonnenschutzText) == 64);
-static_assert(offsetof(TFensterWizardDaten, F_C) == 145);
-static_assert(sizeof(TFensterA1WizardDaten) == 146);
-static_assert(offsetof(TFensterA1WizardDaten, Dachfenster) == 48);
-static_assert(offsetof(TFensterA1WizardDaten, A_W) == 49);
-static_assert(offsetof(TFensterA1WizardDaten, SonnenschutzText) == 57);
-static_assert(offsetof(TFensterA1WizardDaten, F_C) == 138);
+// The four records are the wizards' own (zodudovu), checked there byte for byte.
 
 // Each wizard gets its record, the path of viruzo's help file and the parent window; true
 // when the user accepted, the record then holding the new values.
