@@ -1,4 +1,5 @@
 #include "main/report/berichtsbefehle_dienste.h"
+#include "main/shell/dialog_knoepfe.h"
 
 #include "main/report/ansichten.h"
 #include "main/report/datenwindow.h"
@@ -127,6 +128,7 @@ TSeitenNummerierungDialog::TSeitenNummerierungDialog(TWindow* parent, int resId,
     Nummer->Seitenschritt = 1;
     Nummer->Minimum = 0;
     Nummer->Maximum = 999;
+    StandardKnoepfe(this, false);
     SetTransferBuffer(puffer, 4);
 }
 

@@ -1,5 +1,6 @@
 #include "main/shell/optionen.h"
 
+#include "main/shell/dialog_knoepfe.h"
 #include "main/shell/projekt_dateien.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
@@ -95,6 +96,7 @@ TOptionenDialog::TOptionenDialog(TWindow* parent, int resId) : TDialog(parent, r
     Intervall = new TSpinEdit(this, 103, 4);
     Intervall->Minimum = 1;
     Intervall->Maximum = 60;
+    StandardKnoepfe(this);
 }
 
 void TOptionenDialog::SetupWindow() {

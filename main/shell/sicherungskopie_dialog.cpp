@@ -1,4 +1,5 @@
 #include "main/shell/sicherungskopie_dialog.h"
+#include "main/shell/dialog_knoepfe.h"
 
 #include "platform/kern/hilfe.h"
 #include "platform/kern/profile.h"
@@ -49,6 +50,7 @@ TSicherungskopieDialog::TSicherungskopieDialog(TWindow* parent, int resId, void*
     new TRadioButton(this, 101);
     new TRadioButton(this, 102);
     new TRadioButton(this, 103);
+    StandardKnoepfe(this);
     SetTransferBuffer(transferRecord, sizeof(TSicherungskopieDaten));
 }
 

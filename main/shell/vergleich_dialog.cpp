@@ -2,6 +2,7 @@
 
 #include "main/catalogues/bauteil_info.h"
 #include "main/report/ansichten.h"
+#include "main/resources/viruzo_bilder.h"
 #include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
@@ -30,14 +31,14 @@ const TSteuerVorlage kSteuer[] = {
     {"COMBOBOX", 103, "", 48, 6, 150, 80, kListe},
     {"SftTree/DLL", 118, "", 7, 24, 191, 150, kBaum},
     {"BUTTON", 104, "Bauteil-Info", 7, 178, 60, 14, kKnopf},
-    {"BUTTON", 515, "-", 150, 178, 22, 14, kKnopf},
-    {"BUTTON", 511, "+", 176, 178, 22, 14, kKnopf},
+    {"BUTTON", 515, "", 150, 178, 22, 14, kKnopf},
+    {"BUTTON", 511, "", 176, 178, 22, 14, kKnopf},
     {"STATIC", -1, "Variante", 208, 8, 40, 8, kText},
     {"COMBOBOX", 106, "", 249, 6, 150, 80, kListe},
     {"SftTree/DLL", 117, "", 208, 24, 191, 150, kBaum},
     {"BUTTON", 107, "Bauteil-Info", 208, 178, 60, 14, kKnopf},
-    {"BUTTON", 516, "-", 351, 178, 22, 14, kKnopf},
-    {"BUTTON", 517, "+", 377, 178, 22, 14, kKnopf},
+    {"BUTTON", 516, "", 351, 178, 22, 14, kKnopf},
+    {"BUTTON", 517, "", 377, 178, 22, 14, kKnopf},
     {"BUTTON", -1, "Vergleich", 7, 198, 191, 26, BS_GROUPBOX | WS_VISIBLE},
     {"BUTTON", 113, "Temperaturverlauf", 14, 209, 80, 10,
      BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_VISIBLE},
@@ -79,8 +80,14 @@ TBTVergleichDialog::TBTVergleichDialog(TWindow* parent, int resId)
     varianten_[1] = new TComboBox(this, 106);
     baeume_[0] = new TSftTree(this, 118);
     baeume_[1] = new TSftTree(this, 117);
-    for (int id : {104, 107, 515, 516, 511, 517}) {
+    for (int id : {104, 107}) {
         new TButton(this, id);
+    }
+    for (int id : {515, 516}) {
+        new TGlyphButton(this, id, BMP_ALLE_ZUKLAPPEN);
+    }
+    for (int id : {511, 517}) {
+        new TGlyphButton(this, id, BMP_ALLE_AUFKLAPPEN);
     }
     new TRadioButton(this, 113);
     new TRadioButton(this, 101);
