@@ -18,8 +18,8 @@ constexpr DWORD kKnopf = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 
 const TSteuerVorlage kSteuer[] = {
     {"SftTree/DLL", 102, "", 7, 7, 330, 196, WS_BORDER | WS_TABSTOP | WS_VISIBLE},
-    {"BUTTON", 511, "+", 344, 7, 24, 14, kKnopf | WS_GROUP},
-    {"BUTTON", 515, "-", 372, 7, 24, 14, kKnopf},
+    {"BUTTON", 511, "", 344, 7, 24, 14, kKnopf | WS_GROUP},
+    {"BUTTON", 515, "", 372, 7, 24, 14, kKnopf},
     {"BUTTON", 103, "Neu", 344, 30, 70, 14, kKnopf},
     {"BUTTON", 110, "Löschen", 344, 47, 70, 14, kKnopf},
     {"BUTTON", 105, "Formel verwenden", 344, 64, 70, 14, kKnopf},
