@@ -390,9 +390,7 @@ const std::vector<TKatalogLayout>& TBaustoffDialog::LayoutTabelle() const {
 }
 
 int TBaustoffDialog::GewaehlteDatenbank() const {
-    const int i = ErsterGeprueft(kDatenbankKnoepfe, 4);
-    // No button: no catalogue passes.
-    return i >= 0 ? i : -2;
+    return GewaehlterKatalog(kDatenbankKnoepfe);
 }
 
 bool TBaustoffDialog::FilterErfuellt(const TBaustoff* b) {

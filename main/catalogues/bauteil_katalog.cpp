@@ -852,23 +852,14 @@ bool TBauteilWahlDialog::CanClose() {
 }
 
 void TBauteilWahlDialog::Nehmen() {
-    if (Gewaehlt.empty()) {
-        Meldung(7449, 7268);
-        return;
-    }
-    AuswahlAnhaengen(*auswahl_, Gewaehlt, Einfuegeschluessel, [](const TRBauteil& b) {
+    AuswahlNehmen(*auswahl_, Gewaehlt, Einfuegeschluessel, 7449, 7268, [](const TRBauteil& b) {
         return std::array<std::string, 2>{std::string(b.Name, strnlen(b.Name, sizeof b.Name)),
                                           BauteilartName(b.Bauteilart)};
     });
 }
 
 void TBauteilWahlDialog::Zurueckgeben() {
-    const std::vector<int> zeilen = auswahl_->AusgewaehlteZeilen();
-    if (zeilen.empty()) {
-        Meldung(7449, 7466);
-        return;
-    }
-    AuswahlEntfernen(*auswahl_, zeilen, Einfuegeschluessel);
+    AuswahlZurueckgeben(*auswahl_, Einfuegeschluessel, 7449, 7466);
 }
 
 void TBauteilWahlDialog::Ziehen() {

@@ -444,8 +444,7 @@ const std::vector<TKatalogLayout>& TFensterDialog::LayoutTabelle() const {
 }
 
 int TFensterDialog::GewaehlteDatenbank() const {
-    const int i = ErsterGeprueft(kDatenbankKnoepfe, 4);
-    return i >= 0 ? i : -2;
+    return GewaehlterKatalog(kDatenbankKnoepfe);
 }
 
 bool TFensterDialog::FilterErfuellt(const TRFenster* f) {
@@ -865,20 +864,11 @@ void TFensterEinfuegenDialog::SetupWindow() {
 }
 
 void TFensterEinfuegenDialog::Hinzufuegen() {
-    if (Gewaehlt.empty()) {
-        Meldung(7569, 7275);
-        return;
-    }
-    AuswahlAnhaengen(*auswahl_, Gewaehlt, Einfuegeschluessel, FensterAuswahlZellen);
+    AuswahlNehmen(*auswahl_, Gewaehlt, Einfuegeschluessel, 7569, 7275, FensterAuswahlZellen);
 }
 
 void TFensterEinfuegenDialog::Entfernen() {
-    const std::vector<int> zeilen = auswahl_->AusgewaehlteZeilen();
-    if (zeilen.empty()) {
-        Meldung(7569, 7583);
-        return;
-    }
-    AuswahlEntfernen(*auswahl_, zeilen, Einfuegeschluessel);
+    AuswahlZurueckgeben(*auswahl_, Einfuegeschluessel, 7569, 7583);
 }
 
 void TFensterEinfuegenDialog::Ziehen() {

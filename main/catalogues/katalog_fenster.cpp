@@ -154,6 +154,11 @@ int TDateiDialog::ErsterGeprueft(const int* ids, int anzahl) const {
     return -1;
 }
 
+int TDateiDialog::GewaehlterKatalog(const int* knoepfe) const {
+    const int i = ErsterGeprueft(knoepfe, 4);
+    return i >= 0 ? i : -2;
+}
+
 void TDateiDialog::Pruefen(int id, bool an) {
     if (auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id))) {
         c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);

@@ -120,6 +120,21 @@ protected:
     void EinstellungenSchreiben(const char* spaltenSchluessel, int spalten,
                                 const char* rechteckSchluessel);
 
+    // The index of the checked one of the four catalogue buttons; -2 (no catalogue passes) when
+    // none is checked.
+    int GewaehlterKatalog(const int* knoepfe) const;
+
+    // Appends the chosen records to an insert list with their keys; without a choice the
+    // message text (caption titel) instead.
+    template <class Satz, class Schluessel, class Zellen>
+    void AuswahlNehmen(TSftTree& auswahl, const std::vector<Satz*>& gewaehlt,
+                       std::vector<Schluessel>& schluessel, UINT text, UINT titel, Zellen zellen);
+    // Removes the selected rows of an insert list with their keys; without a selected row the
+    // message text (caption titel) instead.
+    template <class Schluessel>
+    void AuswahlZurueckgeben(TSftTree& auswahl, std::vector<Schluessel>& schluessel, UINT text,
+                             UINT titel);
+
     // The drag of result rows onto an insert list: allowed over it, with a drop mark there.
     void ZiehenVerfolgen(TSftTree& ziel);
     // Ends the drag's marks; true when the rows were dropped onto ziel.
@@ -253,6 +268,28 @@ void AuswahlEntfernen(TSftTree& auswahl, const std::vector<int>& zeilen,
         auswahl.Auswaehlen(0);
         auswahl.CaretSetzen(0);
     }
+}
+
+template <class Satz, class Schluessel, class Zellen>
+void TDateiDialog::AuswahlNehmen(TSftTree& auswahl, const std::vector<Satz*>& gewaehlt,
+                                 std::vector<Schluessel>& schluessel, UINT text, UINT titel,
+                                 Zellen zellen) {
+    if (gewaehlt.empty()) {
+        Meldung(text, titel);
+        return;
+    }
+    AuswahlAnhaengen(auswahl, gewaehlt, schluessel, zellen);
+}
+
+template <class Schluessel>
+void TDateiDialog::AuswahlZurueckgeben(TSftTree& auswahl, std::vector<Schluessel>& schluessel,
+                                       UINT text, UINT titel) {
+    const std::vector<int> zeilen = auswahl.AusgewaehlteZeilen();
+    if (zeilen.empty()) {
+        Meldung(text, titel);
+        return;
+    }
+    AuswahlEntfernen(auswahl, zeilen, schluessel);
 }
 
 // Gives a catalogue record a new name and saves its catalogue; when the save fails the record
