@@ -570,12 +570,7 @@ void TBaustoffDialog::DatenbankWechseln() {
 }
 
 void TBaustoffDialog::GruppeWechseln() {
-    if (GewaehlteGruppe() != 0 && GewaehlteDatenbank() == 2) {
-        ChildWithId(IDC_BK_EINFUEGEN)->EnableWindow(true);
-    }
-    if (GewaehlteGruppe() == 0) {
-        ChildWithId(IDC_BK_EINFUEGEN)->EnableWindow(false);
-    }
+    EinfuegenNachGruppe(IDC_BK_EINFUEGEN, GewaehlteDatenbank(), GewaehlteGruppe());
     ListeFuellen();
 }
 
@@ -594,7 +589,7 @@ void TBaustoffDialog::CmHilfe() {
 }
 
 void TBaustoffDialog::CeEinfuegen(TCommandEnabler& ce) {
-    ce.Enable(GewaehlteDatenbank() == 2 && GewaehlteGruppe() != 0);
+    ce.Enable(EinfuegenErlaubt(GewaehlteDatenbank(), GewaehlteGruppe()));
 }
 
 void TBaustoffDialog::CeAnwender(TCommandEnabler& ce) {

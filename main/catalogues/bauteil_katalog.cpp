@@ -715,11 +715,7 @@ void TBauteilDateiDialog::DatenbankWechseln() {
 }
 
 void TBauteilDateiDialog::GruppeWechseln() {
-    if (GewaehlteGruppe() == 0) {
-        Freigeben(IDC_BTK_EINFUEGEN, false);
-    } else if (GewaehlteDatenbank() == 2) {
-        Freigeben(IDC_BTK_EINFUEGEN, true);
-    }
+    EinfuegenNachGruppe(IDC_BTK_EINFUEGEN, GewaehlteDatenbank(), GewaehlteGruppe());
     ListeFuellen();
 }
 
@@ -738,7 +734,7 @@ void TBauteilDateiDialog::CmHilfe() {
 }
 
 void TBauteilDateiDialog::CeEinfuegen(TCommandEnabler& ce) {
-    ce.Enable(GewaehlteDatenbank() == 2 && GewaehlteGruppe() != 0);
+    ce.Enable(EinfuegenErlaubt(GewaehlteDatenbank(), GewaehlteGruppe()));
 }
 
 void TBauteilDateiDialog::CeAnwender(TCommandEnabler& ce) {

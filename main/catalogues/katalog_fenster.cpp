@@ -159,6 +159,14 @@ int TDateiDialog::GewaehlterKatalog(const int* knoepfe) const {
     return i >= 0 ? i : -2;
 }
 
+void TDateiDialog::EinfuegenNachGruppe(int id, int datenbank, int gruppe) {
+    if (gruppe == 0) {
+        Freigeben(id, false);
+    } else if (EinfuegenErlaubt(datenbank, gruppe)) {
+        Freigeben(id, true);
+    }
+}
+
 void TDateiDialog::Pruefen(int id, bool an) {
     if (auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id))) {
         c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);

@@ -124,6 +124,15 @@ protected:
     // none is checked.
     int GewaehlterKatalog(const int* knoepfe) const;
 
+    // Whether a new record may go into the chosen catalogue and group: the user's catalogue (2)
+    // with a group chosen.
+    static bool EinfuegenErlaubt(int datenbank, int gruppe) {
+        return datenbank == 2 && gruppe != 0;
+    }
+    // After a change of group: the insert button id freed where a new record may go, disabled
+    // without a group, else left as it is.
+    void EinfuegenNachGruppe(int id, int datenbank, int gruppe);
+
     // Appends the chosen records to an insert list with their keys; without a choice the
     // message text (caption titel) instead.
     template <class Satz, class Schluessel, class Zellen>
