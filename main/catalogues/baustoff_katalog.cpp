@@ -547,12 +547,7 @@ void TBaustoffDialog::BaustoffeLoeschen() {
         IDOK) {
         return;
     }
-    TISListImp<TBaustoff> liste;
-    liste.OwnsElements(false);
-    for (TBaustoff* b : Gewaehlt) {
-        liste.Add(b);
-    }
-    if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank())) {
+    if (!KatalogSaetzeLoeschen(*Katalog(), Gewaehlt, GewaehlteDatenbank())) {
         Meldung(7501, 7500);
         return;
     }

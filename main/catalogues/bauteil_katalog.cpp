@@ -602,12 +602,7 @@ void TBauteilDateiDialog::BauteileLoeschen() {
             return true;
         });
     }
-    TISListImp<TRBauteil> liste;
-    liste.OwnsElements(false);
-    for (TRBauteil* b : Gewaehlt) {
-        liste.Add(b);
-    }
-    if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank() == 2 ? 2 : 1)) {
+    if (!KatalogSaetzeLoeschen(*Katalog(), Gewaehlt, GewaehlteDatenbank() == 2 ? 2 : 1)) {
         Meldung(7458, 7456);
         return;
     }
@@ -624,17 +619,7 @@ void TBauteilDateiDialog::BauteilUmbenennen() {
     if (AktuellerSchluessel.Datenbank < 1) {
         return;
     }
-    TRBauteil* b = Gewaehlt[0];
-    char name[31];
-    TextKopieren(name, sizeof name, b->Name);
-    TInputDialog frage(this, LadeText(7459).c_str(), LadeText(7461).c_str(), name, sizeof name);
-    if (frage.Execute() != IDOK) {
-        return;
-    }
-    if (!KatalogNameSpeichern(*Katalog(), *b, name)) {
-        Meldung(7359, 7459);
-    }
-    ListeFuellen();
+    KatalogNameAendern(*Katalog(), *Gewaehlt[0], 7459, 7461);
 }
 
 void TBauteilDateiDialog::BauteileAusgeben() {

@@ -630,12 +630,8 @@ void TFensterDialog::FensterLoeschen() {
             return true;
         });
     }
-    TISListImp<TRFenster> liste;
-    liste.OwnsElements(false);
-    for (TRFenster* f : Gewaehlt) {
-        liste.Add(f);
-    }
-    if (!Katalog()->Loeschen(&liste, GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank())) {
+    if (!KatalogSaetzeLoeschen(*Katalog(), Gewaehlt,
+                               GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank())) {
         Meldung(7568, 7328);
         return;
     }
@@ -653,17 +649,7 @@ void TFensterDialog::FensterUmbenennen() {
         return;
     }
     Meldung(7571, 7573);
-    TRFenster* f = Gewaehlt[0];
-    char name[31];
-    TextKopieren(name, sizeof name, f->Name);
-    TInputDialog frage(this, LadeText(7571).c_str(), LadeText(7573).c_str(), name, sizeof name);
-    if (frage.Execute() != IDOK) {
-        return;
-    }
-    if (!KatalogNameSpeichern(*Katalog(), *f, name)) {
-        Meldung(7359, 7571);
-    }
-    ListeFuellen();
+    KatalogNameAendern(*Katalog(), *Gewaehlt[0], 7571, 7573);
 }
 
 void TFensterDialog::FensterAusgeben() {

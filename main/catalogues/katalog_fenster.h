@@ -7,9 +7,11 @@
 #include "model/schluessel.h"
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/gdi.h"
+#include "platform/kern/container.h"
 #include "platform/kern/geometrie.h"
 #include "platform/kern/text.h"
 #include "platform/qt/dialog.h"
+#include "platform/qt/dialog_eingabe.h"
 #include "platform/qt/fenster_rahmen.h"
 
 #include <array>
@@ -143,6 +145,11 @@ protected:
     template <class Schluessel>
     void AuswahlZurueckgeben(TSftTree& auswahl, std::vector<Schluessel>& schluessel, UINT text,
                              UINT titel);
+
+    // Asks for a new name of a catalogue record (caption titel, prompt frage) and saves it; a
+    // failed save is reported. The list is refilled unless the question was cancelled.
+    template <class Datei, class Satz>
+    void KatalogNameAendern(Datei& katalog, Satz& s, UINT titel, UINT frage);
 
     // The drag of result rows onto an insert list: allowed over it, with a drop mark there.
     void ZiehenVerfolgen(TSftTree& ziel);
@@ -315,6 +322,32 @@ bool KatalogNameSpeichern(Datei& katalog, Satz& s, const char* name) {
     }
     katalog.Namensliste.Add(TNamensZeiger<Satz>(&s));
     return gespeichert;
+}
+
+template <class Datei, class Satz>
+void TDateiDialog::KatalogNameAendern(Datei& katalog, Satz& s, UINT titel, UINT frage) {
+    char name[31];
+    TextKopieren(name, sizeof name, s.Name);
+    TInputDialog eingabe(this, LadeText(titel).c_str(), LadeText(frage).c_str(), name, sizeof name);
+    if (eingabe.Execute() != IDOK) {
+        return;
+    }
+    if (!KatalogNameSpeichern(katalog, s, name)) {
+        Meldung(7359, titel);
+    }
+    ListeFuellen();
+}
+
+// Deletes the chosen records from the catalogue datenbank of their catalogue file; false when
+// that failed.
+template <class Datei, class Satz>
+bool KatalogSaetzeLoeschen(Datei& katalog, const std::vector<Satz*>& gewaehlt, int datenbank) {
+    TISListImp<Satz> liste;
+    liste.OwnsElements(false);
+    for (Satz* s : gewaehlt) {
+        liste.Add(s);
+    }
+    return bool(katalog.Loeschen(&liste, datenbank));
 }
 
 class TDateiWindow : public TMDIChild {
