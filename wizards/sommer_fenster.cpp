@@ -3,6 +3,7 @@
 
 #include "wizards/sommer_fenster_daten.h"
 #include "wizards/wizard_bausteine.h"
+#include "wizards/sommer_rahmen.h"
 #include "wizards/wizard_rahmen.h"
 #include "wizards/zodudovu_texte.h"
 
@@ -91,36 +92,7 @@ TFormFensterBasis::TFormFensterBasis(TComponent* AOwner, bool a1)
     Name = a1 ? "FormFensterA1" : "FormFenster";
     SetCaption(A(a1 ? "Sommerlicher Wärmeschutz: Einstellungen Fenster nach E DIN 4108-2/A1"
                     : "Sommerlicher Wärmeschutz: Einstellungen Fenster nach DIN 4108-2"));
-    SetBorderStyle(TBorderStyle::bsDialog);
-    SetCloseBox(false);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientWidth(688);
-    SetClientHeight(520);
-
-    PanelKnoepfe = new TPanel(this);
-    PanelKnoepfe->SetParent(this);
-    PanelKnoepfe->SetAlign(TAlign::alBottom);
-    PanelKnoepfe->SetHeight(44);
-    PanelKnoepfe->SetBevelOuter(TPanelBevel::bvNone);
-    PageControl1 = new TPageControl(this);
-    PageControl1->Name = "PageControl1";
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(TAlign::alClient);
-
-    BitBtnAbbrechen = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnAbbrechen", 12, "Abbrechen");
-    BitBtnAbbrechen->SetModalResult(mrCancel);
-    BitBtnAbbrechen->SetCancel(true);
-    BitBtnHilfe = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnHilfe", 116, "&Hilfe");
-    BitBtnZurueck = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnZurueck", 476, "< &Zurück");
-    BitBtnWeiter = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnWeiter", 580, "&Weiter >");
-    BitBtnFertig = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnFertig", 580, "&Fertig");
-    BitBtnFertig->SetModalResult(mrOk);
-    BitBtnFertig->SetDefault(true);
-    BitBtnZurueck->Hide();
-    BitBtnFertig->Hide();
-    BitBtnWeiter->OnClick = [this](TObject* s) { BitBtnWeiterClick(s); };
-    BitBtnZurueck->OnClick = [this](TObject* s) { BitBtnZurueckClick(s); };
-    BitBtnHilfe->OnClick = [this](TObject* s) { BitBtnHilfeClick(s); };
+    zodudovu::SommerRahmen(this, 520);
 
     const int r = a1 ? 1 : 0;
     for (int i = 0; i < 3; ++i) {
@@ -331,30 +303,10 @@ void TFormFensterA1::DatenLesen(TFensterA1WizardDaten& d) const {
 
 // ---- Start functions ------------------------------------------------------------------------
 
-namespace {
-
-template <class Form, class Daten>
-bool FensterStarten(Daten* daten, const char* hilfe, void* parent) {
-    zodudovu::StartVorbereiten(hilfe, parent);
-    auto* form = new Form(nullptr);
-    form->PageControl1->SetActivePage(form->Seiten[0]);
-    if (daten) {
-        form->DatenZeigen(*daten);
-    }
-    const bool ok = form->ShowModal() == mrOk;
-    if (ok && daten) {
-        form->DatenLesen(*daten);
-    }
-    delete form;
-    return ok;
-}
-
-} // namespace
-
 bool StartFenster(TFensterWizardDaten* daten, const char* hilfePfad, void* parent) {
-    return FensterStarten<TFormFenster>(daten, hilfePfad, parent);
+    return zodudovu::SommerStarten<TFormFenster>(daten, hilfePfad, parent);
 }
 
 bool StartFensterA1(TFensterA1WizardDaten* daten, const char* hilfePfad, void* parent) {
-    return FensterStarten<TFormFensterA1>(daten, hilfePfad, parent);
+    return zodudovu::SommerStarten<TFormFensterA1>(daten, hilfePfad, parent);
 }

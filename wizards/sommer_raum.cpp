@@ -3,6 +3,7 @@
 
 #include "wizards/sommer_raum_daten.h"
 #include "wizards/wizard_bausteine.h"
+#include "wizards/sommer_rahmen.h"
 #include "wizards/wizard_rahmen.h"
 
 using namespace formulare;
@@ -90,42 +91,44 @@ TLabel* Fett(TComponent* owner, TWinControl* parent, int x, int y, int w, const 
     return l;
 }
 
+// Both room forms show and read the same fields around their area page; `flaechen` handles the
+// fields of that page, in the same place of the order.
+template <class Daten, class Flaechen>
+void RaumZeigen(TFormRaumBasis& f, const Daten& d, Flaechen flaechen) {
+    TextZeigen(f.EditName, d.Bezeichnung);
+    TextZeigen(f.MemoSWKommentar, d.Beschreibung);
+    f.CheckBoxAnwendungsbereich->SetChecked(d.Anwendungsbereich != 0);
+    flaechen();
+    f.RadioGroupBauart->SetItemIndex(d.Bauart);
+    f.CheckBoxNachtlueftung->SetChecked(d.Nachtlueftung != 0);
+    f.CBSonnenschutzverglasung->SetChecked(d.Sonnenschutzverglasung != 0);
+    f.CheckBoxVorrichtung->SetChecked(d.Sonnenschutzvorrichtung != 0);
+    f.RadioGroupGenaueresVerfahren->SetItemIndex(d.GenauesVerfahren);
+    TextZeigen(f.MemoKommentar, d.Kommentar);
+}
+
+template <class Daten, class Flaechen>
+void RaumLesen(const TFormRaumBasis& f, Daten& d, Flaechen flaechen) {
+    using zodudovu::FeldSetzen;
+    FeldSetzen(d.Bezeichnung, sizeof d.Bezeichnung, f.EditName->Text());
+    FeldSetzen(d.Beschreibung, sizeof d.Beschreibung, f.MemoSWKommentar->Text());
+    d.Anwendungsbereich = f.CheckBoxAnwendungsbereich->Checked() ? 1 : 0;
+    flaechen();
+    d.Bauart = std::int16_t(f.RadioGroupBauart->ItemIndex());
+    d.Nachtlueftung = f.CheckBoxNachtlueftung->Checked() ? 1 : 0;
+    d.Sonnenschutzverglasung = f.CBSonnenschutzverglasung->Checked() ? 1 : 0;
+    d.Sonnenschutzvorrichtung = f.CheckBoxVorrichtung->Checked() ? 1 : 0;
+    d.GenauesVerfahren = std::int16_t(f.RadioGroupGenaueresVerfahren->ItemIndex());
+    FeldSetzen(d.Kommentar, sizeof d.Kommentar, f.MemoKommentar->Text());
+}
+
 } // namespace
 
 TFormRaumBasis::TFormRaumBasis(TComponent* AOwner, bool a1) : TForm(AOwner), A1(a1) {
     Name = a1 ? "FormRaumA1" : "FormRaum";
     SetCaption(A(a1 ? "Sommerlicher Wärmeschutz: Einstellungen Raum nach E DIN 4108-2/A1"
                     : "Sommerlicher Wärmeschutz: Einstellungen Raum nach DIN 4108-2"));
-    SetBorderStyle(TBorderStyle::bsDialog);
-    SetCloseBox(false);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientWidth(688);
-    SetClientHeight(460);
-
-    PanelKnoepfe = new TPanel(this);
-    PanelKnoepfe->SetParent(this);
-    PanelKnoepfe->SetAlign(TAlign::alBottom);
-    PanelKnoepfe->SetHeight(44);
-    PanelKnoepfe->SetBevelOuter(TPanelBevel::bvNone);
-    PageControl1 = new TPageControl(this);
-    PageControl1->Name = "PageControl1";
-    PageControl1->SetParent(this);
-    PageControl1->SetAlign(TAlign::alClient);
-
-    BitBtnAbbrechen = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnAbbrechen", 12, "Abbrechen");
-    BitBtnAbbrechen->SetModalResult(mrCancel);
-    BitBtnAbbrechen->SetCancel(true);
-    BitBtnHilfe = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnHilfe", 116, "&Hilfe");
-    BitBtnZurueck = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnZurueck", 476, "< &Zurück");
-    BitBtnWeiter = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnWeiter", 580, "&Weiter >");
-    BitBtnFertig = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnFertig", 580, "&Fertig");
-    BitBtnFertig->SetModalResult(mrOk);
-    BitBtnFertig->SetDefault(true);
-    BitBtnZurueck->Hide();
-    BitBtnFertig->Hide();
-    BitBtnWeiter->OnClick = [this](TObject* s) { BitBtnWeiterClick(s); };
-    BitBtnZurueck->OnClick = [this](TObject* s) { BitBtnZurueckClick(s); };
-    BitBtnHilfe->OnClick = [this](TObject* s) { BitBtnHilfeClick(s); };
+    zodudovu::SommerRahmen(this, 460);
 
     const int r = a1 ? 1 : 0;
     for (int i = 0; i < 6; ++i) {
@@ -355,32 +358,17 @@ TFormRaum::TFormRaum(TComponent* AOwner) : TFormRaumBasis(AOwner, false) {
 }
 
 void TFormRaum::DatenZeigen(const TRaumWizardDaten& d) {
-    TextZeigen(EditName, d.Bezeichnung);
-    TextZeigen(MemoSWKommentar, d.Beschreibung);
-    CheckBoxAnwendungsbereich->SetChecked(d.Anwendungsbereich != 0);
-    EditA_HF->SetText(zodudovu::ZahlAlsText(d.A_HF, 2));
-    CheckBoxHFOrientierung->SetChecked(d.NordOrientiert != 0);
-    RadioGroupBauart->SetItemIndex(d.Bauart);
-    CheckBoxNachtlueftung->SetChecked(d.Nachtlueftung != 0);
-    CBSonnenschutzverglasung->SetChecked(d.Sonnenschutzverglasung != 0);
-    CheckBoxVorrichtung->SetChecked(d.Sonnenschutzvorrichtung != 0);
-    RadioGroupGenaueresVerfahren->SetItemIndex(d.GenauesVerfahren);
-    TextZeigen(MemoKommentar, d.Kommentar);
+    RaumZeigen(*this, d, [&] {
+        EditA_HF->SetText(zodudovu::ZahlAlsText(d.A_HF, 2));
+        CheckBoxHFOrientierung->SetChecked(d.NordOrientiert != 0);
+    });
 }
 
 void TFormRaum::DatenLesen(TRaumWizardDaten& d) const {
-    using zodudovu::FeldSetzen;
-    FeldSetzen(d.Bezeichnung, sizeof d.Bezeichnung, EditName->Text());
-    FeldSetzen(d.Beschreibung, sizeof d.Beschreibung, MemoSWKommentar->Text());
-    d.Anwendungsbereich = CheckBoxAnwendungsbereich->Checked() ? 1 : 0;
-    d.A_HF = zodudovu::ZahlAusText(EditA_HF->Text());
-    d.NordOrientiert = CheckBoxHFOrientierung->Checked() ? 1 : 0;
-    d.Bauart = std::int16_t(RadioGroupBauart->ItemIndex());
-    d.Nachtlueftung = CheckBoxNachtlueftung->Checked() ? 1 : 0;
-    d.Sonnenschutzverglasung = CBSonnenschutzverglasung->Checked() ? 1 : 0;
-    d.Sonnenschutzvorrichtung = CheckBoxVorrichtung->Checked() ? 1 : 0;
-    d.GenauesVerfahren = std::int16_t(RadioGroupGenaueresVerfahren->ItemIndex());
-    FeldSetzen(d.Kommentar, sizeof d.Kommentar, MemoKommentar->Text());
+    RaumLesen(*this, d, [&] {
+        d.A_HF = zodudovu::ZahlAusText(EditA_HF->Text());
+        d.NordOrientiert = CheckBoxHFOrientierung->Checked() ? 1 : 0;
+    });
 }
 
 // ---- E DIN 4108-2/A1 ------------------------------------------------------------------------
@@ -402,61 +390,27 @@ TFormRaumA1::TFormRaumA1(TComponent* AOwner) : TFormRaumBasis(AOwner, true) {
 }
 
 void TFormRaumA1::DatenZeigen(const TRaumA1WizardDaten& d) {
-    TextZeigen(EditName, d.Bezeichnung);
-    TextZeigen(MemoSWKommentar, d.Beschreibung);
-    CheckBoxAnwendungsbereich->SetChecked(d.Anwendungsbereich != 0);
-    EditA_G->SetText(zodudovu::ZahlAlsText(d.A_G, 2));
-    EditA_AW->SetText(zodudovu::ZahlAlsText(d.A_AW, 2));
-    EditA_D->SetText(zodudovu::ZahlAlsText(d.A_D, 2));
-    RadioGroupBauart->SetItemIndex(d.Bauart);
-    CheckBoxNachtlueftung->SetChecked(d.Nachtlueftung != 0);
-    CBSonnenschutzverglasung->SetChecked(d.Sonnenschutzverglasung != 0);
-    CheckBoxVorrichtung->SetChecked(d.Sonnenschutzvorrichtung != 0);
-    RadioGroupGenaueresVerfahren->SetItemIndex(d.GenauesVerfahren);
-    TextZeigen(MemoKommentar, d.Kommentar);
+    RaumZeigen(*this, d, [&] {
+        EditA_G->SetText(zodudovu::ZahlAlsText(d.A_G, 2));
+        EditA_AW->SetText(zodudovu::ZahlAlsText(d.A_AW, 2));
+        EditA_D->SetText(zodudovu::ZahlAlsText(d.A_D, 2));
+    });
 }
 
 void TFormRaumA1::DatenLesen(TRaumA1WizardDaten& d) const {
-    using zodudovu::FeldSetzen;
-    FeldSetzen(d.Bezeichnung, sizeof d.Bezeichnung, EditName->Text());
-    FeldSetzen(d.Beschreibung, sizeof d.Beschreibung, MemoSWKommentar->Text());
-    d.Anwendungsbereich = CheckBoxAnwendungsbereich->Checked() ? 1 : 0;
-    d.A_G = zodudovu::ZahlAusText(EditA_G->Text());
-    d.A_AW = zodudovu::ZahlAusText(EditA_AW->Text());
-    d.A_D = zodudovu::ZahlAusText(EditA_D->Text());
-    d.Bauart = std::int16_t(RadioGroupBauart->ItemIndex());
-    d.Nachtlueftung = CheckBoxNachtlueftung->Checked() ? 1 : 0;
-    d.Sonnenschutzverglasung = CBSonnenschutzverglasung->Checked() ? 1 : 0;
-    d.Sonnenschutzvorrichtung = CheckBoxVorrichtung->Checked() ? 1 : 0;
-    d.GenauesVerfahren = std::int16_t(RadioGroupGenaueresVerfahren->ItemIndex());
-    FeldSetzen(d.Kommentar, sizeof d.Kommentar, MemoKommentar->Text());
+    RaumLesen(*this, d, [&] {
+        d.A_G = zodudovu::ZahlAusText(EditA_G->Text());
+        d.A_AW = zodudovu::ZahlAusText(EditA_AW->Text());
+        d.A_D = zodudovu::ZahlAusText(EditA_D->Text());
+    });
 }
 
 // ---- Start functions ------------------------------------------------------------------------
 
-namespace {
-
-template <class Form, class Daten> bool RaumStarten(Daten* daten, const char* hilfe, void* parent) {
-    zodudovu::StartVorbereiten(hilfe, parent);
-    auto* form = new Form(nullptr);
-    form->PageControl1->SetActivePage(form->Seiten[0]);
-    if (daten) {
-        form->DatenZeigen(*daten);
-    }
-    const bool ok = form->ShowModal() == mrOk;
-    if (ok && daten) {
-        form->DatenLesen(*daten);
-    }
-    delete form;
-    return ok;
-}
-
-} // namespace
-
 bool StartRaum(TRaumWizardDaten* daten, const char* hilfePfad, void* parent) {
-    return RaumStarten<TFormRaum>(daten, hilfePfad, parent);
+    return zodudovu::SommerStarten<TFormRaum>(daten, hilfePfad, parent);
 }
 
 bool StartRaumA1(TRaumA1WizardDaten* daten, const char* hilfePfad, void* parent) {
-    return RaumStarten<TFormRaumA1>(daten, hilfePfad, parent);
+    return zodudovu::SommerStarten<TFormRaumA1>(daten, hilfePfad, parent);
 }

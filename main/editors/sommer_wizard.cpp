@@ -6,11 +6,95 @@
 
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
 template <std::size_t N, std::size_t M> void Text(char (&ziel)[N], const char (&quelle)[M]) {
     TextKopieren(ziel, N, std::string_view(quelle, strnlen(quelle, M)));
+}
+
+// The record and its wizard data hold the same fields under different names; one field list
+// per pair serves both directions.
+enum class Richtung { InDaten, InSatz };
+
+template <Richtung R, class S, class D> void Feld(S& satz, D& daten) {
+    if constexpr (R == Richtung::InDaten) {
+        if constexpr (std::is_array_v<S>) {
+            Text(daten, satz);
+        } else {
+            daten = satz;
+        }
+    } else {
+        if constexpr (std::is_array_v<D>) {
+            Text(satz, daten);
+        } else {
+            satz = daten;
+        }
+    }
+}
+
+template <Richtung R, class Raum, class Daten> void RaumFelder(Raum& r, Daten& d) {
+    Feld<R>(r.Name, d.Bezeichnung);
+    Feld<R>(r.Kommentar, d.Beschreibung);
+    Feld<R>(r.NachweisA1, d.Anwendungsbereich);
+    if constexpr (std::is_same_v<std::remove_const_t<Daten>, TRaumA1WizardDaten>) {
+        Feld<R>(r.A_G_A1, d.A_G);
+        Feld<R>(r.A_Wand_A1, d.A_AW);
+        Feld<R>(r.A_Dach_A1, d.A_D);
+    } else {
+        Feld<R>(r.A_HF, d.A_HF);
+        Feld<R>(r.Option1, d.NordOrientiert);
+    }
+    Feld<R>(r.Bauart, d.Bauart);
+    Feld<R>(r.Nachtlueftung, d.Nachtlueftung);
+    Feld<R>(r.Option2[0], d.Sonnenschutzverglasung);
+    Feld<R>(r.Option2[1], d.Sonnenschutzvorrichtung);
+    Feld<R>(r.NachweisArt, d.GenauesVerfahren);
+    Feld<R>(r.KommentarGenau, d.Kommentar);
+}
+
+template <Richtung R, class Fenster, class Daten> void FensterFelder(Fenster& f, Daten& d) {
+    Feld<R>(f.Name, d.Bezeichnung);
+    Feld<R>(f.g, d.g);
+    Feld<R>(f.Orientierung, d.Orientierung);
+    Feld<R>(f.Neigung, d.Neigung);
+    if constexpr (std::is_same_v<std::remove_const_t<Daten>, TFensterA1WizardDaten>) {
+        Feld<R>(f.Dachfenster, d.Dachfenster);
+    } else {
+        Feld<R>(f.Glasanteil, d.Rahmenanteil);
+    }
+    Feld<R>(f.A, d.A_W);
+    Feld<R>(f.Sonnenschutz, d.SonnenschutzText);
+    Feld<R>(f.F_C, d.F_C);
+}
+
+// Fills the wizard data from the record, runs the wizard and takes the data back only when
+// it was confirmed.
+template <class Daten, class Satz, class Start>
+bool Starten(Satz& satz, const Start& start, HWND eltern) {
+    constexpr bool raum = std::is_same_v<Satz, TSWRaum>;
+    Daten d;
+    if constexpr (raum) {
+        RaumInDaten(satz, d);
+    } else {
+        FensterInDaten(satz, d);
+    }
+    if (!start || !start(&d, HilfeDatei, eltern)) {
+        return false;
+    }
+    if constexpr (raum) {
+        DatenInRaum(d, satz);
+    } else {
+        DatenInFenster(d, satz);
+    }
+    return true;
+}
+
+template <class Daten> void FelderKopieren(const TSWFenster& von, TSWFenster& nach) {
+    Daten d;
+    FensterInDaten(von, d);
+    DatenInFenster(d, nach);
 }
 
 } // namespace
@@ -22,158 +106,56 @@ TSommerDienste& SommerDienste() {
 
 void RaumInDaten(const TSWRaum& r, TRaumWizardDaten& d) {
     std::memset(&d, 0, sizeof d);
-    Text(d.Bezeichnung, r.Name);
-    Text(d.Beschreibung, r.Kommentar);
-    d.Anwendungsbereich = r.NachweisA1;
-    d.A_HF = r.A_HF;
-    d.NordOrientiert = r.Option1;
-    d.Bauart = r.Bauart;
-    d.Nachtlueftung = r.Nachtlueftung;
-    d.Sonnenschutzverglasung = r.Option2[0];
-    d.Sonnenschutzvorrichtung = r.Option2[1];
-    d.GenauesVerfahren = r.NachweisArt;
-    Text(d.Kommentar, r.KommentarGenau);
+    RaumFelder<Richtung::InDaten>(r, d);
 }
 
 void DatenInRaum(const TRaumWizardDaten& d, TSWRaum& r) {
-    Text(r.Name, d.Bezeichnung);
-    Text(r.Kommentar, d.Beschreibung);
-    r.NachweisA1 = d.Anwendungsbereich;
-    r.A_HF = d.A_HF;
-    r.Option1 = d.NordOrientiert;
-    r.Bauart = d.Bauart;
-    r.Nachtlueftung = d.Nachtlueftung;
-    r.Option2[0] = d.Sonnenschutzverglasung;
-    r.Option2[1] = d.Sonnenschutzvorrichtung;
-    r.NachweisArt = d.GenauesVerfahren;
-    Text(r.KommentarGenau, d.Kommentar);
+    RaumFelder<Richtung::InSatz>(r, d);
 }
 
 void RaumInDaten(const TSWRaum& r, TRaumA1WizardDaten& d) {
     std::memset(&d, 0, sizeof d);
-    Text(d.Bezeichnung, r.Name);
-    Text(d.Beschreibung, r.Kommentar);
-    d.Anwendungsbereich = r.NachweisA1;
-    d.A_G = r.A_G_A1;
-    d.A_AW = r.A_Wand_A1;
-    d.A_D = r.A_Dach_A1;
-    d.Bauart = r.Bauart;
-    d.Nachtlueftung = r.Nachtlueftung;
-    d.Sonnenschutzverglasung = r.Option2[0];
-    d.Sonnenschutzvorrichtung = r.Option2[1];
-    d.GenauesVerfahren = r.NachweisArt;
-    Text(d.Kommentar, r.KommentarGenau);
+    RaumFelder<Richtung::InDaten>(r, d);
 }
 
 void DatenInRaum(const TRaumA1WizardDaten& d, TSWRaum& r) {
-    Text(r.Name, d.Bezeichnung);
-    Text(r.Kommentar, d.Beschreibung);
-    r.NachweisA1 = d.Anwendungsbereich;
-    r.A_G_A1 = d.A_G;
-    r.A_Wand_A1 = d.A_AW;
-    r.A_Dach_A1 = d.A_D;
-    r.Bauart = d.Bauart;
-    r.Nachtlueftung = d.Nachtlueftung;
-    r.Option2[0] = d.Sonnenschutzverglasung;
-    r.Option2[1] = d.Sonnenschutzvorrichtung;
-    r.NachweisArt = d.GenauesVerfahren;
-    Text(r.KommentarGenau, d.Kommentar);
+    RaumFelder<Richtung::InSatz>(r, d);
 }
 
 void FensterInDaten(const TSWFenster& f, TFensterWizardDaten& d) {
     std::memset(&d, 0, sizeof d);
-    Text(d.Bezeichnung, f.Name);
-    d.g = f.g;
-    d.Orientierung = f.Orientierung;
-    d.Neigung = f.Neigung;
-    d.Rahmenanteil = f.Glasanteil;
-    d.A_W = f.A;
-    Text(d.SonnenschutzText, f.Sonnenschutz);
-    d.F_C = f.F_C;
+    FensterFelder<Richtung::InDaten>(f, d);
 }
 
 void DatenInFenster(const TFensterWizardDaten& d, TSWFenster& f) {
-    Text(f.Name, d.Bezeichnung);
-    f.g = d.g;
-    f.Orientierung = d.Orientierung;
-    f.Neigung = d.Neigung;
-    f.Glasanteil = d.Rahmenanteil;
-    f.A = d.A_W;
-    Text(f.Sonnenschutz, d.SonnenschutzText);
-    f.F_C = d.F_C;
+    FensterFelder<Richtung::InSatz>(f, d);
 }
 
 void FensterInDaten(const TSWFenster& f, TFensterA1WizardDaten& d) {
     std::memset(&d, 0, sizeof d);
-    Text(d.Bezeichnung, f.Name);
-    d.g = f.g;
-    d.Orientierung = f.Orientierung;
-    d.Neigung = f.Neigung;
-    d.Dachfenster = f.Dachfenster;
-    d.A_W = f.A;
-    Text(d.SonnenschutzText, f.Sonnenschutz);
-    d.F_C = f.F_C;
+    FensterFelder<Richtung::InDaten>(f, d);
 }
 
 void DatenInFenster(const TFensterA1WizardDaten& d, TSWFenster& f) {
-    Text(f.Name, d.Bezeichnung);
-    f.g = d.g;
-    f.Orientierung = d.Orientierung;
-    f.Neigung = d.Neigung;
-    f.Dachfenster = d.Dachfenster;
-    f.A = d.A_W;
-    Text(f.Sonnenschutz, d.SonnenschutzText);
-    f.F_C = d.F_C;
+    FensterFelder<Richtung::InSatz>(f, d);
 }
 
 bool RaumWizardStarten(TSWRaum& raum, bool a1, HWND eltern) {
     const TSommerDienste& s = SommerDienste();
-    if (a1) {
-        TRaumA1WizardDaten d;
-        RaumInDaten(raum, d);
-        if (!s.StartRaumA1 || !s.StartRaumA1(&d, HilfeDatei, eltern)) {
-            return false;
-        }
-        DatenInRaum(d, raum);
-        return true;
-    }
-    TRaumWizardDaten d;
-    RaumInDaten(raum, d);
-    if (!s.StartRaum || !s.StartRaum(&d, HilfeDatei, eltern)) {
-        return false;
-    }
-    DatenInRaum(d, raum);
-    return true;
+    return a1 ? Starten<TRaumA1WizardDaten>(raum, s.StartRaumA1, eltern)
+              : Starten<TRaumWizardDaten>(raum, s.StartRaum, eltern);
 }
 
 bool FensterWizardStarten(TSWFenster& fenster, bool a1, HWND eltern) {
     const TSommerDienste& s = SommerDienste();
-    if (a1) {
-        TFensterA1WizardDaten d;
-        FensterInDaten(fenster, d);
-        if (!s.StartFensterA1 || !s.StartFensterA1(&d, HilfeDatei, eltern)) {
-            return false;
-        }
-        DatenInFenster(d, fenster);
-        return true;
-    }
-    TFensterWizardDaten d;
-    FensterInDaten(fenster, d);
-    if (!s.StartFenster || !s.StartFenster(&d, HilfeDatei, eltern)) {
-        return false;
-    }
-    DatenInFenster(d, fenster);
-    return true;
+    return a1 ? Starten<TFensterA1WizardDaten>(fenster, s.StartFensterA1, eltern)
+              : Starten<TFensterWizardDaten>(fenster, s.StartFenster, eltern);
 }
 
 void WizardFelderKopieren(const TSWFenster& von, TSWFenster& nach, bool a1) {
     if (a1) {
-        TFensterA1WizardDaten d;
-        FensterInDaten(von, d);
-        DatenInFenster(d, nach);
+        FelderKopieren<TFensterA1WizardDaten>(von, nach);
     } else {
-        TFensterWizardDaten d;
-        FensterInDaten(von, d);
-        DatenInFenster(d, nach);
+        FelderKopieren<TFensterWizardDaten>(von, nach);
     }
 }

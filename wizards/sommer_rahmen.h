@@ -1,0 +1,66 @@
+// The frame both summer wizards (room and window) share.
+#pragma once
+
+#include "platform/formulare/formular.h"
+#include "wizards/wizard_bausteine.h"
+#include "wizards/wizard_rahmen.h"
+
+namespace zodudovu {
+
+// A fixed dialog in the middle of the screen: the page control above a row of buttons
+// "Abbrechen", "Hilfe", "< Zurück" and "Weiter >" / "Fertig" in the same place. Only "Weiter"
+// shows at the start.
+template <class Form> void SommerRahmen(Form* f, int hoehe) {
+    using namespace formulare;
+    f->SetBorderStyle(TBorderStyle::bsDialog);
+    f->SetCloseBox(false);
+    f->SetPosition(TPosition::poScreenCenter);
+    f->SetClientWidth(688);
+    f->SetClientHeight(hoehe);
+
+    f->PanelKnoepfe = new TPanel(f);
+    f->PanelKnoepfe->SetParent(f);
+    f->PanelKnoepfe->SetAlign(TAlign::alBottom);
+    f->PanelKnoepfe->SetHeight(44);
+    f->PanelKnoepfe->SetBevelOuter(TPanelBevel::bvNone);
+    f->PageControl1 = new TPageControl(f);
+    f->PageControl1->Name = "PageControl1";
+    f->PageControl1->SetParent(f);
+    f->PageControl1->SetAlign(TAlign::alClient);
+
+    TPanel* p = f->PanelKnoepfe;
+    f->BitBtnAbbrechen = FussKnopf(f, p, "BitBtnAbbrechen", 12, "Abbrechen");
+    f->BitBtnAbbrechen->SetModalResult(mrCancel);
+    f->BitBtnAbbrechen->SetCancel(true);
+    f->BitBtnHilfe = FussKnopf(f, p, "BitBtnHilfe", 116, "&Hilfe");
+    f->BitBtnZurueck = FussKnopf(f, p, "BitBtnZurueck", 476, "< &Zurück");
+    f->BitBtnWeiter = FussKnopf(f, p, "BitBtnWeiter", 580, "&Weiter >");
+    f->BitBtnFertig = FussKnopf(f, p, "BitBtnFertig", 580, "&Fertig");
+    f->BitBtnFertig->SetModalResult(mrOk);
+    f->BitBtnFertig->SetDefault(true);
+    f->BitBtnZurueck->Hide();
+    f->BitBtnFertig->Hide();
+    f->BitBtnWeiter->OnClick = [f](TObject* s) { f->BitBtnWeiterClick(s); };
+    f->BitBtnZurueck->OnClick = [f](TObject* s) { f->BitBtnZurueckClick(s); };
+    f->BitBtnHilfe->OnClick = [f](TObject* s) { f->BitBtnHilfeClick(s); };
+}
+
+// Runs a summer wizard modally on its first page. The data is shown at the start and read back
+// only when the user leaves with "Fertig".
+template <class Form, class Daten>
+bool SommerStarten(Daten* daten, const char* hilfe, void* parent) {
+    StartVorbereiten(hilfe, parent);
+    auto* form = new Form(nullptr);
+    form->PageControl1->SetActivePage(form->Seiten[0]);
+    if (daten) {
+        form->DatenZeigen(*daten);
+    }
+    const bool ok = form->ShowModal() == formulare::mrOk;
+    if (ok && daten) {
+        form->DatenLesen(*daten);
+    }
+    delete form;
+    return ok;
+}
+
+} // namespace zodudovu
