@@ -61,6 +61,33 @@ TEdit* Feld(TWinControl* parent, int x, int y, int breite, int laenge) {
     return e;
 }
 
+// The address block of the builder and of the person who drew up the proof: name on two
+// lines, street, postcode and town, phone, fax. Returns the height the box needs.
+int Anschrift(TWinControl* g, const char* wer, TEdit*& name, TEdit*& name2, TEdit*& strasse,
+              TEdit*& plz, TEdit*& ort, TEdit*& telefon, TEdit*& fax) {
+    const int lx = 10, ex = 170, zeile = 25;
+    int y = 20;
+    Beschriftung(g, wer, lx, y + 3);
+    name = Feld(g, ex, y, 220, 29);
+    y += zeile;
+    name2 = Feld(g, ex, y, 220, 29);
+    y += zeile;
+    Beschriftung(g, "Straße und Hausnummer", lx, y + 3);
+    strasse = Feld(g, ex, y, 220, 29);
+    y += zeile;
+    Beschriftung(g, "PLZ", lx, y + 3);
+    plz = Feld(g, ex, y, 60, 10);
+    Beschriftung(g, "Ort", 238, y + 3);
+    ort = Feld(g, 260, y, 130, 29);
+    y += zeile;
+    Beschriftung(g, "Telefon", lx, y + 3);
+    telefon = Feld(g, ex, y, 150, 20);
+    y += zeile;
+    Beschriftung(g, "Fax", lx, y + 3);
+    fax = Feld(g, ex, y, 150, 20);
+    return y + zeile + 4;
+}
+
 // Copies a text and its zero to the start of a field; the bytes behind it stay.
 void InZeile(char* ziel, std::size_t n, const std::string& text) {
     std::size_t l = std::min(text.size(), n - 1);
@@ -294,50 +321,15 @@ void TFormPjVerw::Aufbauen() {
     auto* gb = new TGroupBox(TabSheetBeschreibung);
     gb->SetCaption("Bauherr");
     int gy = gp->Top() + gp->Height() + 6;
-    y = 20;
-    Beschriftung(gb, "Bauherr", lx, y + 3);
-    EditID604 = Feld(gb, ex, y, 220, 29);
-    y += zeile;
-    Edit8 = Feld(gb, ex, y, 220, 29);
-    y += zeile;
-    Beschriftung(gb, "Straße und Hausnummer", lx, y + 3);
-    Edit28 = Feld(gb, ex, y, 220, 29);
-    y += zeile;
-    Beschriftung(gb, "PLZ", lx, y + 3);
-    Edit29 = Feld(gb, ex, y, 60, 10);
-    Beschriftung(gb, "Ort", 238, y + 3);
-    Edit30 = Feld(gb, 260, y, 130, 29);
-    y += zeile;
-    Beschriftung(gb, "Telefon", lx, y + 3);
-    Edit5 = Feld(gb, ex, y, 150, 20);
-    y += zeile;
-    Beschriftung(gb, "Fax", lx, y + 3);
-    Edit6 = Feld(gb, ex, y, 150, 20);
-    gb->SetBounds(6, gy, 400, y + zeile + 4);
+    gb->SetBounds(6, gy, 400,
+                  Anschrift(gb, "Bauherr", EditID604, Edit8, Edit28, Edit29, Edit30, Edit5, Edit6));
 
     // "Bearbeiter".
     auto* ga = new TGroupBox(TabSheetBearbeiter);
     ga->SetCaption("Bearbeiter");
-    y = 20;
-    Beschriftung(ga, "Aufgestellt von . . .", lx, y + 3);
-    EditID605 = Feld(ga, ex, y, 220, 29);
-    y += zeile;
-    Edit2 = Feld(ga, ex, y, 220, 29);
-    y += zeile;
-    Beschriftung(ga, "Straße und Hausnummer", lx, y + 3);
-    EditID606 = Feld(ga, ex, y, 220, 29);
-    y += zeile;
-    Beschriftung(ga, "PLZ", lx, y + 3);
-    Edit31 = Feld(ga, ex, y, 60, 10);
-    Beschriftung(ga, "Ort", 238, y + 3);
-    Edit32 = Feld(ga, 260, y, 130, 29);
-    y += zeile;
-    Beschriftung(ga, "Telefon", lx, y + 3);
-    Edit3 = Feld(ga, ex, y, 150, 20);
-    y += zeile;
-    Beschriftung(ga, "Fax", lx, y + 3);
-    Edit4 = Feld(ga, ex, y, 150, 20);
-    ga->SetBounds(6, 4, 400, y + zeile + 4);
+    ga->SetBounds(6, 4, 400,
+                  Anschrift(ga, "Aufgestellt von . . .", EditID605, Edit2, EditID606, Edit31,
+                            Edit32, Edit3, Edit4));
     BitBtnBearbeiterOeffnen = new TBitBtn(TabSheetBearbeiter);
     BitBtnBearbeiterOeffnen->SetCaption(A("Öffnen"));
     BitBtnBearbeiterOeffnen->SetHint(A("Gespeicherte Bearbeiterdaten öffnen"));
