@@ -453,19 +453,8 @@ bool TBauteilDateiDialog::CanClose() {
         ListeSchliessen(*l, ZeigtKatalogtyp);
     }
     AusgabeSchliessen();
-    const TFensterListe editoren = BauteilWindows;
-    for (TWindow* w : editoren) {
-        auto* e = dynamic_cast<TBauteilWindow*>(w);
-        if (!e || !e->Dialog || !e->Dialog->Bauteil || e->Dialog->Bauteil->TypNummer != -1) {
-            continue;
-        }
-        if (!e->Schliessen()) {
-            e->BringWindowToTop();
-            e->Aktivieren();
-            return false;
-        }
-    }
-    return true;
+    return KatalogtypEditorenSchliessen<TBauteilWindow>(
+        BauteilWindows, [](const auto& dialog) { return dialog.Bauteil; });
 }
 
 void TBauteilDateiDialog::EditorOeffnen(TRBauteil* b) {

@@ -477,17 +477,9 @@ bool TFensterDialog::CanClose() {
         const TFensterInhalt* i = FensterInhalt(w);
         return i && i->fenster && i->fenster->TypNummer == -1;
     });
-    const TFensterListe editoren = FensterWindows;
-    for (TWindow* w : editoren) {
-        auto* e = dynamic_cast<TFensterWindow*>(w);
-        if (!e || !e->Dialog || !e->Dialog->Fenster || e->Dialog->Fenster->TypNummer != -1) {
-            continue;
-        }
-        if (!e->Schliessen()) {
-            e->BringWindowToTop();
-            e->Aktivieren();
-            return false;
-        }
+    if (!KatalogtypEditorenSchliessen<TFensterWindow>(
+            FensterWindows, [](const auto& dialog) { return dialog.Fenster; })) {
+        return false;
     }
     AusgabeSchliessen();
     return true;

@@ -350,6 +350,31 @@ bool KatalogSaetzeLoeschen(Datei& katalog, const std::vector<Satz*>& gewaehlt, i
     return bool(katalog.Loeschen(&liste, datenbank));
 }
 
+// Closes the editors (windows of class Editor among fenster) of the user's own types, whose
+// record satz(dialog) has the type number -1; false when one of them stays open, which then
+// comes to the front.
+template <class Editor, class Liste, class Satz>
+bool KatalogtypEditorenSchliessen(const Liste& fenster, Satz satz) {
+    // Closing takes the window out of the list.
+    const Liste editoren = fenster;
+    for (TWindow* w : editoren) {
+        auto* e = dynamic_cast<Editor*>(w);
+        if (!e || !e->Dialog) {
+            continue;
+        }
+        const auto* s = satz(*e->Dialog);
+        if (!s || s->TypNummer != -1) {
+            continue;
+        }
+        if (!e->Schliessen()) {
+            e->BringWindowToTop();
+            e->Aktivieren();
+            return false;
+        }
+    }
+    return true;
+}
+
 class TDateiWindow : public TMDIChild {
 public:
     TDateiWindow(TMDIClient* client, const char* title, TDateiDialog* dialog, int art);
