@@ -78,6 +78,34 @@ TLabel* Fett(TComponent* owner, TWinControl* parent, int x, int y, int w, const 
     return l;
 }
 
+// Both window forms show and read the same fields; `mitte` handles the one field they differ
+// in, in the same place of the order.
+template <class Daten, class Mitte>
+void FensterZeigen(TFormFensterBasis& f, const Daten& d, Mitte mitte) {
+    TextZeigen(f.EditName, d.Bezeichnung);
+    f.Editg->SetText(zodudovu::ZahlAlsText(d.g, 2));
+    IndexZeigen(f.ComboBoxOrientierung, d.Orientierung);
+    f.EditNeigung->SetText(zodudovu::ZahlAlsText(d.Neigung, 2));
+    mitte();
+    f.EditA_W->SetText(zodudovu::ZahlAlsText(d.A_W, 2));
+    TextZeigen(f.EditAbminderungFixText, d.SonnenschutzText);
+    f.EditAbminderungFix->SetText(zodudovu::ZahlAlsText(d.F_C, 2));
+}
+
+template <class Daten, class Mitte>
+void FensterLesen(const TFormFensterBasis& f, Daten& d, Mitte mitte) {
+    using zodudovu::ZahlAusText;
+    zodudovu::FeldSetzen(d.Bezeichnung, sizeof d.Bezeichnung, f.EditName->Text());
+    d.g = ZahlAusText(f.Editg->Text());
+    d.Orientierung = std::int16_t(f.ComboBoxOrientierung->ItemIndex());
+    d.Neigung = ZahlAusText(f.EditNeigung->Text());
+    mitte();
+    d.A_W = ZahlAusText(f.EditA_W->Text());
+    zodudovu::FeldSetzen(d.SonnenschutzText, sizeof d.SonnenschutzText,
+                         f.EditAbminderungFixText->Text());
+    d.F_C = ZahlAusText(f.EditAbminderungFix->Text());
+}
+
 } // namespace
 
 std::vector<TFcTabellenZeile> FcTabelle(bool a1) {
@@ -198,33 +226,18 @@ void TFormFensterBasis::AbminderungsfaktorenFixOnClick(TObject* Sender) {
 }
 
 void TFormFensterBasis::BitBtnWeiterClick(TObject*) {
-    for (int i = 0; i < 3; ++i) {
-        Seiten[std::size_t(i)]->SetPageIndex(i);
-    }
+    zodudovu::SeitenOrdnen(this);
     const int von = PageControl1->ActivePageIndex();
-    if (von < 0 || von > 1 || !PageControl1->SetActivePage(Seiten[std::size_t(von + 1)])) {
-        return;
-    }
-    BitBtnZurueck->Show();
-    if (von == 1) {
-        BitBtnWeiter->Hide();
-        BitBtnFertig->Show();
+    if (von >= 0 && von <= 1) {
+        zodudovu::SommerVor(this, von + 1);
     }
 }
 
 void TFormFensterBasis::BitBtnZurueckClick(TObject*) {
-    for (int i = 0; i < 3; ++i) {
-        Seiten[std::size_t(i)]->SetPageIndex(i);
-    }
+    zodudovu::SeitenOrdnen(this);
     const int von = PageControl1->ActivePageIndex();
-    if (von < 1 || von > 2 || !PageControl1->SetActivePage(Seiten[std::size_t(von - 1)])) {
-        return;
-    }
-    if (von == 1) {
-        BitBtnZurueck->Hide();
-    } else {
-        BitBtnWeiter->Show();
-        BitBtnFertig->Hide();
+    if (von >= 1 && von <= 2) {
+        zodudovu::SommerZurueck(this, von, von - 1);
     }
 }
 
@@ -246,27 +259,13 @@ TFormFenster::TFormFenster(TComponent* AOwner) : TFormFensterBasis(AOwner, false
 }
 
 void TFormFenster::DatenZeigen(const TFensterWizardDaten& d) {
-    TextZeigen(EditName, d.Bezeichnung);
-    Editg->SetText(zodudovu::ZahlAlsText(d.g, 2));
-    IndexZeigen(ComboBoxOrientierung, d.Orientierung);
-    EditNeigung->SetText(zodudovu::ZahlAlsText(d.Neigung, 2));
-    EditRahmenanteil->SetText(zodudovu::ZahlAlsText(d.Rahmenanteil, 2));
-    EditA_W->SetText(zodudovu::ZahlAlsText(d.A_W, 2));
-    TextZeigen(EditAbminderungFixText, d.SonnenschutzText);
-    EditAbminderungFix->SetText(zodudovu::ZahlAlsText(d.F_C, 2));
+    FensterZeigen(*this, d,
+                  [&] { EditRahmenanteil->SetText(zodudovu::ZahlAlsText(d.Rahmenanteil, 2)); });
 }
 
 void TFormFenster::DatenLesen(TFensterWizardDaten& d) const {
-    using zodudovu::ZahlAusText;
-    zodudovu::FeldSetzen(d.Bezeichnung, sizeof d.Bezeichnung, EditName->Text());
-    d.g = ZahlAusText(Editg->Text());
-    d.Orientierung = std::int16_t(ComboBoxOrientierung->ItemIndex());
-    d.Neigung = ZahlAusText(EditNeigung->Text());
-    d.Rahmenanteil = ZahlAusText(EditRahmenanteil->Text());
-    d.A_W = ZahlAusText(EditA_W->Text());
-    zodudovu::FeldSetzen(d.SonnenschutzText, sizeof d.SonnenschutzText,
-                         EditAbminderungFixText->Text());
-    d.F_C = ZahlAusText(EditAbminderungFix->Text());
+    FensterLesen(*this, d,
+                 [&] { d.Rahmenanteil = zodudovu::ZahlAusText(EditRahmenanteil->Text()); });
 }
 
 // ---- E DIN 4108-2/A1 ------------------------------------------------------------------------
@@ -278,27 +277,11 @@ TFormFensterA1::TFormFensterA1(TComponent* AOwner) : TFormFensterBasis(AOwner, t
 }
 
 void TFormFensterA1::DatenZeigen(const TFensterA1WizardDaten& d) {
-    TextZeigen(EditName, d.Bezeichnung);
-    Editg->SetText(zodudovu::ZahlAlsText(d.g, 2));
-    IndexZeigen(ComboBoxOrientierung, d.Orientierung);
-    EditNeigung->SetText(zodudovu::ZahlAlsText(d.Neigung, 2));
-    CheckBoxDachfenster->SetChecked(d.Dachfenster != 0);
-    EditA_W->SetText(zodudovu::ZahlAlsText(d.A_W, 2));
-    TextZeigen(EditAbminderungFixText, d.SonnenschutzText);
-    EditAbminderungFix->SetText(zodudovu::ZahlAlsText(d.F_C, 2));
+    FensterZeigen(*this, d, [&] { CheckBoxDachfenster->SetChecked(d.Dachfenster != 0); });
 }
 
 void TFormFensterA1::DatenLesen(TFensterA1WizardDaten& d) const {
-    using zodudovu::ZahlAusText;
-    zodudovu::FeldSetzen(d.Bezeichnung, sizeof d.Bezeichnung, EditName->Text());
-    d.g = ZahlAusText(Editg->Text());
-    d.Orientierung = std::int16_t(ComboBoxOrientierung->ItemIndex());
-    d.Neigung = ZahlAusText(EditNeigung->Text());
-    d.Dachfenster = CheckBoxDachfenster->Checked() ? 1 : 0;
-    d.A_W = ZahlAusText(EditA_W->Text());
-    zodudovu::FeldSetzen(d.SonnenschutzText, sizeof d.SonnenschutzText,
-                         EditAbminderungFixText->Text());
-    d.F_C = ZahlAusText(EditAbminderungFix->Text());
+    FensterLesen(*this, d, [&] { d.Dachfenster = CheckBoxDachfenster->Checked() ? 1 : 0; });
 }
 
 // ---- Start functions ------------------------------------------------------------------------

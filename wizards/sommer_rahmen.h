@@ -1,6 +1,8 @@
 // The frame both summer wizards (room and window) share.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/formulare/formular.h"
 #include "wizards/wizard_bausteine.h"
 #include "wizards/wizard_rahmen.h"
@@ -43,6 +45,41 @@ template <class Form> void SommerRahmen(Form* f, int hoehe) {
     f->BitBtnWeiter->OnClick = [f](TObject* s) { f->BitBtnWeiterClick(s); };
     f->BitBtnZurueck->OnClick = [f](TObject* s) { f->BitBtnZurueckClick(s); };
     f->BitBtnHilfe->OnClick = [f](TObject* s) { f->BitBtnHilfeClick(s); };
+}
+
+// The tabs are hidden and the pages follow the wizard's order; puts them back into it.
+template <class Form> void SeitenOrdnen(Form* f) {
+    for (std::size_t i = 0; i < f->Seiten.size(); ++i) {
+        f->Seiten[i]->SetPageIndex(int(i));
+    }
+}
+
+// "Weiter >" to page `nach`: "< Zurück" appears, and on the last page "Fertig" takes the place
+// of "Weiter >".
+template <class Form> void SommerVor(Form* f, int nach) {
+    if (!f->PageControl1->SetActivePage(f->Seiten[std::size_t(nach)])) {
+        return;
+    }
+    f->BitBtnZurueck->Show();
+    if (nach == int(f->Seiten.size()) - 1) {
+        f->BitBtnWeiter->Hide();
+        f->BitBtnFertig->Show();
+    }
+}
+
+// "< Zurück" from page `von` to page `nach`: it hides itself on the first page, and leaving the
+// last page brings "Weiter >" back.
+template <class Form> void SommerZurueck(Form* f, int von, int nach) {
+    if (!f->PageControl1->SetActivePage(f->Seiten[std::size_t(nach)])) {
+        return;
+    }
+    if (nach == 0) {
+        f->BitBtnZurueck->Hide();
+    }
+    if (von == int(f->Seiten.size()) - 1) {
+        f->BitBtnWeiter->Show();
+        f->BitBtnFertig->Hide();
+    }
 }
 
 // Runs a summer wizard modally on its first page. The data is shown at the start and read back

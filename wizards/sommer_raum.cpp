@@ -255,9 +255,7 @@ TEdit* TFormRaumBasis::FlaechenFeld(TWinControl* parent, const char* name, int y
 }
 
 void TFormRaumBasis::BitBtnWeiterClick(TObject*) {
-    for (int i = 0; i < 6; ++i) {
-        Seiten[std::size_t(i)]->SetPageIndex(i);
-    }
+    zodudovu::SeitenOrdnen(this);
     int nach = -1;
     switch (PageControl1->ActivePageIndex()) {
     case 0:
@@ -276,20 +274,11 @@ void TFormRaumBasis::BitBtnWeiterClick(TObject*) {
     default:
         return;
     }
-    if (!PageControl1->SetActivePage(Seiten[std::size_t(nach)])) {
-        return;
-    }
-    BitBtnZurueck->Show();
-    if (nach == 5) {
-        BitBtnWeiter->Hide();
-        BitBtnFertig->Show();
-    }
+    zodudovu::SommerVor(this, nach);
 }
 
 void TFormRaumBasis::BitBtnZurueckClick(TObject*) {
-    for (int i = 0; i < 6; ++i) {
-        Seiten[std::size_t(i)]->SetPageIndex(i);
-    }
+    zodudovu::SeitenOrdnen(this);
     const int von = PageControl1->ActivePageIndex();
     int nach = -1;
     switch (von) {
@@ -309,16 +298,7 @@ void TFormRaumBasis::BitBtnZurueckClick(TObject*) {
     default:
         return;
     }
-    if (!PageControl1->SetActivePage(Seiten[std::size_t(nach)])) {
-        return;
-    }
-    if (nach == 0) {
-        BitBtnZurueck->Hide();
-    }
-    if (von == 5) {
-        BitBtnWeiter->Show();
-        BitBtnFertig->Hide();
-    }
+    zodudovu::SommerZurueck(this, von, nach);
 }
 
 DWORD TFormRaumBasis::HilfeKontext() const {
