@@ -12,6 +12,7 @@
 using namespace formulare;
 using zodudovu::A;
 using zodudovu::Beschriftung;
+using zodudovu::Fett;
 
 namespace {
 
@@ -66,16 +67,6 @@ template <std::size_t N> void TextZeigen(TEdit* e, const char (&feld)[N]) {
 
 void IndexZeigen(TComboBox* c, int index) {
     c->SetItemIndex(index >= 0 && index < c->Items().Count() ? index : -1);
-}
-
-// A label in the dialog font, bold.
-TLabel* Fett(TComponent* owner, TWinControl* parent, int x, int y, int w, const char* text,
-             int h = 17) {
-    TLabel* l = Beschriftung(owner, parent, x, y, w, text, false, h);
-    TFont f = l->Font();
-    f.Bold = true;
-    l->SetFont(f);
-    return l;
 }
 
 // Both window forms show and read the same fields; `mitte` handles the one field they differ

@@ -9,6 +9,16 @@
 
 namespace zodudovu {
 
+// A label in the dialog font, bold.
+inline formulare::TLabel* Fett(formulare::TComponent* owner, formulare::TWinControl* parent, int x,
+                               int y, int w, const char* text, int h = 17) {
+    formulare::TLabel* l = Beschriftung(owner, parent, x, y, w, text, false, h);
+    formulare::TFont f = l->Font();
+    f.Bold = true;
+    l->SetFont(f);
+    return l;
+}
+
 // A fixed dialog in the middle of the screen: the page control above a row of buttons
 // "Abbrechen", "Hilfe", "< Zurück" and "Weiter >" / "Fertig" in the same place. Only "Weiter"
 // shows at the start.

@@ -9,6 +9,7 @@
 using namespace formulare;
 using zodudovu::A;
 using zodudovu::Beschriftung;
+using zodudovu::Fett;
 
 namespace {
 
@@ -79,16 +80,6 @@ TGroupBox* Rahmen(TComponent* owner, TWinControl* parent, const char* titel, int
     g->SetCaption(A(titel));
     g->SetBounds(kRechts, y, kRechtsBreite, h);
     return g;
-}
-
-// A label in the dialog font, bold.
-TLabel* Fett(TComponent* owner, TWinControl* parent, int x, int y, int w, const char* text,
-             int h = 17) {
-    TLabel* l = Beschriftung(owner, parent, x, y, w, text, false, h);
-    TFont f = l->Font();
-    f.Bold = true;
-    l->SetFont(f);
-    return l;
 }
 
 // Both room forms show and read the same fields around their area page; `flaechen` handles the
