@@ -115,12 +115,14 @@ void TBerichtSeiten::PassAnfang(TDC& dc, int zeichnen) {
     AktuellerBlock.Index = 0;
     NeueSeiteOffen = 0;
     kopfGezeichnet_ = false;
+    for (auto& z : dokumentzustaende_) {
+        z.second->PassBeginnen(zeichnen);
+    }
     if (Initialisierungslauf) {
         BlockInitialisieren(0);
     } else {
         dc.SetBkMode(TRANSPARENT);
     }
-    (void)zeichnen;
     AktuellerBlock.Index = 1;
 }
 

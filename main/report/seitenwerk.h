@@ -21,6 +21,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 class TRBauteil;
@@ -90,6 +93,17 @@ struct TProjektangaben {
     std::string Bauherr, Bauherr2, BauherrStrasse, BauherrPlz, BauherrOrt;
 };
 
+// State that a document keeps in its report window between blocks and passes (text buffer,
+// contents entries, working texts, pictures, painters). A document defines its own struct
+// derived from this one and reaches it with TBerichtSeiten::Dokumentzustand<T>(): it is made on
+// first use, lives as long as the window, and hears PassBeginnen at the start of every pass
+// (zeichnen 0 for the init and measure passes, 1 for the draw pass), where it resets what must
+// not outlive a pass.
+struct TDokumentzustand {
+    virtual ~TDokumentzustand() = default;
+    virtual void PassBeginnen(int zeichnen) { (void)zeichnen; }
+};
+
 // Alignment codes of the cell writers.
 enum : int { kLinks = 0, kRechts = 1, kZentriert = 2 };
 
@@ -133,6 +147,18 @@ public:
     // Page data of the header and footer texts (file path, file name, project number,
     // variant, today), refreshed before every expansion.
     virtual void SeitenangabenAktualisieren();
+
+    // ---- Document state ---------------------------------------------------------------------
+    // The window's state of document kind T (see TDokumentzustand), made on first use.
+    template <class T> T& Dokumentzustand() {
+        for (auto& [art, zustand] : dokumentzustaende_) {
+            if (art == std::type_index(typeid(T))) {
+                return static_cast<T&>(*zustand);
+            }
+        }
+        dokumentzustaende_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+        return static_cast<T&>(*dokumentzustaende_.back().second);
+    }
 
     // ---- Passes ---------------------------------------------------------------------------
     void LayoutInitialisieren();
@@ -333,4 +359,5 @@ private:
     int ZiehzonenSatz() const;
 
     bool kopfGezeichnet_ = false; // the furniture of the shown page is drawn in this pass
+    std::vector<std::pair<std::type_index, std::unique_ptr<TDokumentzustand>>> dokumentzustaende_;
 };

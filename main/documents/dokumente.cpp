@@ -1,0 +1,12 @@
+#include "main/documents/dokumente.h"
+
+void DokumenteRegistrieren() {
+    NachweisTreiberRegistrieren();
+    TabellenTreiberRegistrieren();
+    DatenblattTreiberRegistrieren();
+    MassenTreiberRegistrieren();
+    VergleichTreiberRegistrieren();
+    AusweisTreiberRegistrieren();
+    SommerTreiberRegistrieren();
+    AnlagenTreiberRegistrieren();
+}

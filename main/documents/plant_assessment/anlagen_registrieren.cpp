@@ -1,0 +1,3 @@
+#include "main/documents/dokumente.h"
+
+void AnlagenTreiberRegistrieren() {}
