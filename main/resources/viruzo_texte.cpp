@@ -694,6 +694,26 @@ const TStringEintrag kTexte[] = {
     {20103, "Mantelfläche: Kugelschicht"},
     {20104, "R = 0      # Kugelradius in m \r\nh = 0      # Höhe der Kugelschicht in m"},
     {20105, "2*pi*R*h"},
+    // Comparison pages of temperature profiles and Glaser diagrams
+    {8100, "Tauwassermenge"},
+    {8101, "Verdunstungsmenge"},
+    {8185, "Bereich"},
+    {8361, "Vergleich Temperaturverlauf im Bauteil"},
+    {8362, "Temperaturverlauf im Bauteil"},
+    {8363, "Vergleich Glaser - Diagramme"},
+    {8364, "Sommer (dunkle Oberfläche)"},
+    {8365, "Sommer (dunkle Oberfläche %2.1lf °C,  Luft %2.1lf °C)"},
+    {8366, "Sommer (helle Oberfläche %2.1lf °C,  Luft %2.1lf °C)"},
+    {8367, "Winter (Luft %2.1lf °C)"},
+    {8368, "Wasserdampfpartialdruck"},
+    {8369, "Wasserdampfsättigungsdruck"},
+    {8370, "Randbedingungen"},
+    {8371, "Winter"},
+    {8372, "Sommer"},
+    {8373, "Außenklima"},
+    {8374, "Innenklima"},
+    {8375, "Dauer"},
+    {8376, "Stunden"},
 };
 
 } // namespace

@@ -1,0 +1,788 @@
+#include "main/documents/data_sheets/vergleich_seiten.h"
+
+#include "main/report/datenwindow.h"
+#include "model/bauteil.h"
+#include "model/physics/einfachbauteil.h"
+#include "moisture/glaser_diagramm.h"
+#include "platform/kern/text.h"
+#include "utilities/linien.h"
+#include "utilities/odiruzi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Caps the loops that normalise an axis total; a finite double leaves them long before.
+constexpr int kHoechstSchritte = 400;
+
+const TColor kBandGrau(225, 225, 225);
+
+std::string Text(UINT id) {
+    char t[512] = {};
+    LoadString(nullptr, id, t, int(sizeof t));
+    return t;
+}
+
+// Literal texts of this file are UTF-8; the pages draw Windows-1252.
+std::string Ansi(const char* utf8) {
+    return Utf8NachAnsi(utf8);
+}
+
+template <class... A> std::string Format(const char* format, A... a) {
+    char t[256];
+    std::snprintf(t, sizeof t, format, a...);
+    return t;
+}
+
+int Ganz(double x) {
+    if (!std::isfinite(x)) {
+        return 0;
+    }
+    return int(std::clamp(x, -1e9, 1e9));
+}
+
+int Texthoehe(TDC& dc, const std::string& t) {
+    return dc.GetTextExtent(t.c_str()).cy;
+}
+
+int Textbreite(TDC& dc, const std::string& t) {
+    return dc.GetTextExtent(t.c_str()).cx;
+}
+
+void Linie(TDC& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+void Umriss(TDC& dc, const TRect& r) {
+    dc.MoveTo(r.left, r.top);
+    dc.LineTo(r.right, r.top);
+    dc.LineTo(r.right, r.bottom);
+    dc.LineTo(r.left, r.bottom);
+    dc.LineTo(r.left, r.top);
+}
+
+void Einzeilig(TDC& dc, const std::string& t, const TRect& r, UINT ausrichtung) {
+    dc.DrawText(t.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+}
+
+TSchicht* Schicht(TEinfachBauteil* e, int i) {
+    return e ? e->Schicht(i) : nullptr;
+}
+
+int Schichtanzahl(const TEinfachBauteil* e) {
+    return e ? e->AnzahlSchichten() : 0;
+}
+
+int Bereichsanzahl(const TRBauteil* b) {
+    return b ? b->Flaechenanteile.GetItemsInContainer() : 0;
+}
+
+std::string BereichsText(const TRBauteil* b, const TEinfachBauteil* e, const char* ende) {
+    if (Bereichsanzahl(b) > 1 && e) {
+        return " " + Text(8185) + " " + std::string(e->Name) + ende;
+    }
+    return " ";
+}
+
+// The document's component pair: the comparison window's first component, or the one
+// component of a window opened for a single type.
+TRBauteil* ErstesBauteil(TDatenWindow& w) {
+    return w.Datenquelle == kQuelleVergleich ? w.VergleichBauteil1 : w.RBauteil;
+}
+
+// A component that belongs to no project (a catalogue type) has no project title block.
+bool OhneProjekt(TDatenWindow& w) {
+    TRBauteil* b = ErstesBauteil(w);
+    return w.BtAusDatei || (b && b->TypNummer < 0);
+}
+
+void Ueberschrift(TDatenWindow& w, TDC& dc, int zeichnen, UINT text) {
+    dc.SelectObject(w.Gestaltung.Titel.Schrift);
+    const std::string t = "\n " + Text(text) + "\n";
+    w.TitelBlockZeichnen(dc, t.c_str(), zeichnen);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+void Kopfbloecke(TDatenWindow& w, TDC& dc, int zeichnen, UINT titel) {
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Ueberschrift(w, d, z, titel); });
+    if (!OhneProjekt(w)) {
+        w.BlockAusgeben(dc, 1, zeichnen, [&](TDC& d, int z) { w.ProjektTitelZeichnen(d, z); });
+    }
+    w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
+}
+
+void BlockEnde(TDatenWindow& w, int unten) {
+    TBlock& b = w.AktuellerBlock;
+    b.Unten = b.InnenUnten = unten;
+    b.Hoehe = b.InnenHoehe = unten - b.Oben;
+}
+
+// ---- Temperature profiles ----------------------------------------------------------------
+
+struct TProfil {
+    const TPen* stift;
+    TColor farbe;
+    const char* buchstabe;
+};
+
+TProfil Profil(TDatenWindow& w, int p) {
+    const TBtGrafikGroessen& g = w.Layout.GrafikGroessen;
+    switch (p) {
+    case 1:
+        return {&g.StiftTemperaturSHO, g.TemperaturSHOFarbe, " b "};
+    case 2:
+        return {&g.StiftTemperaturSDO, g.TemperaturSDOFarbe, " c "};
+    default:
+        return {&g.StiftTemperaturW, g.TemperaturWFarbe, " a "};
+    }
+}
+
+// Layer boundaries, numbers and list, both axes and the curve of profile p inside D.
+void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinfachBauteil* e,
+                     const TRect& D, const TPen& rahmen, const TPen& kurve) {
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    const int c = Texthoehe(dc, "5");
+    dc.SelectObject(rahmen);
+    const int breite = D.right - D.left;
+    const int hoehe = D.bottom - D.top;
+    const int w1 = breite / 100;
+    const int h1 = hoehe / 100;
+    if (m <= 0 || !b || !e) {
+        return;
+    }
+    std::vector<double> dicke(std::size_t(m) + 1, 0.0);
+    std::vector<double> theta(std::size_t(m) + 1, 0.0);
+    double s = 0;
+    for (int i = 1; i <= m; ++i) {
+        const TSchicht* sch = Schicht(e, i - 1);
+        const double d = sch ? sch->Dicke : 0;
+        dicke[std::size_t(i)] = d;
+        theta[std::size_t(i) - 1] = sch ? sch->Theta_Verlauf[p] : 0;
+        s += d;
+        const int y = D.bottom + h1 + (i + 1) * c;
+        const std::string name = std::to_string(i) + "     " + (sch ? sch->Name : "");
+        dc.TextOut(D.left, y, name.c_str());
+        const std::string wert = " " + Format("%4.3lf", d * 0.001) + " " + " m ";
+        dc.TextOut(D.right, y, wert.c_str());
+    }
+    theta[std::size_t(m)] = e->AussenKnoten.Theta_Verlauf[p];
+    const TTemperatur& t = b->Temperaturen;
+    const double innen = p == 0 ? t.Theta_i_Winter : t.Theta_i_Sommer;
+    const double aussen = p == 0 ? t.Theta_e_Winter : t.Theta_e_Sommer;
+    const double sx = s > 0 ? double(breite) / s : 0.0;
+
+    std::vector<int> x(std::size_t(m) + 1, D.left);
+    double lauf = D.left;
+    for (int k = 1; k <= m; ++k) {
+        lauf += dicke[std::size_t(k)] * sx;
+        x[std::size_t(k)] = Ganz(lauf);
+    }
+    if (s > 0) {
+        x[std::size_t(m)] = D.right;
+    }
+    Linie(dc, x[0], D.top, x[0], D.bottom);
+    for (int k = 1; k < m; ++k) {
+        Linie(dc, x[std::size_t(k)], D.top, x[std::size_t(k)], D.bottom);
+    }
+    for (int k = 1; k <= m; ++k) {
+        const std::string n = std::to_string(k);
+        dc.TextOut(x[std::size_t(k) - 1] + Ganz(0.5 * dicke[std::size_t(k)] * sx), D.top - (c + h1),
+                   n.c_str());
+    }
+
+    dc.SelectObject(kurve);
+    const int q = int(std::max(t.Theta_se_hell, t.Theta_se_dunkel)) / 10;
+    const int r = int(std::min(t.Theta_e_Winter, t.Theta_i_Winter)) / 10;
+    const int tmax = 10 * (q + 1);
+    const int tmin = 10 * (r - 1);
+    const double sy = tmax - tmin > 0 ? double(D.top - D.bottom) / double(tmax - tmin) : 0.0;
+    auto y = [&](double th) { return D.bottom + Ganz((th - tmin) * sy); };
+
+    const TProfil profil = Profil(w, p);
+    dc.MoveTo(x[0] - 20, y(innen));
+    DrawLineToXY(dc, x[0] - 15, y(innen), 10);
+    for (int k = 0; k <= m; ++k) {
+        DrawLineToXY(dc, x[std::size_t(k)], y(theta[std::size_t(k)]), 10);
+    }
+    dc.SetTextColor(profil.farbe);
+    dc.TextOut(D.right, y(theta[std::size_t(m)]) - Texthoehe(dc, profil.buchstabe),
+               profil.buchstabe);
+    if (p == 0) {
+        const std::string oberflaeche = " " + Format("%2.1lf", theta[0]) + " ";
+        dc.SetTextColor(w.Layout.GrafikGroessen.TemperaturWFarbe);
+        dc.TextOut(D.left - Textbreite(dc, oberflaeche), y(theta[0]), oberflaeche.c_str());
+    }
+    dc.SetTextColor(TColor::Black);
+    DrawLineToXY(dc, x[std::size_t(m)] + 15, y(aussen), 10);
+    DrawLineToXY(dc, x[std::size_t(m)] + 20, y(aussen), 10);
+    dc.SelectObject(TPen(TColor::Black, 1));
+
+    // Temperature axis.
+    const int intervalle = (tmax - tmin) / 10;
+    for (int j = 0; j < intervalle; ++j) {
+        const int yj = D.bottom + Ganz(10.0 * j * sy);
+        Linie(dc, D.left - 2 * w1, yj, D.left, yj);
+    }
+    Linie(dc, D.left - 2 * w1, D.top, D.left, D.top);
+    const int xl = D.left - 10 * w1;
+    int letzteLinks = xl;
+    for (int j = 0; j <= intervalle; ++j) {
+        const int th = tmin + 10 * j;
+        const int yj = D.bottom + Ganz(10.0 * j * sy);
+        const std::string label = " " + Format("%3.1lf", double(th)) + "  ";
+        const int tb = Textbreite(dc, label.substr(0, 5));
+        const int links = xl - tb - (th >= 0 ? 8 : 16) * w1;
+        Einzeilig(dc, label, TRect(links, yj - c / 2 - h1, xl, yj + c / 2 + h1), DT_RIGHT);
+        letzteLinks = links;
+        if (th == 0) {
+            dc.SelectObject(TPen(TColor::Black, 1, PS_DOT));
+            Linie(dc, D.left - 20, yj, D.right + 20, yj);
+            dc.SelectObject(rahmen);
+        }
+    }
+    Einzeilig(dc, Ansi(" [°C] "), TRect(letzteLinks, D.top - 4 * c - h1, xl - 5, D.top + c + h1),
+              DT_RIGHT);
+
+    // Thickness axis.
+    int n = 0;
+    double f = 0;
+    DickenachseTeilen(s, n, f);
+    // Layers without thickness have no thickness axis.
+    for (int j = 0; n > 0 && j <= n; ++j) {
+        const int xj = x[0] + Ganz(j * f * sx);
+        Linie(dc, xj, D.bottom, xj, D.bottom + 2 * h1);
+        if (j % 5 == 0) {
+            const std::string wert = Format("%3.2lf", j * f * 0.001);
+            const int halb = Textbreite(dc, wert) / 2;
+            Einzeilig(dc, wert,
+                      TRect(xj - halb, D.bottom + 2 * h1, xj + halb, D.bottom + 2 * h1 + c),
+                      DT_CENTER);
+        }
+    }
+    if (n > 0) {
+        Einzeilig(dc, " [m] ",
+                  TRect(D.right + 5, D.bottom + 2 * h1, D.right + 25, D.bottom + 2 * h1 + c),
+                  DT_LEFT);
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+// One graphic in A: header band with name and section, diagram, three curves. Returns the
+// text height of the band that places the layer list.
+void TemperaturEinzelgrafik(TDatenWindow& w, TDC& dc, TRect& A, int unten, TRBauteil* b,
+                            TEinfachBauteil* e, bool nameZeigen, TRect& D, bool rechts) {
+    const TPen schwarz(TColor::Black, 1);
+    dc.SelectObject(schwarz);
+    const int band = A.top + Ganz(0.05 * kVergleichBezugshoehe);
+    const int mitte = A.left + Ganz(0.5 * (A.right - A.left));
+    Linie(dc, A.left, A.top, A.right, A.top);
+    Linie(dc, A.left, band, A.right, band);
+    Linie(dc, mitte, A.top, mitte, band);
+    const int aw = A.right - A.left;
+    if (!rechts) {
+        const int ah = A.bottom - A.top;
+        D = TRect(A.left + Ganz(0.2 * aw), A.top + Ganz(0.2 * ah), A.right - Ganz(0.2 * aw),
+                  A.bottom - Ganz(0.2 * ah));
+    } else {
+        D.left = A.left + Ganz(0.2 * aw);
+        D.right = A.right - Ganz(0.2 * aw);
+    }
+    Umriss(dc, D);
+    dc.SetTextColor(TColor::Black);
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    const TRect name(A.left, A.top, mitte, band);
+    if (nameZeigen && b) {
+        dc.FillRect(name, TBrush(kBandGrau));
+        Einzeilig(dc, " " + std::string(b->Name), name, DT_LEFT);
+    }
+    const TRect bereich(mitte, A.top, A.right, band);
+    dc.FillRect(bereich, TBrush(kBandGrau));
+    Einzeilig(dc, BereichsText(b, e, ""), bereich, DT_LEFT);
+    dc.SelectObject(schwarz);
+    if (unten >= 0) {
+        A.bottom = unten;
+    }
+    Linie(dc, A.left, A.top, A.left, A.bottom);
+    Linie(dc, A.left, A.bottom, A.right, A.bottom);
+    Linie(dc, A.right, A.bottom, A.right, A.top);
+    Linie(dc, A.left, A.top, A.right, A.top);
+    const int m = Schichtanzahl(e);
+    const TBtGrafikGroessen& g = w.Layout.GrafikGroessen;
+    Temperaturkurve(w, dc, 0, m, b, e, D, schwarz, g.StiftTemperaturW);
+    Temperaturkurve(w, dc, 1, m, b, e, D, schwarz, g.StiftTemperaturSHO);
+    Temperaturkurve(w, dc, 2, m, b, e, D, schwarz, g.StiftTemperaturSDO);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    dc.SetTextColor(TColor::Black);
+    const int c = Texthoehe(dc, " ");
+    dc.TextOut(D.left - 20, D.top - 3 * c, (" " + Text(7624) + " ").c_str());
+    dc.TextOut(D.right, D.top - 3 * c, (" " + Text(7623) + " ").c_str());
+}
+
+// The graphics of one block: sets the block's bottom and returns the bottom of the layer list
+// (where the legend begins).
+int TemperaturGrafik(TDatenWindow& w, TDC& dc, TRect A, TRBauteil* b1, TEinfachBauteil* e1,
+                     TRBauteil* b2, TEinfachBauteil* e2, bool zeichnen) {
+    // The height of the section cell's text places the layer list below the diagram.
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    const int c = Texthoehe(dc, BereichsText(b1, e1, ""));
+    const int ah = A.bottom - A.top;
+    const int dUnten = A.bottom - Ganz(0.2 * ah);
+    const int unten = dUnten + (Schichtanzahl(e1) + 4) * c;
+    if (zeichnen) {
+        TRect D;
+        TRect links = A;
+        TemperaturEinzelgrafik(w, dc, links, unten, b1, e1, true, D, false);
+        if (e2) {
+            TRect rechts(A.right, A.top, w.AktuellerBlock.Rechts, unten);
+            TemperaturEinzelgrafik(w, dc, rechts, unten, b2, e2, b2 && b2->TypNummer >= 0, D, true);
+        }
+    }
+    BlockEnde(w, unten + 4 * c);
+    return unten;
+}
+
+void TemperaturverlaufBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBauteil* e1,
+                            TRBauteil* b2, TEinfachBauteil* e2, int zeichnen) {
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    dc.SetBkMode(TRANSPARENT);
+    const TBlock& blk = w.AktuellerBlock;
+    const int H = w.TextHoehe;
+    const int L = blk.Links;
+    const int oben = blk.Oben + Ganz(0.02 * H);
+    TRect A(L, oben, L + Ganz(0.5 * (blk.Rechts - blk.Links)), oben + Ganz(0.5 * H));
+    const int B = TemperaturGrafik(w, dc, A, b1, e1, b2, e2, zeichnen == 1);
+    if (zeichnen != 1 || !b1) {
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        return;
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    const int h = Texthoehe(dc, " " + Text(8364));
+    const TTemperatur& t = b1->Temperaturen;
+    char puffer[256];
+    const struct {
+        int profil;
+        std::string text;
+    } zeilen[3] = {
+        {2, " c - " + (std::snprintf(puffer, sizeof puffer, Text(8365).c_str(), t.Theta_se_dunkel,
+                                     t.Theta_e_Sommer),
+                       std::string(puffer))},
+        {1, " b - " + (std::snprintf(puffer, sizeof puffer, Text(8366).c_str(), t.Theta_se_hell,
+                                     t.Theta_e_Sommer),
+                       std::string(puffer))},
+        {0, " a - " + (std::snprintf(puffer, sizeof puffer, Text(8367).c_str(), t.Theta_e_Winter),
+                       std::string(puffer))},
+    };
+    for (int k = 1; k <= 3; ++k) {
+        const TProfil p = Profil(w, zeilen[k - 1].profil);
+        dc.SelectObject(*p.stift);
+        dc.MoveTo(L, B + Ganz((k + 0.5) * h));
+        DrawLineToXY(dc, L + 60, B + Ganz((k + 0.5) * h), 10);
+        dc.SetTextColor(p.farbe);
+        dc.TextOut(L + 70, B + k * h, zeilen[k - 1].text.c_str());
+    }
+    dc.SetTextColor(TColor::Black);
+    dc.SelectObject(TPen(TColor::Black, 1));
+}
+
+// ---- Glaser diagrams ---------------------------------------------------------------------
+
+int Glaserschichten(TEinfachBauteil* e) {
+    const int m = Schichtanzahl(e);
+    for (int i = 0; i < m; ++i) {
+        if (const TSchicht* s = Schicht(e, i); s && StarkBelueftet(*s)) {
+            return i;
+        }
+    }
+    return m;
+}
+
+void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, const TRect& D,
+                    const TPen& rahmen) {
+    (void)b;
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    const int n = Glaserschichten(e);
+    if (n <= 0) {
+        return;
+    }
+    const int breite = D.right - D.left;
+    const int hoehe = D.bottom - D.top;
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    const int c = Texthoehe(dc, " String ");
+    for (int k = 1; k <= n; ++k) {
+        const TSchicht* s = Schicht(e, k - 1);
+        const int y = D.bottom + 5 + (k + 1) * c;
+        dc.TextOut(D.left, y, (std::to_string(k) + "     " + s->Name).c_str());
+        dc.TextOut(D.right, y, (" " + Format("%4.3lf", s->s_d) + " " + " m ").c_str());
+    }
+    // Pressures at the faces 0 .. n: face k - 1 the inside face of layer k, face n the outer
+    // surface.
+    std::vector<double> ps(std::size_t(n) + 1), pp(std::size_t(n) + 1);
+    double pmax = 0;
+    for (int k = 0; k <= n; ++k) {
+        const TSchicht* s = k < n ? Schicht(e, k) : &e->AussenKnoten;
+        ps[std::size_t(k)] = s->p_s[0];
+        pp[std::size_t(k)] = s->p[0];
+        pmax = std::max({pmax, s->p_s[0], s->p_s[1]});
+    }
+    const int P = pmax < 2500 ? 2500 : Ganz(pmax);
+    int schritt = 5000, fein = 1000;
+    if (P < 10000) {
+        schritt = 500;
+        fein = 100;
+    } else if (P < 50000) {
+        schritt = 2500;
+        fein = 500;
+    }
+    const int q = P / schritt;
+    const int ptop = (q + 1) * schritt;
+    const int N = ptop / fein;
+    std::vector<int> yi(std::size_t(N) + 1, D.bottom);
+    for (int i = 1; i <= N; ++i) {
+        yi[std::size_t(i)] = D.bottom - int((long long)hoehe * i / N);
+        const int laenge = i % 5 == 0 ? Ganz(0.04 * breite) : Ganz(0.02 * breite);
+        Linie(dc, D.left - laenge, yi[std::size_t(i)], D.left, yi[std::size_t(i)]);
+    }
+
+    // s_d axis: a section without diffusion resistance has none.
+    const double gesamt = e->s_dSumme;
+    int M = 0;
+    double f = 0;
+    SdAchseTeilen(gesamt, M, f);
+    const double sx = gesamt > 0 && std::isfinite(gesamt) ? double(breite) / gesamt : 0.0;
+    for (int j = 0; j <= M; ++j) {
+        const int xj = D.left + Ganz(j * f * sx);
+        Linie(dc, xj, D.bottom, xj, D.bottom + 5);
+    }
+    for (int j = 0; j < M; ++j) {
+        const int xj = D.left + Ganz(j * f * sx);
+        std::string label;
+        if (f < 1) {
+            if (j % 3 == 0) {
+                label = Format("%4.2lf", j * f);
+            }
+        } else {
+            const int jede = f <= 1000 ? 2 : (f <= 1000000 ? 3 : 4);
+            if (j % jede == 0) {
+                label = Format("%4li", long(j * f));
+            }
+        }
+        if (!label.empty()) {
+            dc.TextOut(xj - Textbreite(dc, label) / 2, D.bottom + 10, label.c_str());
+        }
+    }
+    TBauteilGlaser& glaser = *w.Dokumentzustand<TVergleichZustand>().Glaser;
+    if (M > 0) {
+        const int x = glaser.IndexMitReturn(dc, D.right + 10, D.bottom + 5, " s", "d", 1, 1);
+        glaser.IndexMitReturn(dc, x, D.bottom + 5, " in m ", "", 1, 1);
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    for (int m = 1; m <= q; ++m) {
+        const std::string label = Format("%d", m * schritt);
+        const int t = Textbreite(dc, label.substr(0, 5));
+        const int ch = Texthoehe(dc, label);
+        const int y = yi[std::size_t(std::min(5 * m, N))];
+        Einzeilig(dc, label,
+                  TRect(D.left - Ganz(1.5 * t) - Ganz(0.06 * breite),
+                        y - ch / 2 - Ganz(0.01 * hoehe), D.left - Ganz(0.06 * breite),
+                        y + ch / 2 + Ganz(0.01 * hoehe)),
+                  DT_RIGHT);
+    }
+    dc.SelectObject(TPen(TColor::Black, 1));
+    const TSize pa = dc.GetTextExtent("[Pa]");
+    Einzeilig(dc, "[Pa]",
+              TRect(D.left - pa.cx - 25, D.top, D.left - Ganz(0.01 * breite), D.top + pa.cy),
+              DT_CENTER);
+    dc.SelectObject(rahmen);
+    Linie(dc, D.left, D.top, D.left, D.bottom);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+
+    // Layer boundaries and numbers.
+    std::vector<int> x(std::size_t(n) + 1, D.left);
+    for (int k = 1; k < n; ++k) {
+        x[std::size_t(k)] = x[std::size_t(k) - 1] + Ganz(Schicht(e, k - 1)->s_d * sx);
+        Linie(dc, x[std::size_t(k)], D.top, x[std::size_t(k)], D.bottom);
+    }
+    x[std::size_t(n)] = D.right;
+    int vorigesX = 0;
+    int vorigeBreite = Textbreite(dc, "1");
+    for (int k = 1; k <= n; ++k) {
+        const std::string nummer = std::to_string(k);
+        int xm = x[std::size_t(k) - 1] + Ganz(0.5 * Schicht(e, k - 1)->s_d * sx);
+        if (k > 1 && k < n && vorigesX + vorigeBreite > xm) {
+            xm = vorigesX + vorigeBreite;
+        }
+        const TSize g = dc.GetTextExtent(k < 10 ? "1" : "10");
+        dc.TextOut(xm, D.top - (g.cy + Ganz(0.01 * hoehe)), nummer.c_str());
+        vorigesX = xm;
+        vorigeBreite = g.cx;
+    }
+
+    const double sy = double(hoehe) / ptop;
+    auto Y = [&](double p) { return D.top + Ganz((ptop - p) * sy); };
+    const TBtGrafikGroessen& gg = w.Layout.GrafikGroessen;
+    auto linie = [&](const TPen& stift, const std::vector<double>& werte, const char* buchstabe,
+                     TColor farbe) {
+        dc.SelectObject(stift);
+        dc.MoveTo(x[0], Y(werte[0]));
+        dc.SetTextColor(farbe);
+        dc.TextOut(D.left + 5, Y(werte[0]) - 10, buchstabe);
+        dc.SetTextColor(TColor::Black);
+        dc.MoveTo(x[0], Y(werte[0]));
+        for (int k = 1; k <= n; ++k) {
+            DrawLineToXY(dc, x[std::size_t(k)], Y(werte[std::size_t(k)]), 10);
+        }
+    };
+    linie(gg.StiftDampf, pp, " b ", gg.DampfdruckFarbe);
+    linie(gg.StiftSattdampf, ps, " a ", gg.SattdampfFarbe);
+    dc.SelectObject(TPen(TColor::Black, 1));
+}
+
+std::string Klima(double temperatur, double feuchte) {
+    return Ansi(" T / Phi: ") + Format("%1.0lf", temperatur) + Ansi("°C / ") +
+           Format("%1.0lf", feuchte * 100) + "% ";
+}
+
+// The height of the boundary-condition box below each graphic.
+constexpr int kKastenhoehe = int(0.2 * kVergleichBezugshoehe);
+
+void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, const TRect& A,
+                  bool zeichnen) {
+    dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
+    const int v = Texthoehe(dc, " 0,000 ");
+    const TRect K(A.left, A.bottom, A.right, A.bottom + kKastenhoehe);
+    BlockEnde(w, K.bottom + 4 * v);
+    if (!zeichnen) {
+        return;
+    }
+    const TPen schwarz(TColor::Black, 1);
+    dc.SelectObject(schwarz);
+    const int band = A.top + Ganz(0.05 * kVergleichBezugshoehe);
+    Linie(dc, A.left, A.top, A.right, A.top);
+    Linie(dc, A.left, band, A.right, band);
+    Linie(dc, A.right, A.top, A.right, band);
+    const int aw = A.right - A.left;
+    const int ah = A.bottom - A.top;
+    const TRect D(A.left + Ganz(0.2 * aw), A.top + Ganz(0.2 * ah), A.right - Ganz(0.2 * aw),
+                  A.bottom - Ganz(0.2 * ah));
+    Umriss(dc, D);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    dc.SetTextColor(TColor::Black);
+    const int c = Texthoehe(dc, " String ");
+    dc.TextOut(D.left - 40, D.top - 3 * c, (" " + Text(7624) + " ").c_str());
+    dc.TextOut(D.right, D.top - 3 * c, (" " + Text(7623) + " ").c_str());
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    const TRect bandRect(A.left, A.top, A.right, band);
+    dc.FillRect(bandRect, TBrush(kBandGrau));
+    if (b) {
+        Einzeilig(dc, " " + std::string(b->Name), bandRect, DT_LEFT);
+    }
+    Einzeilig(dc, BereichsText(b, e, "  "), bandRect, DT_RIGHT);
+
+    dc.FillRect(K, TBrush(w.Layout.UnterlegungsGroessen.Farben[2]));
+    dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFussnote]);
+    const std::string rand = " " + Text(8370) + " ";
+    const TSize tr = dc.GetTextExtent(rand.c_str());
+    const int t = tr.cx, r = tr.cy;
+    const int x0 = K.left + 10;
+    auto zeile = [&](int nr, int x, const std::string& text) {
+        const int y = K.top + 5 + (nr - 1) * r;
+        Einzeilig(dc, text, TRect(x, y, K.right, y + r), DT_LEFT);
+    };
+    zeile(1, x0, rand);
+    zeile(2, x0 + t + 60, " " + Text(8371) + " ");
+    zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
+    if (b) {
+        const TKlima& k = b->Klima;
+        zeile(3, x0, " " + Text(8373) + " ");
+        zeile(3, x0 + t + 30, Klima(k.Theta_e_T, k.Phi_e_T));
+        zeile(3, x0 + 2 * t + 40, Klima(k.Theta_e_V, k.Phi_e_V));
+        zeile(4, x0, " " + Text(8374) + " ");
+        zeile(4, x0 + t + 30, Klima(k.Theta_i_T, k.Phi_i_T));
+        zeile(4, x0 + 2 * t + 40, Klima(k.Theta_i_V, k.Phi_i_V));
+        zeile(5, x0, " " + Text(8375) + " ");
+        zeile(5, x0 + t + 40, " " + Format("%1.0lf", k.t_T) + " " + Text(8376) + " ");
+        zeile(5, x0 + 2 * t + 50, " " + Format("%1.0lf", k.t_V) + " " + Text(8376) + " ");
+    }
+    TBauteilGlaser& glaser = *w.Dokumentzustand<TVergleichZustand>().Glaser;
+    const int y6 = K.top + 5 + 5 * r + 5;
+    glaser.IndexMitReturn(dc, x0, y6, (" " + Text(8100) + " W").c_str(), "T", 1, 1);
+    if (e) {
+        char wert[64];
+        dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
+        DOR_odiruzi(wert, "%5.3lf", e->Diffusion.m_W_T);
+        Einzeilig(dc, " " + std::string(wert) + Ansi(" kg/m² "),
+                  TRect(x0 + 50, y6, A.right - 140, y6 + v), DT_RIGHT);
+    }
+    glaser.IndexMitReturn(dc, x0, y6 + v, (" " + Text(8101) + " W").c_str(), "V", 1, 1);
+    if (e) {
+        char wert[64];
+        dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
+        DOR_odiruzi(wert, "%5.3lf", e->Diffusion.m_V);
+        Einzeilig(dc, " " + std::string(wert) + Ansi(" kg/m²     "),
+                  TRect(x0 + 50, y6 + v, A.right - 10, y6 + 2 * v), DT_RIGHT);
+    }
+    if (e) {
+        GlaserDiagramm(w, dc, b, e, D, schwarz);
+    }
+    dc.SelectObject(schwarz);
+    Umriss(dc, A);
+    Linie(dc, K.left, K.top, K.left, K.bottom);
+    Linie(dc, K.left, K.bottom, K.right, K.bottom);
+    Linie(dc, K.right, K.bottom, K.right, K.top);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+void GlaserBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBauteil* e1, TRBauteil* b2,
+                 TEinfachBauteil* e2, int zeichnen) {
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    dc.SetBkMode(TRANSPARENT);
+    const int nmax = std::max(Schichtanzahl(e1), Schichtanzahl(e2));
+    const int c = Texthoehe(dc, " String ");
+    const TBlock& blk = w.AktuellerBlock;
+    const int H = w.TextHoehe;
+    const int L = blk.Links;
+    const int oben = blk.Oben + Ganz(0.02 * H);
+    TRect A(L, oben, L + Ganz(0.5 * (blk.Rechts - blk.Links)), oben + Ganz(0.5 * H) + nmax * c);
+    const bool z = zeichnen == 1;
+    GlaserGrafik(w, dc, b1, e1, A, z);
+    const int unten = w.AktuellerBlock.Unten;
+    TRect A2(A.right, A.top, blk.Rechts, A.bottom);
+    GlaserGrafik(w, dc, b2, e2, A2, z);
+    BlockEnde(w, std::max(unten, w.AktuellerBlock.Unten));
+    if (!z) {
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        return;
+    }
+    // The legend below the boundary-condition boxes.
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    const int h = Texthoehe(dc, " " + Text(8368) + " ");
+    const int basis = A.bottom + kKastenhoehe + 10;
+    const TBtGrafikGroessen& g = w.Layout.GrafikGroessen;
+    dc.SelectObject(g.StiftSattdampf);
+    dc.MoveTo(L, basis + Ganz(0.5 * h));
+    DrawLineToXY(dc, L + 60, basis + Ganz(0.5 * h), 10);
+    dc.SetTextColor(g.SattdampfFarbe);
+    dc.TextOut(L + 70, basis, (" a - " + Text(8369) + " ").c_str());
+    dc.SelectObject(g.StiftDampf);
+    dc.MoveTo(L, basis + Ganz(1.5 * h));
+    DrawLineToXY(dc, L + 60, basis + Ganz(1.5 * h), 10);
+    dc.SetTextColor(g.DampfdruckFarbe);
+    dc.TextOut(L + 70, basis + h, (" b - " + Text(8368) + " ").c_str());
+    dc.SetTextColor(TColor::Black);
+    dc.SelectObject(TPen(TColor::Black, 1));
+}
+
+} // namespace
+
+// ---- Axis divisions ----------------------------------------------------------------------
+
+void DickenachseTeilen(double L, int& anzahl, double& intervall) {
+    anzahl = 0;
+    intervall = 0;
+    if (!(L > 0) || !std::isfinite(L)) {
+        return;
+    }
+    int e = 0;
+    const bool geteilt = L > 100;
+    if (geteilt) {
+        while (L >= 1000 && e < kHoechstSchritte) {
+            L /= 10;
+            ++e;
+        }
+    } else {
+        while (L <= 100 && e < kHoechstSchritte) {
+            L *= 10;
+            ++e;
+        }
+    }
+    const int u = L <= 250 ? 10 : L <= 500 ? 20 : L <= 750 ? 30 : 40;
+    anzahl = int(L) / u;
+    intervall = geteilt ? u * std::pow(10.0, e) : u / std::pow(10.0, e);
+}
+
+void SdAchseTeilen(double X, int& anzahl, double& intervall) {
+    anzahl = 0;
+    intervall = 0;
+    if (!(X > 0) || !std::isfinite(X)) {
+        return;
+    }
+    int e = 0;
+    const bool geteilt = X > 10;
+    if (geteilt) {
+        while (X >= 100 && e < kHoechstSchritte) {
+            X /= 10;
+            ++e;
+        }
+    } else {
+        while (X <= 10 && e < kHoechstSchritte) {
+            X *= 10;
+            ++e;
+        }
+    }
+    const int u = X <= 25 ? 1 : X <= 50 ? 2 : X <= 75 ? 3 : 4;
+    anzahl = int(X) / u;
+    intervall = geteilt ? u * std::pow(10.0, e) : u / std::pow(10.0, e);
+}
+
+bool StarkBelueftet(const TSchicht& s) {
+    return s.Schluessel.Datenbank == 0 && s.Schluessel.Gruppe == 9 && s.Schluessel.Nummer == 3;
+}
+
+TVergleichZustand::TVergleichZustand() = default;
+TVergleichZustand::~TVergleichZustand() = default;
+
+// ---- Page drivers ------------------------------------------------------------------------
+
+namespace {
+TVergleichZustand& Zustand(TDatenWindow& w) {
+    TVergleichZustand& z = w.Dokumentzustand<TVergleichZustand>();
+    if (!z.Glaser) {
+        z.Glaser = std::make_unique<TBauteilGlaser>(
+            &w.Layout.GrafikGroessen, &w.Layout.TextGroessen, &w.Layout.UnterlegungsGroessen);
+    }
+    return z;
+}
+} // namespace
+
+void TemperaturVergleichSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
+    Zustand(w);
+    const bool einBauteil = w.Ausgabeart == 12;
+    Kopfbloecke(w, dc, zeichnen, einBauteil ? 8362 : 8361);
+    auto block = [&](TDC& d, TRBauteil* b1, TEinfachBauteil* e1, TRBauteil* b2, TEinfachBauteil* e2,
+                     int z) { TemperaturverlaufBlock(w, d, b1, e1, b2, e2, z); };
+    TRBauteil* b = ErstesBauteil(w);
+    if (einBauteil) {
+        const int n = Bereichsanzahl(b);
+        for (int k = 0; k + 1 < n; k += 2) {
+            w.BlockAusgeben(dc, b, b->Flaechenanteile[k], b, b->Flaechenanteile[k + 1], 0, n, 0,
+                            zeichnen, block);
+        }
+        if (n % 2 == 1) {
+            w.BlockAusgeben(dc, b, b->Flaechenanteile[n - 1], static_cast<TRBauteil*>(nullptr),
+                            static_cast<TEinfachBauteil*>(nullptr), 0, n, 0, zeichnen, block);
+        }
+    } else if (b && w.VergleichBereich1) {
+        w.BlockAusgeben(dc, b, w.VergleichBereich1, w.VergleichBauteil2,
+                        w.VergleichBauteil2 ? w.VergleichBereich2 : nullptr, 0, 1, 0, zeichnen,
+                        block);
+    }
+    w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
+}
+
+void GlaserVergleichSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
+    Zustand(w);
+    Kopfbloecke(w, dc, zeichnen, 8363);
+    TRBauteil* b1 = ErstesBauteil(w);
+    // Both components and sections are needed; a pair that left the project is not drawn.
+    if (b1 && w.VergleichBereich1 && w.VergleichBauteil2 && w.VergleichBereich2) {
+        w.BlockAusgeben(dc, b1, w.VergleichBereich1, w.VergleichBauteil2, w.VergleichBereich2, 0, 1,
+                        0, zeichnen,
+                        [&](TDC& d, TRBauteil* a, TEinfachBauteil* e, TRBauteil* b,
+                            TEinfachBauteil* f, int z) { GlaserBlock(w, d, a, e, b, f, z); });
+    }
+    w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
+}
