@@ -714,6 +714,9 @@ const TStringEintrag kTexte[] = {
     {8374, "Innenklima"},
     {8375, "Dauer"},
     {8376, "Stunden"},
+    // Signature block of the KfW confirmation
+    {8269, "Name, Anschrift und Funktion des Aufstellers"},
+    {8270, "Datum und Unterschrift, ggf. Stempel / Firmenzeichen"},
 };
 
 } // namespace

@@ -1,0 +1,207 @@
+#include "main/documents/certificates/blattraster.h"
+#include "main/documents/certificates/sommerschutz.h"
+#include "main/shell/shell_zustand.h"
+#include "model/gesamtprojekt.h"
+#include "model/projekt.h"
+#include "platform/kern/text.h"
+
+#include <string>
+
+using namespace blatt;
+
+namespace {
+
+// The variant at a position of the project's list; null when the list is shorter.
+TProjekt* VarianteAn(int position) {
+    if (!OffenesProjekt || !OffenesProjekt->Projekte || position < 0 ||
+        position >= OffenesProjekt->Projekte->GetItemsInContainer()) {
+        return nullptr;
+    }
+    return (*OffenesProjekt->Projekte)[position];
+}
+
+void Titel(TDatenWindow& w, TDC& dc, int z) {
+    dc.SelectObject(w.Gestaltung.Titel.Schrift);
+    const std::string t = T("\n KfW-CO2-Gebäudesanierungs-Programm, Maßnahme-Paket 4\n ");
+    w.TitelBlockZeichnen(dc, t.c_str(), z);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+const char* kStrich12 = " --            ";
+const char* kStrich7 = " --       ";
+
+// The table of one state: s 0 before, 1 after the modernisation.
+void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
+    Raster(w, dc, s == 0 ? 16 : 15);
+    if (z != 1 || !w.AufAktuellerSeite() || !OffenesProjekt) {
+        return;
+    }
+    const TGesamtProjekt& g = *OffenesProjekt;
+    const TFont fett = Schmal(18, 700), normal = Schmal(18, 400);
+    if (s == 0) {
+        Projektkasten(w, dc, true);
+    }
+    const int r = s == 0 ? 3 : 2;
+    TProjekt* v = VarianteAn(g.KfWVariante[s]);
+    const double ve = v ? v->V_e : 0;
+    // The annual heating demand of the variant's balance, as the KfW computation takes it.
+    int spalte = v ? v->Jahresspalte : 12;
+    if (spalte != 12 && spalte != 13) {
+        spalte = 12;
+    }
+    const double qh = v ? v->Q_h[spalte] : 0;
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 8, r, kLinks, 1,
+          s == 0 ? " Vor der Modernisierung " : " Nach der Modernisierung ");
+    dc.SelectObject(normal);
+    Zelle(w, dc, 0, 8, r + 1, kLinks, 1, " ");
+    Zelle(w, dc, 0, 4, r + 2, kLinks, 1, "%s", T(" Ve beheiztes Gebäudevolumen ").c_str());
+    Zelle(w, dc, 4, 5, r + 2, kRechts, 0, "%3.2lf", ve);
+    Zelle(w, dc, 5, 8, r + 2, kLinks, 0, "%s", T(" m³ ").c_str());
+    Zelle(w, dc, 0, 4, r + 3, kLinks, 1, "%s", T(" AN = 0,32 * Ve Gebäudenutzfläche ").c_str());
+    Zelle(w, dc, 4, 5, r + 3, kRechts, 0, "%3.2lf", 0.32 * ve);
+    Zelle(w, dc, 5, 8, r + 3, kLinks, 0, "%s", T(" m² ").c_str());
+    Zelle(w, dc, 0, 4, r + 4, kLinks, 1, "%s",
+          T(" Qh (nach EnEV berechneter) Jahresheizwärmebedarf ").c_str());
+    Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "%3.2lf", qh);
+    Zelle(w, dc, 5, 8, r + 4, kLinks, 0, " kWh/a ");
+    Zelle(w, dc, 0, 8, r + 5, kLinks, 1, " ");
+    Zelle(w, dc, 0, 4, r + 6, kLinks, 1, "%s", T(" Energieträger/Heizungssystem ").c_str());
+    Zelle(w, dc, 4, 5, r + 6, kZentriert, 1, " Faktor f ");
+    Zelle(w, dc, 5, 6, r + 6, kLinks, 1, " Deckungsanteil ");
+    Zelle(w, dc, 6, 8, r + 6, kLinks, 1, "%s", T(" Emission kg CO2/m² ").c_str());
+    for (int j = 0; j < 3; ++j) {
+        const int zeile = r + 7 + j;
+        Zelle(w, dc, 0, 4, zeile, kLinks, 1, "%s%s", " ", g.KfWEnergietraegerName[s][j]);
+        if (j > 0 && g.KfWEnergietraeger[s][j] < 0) {
+            Zelle(w, dc, 4, 5, zeile, kRechts, 0, "%s", kStrich12);
+            Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%s", kStrich7);
+            Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%s", kStrich7);
+        } else {
+            Zelle(w, dc, 4, 5, zeile, kRechts, 0, "%3.2lf%s", g.KfWFaktor_f[s][j], "            ");
+            Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%2.1lf%s", g.KfWDeckungsanteil[s][j],
+                  " %       ");
+            Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%2.1lf%s", g.KfWCO2[s][j], "       ");
+        }
+        Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
+    }
+    auto ohne = [&](int zeile) {
+        Zelle(w, dc, 0, 4, zeile, kLinks, 0, "%s", kStrich12);
+        for (int c = 4; c < 7; ++c) {
+            Zelle(w, dc, c, c + 1, zeile, kRechts, 0, "%s", kStrich7);
+        }
+        Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
+    };
+    if (g.KfWSolarkollektor[s]) {
+        Zelle(w, dc, 0, 4, r + 10, kLinks, 1, " Pauschal Solarkollektor ");
+        Zelle(w, dc, 4, 5, r + 10, kRechts, 0, "%s", kStrich12);
+        Zelle(w, dc, 5, 6, r + 10, kRechts, 0, "%s", kStrich7);
+        Zelle(w, dc, 6, 7, r + 10, kRechts, 0, "%2.1lf%s", -3.0, "       ");
+        Zelle(w, dc, 7, 8, r + 10, kRechts, 0, " ");
+    } else {
+        ohne(r + 10);
+    }
+    if (g.KfWPhotovoltaik[s]) {
+        Zelle(w, dc, 0, 4, r + 11, kLinks, 1, "%s%3.2lf%s", " Pauschal Photovoltaikanlage (",
+              g.KfWPhotovoltaikLeistung[s], " kW peak)");
+        Zelle(w, dc, 4, 5, r + 11, kRechts, 0, "%s", kStrich12);
+        Zelle(w, dc, 5, 6, r + 11, kRechts, 0, "%s", kStrich7);
+        Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%2.1lf%s", g.KfWPhotovoltaikGutschrift[s],
+              "       ");
+        Zelle(w, dc, 7, 8, r + 11, kRechts, 0, " ");
+    } else {
+        ohne(r + 11);
+    }
+    Zelle(w, dc, 0, 4, r + 12, kLinks, 1, " Summe ");
+    Zelle(w, dc, 4, 5, r + 12, kRechts, 1, " ");
+    Zelle(w, dc, 5, 6, r + 12, kRechts, 1, "%2.1lf%s", 100.0, " %       ");
+    Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%2.1lf%s", g.KfWCO2[s][3], "       ");
+    Zelle(w, dc, 7, 8, r + 12, kRechts, 1, " ");
+    for (int y : {r + 2, r + 5, r + 7, r + 12}) {
+        Waagerecht(w, dc, y);
+    }
+    Rahmen(w, dc, r, r + 13);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+void Bemerkung(TDatenWindow& w, TDC& dc, int z, int s) {
+    const std::string text =
+        "\n" + std::string(OffenesProjekt ? OffenesProjekt->KfWBeschreibung[s] : "") + "\n";
+    w.TextBlockZeichnen(dc, text.c_str(), z);
+    dc.SetTextColor(TColor::Black);
+}
+
+void Bestaetigung(TDatenWindow& w, TDC& dc, int z) {
+    Raster(w, dc, 6);
+    if (z != 1 || !w.AufAktuellerSeite() || !OffenesProjekt) {
+        return;
+    }
+    dc.SelectObject(Schmal(18, 700));
+    Zelle(w, dc, 0, 8, 2, kLinks, 0, "%s", T(" Bestätigung ").c_str());
+    Zelle(w, dc, 0, 8, 4, kLinks, 0, "%s%2.1lf%s",
+          T(" Mit den Maßnahmen wird eine CO2-Einsparung von ").c_str(),
+          OffenesProjekt->KfWCO2Einsparung,
+          T(" kg pro m² Gebäudenutzfläche und Jahr erreicht.").c_str());
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
+    const std::string text =
+        T("\nBerechnungsgrundlagen\n"
+          "Die Berechnung der CO2-Emissionen erfolgt nach Anlage B des "
+          "KfW-CO2-Gebäudesanierungs-Programms. Der Jahresheizwärmebedarf wird nach EnEV "
+          "berechnet.\n"
+          "Die CO2-Emissionen E für ein System berechnen sich nach der Formel: E = Qh/AN * f "
+          "*Deckungsanteil. Die Summe der Systeme ergibt die Gesamt-CO2-Emission.\n"
+          "Bei Einsatz eines Solarkollektors zur Warmwasserbereitung kann die CO2-Emission "
+          "pauschal um 3 kg/m²a reduziert werden, bei einer Photovoltaik-Anlage um 400 kg "
+          "CO2/kW_peak pro Jahr.\n");
+    w.TextBlockZeichnen(dc, text.c_str(), z);
+    dc.SetTextColor(TColor::Black);
+}
+
+void Unterschriften(TDatenWindow& w, TDC& dc, int z) {
+    Raster(w, dc, 10);
+    if (z != 1 || !w.AufAktuellerSeite()) {
+        return;
+    }
+    char aufsteller[256] = {}, datum[256] = {};
+    LoadString(nullptr, 8269, aufsteller, int(sizeof aufsteller));
+    LoadString(nullptr, 8270, datum, int(sizeof datum));
+    dc.SelectObject(Schmal(16, 700));
+    Waagerecht(w, dc, 2);
+    Zelle(w, dc, 0, 3, 2, kLinks, 0, "%s%s", " ", aufsteller);
+    Zelle(w, dc, 3, 8, 2, kLinks, 0, "%s%s", " ", datum);
+    Waagerecht(w, dc, 3);
+    Zelle(w, dc, 0, 8, 3, kLinks, 0, " ");
+    dc.SelectObject(Schmal(16, 400));
+    const char* punkte = " . . . . . . . . . . . . . . . . . . . . . . . . . . . ";
+    Zelle(w, dc, 0, 3, 4, kLinks, 1, "%s%s", " ", Zeile(14));
+    Zelle(w, dc, 0, 3, 5, kLinks, 1, "%s%s", " ", Zeile(15));
+    Zelle(w, dc, 0, 3, 6, kLinks, 1, "%s%s", " ", Zeile(16));
+    Zelle(w, dc, 0, 3, 7, kLinks, 1, "%s%s%s%s", " ", Zeile(17), " ", Zeile(18));
+    Zelle(w, dc, 0, 3, 8, kLinks, 1, "%s%s%s%s", " Tel. ", Zeile(19), "  Fax ", Zeile(20));
+    for (int zeile = 4; zeile <= 8; ++zeile) {
+        Zelle(w, dc, 3, 8, zeile, kLinks, 1, "%s", punkte);
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+} // namespace
+
+void KfWCO2Seiten(TDatenWindow& w, TDC& dc, int zeichnen) {
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Titel(w, d, z); });
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Zustand(w, d, z, 0); });
+    const bool vorher = OffenesProjekt && OffenesProjekt->KfWBeschreibung[0][0];
+    const bool nachher = OffenesProjekt && OffenesProjekt->KfWBeschreibung[1][0];
+    if (vorher) {
+        w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Bemerkung(w, d, z, 0); });
+    }
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Zustand(w, d, z, 1); });
+    if (nachher) {
+        w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Bemerkung(w, d, z, 1); });
+    }
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Bestaetigung(w, d, z); });
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Berechnungsgrundlagen(w, d, z); });
+    w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Unterschriften(w, d, z); });
+}
