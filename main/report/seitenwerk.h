@@ -108,7 +108,7 @@ struct TDokumentzustand {
 enum : int { kLinks = 0, kRechts = 1, kZentriert = 2 };
 
 inline constexpr double kProzentZuRaster = 0.1945945945945946; // 36/37 of the width, in units of 5
-inline constexpr int kMaxSpalten = 19;
+inline constexpr int kMaxSpalten = 20; // the certificate forms divide the width in 20
 inline constexpr int kMaxZellzeilen = 100;
 inline constexpr int kMaxZeilenlinien = 200;
 
@@ -309,12 +309,12 @@ public:
     TWachsendesFeld<TBlockSeiteStruct> Seitentabelle;
 
     // Table state of the block routines.
-    char Zellentexte[20][2048] = {};
+    char Zellentexte[kMaxSpalten + 1][2048] = {};
     int Spalten[60] = {};
     int Zeilen[kMaxZeilenlinien + 1] = {};
     double Spaltenbreiten[60] = {};
-    TRect Zellen[kMaxZellzeilen][20];
-    TRect Kopfzellen[kMaxZellzeilen][20];
+    TRect Zellen[kMaxZellzeilen][kMaxSpalten + 1];
+    TRect Kopfzellen[kMaxZellzeilen][kMaxSpalten + 1];
     int ZeilenAnzahl = 0;
     int SpaltenAnzahl = 0;
     TRect Ziehzonen[5][21];

@@ -714,7 +714,104 @@ const TStringEintrag kTexte[] = {
     {8374, "Innenklima"},
     {8375, "Dauer"},
     {8376, "Stunden"},
-    // Signature block of the KfW confirmation
+    // The certificate after § 13
+    {7868, "Anlagenaufwandszahl"},
+    {7871, "Gebäudenutzfläche"},
+    {7872, "Energiebedarf"},
+    {8211, "Energiebedarfsausweis nach § 13 Energieeinsparverordnung"},
+    {8212, "Wärmebedarfsausweis nach § 13 Energieeinsparverordnung"},
+    {8213, "Objektbeschreibung"},
+    {8214, "Gebäude / -teil"},
+    {8215, "Nutzungsart"},
+    {8216, "Wohngebäude"},
+    {8217, "Büro- und Verwaltungsgebäude"},
+    {8218, "PLZ, Ort"},
+    {8219, "Straße, Haus-Nr."},
+    {8220, "Baujahr"},
+    {8221, "Jahr der baulichen Änderung"},
+    {8222, "Geometrische Angaben"},
+    {8223, "Bei Wohngebäuden"},
+    {8224, "Wärmeübertragende Umfassungsfläche"},
+    {8225, "Beheiztes Gebäudevolumen"},
+    {8226, "Verhältnis"},
+    {8227, "Wohnfläche (Angabe freigestellt)"},
+    {8228, "Beheizung und Warmwasserbereitung"},
+    {8229, "Art der Beheizung"},
+    {8230, "Art der Warmwasserbereitung"},
+    {8231, "Art der Nutzung erneuerbarer Energien"},
+    {8232, "Anteil erneuerbarer Energien"},
+    {8233, "am Heizwärmebedarf"},
+    {8234, "Jahres-Primärenergiebedarf"},
+    {8235, "Zulässiger Höchstwert"},
+    {8236, "Berechneter Wert"},
+    {8237, "keine Anforderung"},
+    {8238, "Endenergiebedarf nach eingesetzten Energieträgern"},
+    {8239, "Energieträger"},
+    {8240, "Energiebedarf (absolut)"},
+    {8241, "Endenergiebedarf bezogen auf"},
+    {8242, "Nichtwohngebäude"},
+    {8243, "das beheizte Gebäudevolumen"},
+    {8244, "die Gebäudenutzfläche"},
+    {8245, "die Wohnfläche (Angabe freigestellt)"},
+    {8246, "Hinweis"},
+    {8247, "Weitere energiebezogene Merkmale"},
+    {8248, "Transmissionswärmeverlust"},
+    {8249, "Anlagentechnik"},
+    {8250, "Berechnungsblätter sind beigefügt"},
+    {8251, "Die Wärmeabgabe der Wärme- und Warmwasserverteilungsleitungen wurde nach Anhang 5 EnEV "
+           "begrenzt."},
+    {8252, "Berücksichtigung von Wärmebrücken"},
+    {8253, "pauschal mit 0,10 W/(m²K)"},
+    {8254, "pauschal mit 0,05 W/(m²K) bei Verwendung von"},
+    {8255, "Planungsbeispielen nach DIN 4108:1998-08 Bbl. 2"},
+    {8256, "mit differenziertem Nachweis"},
+    {8257, "Berechnungen sind beigefügt"},
+    {8258, "Dichtheit und Lüftung"},
+    {8259, "ohne Nachweis"},
+    {8260, "mit Nachweis nach Anhang 4 Nr. 2 EnEV"},
+    {8261, "Messprotokoll ist beigefügt"},
+    {8262, "Mindestluftwechsel erfolgt durch"},
+    {8263, "Fensterlüftung"},
+    {8264, "mechanische Lüftung"},
+    {8265, "andere Lüftungsart"},
+    {8266, "Einzelnachweise, Ausnahmen und Befreiungen"},
+    {8267, "Nachweise sind beigefügt"},
+    {8268, "Bescheide sind beigefügt"},
+    {8271, "-Die angegebenen Werte des Jahres-Primärenergiebedarfs und des Endenergiebedarfs sind "
+           "vornehmlich für die überschlägig vergleichende Beurteilung von Gebäuden und "
+           "Gebäudeentwürfen vorgesehen. Sie wurden auf der Grundlage von Planunterlagen ermittelt. "
+           "Sie erlauben nur bedingt Rückschlüsse auf den tatsächlichen Energieverbrauch, weil der "
+           "Berechnung dieser Werte auch normierte Randbedingungen etwa hinsichtlich des Klimas, der "
+           "Heizdauer, der Innentemperaturen, des Luftwechsels, der solaren und internen "
+           "Wärmegewinne und des Warmwasserbedarfs zugrunde liegen. Die normierten Randbedingungen "
+           "sind für die Anlagentechnik in DIN V 4701-10: 2001-02 Nr.5 und im übrigen in DIN V "
+           "4108-6: 2000-11 Anhang D festgelegt. Die Angaben beziehen sich auf Gebäude und sind nur "
+           "bedingt auf einzelne Wohnungen oder Gebäudeteile übertragbar."},
+    {8272, "-Dieses Gebäude wird zu mindestens 80 vom Hundert durch ein elektrisches "
+           "Speicherheizsystem beheizt. Bei der Berechnung des Jahres-Primärenergiebedarfs darf der "
+           "Primärenergiefaktor für Heizung und Lüftung und ggf. Warmwasserbereitung nach Anhang 1 "
+           "Nr. 2.1.2 EnEV abweichend von DIN V 4701-10:2001-02 mit 2,0 angesetzt werden. Aus "
+           "diesem Grunde darf der vorstehende, nach DIB V 4701-10:2001-02 mit einem "
+           "Primärenergiefaktor 3,0 berechnete Wert den angegebenen zulässigen Höchstwert "
+           "übersteigen. Der mit dem Primärenergiefaktor 2,0 berechnete Wert beträgt %3.2lf "
+           "kWh/(m²a)."},
+    {8273, "-Da dieses Gebäude eine monolithische Außenwandkonstruktion hat und mit einem "
+           "Niedertemperaturkessel ausgestattet ist, dessen Systemtemperatur 55/45 °C überschreitet, "
+           "wurde der für dieses Gebäude zulässige Höchstwert des Jahres-Primärenergiebedarfs nach "
+           "Anhang 1 Nr. 2.1.3 EnEV um drei vom Hundert höher angesetzt."},
+    {8274, "-Der Jahres-Primärenergiebedarfs und die Anlagenaufwandszahl ist für dieses Gebäude auf "
+           "Grund von §3 Absatz 3 EnEV nicht begrenzt."},
+    {8275, "-Dieser Energiebedarfsausweis wurde aufgestellt, um anlässlich einer baulichen Änderung "
+           "des Gebäudes nachzuweisen, dass der für ein gleichartiges neu zu errichtendes Gebäude "
+           "zulässige Höchstwert um nicht mehr als 40 vom Hundert überschritten wird."},
+    {8276, "Die Angaben des Transmissionswärmeverlusts sind vornehmlich zur überschlägig "
+           "vergleichenden Beurteilung von Gebäuden und Gebäudeentwürfen vorgesehen. Sie wurden auf "
+           "der Grundlage von Planunterlagen ermittelt. Sie erlauben nur bedingt Rückschlüsse auf den "
+           "tatsächlichen Energieverbrauch, weil sich die Randbedingungen weitgehend auf normierte "
+           "Werte stützen, das Klima und die Nutzung nicht einbezogen sind und die Einflüsse von "
+           "Lüftung, solaren und internen Gewinnen sowie die gesamte Anlagentechnik nicht Gegenstand "
+           "der Berechnungen sind. "},
+    // Signature block of the certificate and the KfW confirmation
     {8269, "Name, Anschrift und Funktion des Aufstellers"},
     {8270, "Datum und Unterschrift, ggf. Stempel / Firmenzeichen"},
 };

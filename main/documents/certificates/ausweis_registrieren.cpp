@@ -1,3 +1,7 @@
+#include "main/documents/certificates/energieausweis.h"
 #include "main/documents/dokumente.h"
+#include "main/report/datenwindow.h"
 
-void AusweisTreiberRegistrieren() {}
+void AusweisTreiberRegistrieren() {
+    SeitentreiberSetzen(TSeitentreiber::Energieausweis, &EnergiebedarfsausweisSeiten);
+}

@@ -10,26 +10,27 @@ TFont Schmal(int hoehe, int gewicht) {
     return TFont("Arial Narrow", hoehe, 0, 0, 0, gewicht, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0, 1);
 }
 
-void Raster(TDatenWindow& w, TDC& dc, int zeilen) {
+void Raster(TDatenWindow& w, TDC& dc, int zeilen, int spalten) {
     w.Spaltenbreiten[0] = 0;
-    for (int i = 1; i <= 8; ++i) {
-        w.Spaltenbreiten[i] = w.TextBreite * kProzentZuRaster * 0.125;
+    for (int i = 1; i <= spalten; ++i) {
+        w.Spaltenbreiten[i] = w.TextBreite * kProzentZuRaster / spalten;
     }
     w.ZeilenAnzahl = zeilen;
-    w.SpaltenAnzahl = 8;
+    w.SpaltenAnzahl = spalten;
     w.AktuellerBlock.InnenOben = w.AktuellerBlock.Oben;
-    w.TabellenRaster(dc, zeilen, 8, 0);
+    w.TabellenRaster(dc, zeilen, spalten, 0);
 }
 
 void Waagerecht(TDatenWindow& w, TDC& dc, int r) {
     dc.MoveTo(w.Spalten[0], w.Zeilen[r]);
-    dc.LineTo(w.Spalten[8], w.Zeilen[r]);
+    dc.LineTo(w.Spalten[w.SpaltenAnzahl], w.Zeilen[r]);
 }
 
 void Rahmen(TDatenWindow& w, TDC& dc, int r1, int r2) {
+    const int rechts = w.Spalten[w.SpaltenAnzahl];
     dc.MoveTo(w.Spalten[0], w.Zeilen[r1]);
-    dc.LineTo(w.Spalten[8], w.Zeilen[r1]);
-    dc.LineTo(w.Spalten[8], w.Zeilen[r2]);
+    dc.LineTo(rechts, w.Zeilen[r1]);
+    dc.LineTo(rechts, w.Zeilen[r2]);
     dc.LineTo(w.Spalten[0], w.Zeilen[r2]);
     dc.LineTo(w.Spalten[0], w.Zeilen[r1]);
 }

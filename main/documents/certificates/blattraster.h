@@ -13,8 +13,9 @@ namespace blatt {
 // "Arial Narrow", cell height h, normal (400) or bold (700).
 TFont Schmal(int hoehe, int gewicht);
 
-// Sets up the 8-column grid with `zeilen` rows and no grid lines; the block's height follows.
-void Raster(TDatenWindow& w, TDC& dc, int zeilen);
+// Sets up a grid of `spalten` equal columns (8 on the sheets, 20 on the certificate) with
+// `zeilen` rows and no grid lines; the block's height follows.
+void Raster(TDatenWindow& w, TDC& dc, int zeilen, int spalten = 8);
 
 // One cell from column c1 to c2 in row `zeile`: the formatted text, on one line, vertically
 // centred, aligned kLinks, kRechts or kZentriert, on the cell colour when shaded.
@@ -22,7 +23,7 @@ template <class... A>
 void Zelle(TDatenWindow& w, TDC& dc, int c1, int c2, int zeile, int ausrichtung, int unterlegt,
            const char* format, A... werte);
 
-// Lines between grid points: horizontal across the table (X0 .. X8) at row line r, a
+// Lines between grid points: horizontal across the table (X0 .. Xn) at row line r, a
 // rectangle from row line r1 to r2, a vertical line at column c from row line r1 to r2.
 void Waagerecht(TDatenWindow& w, TDC& dc, int r);
 void Rahmen(TDatenWindow& w, TDC& dc, int r1, int r2);

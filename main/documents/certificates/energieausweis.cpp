@@ -1,0 +1,456 @@
+// The certificate after § 13 of the regulation: the two pages of the energy demand certificate
+// with the notes between them and the KfW confirmation after them, or, for buildings with low
+// inside temperatures, the two pages of the heat demand certificate. The pages are forms on a
+// grid of 20 equal columns; they print the variant's stored results and the certificate data.
+#include "main/documents/certificates/energieausweis.h"
+
+#include "main/documents/certificates/blattraster.h"
+#include "main/shell/shell_zustand.h"
+#include "model/gesamtprojekt.h"
+#include "model/projekt.h"
+#include "platform/kern/text.h"
+
+#include <string>
+
+using namespace blatt;
+
+namespace {
+
+TProjekt* Variante() {
+    return OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
+}
+
+std::string S(UINT id) {
+    char t[2048] = {};
+    LoadString(nullptr, id, t, int(sizeof t));
+    return t;
+}
+
+// The element of a result pair that the variant's balance selects.
+int Index(const TProjekt& v) {
+    return v.Verfahrensindex == 1 ? 1 : 0;
+}
+
+// A check box in the cell that starts at column border c and row line r; ticked with a cross.
+void Kasten(TDatenWindow& w, TDC& dc, int c, int r, bool haken) {
+    const int x = w.Spalten[c], y = w.Zeilen[r];
+    dc.MoveTo(x + 5, y + 5);
+    dc.LineTo(x + 15, y + 5);
+    dc.LineTo(x + 15, y + 15);
+    dc.LineTo(x + 5, y + 15);
+    dc.LineTo(x + 5, y + 5);
+    if (haken) {
+        dc.MoveTo(x + 3, y + 3);
+        dc.LineTo(x + 17, y + 17);
+        dc.MoveTo(x + 3, y + 17);
+        dc.LineTo(x + 17, y + 3);
+    }
+}
+
+// A box with its label, which begins with ten (or eleven) blanks so that it stands right of
+// the box.
+void Feld(TDatenWindow& w, TDC& dc, int c1, int c2, int r, const std::string& text, bool haken,
+          int leer = 10) {
+    Zelle(w, dc, c1, c2, r, kLinks, 0, "%s%s", std::string(std::size_t(leer), ' ').c_str(),
+          text.c_str());
+    Kasten(w, dc, c1, r, haken);
+}
+
+const std::string kLeer10(10, ' ');
+
+// The volume with two decimals, or without any above 9999.9.
+std::string Volumen(double ve, const char* einheit) {
+    char t[64];
+    DOR_odiruzi(t, ve > 9999.9 ? "%s%1.0lf%s" : "%s%3.2lf%s", " ", ve, einheit);
+    return t;
+}
+
+std::string Verhaeltnis(double a, double ve) {
+    if (!(ve > 0)) {
+        return " - ";
+    }
+    char t[64];
+    DOR_odiruzi(t, "%s%3.2lf%s", " ", a / ve, " 1/m ");
+    return t;
+}
+
+void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TProjekt& v, bool waerme, const TFont& fett,
+                        const TFont& normal) {
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", " I. ", S(8213).c_str());
+    dc.SelectObject(normal);
+    Zelle(w, dc, 0, 3, 3, kLinks, 0, "%s%s", " ", S(8214).c_str());
+    Zelle(w, dc, 3, 9, 3, kLinks, 1, "%s", Zeile(2));
+    Zelle(w, dc, 9, 12, 3, kLinks, 0, "%s%s", "      ", S(8215).c_str());
+    std::string nutzung = v.Projekttext;
+    if (!waerme && v.Nutzung == 0) {
+        nutzung = S(8216);
+    } else if (!waerme && v.Nutzung == 1) {
+        nutzung = S(8217);
+    }
+    Zelle(w, dc, 12, 20, 3, kLinks, 1, "%s%s", " ", nutzung.c_str());
+    Zelle(w, dc, 0, 3, 5, kLinks, 0, "%s%s", " ", S(8218).c_str());
+    Zelle(w, dc, 3, 9, 5, kLinks, 1, "%s%s%s%s", " ", Zeile(4), " ", Zeile(5));
+    Zelle(w, dc, 9, 12, 5, kLinks, 0, "%s%s", "      ", S(8219).c_str());
+    Zelle(w, dc, 12, 20, 5, kLinks, 1, "%s%s", " ", Zeile(3));
+    Zelle(w, dc, 0, 3, 7, kLinks, 0, "%s%s", " ", S(8220).c_str());
+    Zelle(w, dc, 3, 9, 7, kLinks, 1, "%s%s", " ", Zeile(21));
+    Zelle(w, dc, 9, 14, 7, kLinks, 0, "%s%s", "      ", S(8221).c_str());
+    Zelle(w, dc, 14, 20, 7, kLinks, 1, "%s%s", " ", Zeile(23));
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 10, kLinks, 0, "%s%s", " ", S(8222).c_str());
+    Waagerecht(w, dc, 11);
+}
+
+// Rows of the individual proofs, exceptions and exemptions and of the issuer, from row r0 (38
+// on page 2 of the energy certificate, 4 on page 2 of the heat demand certificate).
+void EinzelnachweiseUndAussteller(TDatenWindow& w, TDC& dc, const TProjekt& v, int r0,
+                                  const TFont& fett, const TFont& normal) {
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, r0, kLinks, 0, "%s%s", " ", S(8266).c_str());
+    Waagerecht(w, dc, r0 + 1);
+    dc.SelectObject(normal);
+    Feld(w, dc, 0, 7, r0 + 1, T("Einzelnachweise nach § 15 (3) "), v.AusweisEinzelnachweis != 0);
+    Feld(w, dc, 7, 14, r0 + 1, T("eine Ausnahme nach § 16 EnEV "), v.AusweisAusnahme != 0);
+    Feld(w, dc, 14, 20, r0 + 1, T("eine Befreiung nach § 17 EnEV "), v.AusweisBefreiung != 0);
+    Zelle(w, dc, 0, 7, r0 + 2, kLinks, 0, "%s%s", kLeer10.c_str(),
+          T("EnEV wurden geführt für ").c_str());
+    Zelle(w, dc, 7, 14, r0 + 2, kLinks, 0, "%s%s", kLeer10.c_str(),
+          "wurde zugelassen. Sie betrifft ");
+    Zelle(w, dc, 14, 20, r0 + 2, kLinks, 0, "%s%s", kLeer10.c_str(), "wurde erteilt. Sie umfasst ");
+    for (int i = 0; i < 3; ++i) {
+        Zelle(w, dc, 1, 7, r0 + 3 + i, kLinks, 1, "%s%s", " ", v.AusweisEinzelnachweisText[i]);
+        Zelle(w, dc, 8, 14, r0 + 3 + i, kLinks, 1, "%s%s", " ", v.AusweisAusnahmeText[i]);
+        Zelle(w, dc, 15, 20, r0 + 3 + i, kLinks, 1, "%s%s", " ", v.AusweisBefreiungText[i]);
+    }
+    Feld(w, dc, 0, 7, r0 + 7, S(8267), v.AusweisEinzelnachweisBeigefuegt != 0);
+    Feld(w, dc, 12, 19, r0 + 7, S(8268),
+         v.AusweisAusnahmeBeigefuegt != 0 || v.AusweisBefreiungBeigefuegt != 0, 11);
+    dc.SelectObject(fett);
+    Waagerecht(w, dc, r0 + 9);
+    Zelle(w, dc, 0, 10, r0 + 9, kLinks, 0, "%s%s", " ", S(8269).c_str());
+    Zelle(w, dc, 10, 20, r0 + 9, kLinks, 0, "%s%s", " ", S(8270).c_str());
+    Waagerecht(w, dc, r0 + 10);
+    dc.SelectObject(normal);
+    const int r = r0 + 11;
+    Zelle(w, dc, 0, 10, r, kLinks, 0, "%s%s", " ", Zeile(14));
+    Zelle(w, dc, 0, 10, r + 1, kLinks, 0, "%s%s", " ", Zeile(15));
+    Zelle(w, dc, 0, 10, r + 2, kLinks, 0, "%s%s", " ", Zeile(16));
+    Zelle(w, dc, 0, 10, r + 3, kLinks, 0, "%s%s%s%s", " ", Zeile(17), " ", Zeile(18));
+    Zelle(w, dc, 0, 10, r + 4, kLinks, 0, "%s%s%s%s", " Tel. ", Zeile(19), "  Fax ", Zeile(20));
+    for (int i = 0; i < 5; ++i) {
+        Zelle(w, dc, 10, 20, r + i, kLinks, 1, "%s",
+              " . . . . . . . . . . . . . . . . . . . . . . . . . . . ");
+    }
+}
+
+// ---- Energy demand certificate ---------------------------------------------------------------
+
+void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
+    const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
+    const int i = Index(v);
+    const bool wohn = v.Nutzung == 0;
+    const double A = v.A_Fenster + v.A_Bauteile;
+    Objektbeschreibung(w, dc, v, false, fett, normal);
+    dc.SelectObject(normal);
+    Zelle(w, dc, 0, 10, 11, kLinks, 0, "%s", T(" Wärmeübertragende ").c_str());
+    Zelle(w, dc, 10, 20, 11, kLinks, 0, "%s%s%s", " ", S(8223).c_str(), ":");
+    Zelle(w, dc, 0, 5, 12, kLinks, 0, "%s%s%s", " ", S(8224).c_str(), " A: ");
+    Zelle(w, dc, 5, 9, 12, kZentriert, 1, "%s%3.2lf%s", " ", A, T(" m²").c_str());
+    Zelle(w, dc, 0, 5, 13, kLinks, 0, "%s%s%s", " ", S(8225).c_str(), " Ve: ");
+    Zelle(w, dc, 5, 9, 13, kZentriert, 1, "%s", Volumen(v.V_e, T(" m³ ").c_str()).c_str());
+    Zelle(w, dc, 10, 15, 13, kLinks, 0, "%s%s%s", " ", S(7871).c_str(), " AN: ");
+    if (wohn) {
+        Zelle(w, dc, 15, 20, 13, kZentriert, 1, "%s%3.2lf%s", " ", v.A_N, T(" m²").c_str());
+    } else {
+        Zelle(w, dc, 15, 20, 13, kZentriert, 1, "--");
+    }
+    Zelle(w, dc, 0, 5, 14, kLinks, 0, "%s%s%s", " ", S(8226).c_str(), " A/Ve: ");
+    Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", Verhaeltnis(A, v.V_e).c_str());
+    Zelle(w, dc, 10, 15, 14, kLinks, 0, "%s%s", " ", S(8227).c_str());
+    Zelle(w, dc, 15, 20, 14, kZentriert, 1, "--");
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 16, kLinks, 0, "%s%s", " ", S(8228).c_str());
+    Waagerecht(w, dc, 17);
+    dc.SelectObject(normal);
+    Zelle(w, dc, 0, 5, 18, kLinks, 0, "%s%s", " ", S(8229).c_str());
+    Zelle(w, dc, 5, 9, 18, kLinks, 1, "%s%s", " ", v.AusweisEnergietraeger);
+    Zelle(w, dc, 10, 15, 18, kLinks, 0, "%s%s", " ", S(8230).c_str());
+    Zelle(w, dc, 15, 20, 18, kLinks, 1, "%s%s", " ", v.AusweisWarmwasser);
+    Zelle(w, dc, 0, 5, 19, kLinks, 0, "%s%s", " ", S(8231).c_str());
+    Zelle(w, dc, 5, 9, 19, kLinks, 1, "%s%s", " ", v.AusweisErneuerbarText);
+    Zelle(w, dc, 10, 15, 19, kLinks, 0, "%s%s", " ", S(8232).c_str());
+    Zelle(w, dc, 15, 17, 19, kLinks, 1, "%s%3.2lf%s", " ", v.AusweisErneuerbarAnteil, " % ");
+    Zelle(w, dc, 17, 20, 19, kLinks, 0, "%s%s", " ", S(8233).c_str());
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 21, kZentriert, 1, "%s%s", "II. ", S(7872).c_str());
+    Zelle(w, dc, 0, 20, 23, kLinks, 0, "%s%s", " ", S(8234).c_str());
+    Zelle(w, dc, 0, 10, 25, kZentriert, 0, "%s", S(8235).c_str());
+    Zelle(w, dc, 10, 20, 25, kZentriert, 0, "%s", S(8236).c_str());
+    dc.SelectObject(normal);
+    const double zul = wohn ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max;
+    const std::string einheit = T(wohn ? " kWh/m²a" : " kWh/m³a");
+    if (zul < 0.001) {
+        Zelle(w, dc, 3, 8, 26, kZentriert, 1, "%s", S(8237).c_str());
+    } else {
+        Zelle(w, dc, 3, 8, 26, kZentriert, 1, "%3.2lf%s", zul, einheit.c_str());
+    }
+    const double berechnet = wohn ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i];
+    Zelle(w, dc, 13, 17, 26, kZentriert, 1, "%3.2lf%s", berechnet, einheit.c_str());
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 29, kLinks, 0, "%s%s", " ", S(8238).c_str());
+    Waagerecht(w, dc, 30);
+    dc.SelectObject(normal);
+    Zelle(w, dc, 10, 15, 30, kLinks, 0, "%s%s%s", " ", S(8239).c_str(), " 1 ");
+    Zelle(w, dc, 15, 20, 30, kLinks, 0, "%s%s%s", " ", S(8239).c_str(), " 2 ");
+    Zelle(w, dc, 4, 10, 31, kLinks, 0, "%s%s", " ", S(8240).c_str());
+    Zelle(w, dc, 10, 13, 31, kZentriert, 1, "%1.0lf", v.Q_P[i]);
+    Zelle(w, dc, 13, 15, 31, kLinks, 0, " kWh/a ");
+    Zelle(w, dc, 15, 18, 31, kRechts, 1, "");
+    Zelle(w, dc, 18, 20, 31, kLinks, 0, " kWh/a ");
+    dc.SelectObject(fett);
+    Zelle(w, dc, 4, 20, 32, kLinks, 0, "%s%s", " ", S(8241).c_str());
+    dc.SelectObject(normal);
+    auto bezug = [&](int r, const std::string& label, bool wert, double x, const char* einheit) {
+        Zelle(w, dc, 4, 10, r, kLinks, 0, "%s", label.c_str());
+        if (wert) {
+            Zelle(w, dc, 10, 13, r, kZentriert, 1, "%3.2lf", x);
+        } else {
+            Zelle(w, dc, 10, 13, r, kZentriert, 1, "--");
+        }
+        Zelle(w, dc, 13, 15, r, kLinks, 0, "%s", T(einheit).c_str());
+        Zelle(w, dc, 15, 18, r, kLinks, 1, "");
+        Zelle(w, dc, 18, 20, r, kLinks, 0, "%s", T(einheit).c_str());
+    };
+    Zelle(w, dc, 0, 4, 34, kLinks, 0, "%s%s", " ", S(8242).c_str());
+    bezug(34, " " + S(8243), !wohn, v.Q_P_Volumen[i], " kWh/(m³a) ");
+    bezug(36, " " + S(8244) + " AN ", wohn, v.Q_P_Flaeche[i], " kWh/(m²a) ");
+    Zelle(w, dc, 0, 20, 37, kLinks, 0, "%s%s", " ", S(8216).c_str());
+    bezug(38, " " + S(8245), false, 0, " kWh/(m²a) ");
+    // The angle that ties "Wohngebäude" to its two reference rows.
+    const int h = (w.Zeilen[38] - w.Zeilen[37]) / 2;
+    dc.MoveTo(w.Spalten[3] - 10, w.Zeilen[37] + h);
+    dc.LineTo(w.Spalten[4] - 10, w.Zeilen[38] + h);
+    dc.MoveTo(w.Spalten[3] - 10, w.Zeilen[37] + h);
+    dc.LineTo(w.Spalten[4] - 10, w.Zeilen[36] + h);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 42, kLinks, 0, "%s%s%s", " ", S(8246).c_str(), ": ");
+}
+
+void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
+    const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
+    const int i = Index(v);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", "III. ", S(8247).c_str());
+    Zelle(w, dc, 0, 20, 3, kLinks, 0, "%s%s", " ", S(8248).c_str());
+    Zelle(w, dc, 0, 10, 5, kZentriert, 0, "%s", S(8235).c_str());
+    Zelle(w, dc, 10, 20, 5, kZentriert, 0, "%s", S(8236).c_str());
+    dc.SelectObject(normal);
+    const std::string wm2k = T(" W/(m²K) ");
+    Zelle(w, dc, 3, 7, 6, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
+    Zelle(w, dc, 7, 9, 6, kLinks, 0, "%s", wm2k.c_str());
+    Zelle(w, dc, 13, 17, 6, kZentriert, 1, "%3.2lf", v.H_T_Strich[i]);
+    Zelle(w, dc, 17, 20, 6, kLinks, 0, "%s", wm2k.c_str());
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 8, kLinks, 0, "%s%s", " ", S(8249).c_str());
+    Waagerecht(w, dc, 9);
+    dc.SelectObject(normal);
+    Zelle(w, dc, 0, 5, 10, kLinks, 0, "%s%s%s", " ", S(7868).c_str(), " ep ");
+    Zelle(w, dc, 5, 8, 10, kZentriert, 1, "%3.2lf", v.e_P[i]);
+    Feld(w, dc, 12, 20, 10, S(8250), v.AusweisAnlagen[0] != 0);
+    const bool anhang5 =
+        v.AnfRohrleitungen[0] != 2 && v.AnfRohrleitungen[1] != 2 && v.AnfRohrleitungen[2] != 2;
+    Feld(w, dc, 0, 20, 13, S(8251), anhang5);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 16, kLinks, 0, "%s%s", " ", S(8252).c_str());
+    Waagerecht(w, dc, 17);
+    dc.SelectObject(normal);
+    Feld(w, dc, 0, 7, 17, S(8253), v.Waermebrueckenart == 0);
+    Feld(w, dc, 7, 14, 17, S(8254), v.Waermebrueckenart == 1);
+    Feld(w, dc, 14, 20, 17, S(8256), v.Waermebrueckenart == 2);
+    Zelle(w, dc, 7, 14, 18, kLinks, 0, "%s%s", kLeer10.c_str(), S(8255).c_str());
+    Feld(w, dc, 14, 20, 19, S(8257), v.AusweisAnlagen[1] != 0);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 22, kLinks, 0, "%s%s", " ", S(8258).c_str());
+    Waagerecht(w, dc, 23);
+    dc.SelectObject(normal);
+    Feld(w, dc, 0, 10, 23, S(8259), v.Dichtheitspruefung == 0);
+    Feld(w, dc, 10, 20, 23, S(8260), v.Dichtheitspruefung != 0);
+    Feld(w, dc, 10, 20, 24, S(8261), v.AusweisAnlagen[2] != 0);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 26, kLinks, 0, "%s%s", " ", S(8262).c_str());
+    Waagerecht(w, dc, 27);
+    dc.SelectObject(normal);
+    Feld(w, dc, 0, 7, 27, S(8263), v.AusweisMindestluftwechsel == 0);
+    Feld(w, dc, 7, 14, 27, S(8264), v.AusweisMindestluftwechsel == 1);
+    Feld(w, dc, 14, 20, 27, S(8265) + ":", v.AusweisMindestluftwechsel == 2);
+    Zelle(w, dc, 15, 20, 28, kLinks, 1, "%s", v.AusweisLueftungsart);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 30, kLinks, 0, "%s%s", " ", S(7048).c_str());
+    Waagerecht(w, dc, 31);
+    dc.SelectObject(normal);
+    const bool pflicht = v.SommerschutzPflicht != 0;
+    const int art = v.SommerschutzNachweis;
+    Feld(w, dc, 0, 7, 31, "Nachweis nicht erforderlich, weil ", !pflicht);
+    Feld(w, dc, 7, 14, 31, "Nachweis der Begrenzung des ", pflicht && art < 4 && art != 2);
+    Feld(w, dc, 14, 20, 31, T("das Nichtwohngebäude ist mit "), pflicht && art == 2);
+    Zelle(w, dc, 0, 7, 32, kLinks, 0, "%s%s", kLeer10.c_str(),
+          T("der Fensterflächenanteil 30 % ").c_str());
+    Zelle(w, dc, 7, 14, 32, kLinks, 0, "%s%s", kLeer10.c_str(), "Sonneneintragskennwertes wurde ");
+    Zelle(w, dc, 14, 20, 32, kLinks, 0, "%s%s", kLeer10.c_str(),
+          "Anlagen nach Anhang 1 Nr. 2.9.2 ");
+    Zelle(w, dc, 0, 7, 33, kLinks, 0, "%s%s", kLeer10.c_str(), T("nicht überschreitet. ").c_str());
+    Zelle(w, dc, 7, 14, 33, kLinks, 0, "%s%s", kLeer10.c_str(), T("geführt. ").c_str());
+    Zelle(w, dc, 14, 20, 33, kLinks, 0, "%s%s", kLeer10.c_str(),
+          T("ausgestattet. Die innere Kühllast ").c_str());
+    Zelle(w, dc, 14, 20, 34, kLinks, 0, "%s%s", kLeer10.c_str(), "wird minimiert. ");
+    Feld(w, dc, 7, 20, 36, S(8257), v.AusweisAnlagen[3] != 0);
+    EinzelnachweiseUndAussteller(w, dc, v, 38, fett, normal);
+}
+
+// ---- Heat demand certificate -------------------------------------------------------------------
+
+void WaermeSeite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
+    const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
+    const int i = Index(v);
+    const double A = v.A_Fenster + v.A_Bauteile;
+    Objektbeschreibung(w, dc, v, true, fett, normal);
+    dc.SelectObject(normal);
+    Zelle(w, dc, 0, 5, 12, kLinks, 0, "%s%s%s", " ", S(8224).c_str(), " A: ");
+    Zelle(w, dc, 5, 9, 12, kZentriert, 1, "%s%3.2lf%s", " ", A, T(" m²  ").c_str());
+    Zelle(w, dc, 10, 12, 13, kRechts, 0, "%s%s%s", " ", S(8226).c_str(), " A/Ve: ");
+    Zelle(w, dc, 12, 20, 13, kZentriert, 1, "%s", Verhaeltnis(A, v.V_e).c_str());
+    Zelle(w, dc, 0, 5, 14, kLinks, 0, "%s%s%s", " ", S(8225).c_str(), " Ve: ");
+    Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", Volumen(v.V_e, T(" m³  ").c_str()).c_str());
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 16, kZentriert, 1, "%s%s", " II. ", S(8248).c_str());
+    Zelle(w, dc, 0, 10, 18, kZentriert, 0, "%s", S(8235).c_str());
+    Zelle(w, dc, 10, 20, 18, kZentriert, 0, "%s", S(8236).c_str());
+    dc.SelectObject(normal);
+    const std::string wm2k = T(" W/(m²K) ");
+    Zelle(w, dc, 3, 7, 19, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
+    Zelle(w, dc, 7, 9, 19, kLinks, 0, "%s", wm2k.c_str());
+    Zelle(w, dc, 13, 17, 19, kZentriert, 1, "%3.2lf", v.H_T_Strich[i]);
+    Zelle(w, dc, 17, 20, 19, kLinks, 0, "%s", wm2k.c_str());
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 22, kLinks, 0, "%s%s%s", " ", S(8246).c_str(), ":");
+}
+
+void WaermeSeite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
+    const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", " III. ", S(8247).c_str());
+    EinzelnachweiseUndAussteller(w, dc, v, 4, fett, normal);
+}
+
+// One of the four form pages: the 20-column grid on every pass, the drawing on its page.
+void Formblock(TDatenWindow& w, TDC& dc, int z, int zeilen,
+               void (*zeichnen)(TDatenWindow&, TDC&, const TProjekt&)) {
+    Raster(w, dc, zeilen, 20);
+    TProjekt* v = Variante();
+    if (z == 1 && v && w.AufAktuellerSeite()) {
+        zeichnen(w, dc, *v);
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    }
+}
+
+void Titel(TDatenWindow& w, TDC& dc, int z, UINT text) {
+    dc.SelectObject(w.Gestaltung.Titel.Schrift);
+    const std::string t = "\n " + S(text) + "\n";
+    w.TitelBlockZeichnen(dc, t.c_str(), z);
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+void Textblock(TDatenWindow& w, TDC& dc, int z, const std::string& text) {
+    w.TextBlockZeichnen(dc, text.c_str(), z);
+    dc.SetTextColor(TColor::Black);
+}
+
+} // namespace
+
+// ---- Conditions and texts ----------------------------------------------------------------------
+
+bool SpeicherheizungHinweis(const TProjekt& v) {
+    if (v.Heizungsart != 5) {
+        return false;
+    }
+    return v.AnlagenVerfahren != 2 ||
+           (v.StromFaktorErmaessigt != 0 && v.TW_VerteilungStraenge == 1);
+}
+
+bool KeineBegrenzungHinweis(const TProjekt& v) {
+    return v.Nutzung == 0 ? v.Q_P_Flaeche_max < 0.001 : v.Q_P_Volumen_max < 0.001;
+}
+
+std::string KfWBestaetigungText(const TProjekt& v) {
+    const bool sechzig = v.AusweisKfW == 1;
+    const double grenze = sechzig ? 60.0 : 40.0;
+    const char* klasse = sechzig ? "60 " : "40 ";
+    const double qp = v.Q_P_Flaeche[Index(v)];
+    std::string t =
+        qp > grenze
+            ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende Wohngebäude die "
+                "Kriterien des KfW-Energiesparhauses ")
+            : T("\n Es wird bestätigt, dass das zu erstellende Wohngebäude die Kriterien des "
+                "KfW-Energiesparhauses ");
+    t += klasse;
+    t += T("erfüllt und den Jahres-Primärenergiebedarf QP von ");
+    t += klasse;
+    t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. Der berechnete "
+           "Jahres-Primärenergiebedarf beträgt konkret ");
+    char wert[64];
+    DOR_odiruzi(wert, "%3.2lf", qp);
+    t += wert;
+    t += T(" kWh je m² Gebäudenutzfläche AN. Der Jahres-Primärenergiebedarf QP wurde nach der "
+           "Energieeinsparverordnung vom 16. November 2001 ermittelt.");
+    t += "\n\n\n Datum und Unterschrift:";
+    t += std::string(6, ' ');
+    t += std::string(178, '.');
+    t += " \n ";
+    return t;
+}
+
+std::string SpeicherheizungText(const TProjekt& v) {
+    char t[2048];
+    DOR_odiruzi(t, S(8272).c_str(), v.Q_P_Flaeche[Index(v)]);
+    return "\n" + std::string(t) + "\n";
+}
+
+void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
+    TProjekt* v = Variante();
+    if (!v) {
+        return;
+    }
+    const int art = v->WelcherEnergiebedarfsausweis();
+    auto block = [&](auto routine) {
+        w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { routine(d, z); });
+    };
+    if (art == 3 || art == 5) {
+        block([&](TDC& d, int z) { Titel(w, d, z, 8211); });
+        w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
+        block([&](TDC& d, int z) { Formblock(w, d, z, 43, Seite1Zeichnen); });
+        block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8271) + "\n"); });
+        if (SpeicherheizungHinweis(*v)) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, SpeicherheizungText(*v)); });
+        }
+        if (v->EinZweifamilienhausNT) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8273) + "\n"); });
+        }
+        if (KeineBegrenzungHinweis(*v)) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8274)); });
+        }
+        if (v->WelcherNachweisEnEV() == 6) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8275)); });
+        }
+        block([&](TDC& d, int z) { Formblock(w, d, z, 55, Seite2Zeichnen); });
+        if (v->AusweisKfW > 0) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, KfWBestaetigungText(*v)); });
+        }
+    } else if (art == 4) {
+        block([&](TDC& d, int z) { Titel(w, d, z, 8212); });
+        w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
+        block([&](TDC& d, int z) { Formblock(w, d, z, 23, WaermeSeite1Zeichnen); });
+        block([&](TDC& d, int z) { Textblock(w, d, z, S(8276)); });
+        block([&](TDC& d, int z) { Formblock(w, d, z, 23, WaermeSeite2Zeichnen); });
+    }
+}

@@ -1,0 +1,17 @@
+// The certificate after § 13 of the regulation (view mode 16): the energy demand certificate
+// or, for buildings with low inside temperatures, the heat demand certificate.
+#pragma once
+
+#include <string>
+
+class TDatenWindow;
+class TDC;
+class TProjekt;
+
+void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen);
+
+// The conditions of the notes after page 1 and the texts that carry a number.
+bool SpeicherheizungHinweis(const TProjekt& v);
+bool KeineBegrenzungHinweis(const TProjekt& v);
+std::string SpeicherheizungText(const TProjekt& v);
+std::string KfWBestaetigungText(const TProjekt& v);

@@ -1,0 +1,287 @@
+// The certificate after § 13: the energy demand certificate of a new residential building and
+// the heat demand certificate of a building with low inside temperatures, over results the
+// fixture stores as the EnEV calculation would have.
+#include "main/documents/certificates/energieausweis.h"
+#include "main/documents/dokumente.h"
+#include "main/report/tests/bericht_umgebung.h"
+#include "platform/kern/text.h"
+#include "testing/seiten/seiten_werkzeug.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string A(const char* utf8) {
+    return Utf8NachAnsi(utf8);
+}
+
+struct TText {
+    std::string text;
+    int seite;
+    double x, y;
+};
+
+std::vector<TText> Alle(const std::vector<TAnzeigeliste>& seiten) {
+    std::vector<TText> t;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv* p : seiten[s].Texte()) {
+            t.push_back({p->text, int(s) + 1, p->x, p->y});
+        }
+    }
+    return t;
+}
+
+const TText* Finde(const std::vector<TText>& t, const std::string& s) {
+    for (const TText& x : t) {
+        if (x.text == s) {
+            return &x;
+        }
+    }
+    return nullptr;
+}
+
+bool Enthaelt(const std::vector<TText>& t, const std::string& stueck) {
+    return std::any_of(t.begin(), t.end(),
+                       [&](const TText& x) { return x.text.find(stueck) != std::string::npos; });
+}
+
+// True when a cross is drawn over the box in front of the label: the box lies in the label's
+// cell, whose left edge is where the left-aligned label begins.
+bool Angekreuzt(const std::vector<TAnzeigeliste>& seiten, const TText& label) {
+    for (const TDCPrimitiv& p : seiten[std::size_t(label.seite - 1)].primitive) {
+        if (p.art != TPrimitivArt::Linie || p.punkte.size() != 2) {
+            continue;
+        }
+        const TPoint a = p.punkte[0], b = p.punkte[1];
+        if (a.x == int(label.x) + 3 && b.x == int(label.x) + 17 && b.y - a.y == 14 &&
+            std::abs(a.y - label.y) < 19) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class Energieausweis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AusweisTreiberRegistrieren();
+        TBeschreibung& b = u.projekt->Beschreibung;
+        std::strcpy(b.Zeile[2], "Neubau Hansen");
+        std::strcpy(b.Zeile[3], "Lindenweg 4");
+        std::strcpy(b.Zeile[4], "24103");
+        std::strcpy(b.Zeile[5], "Kiel");
+        std::strcpy(b.Zeile[14], "Ing. Petersen");
+        std::strcpy(b.Zeile[19], "0431 123");
+        std::strcpy(b.Zeile[21], "2002");
+        TProjekt& v = *u.v;
+        v.A_Fenster = 40;
+        v.A_Bauteile = 360;
+        v.V_e = 500;
+        v.A_N = 160;
+        v.Q_P[0] = 16000;
+        v.Q_P_Flaeche[0] = 100;
+        v.Q_P_Volumen[0] = 32;
+        v.Q_P_Flaeche_max = 120.5;
+        v.Q_P_Volumen_max = 0;
+        v.H_T_Strich[0] = 0.45;
+        v.H_T_Strich_max = 0.62;
+        v.e_P[0] = 1.23;
+        std::strcpy(v.AusweisEnergietraeger, "Gas-Brennwertkessel");
+    }
+
+    std::vector<TAnzeigeliste> Layout() {
+        f = u.Oeffnen(new TEnergiebedarfsausweisWindow(*u.client, "Ausweis", 16));
+        EXPECT_TRUE(f->FehlendeTreiber.empty());
+        return SeitenAufzeichnen(*f);
+    }
+    void TearDown() override {
+        if (f) {
+            u.Schliessen(f);
+        }
+    }
+
+    TBerichtUmgebung u;
+    TDatenWindow* f = nullptr;
+};
+
+TEST_F(Energieausweis, EnergiebedarfsausweisZellenInIhrenZeilen) {
+    ASSERT_EQ(u.v->WelcherEnergiebedarfsausweis(), 3);
+    const std::vector<TAnzeigeliste> seiten = Layout();
+    ASSERT_GE(seiten.size(), 2u);
+    const std::vector<TText> t = Alle(seiten);
+    EXPECT_TRUE(Enthaelt(t, A("Energiebedarfsausweis nach § 13 Energieeinsparverordnung")));
+    const TText* kopf = Finde(t, " I. Objektbeschreibung");
+    const TText* energie = Finde(t, "II. Energiebedarf");
+    ASSERT_TRUE(kopf && energie);
+    // Rows 1 and 21 of the grid: twenty table rows apart.
+    EXPECT_NEAR(energie->y - kopf->y, 20 * 19, 1);
+    EXPECT_TRUE(Finde(t, "Neubau Hansen"));
+    EXPECT_TRUE(Finde(t, A(" Wohngebäude")));
+    EXPECT_TRUE(Finde(t, " 24103 Kiel"));
+    EXPECT_TRUE(Finde(t, " Lindenweg 4"));
+    EXPECT_TRUE(Finde(t, " 2002"));
+    EXPECT_TRUE(Finde(t, A(" 400,00 m²")));
+    EXPECT_TRUE(Finde(t, A(" 500,00 m³ ")));
+    EXPECT_TRUE(Finde(t, A(" 160,00 m²")));
+    EXPECT_TRUE(Finde(t, " 0,80 1/m "));
+    EXPECT_TRUE(Finde(t, " Gas-Brennwertkessel"));
+    EXPECT_TRUE(Finde(t, A("120,50 kWh/m²a")));
+    EXPECT_TRUE(Finde(t, A("100,00 kWh/m²a")));
+    EXPECT_TRUE(Finde(t, "16.000"));
+    EXPECT_TRUE(Finde(t, "100,00"));
+    // Page 2: transmission loss, plant factor, the issuer.
+    const TText* ht = Finde(t, "0,45");
+    ASSERT_TRUE(ht);
+    EXPECT_TRUE(Finde(t, "0,62"));
+    EXPECT_TRUE(Finde(t, "1,23"));
+    EXPECT_TRUE(Finde(t, " Ing. Petersen"));
+    EXPECT_TRUE(Finde(t, " Tel. 0431 123  Fax "));
+    // The standard note always; no KfW block without a request.
+    EXPECT_TRUE(Enthaelt(t, A("-Die angegebenen Werte des Jahres-Primärenergiebedarfs")));
+    EXPECT_FALSE(Enthaelt(t, "KfW-Energiesparhauses"));
+    EXPECT_FALSE(Enthaelt(t, "Speicherheizsystem"));
+    SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/energieausweis", 1);
+    EXPECT_TRUE(SeitenAlsPDF(*f, std::string(KV_TEST_AUSGABE) + "/energieausweis.pdf"));
+    const std::string pdf = PdfSeitenText(std::string(KV_TEST_AUSGABE) + "/energieausweis.pdf", 1);
+    if (!pdf.empty()) {
+        for (const char* feld :
+             {"Neubau Hansen", "Lindenweg 4", "24103 Kiel", "Gas-Brennwertkessel", "400,00",
+              "500,00", "160,00", "120,50", "16.000"}) {
+            EXPECT_NE(pdf.find(feld), std::string::npos) << feld;
+        }
+    }
+}
+
+TEST_F(Energieausweis, KaestchenNachIhrenRegeln) {
+    TProjekt& v = *u.v;
+    v.Waermebrueckenart = 1;
+    v.Dichtheitspruefung = 1;
+    v.AusweisMindestluftwechsel = 2;
+    std::strcpy(v.AusweisLueftungsart, "Abluftanlage");
+    v.SommerschutzPflicht = 1;
+    v.SommerschutzNachweis = 5;
+    v.AnfRohrleitungen[0] = 0;
+    v.AnfRohrleitungen[1] = 0;
+    v.AnfRohrleitungen[2] = 0;
+    v.AusweisAusnahmeBeigefuegt = 0;
+    v.AusweisBefreiungBeigefuegt = 1;
+    const std::vector<TAnzeigeliste> seiten = Layout();
+    const std::vector<TText> t = Alle(seiten);
+    struct Fall {
+        const char* label;
+        bool haken;
+    };
+    const Fall faelle[] = {
+        {"          pauschal mit 0,10 W/(m²K)", false},
+        {"          pauschal mit 0,05 W/(m²K) bei Verwendung von", true},
+        {"          mit differenziertem Nachweis", false},
+        {"          ohne Nachweis", false},
+        {"          mit Nachweis nach Anhang 4 Nr. 2 EnEV", true},
+        {"          Fensterlüftung", false},
+        {"          andere Lüftungsart:", true},
+        {"          Nachweis nicht erforderlich, weil ", false},
+        {"          Nachweis der Begrenzung des ", false},
+        {"          das Nichtwohngebäude ist mit ", false},
+        {"          Die Wärmeabgabe der Wärme- und Warmwasserverteilungsleitungen wurde nach "
+         "Anhang 5 EnEV begrenzt.",
+         true},
+        {"           Bescheide sind beigefügt", true},
+        {"          Nachweise sind beigefügt", false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.label);
+        const TText* label = Finde(t, A(fall.label));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(Angekreuzt(seiten, *label), fall.haken);
+    }
+    EXPECT_TRUE(Finde(t, "Abluftanlage"));
+}
+
+TEST_F(Energieausweis, HinweiseNachBedingung) {
+    TProjekt& v = *u.v;
+    v.Heizungsart = 5;
+    v.AnlagenVerfahren = 2;
+    v.StromFaktorErmaessigt = 1;
+    v.TW_VerteilungStraenge = 1;
+    EXPECT_TRUE(SpeicherheizungHinweis(v));
+    v.TW_VerteilungStraenge = 0;
+    EXPECT_FALSE(SpeicherheizungHinweis(v));
+    v.AnlagenVerfahren = 0;
+    EXPECT_TRUE(SpeicherheizungHinweis(v));
+    v.Heizungsart = 0;
+    EXPECT_FALSE(SpeicherheizungHinweis(v));
+
+    v.Q_P_Flaeche_max = 0.001;
+    EXPECT_FALSE(KeineBegrenzungHinweis(v));
+    v.Q_P_Flaeche_max = 0.0009;
+    EXPECT_TRUE(KeineBegrenzungHinweis(v));
+
+    v.Heizungsart = 5;
+    v.AnlagenVerfahren = 2;
+    v.TW_VerteilungStraenge = 1;
+    v.EinZweifamilienhausNT = 1;
+    const std::vector<TText> t = Alle(Layout());
+    EXPECT_NE(SpeicherheizungText(v).find(A("Der mit dem Primärenergiefaktor 2,0 berechnete Wert "
+                                            "beträgt 100,00 kWh/(m²a).")),
+              std::string::npos);
+    EXPECT_TRUE(Enthaelt(t, "Speicherheizsystem"));
+    EXPECT_TRUE(Enthaelt(t, "monolithische"));
+    EXPECT_TRUE(Enthaelt(t, A("§3 Absatz 3 EnEV nicht begrenzt.")));
+}
+
+TEST_F(Energieausweis, KfWGrenzeUndGrosserUmbauterRaum) {
+    TProjekt& v = *u.v;
+    v.AusweisKfW = 1;
+    v.Q_P_Flaeche[0] = 60.0;
+    std::string text = KfWBestaetigungText(v);
+    EXPECT_EQ(text.find(A("\n Es wird bestätigt")), 0u);
+    EXPECT_NE(text.find(A("KfW-Energiesparhauses 60 erfüllt und den Jahres-Primärenergiebedarf QP "
+                          "von 60 kWh")),
+              std::string::npos);
+    EXPECT_NE(text.find("konkret 60,00 kWh"), std::string::npos);
+    v.AusweisKfW = 2;
+    v.Q_P_Flaeche[0] = 40.01;
+    text = KfWBestaetigungText(v);
+    EXPECT_EQ(text.find(A("\n Es kann nicht bestätigt werden")), 0u);
+    EXPECT_NE(text.find("Energiesparhauses 40 "), std::string::npos);
+    EXPECT_NE(text.find(" Datum und Unterschrift:      ."), std::string::npos);
+
+    v.V_e = 12345.4;
+    const std::vector<TText> t = Alle(Layout());
+    EXPECT_TRUE(Finde(t, A(" 12.345 m³ ")));
+    EXPECT_TRUE(Enthaelt(t, "Es kann nicht best"));
+}
+
+TEST_F(Energieausweis, WaermebedarfsausweisFuerNiedrigeInnentemperaturen) {
+    TProjekt& v = *u.v;
+    v.Innentemperatur = 1;
+    v.Nutzung = 2;
+    std::strcpy(v.Projekttext, "Lagerhalle");
+    v.AusweisBefreiung = 1;
+    std::strcpy(v.AusweisBefreiungText[0], "Denkmalschutz");
+    ASSERT_EQ(v.WelcherEnergiebedarfsausweis(), 4);
+    const std::vector<TAnzeigeliste> seiten = Layout();
+    const std::vector<TText> t = Alle(seiten);
+    EXPECT_TRUE(Enthaelt(t, A("Wärmebedarfsausweis nach § 13 Energieeinsparverordnung")));
+    EXPECT_TRUE(Finde(t, " Lagerhalle"));
+    EXPECT_TRUE(Finde(t, A(" 400,00 m²  ")));
+    EXPECT_TRUE(Finde(t, A(" 500,00 m³  ")));
+    EXPECT_TRUE(Finde(t, A(" II. Transmissionswärmeverlust")));
+    EXPECT_TRUE(Finde(t, " III. Weitere energiebezogene Merkmale"));
+    EXPECT_TRUE(Finde(t, " Denkmalschutz"));
+    EXPECT_TRUE(Enthaelt(t, "Die Angaben des Transmissionsw"));
+    EXPECT_FALSE(Enthaelt(t, A("Jahres-Primärenergiebedarf")));
+    EXPECT_FALSE(Enthaelt(t, "Anlagenaufwandszahl"));
+    const TText* befreiung = Finde(t, A("          eine Befreiung nach § 17 EnEV "));
+    ASSERT_TRUE(befreiung);
+    EXPECT_TRUE(Angekreuzt(seiten, *befreiung));
+    SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/waermebedarfsausweis", 1);
+}
+
+} // namespace
