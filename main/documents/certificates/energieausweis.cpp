@@ -102,6 +102,18 @@ void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TProjekt& v, bool waerme
     Waagerecht(w, dc, 11);
 }
 
+// The permitted and the computed H_T' under their headings (row r, bold) in row r + 1.
+void Transmissionswerte(TDatenWindow& w, TDC& dc, const TProjekt& v, int r, const TFont& normal) {
+    Zelle(w, dc, 0, 10, r, kZentriert, 0, "%s", S(8235).c_str());
+    Zelle(w, dc, 10, 20, r, kZentriert, 0, "%s", S(8236).c_str());
+    dc.SelectObject(normal);
+    const std::string wm2k = T(" W/(m²K) ");
+    Zelle(w, dc, 3, 7, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
+    Zelle(w, dc, 7, 9, r + 1, kLinks, 0, "%s", wm2k.c_str());
+    Zelle(w, dc, 13, 17, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich[Index(v)]);
+    Zelle(w, dc, 17, 20, r + 1, kLinks, 0, "%s", wm2k.c_str());
+}
+
 // Rows of the individual proofs, exceptions and exemptions and of the issuer, from row r0 (38
 // on page 2 of the energy certificate, 4 on page 2 of the heat demand certificate).
 void EinzelnachweiseUndAussteller(TDatenWindow& w, TDC& dc, const TProjekt& v, int r0,
@@ -243,14 +255,7 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", "III. ", S(8247).c_str());
     Zelle(w, dc, 0, 20, 3, kLinks, 0, "%s%s", " ", S(8248).c_str());
-    Zelle(w, dc, 0, 10, 5, kZentriert, 0, "%s", S(8235).c_str());
-    Zelle(w, dc, 10, 20, 5, kZentriert, 0, "%s", S(8236).c_str());
-    dc.SelectObject(normal);
-    const std::string wm2k = T(" W/(m²K) ");
-    Zelle(w, dc, 3, 7, 6, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
-    Zelle(w, dc, 7, 9, 6, kLinks, 0, "%s", wm2k.c_str());
-    Zelle(w, dc, 13, 17, 6, kZentriert, 1, "%3.2lf", v.H_T_Strich[i]);
-    Zelle(w, dc, 17, 20, 6, kLinks, 0, "%s", wm2k.c_str());
+    Transmissionswerte(w, dc, v, 5, normal);
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 8, kLinks, 0, "%s%s", " ", S(8249).c_str());
     Waagerecht(w, dc, 9);
@@ -312,7 +317,6 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
 void WaermeSeite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
-    const int i = Index(v);
     const double A = v.A_Fenster + v.A_Bauteile;
     Objektbeschreibung(w, dc, v, true, fett, normal);
     dc.SelectObject(normal);
@@ -324,14 +328,7 @@ void WaermeSeite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", Volumen(v.V_e, T(" m³  ").c_str()).c_str());
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 16, kZentriert, 1, "%s%s", " II. ", S(8248).c_str());
-    Zelle(w, dc, 0, 10, 18, kZentriert, 0, "%s", S(8235).c_str());
-    Zelle(w, dc, 10, 20, 18, kZentriert, 0, "%s", S(8236).c_str());
-    dc.SelectObject(normal);
-    const std::string wm2k = T(" W/(m²K) ");
-    Zelle(w, dc, 3, 7, 19, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
-    Zelle(w, dc, 7, 9, 19, kLinks, 0, "%s", wm2k.c_str());
-    Zelle(w, dc, 13, 17, 19, kZentriert, 1, "%3.2lf", v.H_T_Strich[i]);
-    Zelle(w, dc, 17, 20, 19, kLinks, 0, "%s", wm2k.c_str());
+    Transmissionswerte(w, dc, v, 18, normal);
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 22, kLinks, 0, "%s%s%s", " ", S(8246).c_str(), ":");
 }
