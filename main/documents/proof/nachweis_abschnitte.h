@@ -10,6 +10,9 @@
 #include <vector>
 
 class TProjekt;
+class TRFenster;
+class TPFenster;
+class TEinfachBauteil;
 
 // ---- Page drivers ---------------------------------------------------------------------------
 // The cover of the proof (view mode 0) and of the moisture protection document (view mode 4).
@@ -66,17 +69,21 @@ void RohrleitungenAnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 void LueftungAnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 
 // ---- Alteration, extension, retrofitting, maintenance -----------------------------------------
-// Fills the alteration items of the variant and counts them, plus the boiler replacement and
-// the substantial alteration.
-int AenderungsmassnahmenZaehlen(const TProjekt& v, bool (&merkmale)[27]);
+// The alteration items (Anhang 3 numbering: 0-5 outer walls, 6-8 windows, 9 doors, 10-14 steep
+// roofs, 15-18 flat roofs, 19-24 walls and ceilings against unheated rooms or the ground,
+// 25-26 curtain walls) that a facade, component type or window type of the variant names.
+using TAenderungsmerkmale = bool[27];
+// The items set, plus the boiler replacement and the substantial alteration.
+int AenderungsmassnahmenZaehlen(const TProjekt& v, const TAenderungsmerkmale& m);
+// The same with the items of the variant.
 int AenderungsmassnahmenZaehlen(const TProjekt& v);
-// Empty when the block draws nothing.
-std::string AenderungAussenwaendeText(const TProjekt& v);
-std::string AenderungFensterText(const TProjekt& v);
-std::string AenderungAussentuerenText(const TProjekt& v);
-std::string AenderungDaecherText(const TProjekt& v);
-std::string AenderungWaendeDeckenText(const TProjekt& v);
-std::string AenderungVorhangfassadenText(const TProjekt& v);
+// The texts of the alteration blocks; empty when the block draws nothing.
+std::string AenderungAussenwaendeText(const TProjekt& v, const TAenderungsmerkmale& m);
+std::string AenderungFensterText(const TProjekt& v, const TAenderungsmerkmale& m);
+std::string AenderungAussentuerenText(const TProjekt& v, const TAenderungsmerkmale& m);
+std::string AenderungDaecherText(const TProjekt& v, const TAenderungsmerkmale& m);
+std::string AenderungWaendeDeckenText(const TProjekt& v, const TAenderungsmerkmale& m);
+std::string AenderungVorhangfassadenText(const TProjekt& v, const TAenderungsmerkmale& m);
 std::string ErweiterungText(const TProjekt& v);
 std::string NachruestungText(const TProjekt& v);
 std::string AufrechterhaltungText();
@@ -99,6 +106,28 @@ std::string SommerlicherWaermeschutzText(const TProjekt& v);
 std::string MindestwaermeschutzText();
 void SommerlicherWaermeschutzZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 void MindestwaermeschutzZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
+
+// Blocks of the data sheets: a text and whether it is drawn in the warning colour.
+struct TUrteilstext {
+    std::string Text;
+    bool Warnung = false;
+};
+// Minimum thermal protection of a roller-shutter box (status 1 fulfilled, R in m²K/W).
+TUrteilstext RollladenkastenText(int status, double r);
+// Radiator in front of a window: 0 fulfilled, 1 U-value too high, 2 covering missing, 3 both.
+TUrteilstext HeizkoerperText(int status);
+// The radiator status of a placed window from its window type's U-value (with the window's
+// surcharge) and whether the radiator has its covering.
+int HeizkoerperStatus(const TRFenster& typ, const TPFenster& fenster);
+// Joint permeability of a window type against the class the variant requires.
+TUrteilstext FugendurchlaessigkeitText(bool erfuellt, int mindestens, int vorhanden);
+// The block routines of the data sheets (component section; window type and placed window).
+void RollladenkastenAnforderungZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* bereich,
+                                        int zeichnen);
+void HeizkoerperAnforderungZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFenster* fenster,
+                                    int zeichnen);
+void FugendurchlaessigkeitZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFenster* fenster,
+                                   int zeichnen);
 
 // ---- Sections laid out elsewhere (nachweis_abschnitte_offen.cpp until they are) -------------
 // The requirements block after the project data.
