@@ -416,3 +416,20 @@ TEST(Projektdaten, TabelleStehtInIhrerFolgeAufDerSeiteUndIstUnterlegt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Deckblatt, FeuchteschutzOhneUntertitel) {
+    TNachweisUmgebung u;
+    auto* w = new TFeuchteschutzWindow(*u.client, "Feuchteschutz", 4, 0, 0, nullptr, nullptr);
+    u.Oeffnen(w);
+    SeitenLayout(*w);
+    const auto seiten = SeitenAufzeichnen(*w);
+    ASSERT_FALSE(seiten.empty());
+    EXPECT_TRUE(seiten[0].Enthaelt("Klimabedingter Feuchteschutz nach DIN 4108-3"));
+    EXPECT_FALSE(seiten[0].Enthaelt(A("für ein Gebäude")));
+    EXPECT_FALSE(seiten[0].Enthaelt(A("Nachweis nach Energieeinsparverordnung")));
+    EXPECT_TRUE(seiten[0].Enthaelt("Dieser Nachweis umfasst die Seiten 1 - "));
+}
+
+} // namespace
