@@ -80,7 +80,7 @@ void InhaltZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
         for (int i = 0; i < 29; ++i) {
             punkte2 += i ? " ." : ".";
         }
-        punkte2 += " " + std::to_string(e.Seite) + " ";
+        punkte2 += " " + std::to_string(e.Seite + w.ErsteSeitennummer - 1) + " ";
         std::snprintf(w.Zellentexte[0], sizeof w.Zellentexte[0], "%s", punkte1.c_str());
         std::snprintf(w.Zellentexte[1], sizeof w.Zellentexte[1], "%s", punkte2.c_str());
         w.ZeileZeichnen(dc, zeile, 2, 2, ausrichtung, 0);

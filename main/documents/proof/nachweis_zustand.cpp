@@ -28,7 +28,7 @@ void InhaltEintragen(TDatenWindow& w, const std::string& titel, int zeichnen) {
         z.Messlauf = true;
     }
     const int block = std::max(0, w.AktuellerBlock.Index - 1);
-    z.Inhalt.push_back({titel, w.Bloecke[block].Seite + w.ErsteSeitennummer - 1});
+    z.Inhalt.push_back({titel, w.Bloecke[block].Seite});
 }
 
 TProjekt* NachweisVariante() {

@@ -18,7 +18,10 @@ class TProjekt;
 
 struct TInhaltseintrag {
     std::string Titel; // Windows-1252
-    int Seite = 0;     // page number as printed (first page number of the document included)
+    // Page of the section's heading in the document (from 1). The contents page adds the
+    // document's first page number when it draws, so that the number printed follows the
+    // first page number of the draw pass even on the very first layout.
+    int Seite = 0;
 };
 
 struct TNachweisZustand : TDokumentzustand {

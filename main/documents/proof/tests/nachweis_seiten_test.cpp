@@ -433,3 +433,28 @@ TEST(Deckblatt, FeuchteschutzOhneUntertitel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(NachweisSeiten, ErsteSeitennummerGiltFuerInhaltUndSeitenumfangSchonImErstenLayout) {
+    TNachweisUmgebung u;
+    NachweisfallSetzen(*u.v, 1);
+    auto* w = new TWaermeschutzWindow(*u.client, "Nachweis", 0, 0, 0, nullptr, nullptr);
+    ASSERT_NE(w->Datenblaetter(), nullptr);
+    w->Datenblaetter()->PB->DeckblattErsteSeite = 5;
+    u.Oeffnen(w); // the first layout of the window
+    const auto seiten = SeitenAufzeichnen(*w);
+    EXPECT_TRUE(seiten[0].Enthaelt("Dieser Nachweis umfasst die Seiten 5 - " +
+                                   std::to_string(w->Seitenanzahl + 4)));
+    // "Berechnungsgrundlagen" on the third page prints as page 7.
+    const TDCPrimitiv* titel = seiten[1].TextMit("Berechnungsgrundlagen");
+    ASSERT_NE(titel, nullptr);
+    bool sieben = false;
+    for (const TDCPrimitiv* p : seiten[1].Texte()) {
+        sieben = sieben || (p->rechteck.top == titel->rechteck.top &&
+                            p->text.find(" 7 ") != std::string::npos);
+    }
+    EXPECT_TRUE(sieben);
+}
+
+} // namespace
