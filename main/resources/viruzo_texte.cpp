@@ -491,6 +491,443 @@ const TStringEintrag kTexte[] = {
     {7680, "Fertigbauteil!\n\nKeine weiteren Daten verfügbar!"},
     {7681, "Klimabedingter Feuchteschutz"},
     {7682, "Nachweis nach Energieeinsparverordnung"},
+    // EnEV proof: cover, contents, headings, project data
+    {7187, "Zu errichtendes Gebäude"},
+    {7683, "für ein Gebäude mit normaler Innentemperatur\nbei Nachweis nach § 3 der "
+           "Energieeinsparverordnung"},
+    {7684, "für ein Gebäude mit niedriger Innentemperatur\nbei Nachweis nach § 4 der "
+           "Energieeinsparverordnung"},
+    {7685, "für ein bestehendes Gebäude mit normaler Innentemperatur\nbei Nachweis nach § 8 (3) "
+           "der Energieeinsparverordnung\nBauliche Erweiterung"},
+    {7686, "für ein bestehendes Gebäude mit niedriger Innentemperatur\nbei Nachweis nach § 8 (3) "
+           "der Energieeinsparverordnung\nBauliche Erweiterung"},
+    {7687, "für ein Gebäude mit normaler Innentemperatur\nbei Nachweis nach § 7 der "
+           "Energieeinsparverordnung\nGebäude mit geringem Volumen"},
+    {7688, "für ein Gebäude mit niedriger Innentemperatur\nbei Nachweis nach § 7 der "
+           "Energieeinsparverordnung\nGebäude mit geringem Volumen"},
+    {7689, "für ein Gebäude mit normaler Innentemperatur\nbei Nachweis nach § 7 der "
+           "Energieeinsparverordnung\nGebäude mit geringem Volumen, Bauliche Erweiterung"},
+    {7690, "für ein Gebäude mit niedriger Innentemperatur\nbei Nachweis nach § 7 der "
+           "Energieeinsparverordnung\nGebäude mit geringem Volumen, Bauliche Erweiterung"},
+    {7691, "für ein bestehendes Gebäude mit normaler Innentemperatur\nbei Nachweis nach § 8 der "
+           "Energieeinsparverordnung\nÄnderung von Bauteilen"},
+    {7692, "für ein bestehendes Gebäude mit niedriger Innentemperatur\nbei Nachweis nach § 8 der "
+           "Energieeinsparverordnung\nÄnderung von Bauteilen"},
+    {7693, "für ein bestehendes Gebäude mit normaler Innentemperatur\nbei Nachweis nach § 8 der "
+           "Energieeinsparverordnung\nÄnderung von Bauteilen, Prüfung nach dem A/Ve-Verfahren"},
+    {7694, "für ein bestehendes Gebäude mit niedriger Innentemperatur\nbei Nachweis nach § 8 der "
+           "Energieeinsparverordnung\nÄnderung von Bauteilen, Prüfung nach dem A/Ve-Verfahren"},
+    {7695, "für ein Gebäude mit eingeschränkten Anforderungen\nbei Nachweis nach § 1(2) der "
+           "Energieeinsparverordnung"},
+    {7696, "Vereinfachtes Verfahren"},
+    {7697, "Klimabedingter Feuchteschutz nach DIN 4108-3"},
+    {7706, "aufgestellt von"},
+    {7707, "Dieser Nachweis umfasst die Seiten %i - %i"},
+    {7708, "Ort, Datum"},
+    {7709, "Unterschrift"},
+    {7714, "Inhalt"},
+    {7715, "Berechnungsgrundlagen"},
+    {7716, "Projektdaten und Anforderungen"},
+    {7717, "Primärenergiebedarf und Anlagenbewertung"},
+    {7718, "Transmissionswärmebedarf"},
+    {7719, "Heizwärmebedarf"},
+    {7720, "Änderung von Außenbauteilen"},
+    {7721, "Gebäude-Erweiterung"},
+    {7722, "Nachrüstungsverpflichtungen"},
+    {7723, "Aufrechterhaltung der energetischen Qualität"},
+    {7724, "Zusatzanforderungen"},
+    {7725, "Monatsbilanzen"},
+    {7727, "Bauteilverfahren"},
+    {7787, "Baumaßnahme"},
+    {7788, "Maßnahme"},
+    {7789, "Änderung von Bauteilen eines bestehenden Gebäudes"},
+    {7790, "Bauliche Erweiterung des beheizten Gebäudevolumens um mindestens 30 m³"},
+    {7791, "Bauliche Erweiterung des beheizten Gebäudevolumens um mehr als 50%,"},
+    {7792, "d.h. es liegt eine wesentliche Änderung vor."},
+    {7793, "Wohngebäude mit normaler Innentemperatur"},
+    {7794, "Büro- und Verwaltungsgebäude mit normaler Innentemperatur"},
+    {7795, "Sonstiges Gebäude mit normalen Innentemperaturen"},
+    {7796, "Gebäude mit niedriger Innentemperatur"},
+    {7797, "Gebäude mit eingeschränkter Anforderung gemäß EnEV §1(2)"},
+    {7798, "Gebäudetyp"},
+    {7799, "und mit überwiegender Warmwasserbereitung aus elektrischem Strom"},
+    {7800, "Offene Betriebsgebäude"},
+    {7801, "Unterirdische Bauten"},
+    {7802, "Unterglasanlagen"},
+    {7803, "Traglufthallen"},
+    {7804, "Heizsystem außerhalb des Gebäudes"},
+    {7805, "Tieraufzuchtsgebäude"},
+    {7806, "Fertighaus"},
+    {7807, "Bis drei Vollgeschosse"},
+    {7808, "Volumen kleiner 100m³"},
+    {7809, "Ein- oder Zweifamilienhaus nach EnEV Anh.1 2.1.3"},
+    {7810, "Berechnungsverfahren"},
+    {7811, "Monatsbilanzverfahren"},
+    {7812, "Vereinfachtes Heizperiodenverfahren"},
+    {7813, "Spezifischer Transmissionswärmebedarf"},
+    {7814, "Inbetriebnahme von Heizkesseln"},
+    {7815, "Wärmebrücken"},
+    {7816, "Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,10 W/m²K"},
+    {7817, "Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,05 W/m²K"},
+    {7818, "Die Wärmebrücken werden durch genauen Nachweis berücksichtigt"},
+    {7819,
+     "Der spezifische jährliche Transmissionswärmebedarf der Wärmebrücken beträgt: %3.2lf W/K"},
+    {7820, "Heizsystem"},
+    {7821, "Heizkessel"},
+    {7822, "Einzelfeuerstätte"},
+    {7823, "Sonstiger Wärmeerzeuger, für den keine Regel der Technik vorliegt"},
+    {7824, "Erneuerbare Energien"},
+    {7825, "Kraft-Wärme-Kopplung"},
+    {7826, "Elektrische Speicherheizung"},
+    {7827, "Sonstige Heizungstechnische Anlagen"},
+    {7828, "Der Brennstoff ist flüssig."},
+    {7829, "Der Brennstoff ist gasförmig."},
+    {7830, "Sonstiger Brennstoff"},
+    {7831, "Die Nennwärmeleistung ist kleiner als 4 kW"},
+    {7832, "Die Nennwärmeleistung ist mindestens 4 kW und höchstens 400 kW"},
+    {7833, "Die Nennwärmeleistung ist größer als 400 kW"},
+    {7834, "keine"},
+    {7835, "Abluftanlage"},
+    {7836, "Zu- und Abluftanlage"},
+    {7837, "Lüftungsanlage"},
+    {7838, "mit Wärmerückgewinnung"},
+    {7839, "ohne Wärmerückgewinnung"},
+    {7840, "Luftwechselrate"},
+    {7841, "mit Dichtheitsnachweis des Gebäudes"},
+    {7842, "ohne Dichtheitsnachweis des Gebäudes"},
+    {7843, "Wärmerückgewinnungsgrad"},
+    {7891,
+     "Der Jahres-Heizenergiebedarf Q eines Gebäudes setzt sich nach DIN V 4108-6 aus der Summe des "
+     "Jahres-Heizwärmebedarfs Qh, des Jahreswärmebedarfs für die Warmwasserbereitung Qw, und der "
+     "Wärmeverluste der Anlagentechnik für Beheizung und Warmwassererwärmung Qt zusammen unter "
+     "Abzug der Energiemengen Qr, die durch regenerative Systeme erbracht werden."},
+    // EnEV proof: calculation basis, plant requirements, alteration texts, verdicts
+    {7730, "Folgende Normen und Verordnungen werden verwendet:"},
+    {7731, "Verordnung über energiesparenden Wärmeschutz und energiesparende Anlagentechnik bei "
+           "Gebäuden (Energieeinsparverordnung - EnEV) vom 16. November 2001"},
+    {7732, "DIN 4108-2, Ausgabe 2001-3: Mindestanforderungen an den Wärmeschutz"},
+    {7733, "DIN 4108-3, Ausgabe 2001-7, : Klimabedingter Feuchteschutz"},
+    {7734, "DIN V 4108-4, Ausgabe 1998-10: Wärme- und feuchteschutztechnische Kennwerte"},
+    {7735, "DIN V 4108-6, Ausgabe 2000-11: Berechnung des Jahresheizwärme- und des "
+           "Jahresheizenergiebedarfs"},
+    {7736, "DIN V 4108-6/A1, Ausgabe 2001-8: Änderung von DIN V 4108-6:2000-11"},
+    {7737,
+     "DIN EN ISO 6946, Ausgabe 1996-8: Wärmedurchlasswiderstand und Wärmedurchgangskoeffizient"},
+    {7738, "DIN EN ISO 10077-1, Ausgabe 2000-11: Wärmetechnisches Verhalten von Fenstern, Türen "
+           "und Abschlüssen"},
+    {7739, "DIN EN ISO 13370, Ausgabe 1998-10: Wärmeübertragung über das Erdreich"},
+    {7740, "DIN V 4701-10, Ausgabe 2001-2: Energetische Bewertung heiz- und raumlufttechnischer "
+           "Anlagen (korrigierte Fassung)"},
+    {7741,
+     "Die Berechnung des Heizwärme- bzw Heizenergiebedarfs erfolgt unter folgenden Annahmen:"},
+    {7742, "Die Berechnung des spezifischen Transmissionswärmeverlusts erfolgt unter folgenden "
+           "Annahmen:"},
+    {7743, "Ausnahme Baudenkmal"},
+    {7744, "Soweit bei Baudenkmälern oder sonstiger besonders erhaltenswerter Bausubstanz die "
+           "Erfüllung der Anforderungen der EnEV das Erscheinungsbild beeinträchtigen oder zu "
+           "einem unverhältnismäßig hohen Aufwand führen würde, lassen die nach Landesrecht "
+           "zuständigen Stellen Ausnahmen zu."},
+    {7745, "Ausnahme"},
+    {7746, "Soweit durch andere als in der EnEV vorgesehene Maßnahmen die Ziele der EnEV im "
+           "gleichen Umfang erreicht werden, lassen die nach Landesrecht zuständigen Stellen auf "
+           "Antrag Ausnahmen zu. In einer Allgemeinen Verwaltungsvorschrift der Bundesregierung "
+           "kann mit Zustimmung des Bundesrates bestimmt werden, unter welchen Bedingungen die "
+           "Voraussetzungen nach Satz 1 als erfüllt gelten."},
+    {7747,
+     "Soweit das beheizte Gebäudevolumen eines zu errichtenden Gebäudes 100m³ nicht übersteigt und "
+     "die Anforderungen des vierten Abschnittes der EnEV eingehalten werden, gelten die übrigen "
+     "Anforderungen der EnEV als erfüllt, wenn die Wärmedurchgangskoeffizienten aller "
+     "Außenbauteile die in Anhang 3 Tabelle 1 der EnEV genannten Werte nicht überschreiten. "},
+    {7749,
+     "Die nach Landesrecht zuständigen Stellen können auf Antrag von den Anforderungen der EnEV "
+     "befreien, soweit die Anforderungen im Einzelfall wegen besonderer Umstände durch einen "
+     "unangemessenen Aufwand oder in sonstiger Weise zu einer unbilligen Härte führen."},
+    {7750, "Wärmeübertragende Umfassungsfläche A (EnEV, Anhang 1, 1.3)"},
+    {7751, "Die wärmeübertragende Umfassungsfläche A eines Gebäudes ist nach Anhang B der DIN EN "
+           "ISO 13789:1999-10, Fall 'Außenabmessung' zu ermitteln."},
+    {7752, "Beheiztes Gebäudevolumen Ve (EnEV, Anhang 1, 1.3)"},
+    {7753, "Das beheizte Gebäudevolumen Ve ist das Volumen, das von der wärmeübertragenden "
+           "Umfassungsfläche A umschlossen wird."},
+    {7754, "Beheiztes Luftvolumen V (EnEV, Anhang 1, 2.4)"},
+    {7755, "Das beheizte Luftvolumen V darf vereinfachend wie folgt aus dem beheizten "
+           "Gebäudevolumen Ve berechnet werden:"},
+    {7756, "bei Gebäuden bis zu 3 Vollgeschossen"},
+    {7757, "Gebäudenutzfläche AN (EnEV, Anhang 1, 1.3)"},
+    {7758, "Die Gebäudenutzfläche AN wird bei Wohngebäuden wie folgt ermittelt:"},
+    {7759, "Berücksichtigung der Wärmebrücken (EnEV, Anhang 1, 3)"},
+    {7760, "Der Einfluss der Wärmebrücken ist durch Anwendung der Planungsbeispiele nach DIN 4108 "
+           "Bbl. 2: 1998-08 zu begrenzen."},
+    {7761, "Berücksichtigung der Wärmebrücken (EnEV, Anhang 1, 2.5)"},
+    {7762, "Ohne weiteren Nachweis darf die Berücksichtigung dadurch erfolgen, dass für die "
+           "gesamte wärmeübertragende Umfassungsfläche die Wärmedurchgangskoeffizienten um dU = "
+           "0,10 W/(m²K) erhöht werden."},
+    {7763, "Werden die Regelkonstruktionen nach einschlägigen Regeln der Technik eingehalten, darf "
+           "die Berücksichtigung dadurch erfolgen, dass für die gesamte wärmeübertragende "
+           "Umfassungsfläche die Wärmedurchgangskoeffizienten um dU = 0,05 W/(m²K) erhöht werden."},
+    {7764, "Es wurde ein genauer Nachweis der Wärmebrücken nach DIN EN ISO 10 211-1: 1995 bzw. DIN "
+           "EN ISO 10 211-2: 1998 geführt."},
+    {7765, "Wirksame Wärmespeicherfähigkeit (DIN 4108-6, 6.5.2)"},
+    {7766, "Das Gebäude wird als leichtes Gebäude eingestuft."},
+    {7767, "Das Gebäude wird als schweres Gebäude eingestuft."},
+    {7768, "Die wirksame Wärmespeicherfähigkeit zur Bestimmung des Ausnutzungsgrades solarer und "
+           "interner Wärmegewinne beträgt:"},
+    {7769, "beheiztes Gebäudevolumen"},
+    {7770, "Die wirksame Wärmespeicherfähigkeit zur Berücksichtigung der Heizunterbrechnung bei "
+           "Nachtabschaltung beträgt:"},
+    {7771, "Interne Wärmegewinne (EnEV, Anhang 1, Tabelle 2)"},
+    {7772,
+     "Die internen Wärmegewinne werden aus der Gebäudenutzfläche AN berechnet: Qi = 22 * AN."},
+    {7773, "Interne Wärmegewinne (DIN V 4108-6, Anhang D, Tabelle D.3)"},
+    {7774, "Die mittleren internen Brutto-Wärmegewinne Phi errechnen sich aus der mittleren "
+           "internen Wärmeleistung qi und der Gebäudenutzfläche AN wie folgt: Phi = qi * AN."},
+    {7775, "Bei Büro- und Verwaltungsgebäuden wird qi auf %3.1lf W/m² gesetzt."},
+    {7776, "Bei dem vorliegenden Gebäude wird qi auf %3.1lf W/m² gesetzt."},
+    {7777, "Warmwasserbereitung (EnEV, Anhang 1, 2.2)"},
+    {7778, "Als Nutz-Wärmebedarf für die Warmwasserbereitung wird 12,5 kWh/m²a angesetzt."},
+    {7779, "Dichtheit des gesamten Gebäudes (DIN V 4108-6, Anhang D, Tabelle D.1)"},
+    {7780, "Dichtheit des gesamten Gebäudes (DIN V 4108-6, Anhang D, Tabelle D.3)"},
+    {7781, "Es erfolgt eine Messung der Dichtheit des gesamten Gebäudes."},
+    {7782, "Es erfolgt keine Messung der Dichtheit des gesamten Gebäudes."},
+    {7783, "Meteorologische Daten (DIN V 4108-6, Anhang D, Tabelle D.1)"},
+    {7784, "Es wird der Gradtagzahlfaktor für den mittleren Standort Deutschland verwendet."},
+    {7785, "Meteorologische Daten (DIN V 4108-6, Anhang D, Tabelle D.3)"},
+    {7786, "Es wird das Referenzklima Deutschland nach Tabelle D.5 verwendet."},
+    {7905, "Die Beheizung des Gebäudes erfolgt überwiegend durch einen Heizkessel"},
+    {7906, "Die Beheizung des Gebäudes erfolgt überwiegend durch eine Einzelfeuerstätte"},
+    {7907, "Die Beheizung des Gebäudes erfolgt überwiegend durch sonstige Wärmeerzeuger, für die "
+           "keine Regeln der Technik vorliegen"},
+    {7908, "Die Beheizung des Gebäudes erfolgt überwiegend durch erneuerbare Energien"},
+    {7909, "Die Beheizung des Gebäudes erfolgt überwiegend durch Kraft-Wärme-Kopplung"},
+    {7910, "Die Beheizung des Gebäudes erfolgt überwiegend durch eine elektrische Speicherheizung"},
+    {7911,
+     "Die Beheizung des Gebäudes erfolgt überwiegend durch sonstige heizungstechnische Anlagen"},
+    {7912, "Das Projekt muss deshalb folgende Anforderungen bezüglich des Heizsystems erfüllen:"},
+    {7913, "EnEV §11(1) Heizkessel, die mit flüssigen oder gasförmigen Brennstoffen beschickt "
+           "werden und deren Nennleistung mindestens 4 kW und höchstens 400 kW beträgt, dürfen zum "
+           "Zwecke der Inbetriebnahme in Gebäuden nur eingebaut oder aufgestellt werden, wenn sie "
+           "mit der CE-Kennzeichnung versehen sind. Satz 1 gilt auch für Heizkessel, die aus "
+           "Geräten zusammengefügt werden; dabei sind die Parameter zu beachten, die sich aus der "
+           "den Geräten beiliegenden EG-Konformitätserklärung ergeben. "},
+    {7914, "Diese Anforderung ist erfüllt!"},
+    {7915, "Diese Anforderung ist nicht erfüllt!"},
+    {7916, "EnEV §11(2) Ist der Jahres-Primärenergiebedarf von Gebäuden nicht nach EnEV §3 Absatz "
+           "1 begrenzt, dürfen diese Gebäude nur mit Niedertemperatur-Heizkesseln oder "
+           "Brennwertkesseln ausgestattet werden."},
+    {7917, "EnEV §11(2) Ausgenommen sind bestehende Gebäude mit normalen Innentemperaturen, wenn "
+           "der Jahres-Primärenergiebedarf den jeweiligen Höchstwert nach Anhang 1 Tabelle 1 um "
+           "nicht mehr als 40 vom Hundert überschreitet."},
+    {7918, "EnEV §11(4) Heizkessel, deren Nennwärmeleistung kleiner als 4 kW oder größer als 400 "
+           "kW ist, und Heizkessel nach Absatz 3 dürfen nur dann zum Zwecke der Inbetriebnahme in "
+           "Gebäuden eingebaut oder aufgestellt werden, wenn sie nach anerkannten Regeln der "
+           "Technik gegen Wärmeverluste gedämmt sind."},
+    {7919, "Das Projekt muss keine zusätzlichen Anforderungen bezüglich des Heizsystems erfüllen"},
+    {7920, "Das Projekt muss folgende Anforderungen bezüglich der Verteilungseinrichtungen und "
+           "Warmwasseranlagen erfüllen:"},
+    {7921,
+     "EnEV §12(1) Wer Zentralheizungen in Gebäude einbaut oder einbauen lässt, muss diese mit "
+     "zentralen selbsttätig wirkenden Einrichtungen zur Verringerung und Abschaltung der "
+     "Wärmezufuhr sowie zur Ein- und Ausschaltung elektrischer Antriebe in Abhängigkeit von \n1. "
+     "der Außentemperatur oder einer anderen geeigneten Führungsgröße und \n2. der Zeit "
+     "\nausstatten. Bei Wasserheizungen, die ohne Wärmeübertrager an eine Nah- oder "
+     "Fernwärmeversorgung angeschlossen sind, gilt die Vorschrift hinsichtlich der Verringerung "
+     "und Abschaltung der Wärmezufuhr auch ohne entsprechende Einrichtungen erfüllt, wenn die "
+     "Vorlauftemperatur des Nah- oder Fernheiznetzes in Abhängigkeit von der Außentemperatur und "
+     "der Zeit durch entsprechende Einrichtungen in der zentralen Erzeugungsanlage geregelt wird."},
+    {7922, "EnEV §12(3) Wer Umwälzpumpen in Heizkreisen von Zentralheizungen mit mehr als 25 kW "
+           "Nennwärmeleistung erstmalig einbaut oder einbauen lässt oder vorhandene ersetzt oder "
+           "ersetzen lässt, muss dafür Sorge tragen, dass diese so ausgestattet oder beschaffen "
+           "sind, dass die elektrische Leistungsaufnahme dem betriebsbedingten Förderbedarf "
+           "selbsttätig in mindestens drei Stufen angepasst wird, soweit sicherheitstechnische "
+           "Belange des Heizkessels dem nicht entgegenstehen."},
+    {7923,
+     "EnEV §12(4) Wer in Warmwasseranlagen Zirkulationspumpen einbaut oder einbauen lässt, muss "
+     "diese mit selbsttätig wirkenden Einrichtungen zur Ein- und Ausschaltung ausstatten."},
+    {7924, "EnEV §12(6) Wer Einrichtungen, in denen Heiz- und Warmwasser gespeichert wird, "
+           "erstmalig in Gebäude einbaut oder vorhandene ersetzt, muss deren Wärmeabgabe nach "
+           "anerkannten Regeln der Technik begrenzen. "},
+    {7925, "EnEV §12(2) Wer heizungstechnische Anlagen mit Wasser als Wärmeträger in Gebäude "
+           "einbaut oder einbauen lässt, muss diese mit selbsttätig wirkenden Einrichtungen zur "
+           "raumweisen Regelung der Raumtemperatur ausstatten. Dies gilt nicht für "
+           "Einzelheizgeräte, die zum Betrieb mit festen oder flüssigen Brennstoffen eingerichtet "
+           "sind. Mit Ausnahme von Wohngebäuden ist für Gruppen von Räumen gleicher Art und "
+           "Nutzung eine Gruppenregelung zulässig. Fußbodenheizungen in Gebäuden, die vor dem "
+           "Inkrafttreten der EnEV errichtet worden sind, dürfen abweichend von Satz 1 mit "
+           "Einrichtungen zur raumweisen Anpassung der Wärmeleistung an die Heizlast ausgestattet "
+           "werden. Soweit die in Satz 1 bis 3 geforderten Ausstattungen bei bestehenden Gebäuden "
+           "nicht vorhanden sind, muss der Eigentümer sie nachrüsten. "},
+    {7926,
+     "Das Projekt muss folgende Anforderungen bezüglich Rohrleitungen und Armaturen erfüllen:"},
+    {7927,
+     "EnEV Anhang 5 1. Die Wärmeabgabe von Wärmeverteilungs- und Warmwasserleitungen sowie "
+     "Armaturen ist durch Wärmedämmung nach Maßgabe der Tabelle 1 Anhang 5 EnEV zu begrenzen. "
+     "Soweit sich Leitungen von Zentralheizungen nach Anhang 5 Tabelle 1 Zeilen 1 bis 4 in "
+     "beheizten Räumen oder in Bauteilen zwischen beheizten Räumen eines Nutzers befinden und ihre "
+     "Wärmeabgabe durch freiliegende Absperreinrichtungen beeinflusst werden kann, werden keine "
+     "Anforderungen an die Mindestdicke der Dämmschicht gestellt. Dies gilt auch für "
+     "Warmwasserleitungen in Wohnungen bis zum Innendurchmesser 22 mm, die weder in den "
+     "Zirkulationskreislauf einbezogen noch mit elektrischer Begleitheizung ausgestattet sind. "},
+    {7928, "EnEV Anhang 5 2. Bei Materialien mit anderen Wärmeleitfähigkeiten als 0,035 W/(mK) "
+           "sind die Mindestdicken der Dämmschichten entsprechend umzurechnen. Für die Umrechnung "
+           "und die Wärmeleitfähigkeit des Dämmaterials sind die in Regeln der Technik enthaltenen "
+           "Rechenverfahren und Rechenwerte zu verwenden. "},
+    {7929, "EnEV Anhang 5 3. Bei Wärmeverteilungs- und Warmwasserleitungen dürfen die "
+           "Mindestdicken der Dämmschichten nach EnEV Anhang 5 Tabelle 1 insoweit vermindert "
+           "werden, als eine gleichwertige Begrenzung der Wärmeabgabe auch unter Berücksichtigung "
+           "der Dämmwirkung der Leitungswände sichergestellt ist. "},
+    {7930, "Das Projekt muss folgende Anforderungen bezüglich der Lüftungsanlage erfüllen"},
+    {7931, "Bei mechanischen Lüftungsanlagen ist die Anrechnung der Wärmerückgewinnung oder einer "
+           "regelungstechnisch verminderten Luftwechselrate nur zulässig, wenn "},
+    {7932, "a) die Dichtheit des Gebäudes nach Anhang 4 Nr. 2 nachgewiesen wird."},
+    {7933, "b) in der Lüftungsanlage die Zuluft nicht unter Einsatz von elektrischer oder aus "
+           "fossilen Brennstoffen gewonnener Energie gekühlt wird. "},
+    {7934, "c) der mit Hilfe der Anlage erreichte Luftwechsel EnEV §5 Absatz 2 genügt. "},
+    {7935, "Die bei der Anrechnung der Wärmerückgewinnung anzusetzenden Kennwerte der "
+           "Lüftungsanlagen sind nach anerkannten Regeln der Technik zu bestimmen oder den "
+           "allgemeinen bauaufsichtlichen Zulassungen der verwendeten Produkte zu entnehmen. "},
+    {7936, "Lüftungsanlagen müssen mit Einrichtungen ausgestattet sein, die eine Beeinflussung der "
+           "Luftvolumenströme jeder Nutzeinheit durch den Nutzer erlauben. "},
+    {7937, "Es muss sichergestellt sein, dass die aus der Abluft gewonnene Wärme vorrangig vor der "
+           "vom Heizsystem bereitgestellten Wärme genutzt wird. "},
+    {7996, "EnEV Anhang 3 Änderung von Außenbauteilen bestehender Gebäude"},
+    {7997, "EnEV §8 Erweiterung eines bestehenden Gebäudes"},
+    {7998, "EnEV §9 Nachrüstungsverpflichtungen bei bestehenden Gebäuden"},
+    {7999, "EnEV §10 Aufrechterhaltung der energetischen Qualität"},
+    {8000, "Erneuerung von Außenwänden"},
+    {8001, "Außenwände werden ersetzt bzw. erstmalig eingebaut."},
+    {8002, "Bekleidungen in Form von Platten oder plattenartigen Bauteilen oder Verschalungen "
+           "sowie Mauerwerks-Vorsatzschalen werden angebracht."},
+    {8003,
+     "Auf der Innenseite von Außenwänden werden Bekleidungen oder Verschalungen aufgebracht."},
+    {8004, "Es werden Dämmschichten eingebaut."},
+    {8005, "Anforderungen an Kerndämmung gilt als erfüllt, wenn der bestehende Hohlraum zwischen "
+           "den Schalen vollständig mit Dämmstoff ausgefüllt wird."},
+    {8006, "Bei einer bestehenden Wand mit einem Wärmedurchgangskoeffizienten größer 0,9 W/m²K "
+           "wird der Außenputz erneuert."},
+    {8007, "Es werden neue Ausfachungen in Fachwerkwände eingesetzt."},
+    {8008, "Anforderungen an Außenwände"},
+    {8009, "bzw."},
+    {8010, "Erneuerung von Fenster, Fenstertüren und Dachflächenfenster"},
+    {8011, "Das gesamte Bauteil wird ersetzt oder erstmalig eingebaut."},
+    {8012, "Zusätzliche Vor- oder Innenfenster werden eingebaut."},
+    {8013, "Die Verglasung wird ersetzt."},
+    {8014,
+     "Anforderungen an Fenster, Fenstertüren und Dachflächenfenster: \nU_w = 1,7 (a,b) bzw. U_g = "
+     "1,5 (c) W/(m²K) \nmit Sonderverglasung: U_w = 2,0 (a,b) bzw. U_g = 1,6 (c) W/(m²K) "},
+    {8015, "Anforderungen an Fenster, Fenstertüren und Dachflächenfenster: U_w = 2,8 (a,b) bzw. "
+           "keine (c) W/(m²K)"},
+    {8016, "Erneuerung von Außentüren"},
+    {8017, "Außentüren werden erneuert."},
+    {8018, "Anforderungen: Es dürfen nur Außentüren eingebaut werden, deren Türfläche einen "
+           "Wärmedurchgangskoeffizienten von 2,9 W/m²K nicht überschreitet."},
+    {8019, "Erneuerung von Decken, Dächer und Dachschrägen"},
+    {8020, "Ein Steildach bzw. eine Abseitenwand wird ersetzt bzw. erstmalig eingebaut"},
+    {8021, "Die Dachhaut bzw. außenseitige Bekleidungen oder Verschalungen werden ersetzt oder neu "
+           "aufgebaut."},
+    {8022, "Innenseitige Bekleidungen oder Verschalungen werden aufgebracht oder erneuert."},
+    {8023, "Dämmschichten werden eingebaut."},
+    {8024, "Zusätzliche Bekleidungen oder Dämmschichten an Wänden zum unbeheizten Dachraum werden "
+           "eingebaut."},
+    {8025, "Anforderungen an Steildächer"},
+    {8026, "Ein Flachdach wird ersetzt bzw. erstmalig eingebaut"},
+    {8027, "Anforderungen an Flachdächer"},
+    {8028, "Erneuerung von Wänden und Decken gegen unbeheizte Räume und gegen Erdreich"},
+    {8029, "Decken werden ersetzt bzw. erstmalig eingebaut."},
+    {8030, "Außenseitige Bekleidungen oder Verschalungen, Feuchtigkeitssperren oder Drainagen "
+           "werden angebracht oder erneuert."},
+    {8031, "Innenseitige Bekleidungen oder Verschalungen werden an Wände angebracht."},
+    {8032, "Fußbodenaufbauten (auf der beheizten Seite) werden aufgebaut oder erneuert."},
+    {8033, "Deckenbekleidungen (auf der Kaltseite) werden angebracht."},
+    {8034, "Anforderungen an Wände und Decken gegen unbeheizte Räume \nund gegen Erdreich"},
+    {8035, "und"},
+    {8036, "Anforderungen an Wände und Decken gegen unbeheizte Räume: keine "},
+    {8037, "Erneuerung von Vorhangfassaden"},
+    {8038, "Die Füllung (Verglasung oder Paneele) wird ersetzt."},
+    {8039,
+     "Anforderungen an Vorhangfassaden: U = 1.9 W/(m²K), bei Sonderverglasungen U = 2.3 W/(m²K)"},
+    {8040,
+     "Anforderungen an Vorhangfassaden: U = 3.0 W/(m²K), bei Sonderverglasungen U = 3.0 W/(m²K)"},
+    {8041, "Austausch eines Heizkessels oder Umstellung einer Heizungsanlage auf einen anderen "
+           "Energieträger"},
+    {8042, "Wesentliche Änderung"},
+    {8043, "Sie führen mehr als zwei Erneuerungsmaßnahmen in Verbindung mit dem Austausch eines "
+           "Heizkessels bzw. der Umstellung der Heizungsanlage auf einen anderen Energieträger "
+           "durch, d.h. es handelt sich um eine 'Wesentliche Änderung'."},
+    {8044,
+     "Erweiterung um 30 m³ \nBei der Erweiterung des beheizten Gebäudevolumens um zusammenhängend "
+     "mindestens 30 m³ sind für den neuen Gebäudeteil die jeweiligen Vorschriften für zu "
+     "errichtende  Gebäude einzuhalten. \nEin Energiebedarfsausweis ist nur unter den "
+     "Voraussetzungen der EnEV §13 Absatz 2 (wesentliche Änderung) auszustellen."},
+    {8045, "Erweiterung des beheizten Gebäudevolumens um mehr als 50 vom Hundert \nDas beheizte "
+           "Gebäudevolumen wird um mehr als 50 vom Hundert erweitert. In diesem Falle liegt eine "
+           "wesentliche Änderung vor, d.h. die Anforderungen der EnEV §13 (Ausweise über Energie- "
+           "und Wärmebedarf, Energieverbrauchskennwerte) gelten entsprechend."},
+    {8046, "Keine Erweiterungsmaßnahme eingegeben!"},
+    {8047, "Eigentümer von Gebäuden müssen Heizkessel, die mit flüssigen oder gasförmigen "
+           "Brennstoffen beschickt werden und vor dem 1. Oktober 1978 eingebaut oder aufgestellt "
+           "worden sind, bis zum 31. Dezember 2006 außer Betrieb nehmen."},
+    {8048, "Der Brenner des Heizkessels ist nach dem 1. November 1996 erneuert worden bzw. er "
+           "wurde ertüchtigt, dass die zulässigen Abgasverlustgrenzwerte eingehalten sind. Der "
+           "Heizkessel muß somit bis zum 31. Dezember 2008 außer Betrieb genommen werden."},
+    {8049,
+     "Der Brenner des Heizkessels ist nach dem 1. November 1996 erneuert worden bzw. er wurde "
+     "ertüchtigt, dass die zulässigen Abgasverlustgrenzwerte eingehalten sind. Der Heizkessel "
+     "müsste somit bis zum 31. Dezember 2008 außer Betrieb genommen werden. \nDa der vorhandene "
+     "Heizkessel ein Niedertemperatur-Heizkessel ist, ist der Satz 1 nicht anzuwenden."},
+    {8050, "Der Brenner des Heizkessels ist nach dem 1. November 1996 erneuert worden bzw. er "
+           "wurde ertüchtigt, dass die zulässigen Abgasverlustgrenzwerte eingehalten sind. Der "
+           "Heizkessel müsste somit bis zum 31. Dezember 2008 außer Betrieb genommen werden. \nDa "
+           "der vorhandene Heizkessel ein Brennwertkessel ist, ist der Satz 1 nicht anzuwenden."},
+    {8051, "Der Heizkessel ist vom Typ 'Heizkessel für den Betrieb mit Brennstoffen, deren "
+           "Eigenschaften von den marktüblichen flüssigen und gasförmigen Brennstoffen erheblich "
+           "abweichen'. Es bestehen keine Nachrüstungsverpflichtungen."},
+    {8052, "Der Heizkessel ist vom Typ 'Anlage zur ausschließlichen Warmwasserbereitung'. Es "
+           "bestehen keine Nachrüstungsverpflichtungen."},
+    {8053, "Der Heizkessel ist vom Typ 'Küchenherde bzw. ähnliche Geräte'. Es bestehen keine "
+           "Nachrüstungsverpflichtungen."},
+    {8054, "Die Nennwärmeleistung der heizungstechnischen Anlage ist kleiner als 4 Kilowatt. Es "
+           "bestehen keine Nachrüstungsverpflichtungen."},
+    {8055, "Die Nennwärmeleistung der heizungstechnischen Anlage ist größer als 400 Kilowatt. Es "
+           "bestehen keine Nachrüstungsverpflichtungen."},
+    {8056, "Eigentümer von Gebäuden müssen bei heizungstechnischen Anlagen,  ungedämmte, "
+           "zugängliche Wärmeverteilungs- und Warmwasserleitungen sowie Armaturen, die sich nicht "
+           "in beheizten Räumen befinden, bis zum 31. Dezember 2006 nach EnEV Anhang 5 zur "
+           "Begrenzung der Wärmeabgabe dämmen."},
+    {8057,
+     "Eigentümer von Gebäuden mit normalen Innentemperaturen müssen nicht begehbare aber "
+     "zugängliche oberste Geschossdecken beheizter Räume bis zum 31. Dezember 2006 so dämmen, dass "
+     "der Wärmedurchgangskoeffizient der Geschossdecke 0,30 W/(m²K) nicht überschreitet."},
+    {8058,
+     "Bei Wohngebäuden mit nicht mehr als zwei Wohnungen, von denen zum Zeitpunkt des "
+     "Inkrafttretens der EnEV eine der Eigentümer selbst bewohnt, sind die Anforderungen nach den "
+     "Absätzen 1 bis 3 nur im Falle eines Eigentümerwechsels zu erfüllen. Die Frist beträgt zwei "
+     "Jahre ab dem Eigentumsübergang; sie läuft jedoch nicht vor dem 31. Dezember 2006, in den "
+     "Fällen des Absatzes 1 Satz 2 nicht vor dem 31. Dezember 2008, ab."},
+    {8059,
+     "Außenbauteile dürfen nicht in einer Weise verändert werden, dass die energetische Qualität "
+     "des Gebäudes verschlechtert wird. Das Gleiche gilt für Anlagen nach dem Abschnitt 4, soweit "
+     "sie zum Nachweis der Anforderungen energieeinsparrechtlicher Vorschriften des Bundes zu "
+     "berücksichtigen waren. \n\n(2) Energiebedarfssenkende Einrichtungen in Anlagen nach Absatz 1 "
+     "sind betriebsbereit zu erhalten und bestimmungsgemäß zu nutzen. Satz 1 gilt als erfüllt, "
+     "soweit der Einfluss einer energiebedarfssenkenden Einrichtung auf den "
+     "Jahres-Primärenergiebedarf durch anlagentechnische oder bauliche Maßnahmen ausgeglichen "
+     "wird. \n\n(3) Heizungs- und Warmwasseranlagen sowie raumlufttechnische Anlagen sind "
+     "sachgerecht zu bedienen, zu warten und instand zu halten. Für die Wartung und Instandhaltung "
+     "ist Fachkunde erforderlich. Fachkundig ist, wer die zur Wartung und Instandhaltung "
+     "notwendigen Fachkenntnisse und Fertigkeiten besitzt."},
+    {8300, "Nicht erfüllt"},
+    {8301, "Anforderung Mindestwärmeschutz Rollladenkasten"},
+    {8302, "Geforderter R-Wert des Rollladenkastens im Mittel = %3.2lf m²*K / W"},
+    {8303, "Vorhandener R-Wert des Rollladenkastens = %3.2lf W/(m²*K)"},
+    {8307, "Der sommerliche Wärmeschutz ist erfüllt nach DIN 4108-2 Abschnitt 8."},
+    {8308, "Der sommerliche Wärmeschutz ist nicht erfüllt nach DIN 4108-2 Abschnitt 8."},
+    {8309, "Der sommerliche Wärmeschutz ist erfüllt nach E DIN 4108-2/A1 Abschnitt 8."},
+    {8310, "Der sommerliche Wärmeschutz ist nicht erfüllt nach E DIN 4108-2/A1 Abschnitt 8."},
+    {8311, "Der sommerliche Wärmeschutz ist erfüllt nach EnEV Anhang 1 Nr. 2.9.2."},
+    {8312, "Der sommerliche Wärmeschutz ist erfüllt."},
+    {8313, "Der sommerliche Wärmeschutz ist nicht erfüllt."},
+    {8314, "Der sommerliche Wärmeschutz ist noch nicht geprüft."},
+    {8315, "Mindestwerte der Wärmedurchlasswiderstände von Bauteilen nach DIN 4108-2"},
+    {8316, "Mindestens ein Bauteil erfüllt die Anforderungen nach DIN 4108-2 nicht."},
     // Component and window catalogues, their selection and info dialogs
     {7252, "Bodenplatte"},
     {7254, "Kellerdecke"},

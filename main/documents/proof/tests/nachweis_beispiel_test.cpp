@@ -1,0 +1,82 @@
+// The sample project's proof as the consultant prints it: a PDF whose pages hold the cover,
+// the contents and the project data in this order; its pages as images to look at.
+#include "nachweis_umgebung.h"
+
+#include "model/gesamtprojekt.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string Beispielpfad() {
+    return (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." / ".." / ".." / "examples" /
+            "einfamilienhaus.pbt")
+        .lexically_normal()
+        .string();
+}
+
+// The sample project opened from a copy in the test's folder, in place of the report world's
+// own project while the test runs.
+class NachweisBeispiel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string ordner = u.verzeichnis.Datei("beispiel");
+        std::filesystem::create_directories(ordner);
+        const std::filesystem::path quelle = Beispielpfad();
+        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
+        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
+                                   ordner + "/einfamilienhaus.pbe");
+        beispiel = std::make_unique<TGesamtProjekt>(ordner);
+        ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
+        OffenesProjekt = beispiel.get();
+        TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
+        LayoutVorratVerwerfen();
+    }
+    void TearDown() override {
+        if (fenster) {
+            u.Schliessen(fenster);
+        }
+        OffenesProjekt = u.projekt;
+    }
+    TNachweisUmgebung u;
+    std::unique_ptr<TGesamtProjekt> beispiel;
+    TDatenWindow* fenster = nullptr;
+};
+
+TEST_F(NachweisBeispiel, PdfHaeltDeckblattInhaltUndProjektdatenInDieserFolge) {
+    fenster = u.Fenster(0);
+    const std::string pdf = u.verzeichnis.Datei("nachweis.pdf");
+    std::vector<TAnzeigeliste> listen;
+    ASSERT_TRUE(SeitenAlsPDF(*fenster, pdf, &listen));
+    ASSERT_GE(fenster->Seitenanzahl, 4);
+    const std::string seite1 = PdfSeitenText(pdf, 1);
+    if (seite1.empty()) {
+        GTEST_SKIP() << "pdftotext fehlt";
+    }
+    auto vor = [](const std::string& t, const std::string& a, const std::string& b) {
+        const auto i = t.find(a), j = t.find(b);
+        return i != std::string::npos && j != std::string::npos && i < j;
+    };
+    EXPECT_TRUE(vor(seite1, "Nachweis nach Energieeinsparverordnung",
+                    "für ein Gebäude mit normaler Innentemperatur"));
+    EXPECT_TRUE(
+        vor(seite1, "Bauvorhaben",
+            "Dieser Nachweis umfasst die Seiten 1 - " + std::to_string(fenster->Seitenanzahl)));
+    const std::string seite2 = PdfSeitenText(pdf, 2);
+    EXPECT_TRUE(vor(seite2, "Inhalt", "Berechnungsgrundlagen"));
+    EXPECT_TRUE(vor(seite2, "Berechnungsgrundlagen", "Projektdaten und Anforderungen"));
+    // The project data on the page the contents names.
+    const auto& inhalt = Nachweiszustand(*fenster).InhaltGezeigt;
+    ASSERT_GE(inhalt.size(), 2u);
+    ASSERT_EQ(inhalt[1].Titel, "Projektdaten und Anforderungen");
+    const std::string daten = PdfSeitenText(pdf, inhalt[1].Seite);
+    EXPECT_TRUE(vor(daten, "Projektdaten und Anforderungen", "Gebäudetyp"));
+    EXPECT_TRUE(vor(daten, "Gebäudetyp", "Heizsystem"));
+    EXPECT_TRUE(vor(daten, "Heizsystem", "Lüftungsanlage"));
+    // Pages to look at.
+    ASSERT_TRUE(SeitenAlsPNG(*fenster, std::string(KV_TEST_AUSGABE) + "/nachweis_beispiel", 1));
+}
+
+} // namespace
