@@ -92,6 +92,22 @@ int Stueck(TDatenWindow& w, TDC& dc, int eintraege, int erstes, int zeichnen) {
     return b.Hoehe;
 }
 
+// New-page flag of piece i: its number, so that every later piece begins a page. The first
+// piece follows the title blocks unless its rows would run past the page's bottom (a logo
+// shown on the first page only is not in the row budget); then it begins a page too.
+int NeueSeite(TDatenWindow& w, int i, int eintraege) {
+    if (i > 0) {
+        return i;
+    }
+    const int k = w.AktuellerBlock.Index;
+    if (w.Initialisierungslauf || k < 1) {
+        return 0;
+    }
+    const TBlock& vorher = w.Bloecke[k - 1];
+    const int hoehe = (eintraege + 2) * w.Tabellenzeilenhoehe;
+    return vorher.Unten + vorher.Abstand + hoehe <= w.SeitenRechteck.bottom ? 0 : 1;
+}
+
 } // namespace
 
 int MassenZeilenProSeite(const TDatenWindow& w) {
@@ -114,9 +130,9 @@ void MassenermittlungSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     const int q = anzahl / n, r = anzahl % n;
     auto routine = [&w](TDC& d, int e, int s, int z) { return Stueck(w, d, e, s, z); };
     for (int i = 0; i < q; ++i) {
-        w.BlockAusgeben(dc, n, i * n, i, 2, zeichnen, routine);
+        w.BlockAusgeben(dc, n, i * n, NeueSeite(w, i, n), 2, zeichnen, routine);
     }
     if (r > 0) {
-        w.BlockAusgeben(dc, r, q * n, q, 2, zeichnen, routine);
+        w.BlockAusgeben(dc, r, q * n, NeueSeite(w, q, r), 2, zeichnen, routine);
     }
 }

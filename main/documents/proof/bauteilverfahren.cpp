@@ -307,7 +307,7 @@ int NeueSeite(TDatenWindow& w, TTabelle art, int j, int zeilen) {
         return 0;
     }
     const TBlock& vorher = w.Bloecke[i - 1];
-    return w.SeitenRechteck.bottom - vorher.Unten - 60 >= hoehe + vorher.Abstand ? 0 : 1;
+    return vorher.Unten + vorher.Abstand + hoehe <= w.SeitenRechteck.bottom ? 0 : 1;
 }
 
 void Tabelle(TDatenWindow& w, TDC& dc, int zeichnen, TTabelle art, int anzahl) {

@@ -1,9 +1,11 @@
 // The mass take-off in its pieces and the periodic heat-transfer page with its values.
 #include "main/documents/data_sheets/tests/datenblatt_umgebung.h"
 #include "model/massen.h"
+#include "testing/bmp_schreiben.h"
 #include "model/tests/variante_beispiel.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +62,38 @@ TEST_F(Massen, KurzeListeEinStueck) {
     EXPECT_EQ(Anzahl(s[0], "Stoff "), 3);
     EXPECT_TRUE(s[0].Enthaelt(Formatiert("%s%3.2lf%s", " ", 12.0, "  ")));
     EXPECT_TRUE(s[0].Enthaelt(Formatiert("%s%3.2lf%s", " ", 2500.0, "  ")));
+}
+
+TEST(MassenLogo, LogoNurAufDerErstenSeiteSchiebtDasErsteStueckWeiter) {
+    // The row budget does not count a logo shown on the first page only: a full first piece
+    // would run past the page's bottom there, so it begins the next page.
+    const std::string bild = (std::filesystem::temp_directory_path() /
+                              ("massen_logo_" + std::to_string(::getpid()) + ".bmp"))
+                                 .string();
+    BmpSchreiben(bild, 200, 120, [](int, int) { return TColor(0, 0, 200); });
+    TBerichtUmgebung u("[Seitenlayout]\r\n[Logo]\r\nLogoInclude=1\r\nPlazierung=0\r\n"
+                       "LogoFilename=" +
+                       bild + "\r\n");
+    MassenTreiberRegistrieren();
+    for (int i = 0; i < 51; ++i) {
+        TBaustoffSumme z;
+        z.Name = "Stoff " + std::to_string(100 + i);
+        z.Flaeche = z.Volumen = z.Masse = 1;
+        u.v->Massensummen->Add(z);
+    }
+    auto* f = u.Oeffnen(new TMassenDatenWindow(*u.client, "Massenermittlung", 3));
+    ASSERT_GT(f->Logohoehe, 0);
+    ASSERT_EQ(MassenZeilenProSeite(*f), 51);
+    std::vector<TAnzeigeliste> s;
+    ASSERT_TRUE(SeitenAlsPNG(*f, Ausgabeordner("massen") + "/massen_logo", 1, &s));
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(Anzahl(s[0], "Stoff "), 0);
+    EXPECT_EQ(Anzahl(s[1], "Stoff "), 51);
+    for (const TAnzeigeliste& l : s) {
+        EXPECT_LE(UntersterPunkt(l), f->SeitenRechteck.bottom);
+    }
+    u.Schliessen(f);
+    std::filesystem::remove(bild);
 }
 
 TEST_F(Massen, LeereListeOhneTabelle) {

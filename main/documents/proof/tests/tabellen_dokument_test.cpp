@@ -2,6 +2,7 @@
 // envelope table (view 6), component overview (view 7), volumes and areas (view 8) and the
 // component-method tables of the proof.
 #include "main/documents/proof/tests/tabellen_umgebung.h"
+#include "main/report/berichtsbefehle_dienste.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,35 @@ TEST_F(Tabellen, HuelltabelleZeilenverweiseFuerDenDoppelklick) {
     const int mitte = (f->Zeilen[11] + f->Zeilen[12]) / 2;
     EXPECT_TRUE(seiten[0].Enthaelt(Formatiert("%4.3lf%s", 0.25, " ")));
     EXPECT_GT(mitte, f->Zeilen[10]);
+}
+
+TEST_F(Tabellen, DoppelklickAufZeileOeffnetDasElement) {
+    // 20 components and a window on one facade fill the page: element rows 10 to 30, the
+    // facade row 31.
+    HuelleFuellen(u.v, 1, 20, 1);
+    auto* f = u.Oeffnen(new TFassadenDatenWindow(*u.client, "Hüllflächen", 6));
+    {
+        TAufzeichnungsDC dc;
+        TRect r;
+        f->Paint(dc, true, r);
+    }
+    std::vector<TEditorAnfrage> anfragen;
+    TEditorDienst alt =
+        EditorDienstSetzen([&](TDatenWindow&, const TEditorAnfrage& a) { anfragen.push_back(a); });
+    auto zeile = [&](int z) { return TPoint(100, (f->Zeilen[z] + f->Zeilen[z + 1]) / 2); };
+    for (int z : {5, 10, 29, 30, 31}) {
+        BildschirmEingabe(*f->GetClientWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, zeile(z));
+        Verarbeiten();
+    }
+    EditorDienstSetzen(std::move(alt));
+    const TFassade& fa = *(*u.v->Fassaden)[0];
+    // Head and facade rows name nothing; every element row of the page opens its element.
+    ASSERT_EQ(anfragen.size(), 3u);
+    EXPECT_EQ(anfragen[0].art, TEditorArt::PlatziertesBauteil);
+    EXPECT_EQ(anfragen[0].nummer, fa.Elemente[0].Nummer);
+    EXPECT_EQ(anfragen[1].nummer, fa.Elemente[19].Nummer);
+    EXPECT_EQ(anfragen[2].art, TEditorArt::PlatziertesFenster);
+    EXPECT_EQ(anfragen[2].nummer, fa.Elemente[20].Nummer);
 }
 
 TEST_F(Tabellen, HuelltabelleFehlendesElementWirdUebersprungen) {
