@@ -10,6 +10,7 @@
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -336,7 +337,8 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
                           m == 1 ? p->Q_SHP : p->Q_S, " kWh/a ")
                    : std::string(" "));
     z.Titel();
-    z.Zelle(0, 1, 2, 7, kLinks, 0, " " + Feld(p->Kurzname));
+    // The second name spans rows 2 to 8, or to the last row of a shorter table.
+    z.Zelle(0, 1, 2, std::min(7, letzte - 1), kLinks, 0, " " + Feld(p->Kurzname));
     z.Tabelle();
     auto zeile = [&](int r, const std::string& label, const std::string& wert) {
         z.Zelle(2, 4, r, 1, kLinks, 1, label);

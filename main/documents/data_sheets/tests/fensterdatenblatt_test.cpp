@@ -155,6 +155,13 @@ TEST_F(Fensterblatt, VereinfachtesVerfahrenEndetNachDerStrahlung) {
     EXPECT_TRUE(Enthaelt(s, "270"));
     EXPECT_FALSE(Enthaelt(s, "Sonnenschutzvorrichtungen"));
     EXPECT_FALSE(Enthaelt(s, "Teilbestrahlungsfaktoren"));
+    // The second name stays inside the shortened table.
+    ASSERT_FALSE(s.empty());
+    const TDCPrimitiv* name = s[0].TextMit("Pos 1");
+    const TDCPrimitiv* strahlung = s[0].TextMit("Solar-Strahlungswert");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(strahlung, nullptr);
+    EXPECT_LE(name->y + name->ausdehnung.cy, strahlung->y + 19);
     // The sums and shares are of the simplified balance: H_T 8 of 120.
     EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 8.0, " ")));
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf%s", 8.0 / 120 * 100, " ")));

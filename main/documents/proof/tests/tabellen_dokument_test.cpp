@@ -111,6 +111,22 @@ TEST_F(Tabellen, DoppelklickAufZeileOeffnetDasElement) {
     EXPECT_EQ(anfragen[2].nummer, fa.Elemente[20].Nummer);
 }
 
+TEST_F(Tabellen, HuelltabelleAlsPdf) {
+    HuelleFuellen(u.v, 2, 15);
+    auto* f = u.Oeffnen(new TFassadenDatenWindow(*u.client, "Hüllflächen", 6));
+    const std::string pdf = Ausgabeordner("tabellen") + "/huelle.pdf";
+    ASSERT_TRUE(SeitenAlsPDF(*f, pdf));
+    const std::string s1 = PdfSeitenText(pdf, 1), s2 = PdfSeitenText(pdf, 2);
+    if (s1.empty()) {
+        GTEST_SKIP() << "pdftotext fehlt";
+    }
+    EXPECT_NE(s1.find("Gebäudehüllflächen"), std::string::npos);
+    EXPECT_NE(s1.find("Fassade 1"), std::string::npos);
+    EXPECT_EQ(s1.find("Gesamte Hüllfläche"), std::string::npos);
+    EXPECT_NE(s2.find("Gesamte Hüllfläche"), std::string::npos);
+    EXPECT_NE(s2.find(Formatiert("%3.2lf%s", u.v->A, "")), std::string::npos);
+}
+
 TEST_F(Tabellen, HuelltabelleFehlendesElementWirdUebersprungen) {
     HuelleFuellen(u.v, 1, 2);
     // The facade still names a component that is gone.
