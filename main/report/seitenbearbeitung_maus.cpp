@@ -532,7 +532,9 @@ void TDatenWindow::EvLButtonDblClk(UINT, const TPoint& client) {
         return;
     }
     const int von = b.Blockart == 6 ? 10 : (b.Blockart == 7 ? 3 : 0);
-    const int bis = b.Blockart == 11 ? 47 : 29;
+    // Every row of a full page piece can be reached: up to 35 rows of the landscape tables,
+    // up to 62 of the area calculation.
+    const int bis = kZeilenverweise - 1;
     const TPoint p = Seitenpunkt(client);
     if (p.x < 20 || p.x > SeitenRechteck.right - 20) {
         return;

@@ -24,7 +24,7 @@ struct TZeilenverweis {
     int16_t Code = -5;
     bool Gueltig() const { return Nummer > -5 && Code >= -4; }
 };
-inline constexpr int kZeilenverweise = 48;
+inline constexpr int kZeilenverweise = 64;
 
 // What is being dragged and how it looks.
 enum class TZiehart { Nichts, Eingabefeld, Spaltengrenze, Seitenrand };

@@ -19,5 +19,3 @@ void MonatsbilanzTitelZeichnen(TDatenWindow&, TDC&, int) {}
 void MonatsbilanzTabelleZeichnen(TDatenWindow&, TDC&, int) {}
 
 void MonatsbilanzGrafikZeichnen(TDatenWindow&, TDC&, int) {}
-
-void BauteilverfahrenSeiten(TDatenWindow&, TDC&, int) {}
