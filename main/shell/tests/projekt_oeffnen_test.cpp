@@ -181,3 +181,27 @@ TEST(ProjektOeffnen, DateiMitBakEndung) {
     EXPECT_EQ(u.enden, (std::vector<int>{0}));
     EXPECT_EQ(DateiAlsText(pfad), alt);
 }
+
+// A file with an inconsistency that the reader repairs opens; the repair is told in one
+// message, and the project counts as changed while the file stays as it was until it is saved.
+TEST(ProjektOeffnen, ReparaturGemeldetUndProjektGeaendert) {
+    TShellUmgebung u;
+    TGesamtProjekt quelle(u.verzeichnis.Pfad());
+    ASSERT_EQ(quelle.Oeffnen(BeispielProjekt()), 0);
+    quelle.AktuellesProjekt->NaechsteBauteilNummer = 0;
+    const std::string pfad = u.verzeichnis.Datei("rep.pbt");
+    ASSERT_TRUE(quelle.Speichern(pfad.c_str()));
+    const std::string vorher = DateiAlsText(pfad);
+
+    TMessageBoxProtokoll meldungen;
+    TGestarteteShell shell(pfad);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+    EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].caption), "Projekt repariert");
+    const std::string text = AnsiNachUtf8(meldungen.Aufrufe()[0].text);
+    EXPECT_NE(text.find("Der Zähler der Bauteilnummern stand auf 0"), std::string::npos) << text;
+    ASSERT_NE(OffenesProjekt, nullptr);
+    EXPECT_NE(OffenesFenster(), nullptr);
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
+    EXPECT_EQ(DateiAlsText(pfad), vorher);
+}
