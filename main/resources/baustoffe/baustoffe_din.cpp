@@ -199,6 +199,11 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
         ZeileAnfuegen(*b, std::string(l.beschreibung) + " nach DIN EN ISO 6946");
         ergebnis.push_back(std::move(b));
     }
+    // The running numbers of the catalogue: the position in it.
+    int32_t laufend = 0;
+    for (auto& b : ergebnis) {
+        b->Schluessel.LaufendeNummer = laufend++;
+    }
     return ergebnis;
 }
 

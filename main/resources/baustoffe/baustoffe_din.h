@@ -9,10 +9,11 @@
 #include <vector>
 
 // One material per data row that gives λ and µ, keyed (DIN catalogue, group, subgroup 0,
-// running number within its group from 1 over the rows taken), followed by the seven air
-// layers of group 9. A row without λ or without µ is left out (a calculation would take the
-// missing value as 0); its short name goes to *ausgelassen when given. Empty result and a
-// reason in `fehler` when the file cannot be read or a row is malformed.
+// running number within its group from 1 over the rows taken; the catalogue's running number
+// is the position in the result), followed by the seven air layers of group 9. A row without λ or
+// without µ is left out (a calculation would take the missing value as 0); its short name goes to
+// *ausgelassen when given. Empty result and a reason in `fehler` when the file cannot be read or a
+// row is malformed.
 std::vector<std::unique_ptr<TBaustoff>>
 DinBaustoffeLesen(const std::string& csv, std::string& fehler,
                   std::vector<std::string>* ausgelassen = nullptr);
