@@ -205,3 +205,24 @@ TEST(ProjektOeffnen, ReparaturGemeldetUndProjektGeaendert) {
     EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
     EXPECT_EQ(DateiAlsText(pfad), vorher);
 }
+
+// An old file with a component on no facade: after the conversion the project opens repaired,
+// with the repair told once and the project changed.
+TEST(ProjektOeffnen, AlteVersionRepariertNachDerUmwandlung) {
+    TShellUmgebung u;
+    altformat::TEN3Variante h = altformat::EN3Haus(0);
+    h.fassaden[0]->Elemente.Detach(TTypNummer(5, 7));
+    const std::string alt = altformat::EN3Datei({h});
+    const std::string pfad = u.verzeichnis.Datei("alt.pbt");
+    TextAlsDatei(pfad, alt);
+    TMessageBoxProtokoll meldungen({IDYES, IDOK, IDOK});
+    TGestarteteShell shell(pfad);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 3u);
+    EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[2].caption), "Projekt repariert");
+    EXPECT_NE(
+        AnsiNachUtf8(meldungen.Aufrufe()[2].text).find("„Bauteil 7“ stand auf keiner Fassade"),
+        std::string::npos);
+    ASSERT_NE(OffenesProjekt, nullptr);
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(DateiAlsText(u.verzeichnis.Datei("alt.BAK")), alt);
+}
