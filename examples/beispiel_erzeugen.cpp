@@ -1,6 +1,8 @@
-// Writes the sample project: beispiel_erzeugen [target file], by default einfamilienhaus.pbt
-// in the current folder, and its description file beside it (".pbe").
+// Writes the sample project: beispiel_erzeugen <din4108-4.csv> [target file], by default
+// einfamilienhaus.pbt in the current folder, and its description file beside it (".pbe"). The
+// layers are taken from the DIN material catalogue that the CSV gives.
 #include "examples/beispielhaus.h"
+#include "main/resources/baustoffe/baustoffe_din.h"
 #include "main/resources/viruzo_texte.h"
 
 #include <clocale>
@@ -10,9 +12,23 @@
 int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     ViruzoTexteRegistrieren();
+    if (argc < 2) {
+        std::fprintf(stderr, "Aufruf: beispiel_erzeugen <csv-Datei> [Zieldatei]\n");
+        return 2;
+    }
+    std::string fehler;
+    const auto katalog = DinBaustoffeLesen(argv[1], fehler);
+    if (katalog.empty()) {
+        std::fprintf(stderr, "%s\n", fehler.c_str());
+        return 1;
+    }
     const std::filesystem::path ziel =
-        std::filesystem::absolute(argc > 1 ? argv[1] : "einfamilienhaus.pbt");
-    auto g = EinfamilienhausErzeugen(ziel.parent_path().string());
+        std::filesystem::absolute(argc > 2 ? argv[2] : "einfamilienhaus.pbt");
+    auto g = EinfamilienhausErzeugen(ziel.parent_path().string(), katalog);
+    if (!g) {
+        std::fprintf(stderr, "Ein Baustoff des Beispiels fehlt im DIN-Katalog.\n");
+        return 1;
+    }
     // The file names the project and its description by name alone, so that it reads the
     // same wherever it was written; the program keeps the real path when it opens it.
     std::filesystem::path beschreibung = ziel;

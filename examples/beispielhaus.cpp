@@ -1,6 +1,7 @@
 // A two-storey detached house on a ground slab under an unheated roof space: four facades
 // with walls, windows and a front door, the top-floor ceiling, the slab, two rooms of the
-// summer heat protection and a gas condensing boiler with central hot water.
+// summer heat protection and a gas condensing boiler with central hot water. The layers are
+// materials of the DIN catalogue.
 #include "examples/beispielhaus.h"
 
 #include "model/bauteil.h"
@@ -10,6 +11,7 @@
 #include "model/pfenster.h"
 #include "model/physics/baustoff.h"
 #include "model/sommer.h"
+#include "platform/kern/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,12 +21,32 @@
 namespace {
 
 struct TLage {
-    const char* name;
-    double d;      // mm
-    double lambda; // W/(m K)
-    double rho;    // kg/m³
-    double mu;
+    const char* name; // of the catalogue material (UTF-8)
+    double d;         // mm
 };
+
+// Material names of the DIN catalogue.
+const char* const kPutz = "Putz Kalkgips/Gips/Anhydrit";
+const char* const kKalksandstein = "Kalksandstein-Mauerwerk 1800";
+const char* const kEps = "EPS DIN 18164 WLG 035";
+const char* const kKunstharzputz = "Kunstharzputz";
+const char* const kStahlbeton = "Stahlbeton (1 % Bewehrung)";
+const char* const kEstrich = "Zementestrich";
+const char* const kHolz = "Bauholz 500";
+const char* const kXps = "XPS DIN 18164 WLG 030";
+
+// The catalogue's materials by name; the layers copy them.
+const std::vector<std::unique_ptr<TBaustoff>>* gKatalog = nullptr;
+bool gFehlt = false;
+
+const TBaustoff* KatalogBaustoff(const char* nameUtf8) {
+    const std::string name = Utf8NachAnsi(nameUtf8);
+    for (const auto& b : *gKatalog)
+        if (name == b->Name)
+            return b.get();
+    gFehlt = true;
+    return nullptr;
+}
 
 // Copies the text, cut to the field, and zeros the rest of the field.
 template <std::size_t N> void Text(char (&ziel)[N], const char* text) {
@@ -49,18 +71,15 @@ TRBauteil* Bauteiltyp(const TProjekt& v, int art, const char* name, double rsi, 
     while (e->AnzahlSchichten() > 0)
         e->SchichtLoeschen(0);
     for (const TLage& l : lagen) {
-        TBaustoff m;
-        m.Schluessel.Datenbank = 0;
-        m.Schluessel.Gruppe = 4;
-        m.Schluessel.Untergruppe = 0;
-        m.Schluessel.Nummer = 1;
-        Text(m.Name, l.name);
+        const TBaustoff* k = KatalogBaustoff(l.name);
+        if (!k)
+            continue;
+        TBaustoff m(*k);
         m.Dicke = l.d;
-        m.Lambda = l.lambda;
-        m.Rohdichte = l.rho;
-        m.muMin = m.muMax = l.mu;
         e->SchichtHinzufuegen(short(e->AnzahlSchichten() - 1), &m);
     }
+    // The periodic values of the section (24 h), from the layers' real heat capacities.
+    e->WaermespeicherBerechnen(24.0, rsi, rse);
     b->Flaechenanteile.Add(e);
     return b;
 }
@@ -155,29 +174,20 @@ void Variante(TProjekt& v) {
     Text(volumen->Name, "Beheiztes Volumen");
     v.Volumen->Add(volumen);
 
-    TRBauteil* wandTyp = Bauteiltyp(v, 0,
-                                    "Au\xdf"
-                                    "enwand KS WDVS",
-                                    0.13, 0.04,
-                                    {{"Kalkputz", 15, 0.7, 1400, 10},
-                                     {"Kalksandstein", 175, 0.99, 1800, 15},
-                                     {"Polystyrol-Hartschaum", 180, 0.035, 20, 40},
-                                     {"Kunstharzputz", 5, 0.7, 1100, 50}});
+    TRBauteil* wandTyp = Bauteiltyp(
+        v, 0,
+        "Au\xdf"
+        "enwand KS WDVS",
+        0.13, 0.04, {{kPutz, 15}, {kKalksandstein, 175}, {kEps, 180}, {kKunstharzputz, 5}});
     TRBauteil* deckeTyp = Bauteiltyp(v, 4, "Oberste Geschossdecke", 0.10, 0.04,
-                                     {{"Kalkputz", 10, 0.7, 1400, 10},
-                                      {"Stahlbeton", 180, 2.3, 2400, 80},
-                                      {"Mineralwolle", 240, 0.035, 30, 1}});
+                                     {{kPutz, 10}, {kStahlbeton, 180}, {kEps, 240}});
     deckeTyp->Lage = 2; // below an unheated roof space
     deckeTyp->Waermestromrichtung = 1;
     TRBauteil* bodenTyp = Bauteiltyp(v, 5, "Bodenplatte", 0.17, 0.0,
-                                     {{"Zementestrich", 50, 1.4, 2000, 15},
-                                      {"Polystyrol-Hartschaum", 120, 0.035, 20, 40},
-                                      {"Stahlbeton", 160, 2.3, 2400, 80}});
+                                     {{kEstrich, 50}, {kEps, 120}, {kStahlbeton, 160}});
     bodenTyp->Waermestromrichtung = 0;
-    TRBauteil* tuerTyp = Bauteiltyp(v, 8, "Haust\xfcr", 0.13, 0.04,
-                                    {{"Holz", 40, 0.13, 500, 40},
-                                     {"Polyurethan-Hartschaum", 20, 0.03, 30, 60},
-                                     {"Holz", 8, 0.13, 500, 40}});
+    TRBauteil* tuerTyp =
+        Bauteiltyp(v, 8, "Haust\xfcr", 0.13, 0.04, {{kHolz, 40}, {kXps, 20}, {kHolz, 8}});
     for (TRBauteil* t : {wandTyp, deckeTyp, bodenTyp, tuerTyp})
         v.BauteilNeu(t);
 
@@ -239,10 +249,23 @@ void Variante(TProjekt& v) {
 
 } // namespace
 
-std::unique_ptr<TGesamtProjekt> EinfamilienhausErzeugen(const std::string& ordner) {
+std::vector<std::string> EinfamilienhausBaustoffe() {
+    return {kPutz, kKalksandstein, kEps, kKunstharzputz, kStahlbeton, kEstrich, kHolz, kXps};
+}
+
+std::unique_ptr<TGesamtProjekt>
+EinfamilienhausErzeugen(const std::string& ordner,
+                        const std::vector<std::unique_ptr<TBaustoff>>& katalog) {
+    gKatalog = &katalog;
+    gFehlt = false;
+    for (const std::string& name : EinfamilienhausBaustoffe())
+        KatalogBaustoff(name.c_str());
+    if (gFehlt)
+        return nullptr;
     auto g = std::make_unique<TGesamtProjekt>(ordner);
     auto* v = new TProjekt;
     Variante(*v);
+    gKatalog = nullptr;
     g->Projekte->Add(v);
     g->AktuellesProjekt = v;
     Text(g->Beschreibung.Zeile[0], "Einfamilienhaus, freistehend");

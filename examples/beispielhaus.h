@@ -3,9 +3,18 @@
 #pragma once
 
 #include "model/gesamtprojekt.h"
+#include "model/physics/baustoff.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
-// The project with one variant, fully computed; its files belong to the folder.
-std::unique_ptr<TGesamtProjekt> EinfamilienhausErzeugen(const std::string& ordner);
+// The materials the sample's layers are built from: their names in the DIN catalogue (UTF-8).
+std::vector<std::string> EinfamilienhausBaustoffe();
+
+// The project with one variant, fully computed; its files belong to the folder. Every layer is
+// a copy of a material of `katalog` (the DIN catalogue) with its own thickness, so that its
+// values are the catalogue's design values. Null when a material is missing from `katalog`.
+std::unique_ptr<TGesamtProjekt>
+EinfamilienhausErzeugen(const std::string& ordner,
+                        const std::vector<std::unique_ptr<TBaustoff>>& katalog);

@@ -182,6 +182,7 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     Projekte->Flush();
     AktuellesProjekt = nullptr;
     LetzterFehler = TDateiFehler();
+    Reparaturen.clear();
 
     TDateiKopf kopf;
     switch (kopf.Lesen(leser, DateitypProjekt, 26)) {
@@ -212,20 +213,32 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     // Every variant is read into a list of its own; the project takes it over only when the
     // whole file was read.
     auto varianten = std::make_unique<TISListImp<TProjekt>>();
+    std::vector<std::string> reparaturen;
+    int vorige = -1;
     for (int i = 0; i < anzahl; ++i) {
         auto v = std::make_unique<TProjekt>();
         TDateiFehler fehler;
-        if (VariantenblockLesen(leser, *v, &fehler) != 0) {
+        std::vector<std::string> repariert;
+        if (VariantenblockLesen(leser, *v, &fehler, &repariert) != 0) {
             LetzterFehler = fehler;
             LetzterFehler.Variante = i;
             return 1;
         }
-        if (v->Variantennummer != i) {
+        // Numbers with gaps do no harm; a number given twice would make two variants one,
+        // and numbers out of their order would change which variant comes first.
+        const int16_t nummer = v->Variantennummer;
+        if (nummer < 0 || nummer <= vorige) {
             LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Variante,
-                                              "die Varianten sind nicht durchnummeriert");
+                                              "die Varianten sind nicht aufsteigend nummeriert");
             LetzterFehler.Variante = i;
             return 1;
         }
+        for (std::string& z : repariert) {
+            reparaturen.push_back(anzahl > 1 ? Utf8NachAnsi("Variante „") + v->Name +
+                                                   Utf8NachAnsi("“: ") + z
+                                             : std::move(z));
+        }
+        vorige = nummer;
         varianten->Add(v.release());
     }
     if (!leser.AmEnde()) {
@@ -243,6 +256,7 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     delete Projekte;
     Projekte = varianten.release();
     AktuellesProjekt = (*Projekte)[0];
+    Reparaturen = std::move(reparaturen);
     return 0;
 }
 
@@ -322,7 +336,12 @@ TProjekt* TGesamtProjekt::ProjektKopieren(int index) {
     if (index < 0 || index >= Projekte->GetItemsInContainer()) {
         return nullptr;
     }
-    const int nummer = Projekte->GetItemsInContainer();
+    // The number of variants, which is the next number while the numbers have no gaps; a
+    // project read with gaps takes the number above the highest, never one given already.
+    int nummer = Projekte->GetItemsInContainer();
+    for (const TProjekt* p : *Projekte) {
+        nummer = std::max(nummer, p->Variantennummer + 1);
+    }
     auto* kopie = new TProjekt(*(*Projekte)[index]);
     kopie->Variantennummer = int16_t(nummer);
     char muster[30];
@@ -348,6 +367,10 @@ void TGesamtProjekt::ProjektLoeschen(int nummer) {
         }
         AktuellesProjekt =
             Projekte->FirstThat([](const TProjekt& p) { return p.Variantennummer == 0; });
+        // Read with gaps in the numbers, the project may have no variant 0: the first one.
+        if (!AktuellesProjekt && !Projekte->IsEmpty()) {
+            AktuellesProjekt = (*Projekte)[0];
+        }
     }
     for (int16_t& k : KfWVariante) {
         if (k == nummer) {

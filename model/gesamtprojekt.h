@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #pragma pack(push, 1)
 
@@ -82,11 +83,11 @@ public:
 
     // Reads a project file. 0 read, with the first variant current; 1 the file cannot be read,
     // is no project file of the suite, carries an unknown version, or is short, damaged or
-    // inconsistent (no variant, a variant number out of order, bytes behind the last variant,
-    // a variant that fails VarianteStrukturPruefen); 2 to 11 a project file of an older
-    // version ("1.00" ... "7.00", "EN_1.00" ... "EN_3.00"). When the file cannot be opened nothing
-    // changes; on every other result but 0 the project holds no variant and its record is
-    // unchanged.
+    // inconsistent (no variant, variant numbers not ascending, bytes behind the
+    // last variant, a variant that fails VarianteStrukturPruefen after VarianteReparieren); 2 to 11
+    // a project file of an older version ("1.00" ... "7.00", "EN_1.00" ... "EN_3.00"). When the
+    // file cannot be opened nothing changes; on every other result but 0 the project holds no
+    // variant and its record is unchanged.
     int Oeffnen(const std::string& pfad);
     // The same out of the bytes of a project file already in memory; pfad becomes the
     // project's path.
@@ -110,7 +111,8 @@ public:
     // The variant with this number becomes current: 1 found, 0 not (nothing changes).
     int ProjektAuswaehlen(int nummer);
     // Copies the variant at list position index into a new variant numbered with the
-    // number of variants before the copy and named "Variante %d"; it is added and becomes
+    // number of variants before the copy (above the highest number when a file left gaps)
+    // and named "Variante %d"; it is added and becomes
     // current. Null (nothing changes) when no variant stands at that position.
     TProjekt* ProjektKopieren(int index);
     // Deletes the variant with this number, numbers the later ones down and makes variant 0
@@ -156,10 +158,16 @@ public:
     // The KfW CO2 comparison of the two chosen variants; defined with that calculation.
     int KfWCO2Berechnen();
 
-    // The variants, sorted by number; numbers run 0, 1, 2 ... without gaps.
+    // The variants, sorted by number; numbers run 0, 1, 2 ... without gaps, unless a file
+    // read left gaps (numbers are never given twice).
     TISListImp<TProjekt>* Projekte = nullptr;
     // The current variant, one of Projekte; null while the project holds none.
     TProjekt* AktuellesProjekt = nullptr;
+    // What the last successful Oeffnen repaired (VarianteReparieren), one line each,
+    // Windows-1252, with the variant's name in front when the project has more than one; empty
+    // when nothing was. The caller shows them (ReparaturHinweisZeigen) and takes the project
+    // as changed, so that the repair reaches the file only when the user saves.
+    std::vector<std::string> Reparaturen;
     // Why the last Oeffnen, Speichern or SpeichernAls did not succeed (the version of an
     // older file included); Grund Keiner after a success.
     TDateiFehler LetzterFehler;

@@ -7,7 +7,12 @@
 #include "model/pfenster.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
 
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -199,8 +204,8 @@ private:
                                   "die Fenster eines Raums passen nicht zusammen");
             }
         }
-        if (inRaum.size() != nachNummer.size())
-            return Falsch(TSatzArt::Sommerfenster, "ein Fenster gehört zu keinem Raum");
+        // A summer window in no room stays: every operation finds its room by number and
+        // does without one.
         return true;
     }
 
@@ -210,7 +215,240 @@ private:
     std::map<TRef, TElement> elemente_;
 };
 
+// ---- Repairs ----
+
+// A line of the repair notice: the format is UTF-8, the texts put into it Windows-1252.
+std::string Zeile(const char* formatUtf8, ...) {
+    const std::string format = Utf8NachAnsi(formatUtf8);
+    char puffer[512];
+    va_list args;
+    va_start(args, formatUtf8);
+    std::vsnprintf(puffer, sizeof puffer, format.c_str(), args);
+    va_end(args);
+    return puffer;
+}
+
+// The facade kind (boundary) that fits a component kind: ground for components in contact
+// with the ground, unheated space, party wall; outside air for every other kind and windows.
+int FassadenartFuer(int bauteilart) {
+    switch (bauteilart) {
+    case 5:
+        return 1;
+    case 6:
+        return 2;
+    case 7:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+class TReparatur {
+public:
+    TReparatur(TProjekt& v, std::vector<std::string>* meldungen) : v_(v), meldungen_(meldungen) {}
+
+    bool Reparieren() {
+        Zaehler();
+        Verwendungen();
+        Fassaden();
+        return repariert_;
+    }
+
+private:
+    void Melden(std::string zeile) {
+        repariert_ = true;
+        if (meldungen_)
+            meldungen_->push_back(std::move(zeile));
+    }
+
+    // Raises a counter to the highest number in use + 1 when it is not above it; a number
+    // that leaves no room above it stays for the check to refuse.
+    void ZaehlerAnheben(int16_t& zaehler, int hoechste, const char* was) {
+        if (hoechste < zaehler || hoechste >= INT16_MAX)
+            return;
+        const int alt = zaehler;
+        zaehler = int16_t(hoechste + 1);
+        Melden(Zeile("Der Zähler der %s stand auf %d, obwohl die Nummer %d vergeben ist; er "
+                     "steht jetzt auf %d.",
+                     Utf8NachAnsi(was).c_str(), alt, hoechste, int(zaehler)));
+    }
+
+    void Zaehler() {
+        int bauteile = -1;
+        for (const TRBauteil* t : *v_.Bauteile)
+            bauteile = std::max(bauteile, int(t->TypNummer));
+        for (const TPBauteil* p : *v_.PBauteile)
+            bauteile = std::max(bauteile, int(p->Nummer));
+        ZaehlerAnheben(v_.NaechsteBauteilNummer, bauteile, "Bauteilnummern");
+        int fenster = -1;
+        for (const TRFenster* t : *v_.Fenster)
+            fenster = std::max(fenster, int(t->TypNummer));
+        for (const TPFenster* p : *v_.PFenster)
+            fenster = std::max(fenster, int(p->Nummer));
+        ZaehlerAnheben(v_.NaechsteFensterNummer, fenster, "Fensternummern");
+        int sommer = -1;
+        for (const TSWFenster* f : *v_.SWFenster)
+            sommer = std::max(sommer, int(f->Nummer));
+        ZaehlerAnheben(v_.NaechsteSWFensterNummer, sommer,
+                       "Fensternummern des sommerlichen Wärmeschutzes (DIN 4108-2)");
+        int sommerA1 = -1;
+        for (const TSWFenster* f : *v_.SWFensterA1)
+            sommerA1 = std::max(sommerA1, int(f->Nummer));
+        ZaehlerAnheben(v_.NaechsteSWFensterNummerA1, sommerA1,
+                       "Fensternummern des sommerlichen Wärmeschutzes (E DIN 4108-2/A1)");
+    }
+
+    // The usage list that a type should have: one entry per placed element of the type.
+    template <class Typ, class Platziert>
+    static TSListImp<TTypNummer> Soll(const Typ* t, int art, const TISListImp<Platziert>& liste) {
+        TSListImp<TTypNummer> soll;
+        for (const Platziert* p : liste)
+            if (p->Typ == t)
+                soll.Add(TTypNummer(int16_t(art), p->Nummer));
+        return soll;
+    }
+
+    void Verwendungen() {
+        for (TRBauteil* t : *v_.Bauteile) {
+            TSListImp<TTypNummer> soll = Soll(t, t->Bauteilart, *v_.PBauteile);
+            if (!(soll == t->Verwendungen)) {
+                t->Verwendungen = soll;
+                Melden(Zeile("Die Verwendungen des Bauteiltyps „%s“ passten nicht zu den "
+                             "Bauteilen; sie wurden aus ihnen neu aufgebaut.",
+                             t->Name));
+            }
+        }
+        for (TRFenster* t : *v_.Fenster) {
+            TSListImp<TTypNummer> soll = Soll(t, TTypNummer::Fenster, *v_.PFenster);
+            if (!(soll == t->Verwendungen)) {
+                t->Verwendungen = soll;
+                Melden(Zeile("Die Verwendungen des Fenstertyps „%s“ passten nicht zu den "
+                             "Fenstern; sie wurden aus ihnen neu aufgebaut.",
+                             t->Name));
+            }
+        }
+    }
+
+    // The facade at a position when it carries that number (facades are numbered by position).
+    TFassade* FassadeAn(int nummer) const {
+        if (nummer < 0 || nummer >= v_.Fassaden->GetItemsInContainer())
+            return nullptr;
+        TFassade* f = (*v_.Fassaden)[nummer];
+        return f->Nummer == nummer ? f : nullptr;
+    }
+
+    bool AufFassade(TTypNummer ref) const {
+        for (const TFassade* f : *v_.Fassaden)
+            if (f->Elemente.HasMember(ref))
+                return true;
+        return false;
+    }
+
+    // The facade a host stands on, when a facade lists it; null otherwise.
+    TFassade* FassadeDesTraegers(TTypNummer traeger) const {
+        if (traeger.Typ == TTypNummer::Fenster) {
+            const TPFenster* h = v_.PFensterSuchen(traeger.Nummer);
+            return h && AufFassade(traeger) ? FassadeAn(h->FassadenNummer) : nullptr;
+        }
+        const TPBauteil* h = v_.PBauteilSuchen(traeger.Nummer);
+        if (!h || !h->Typ)
+            return nullptr;
+        return AufFassade(TTypNummer(h->Typ->Bauteilart, h->Nummer)) ? FassadeAn(h->FassadenNummer)
+                                                                     : nullptr;
+    }
+
+    template <class Platziert>
+    void Eintragen(Platziert* p, TTypNummer ref, TFassade* f, const char* was, const char* wie) {
+        f->Elemente.Add(ref);
+        p->FassadenNummer = f->Nummer;
+        Melden(Zeile("%s „%s“ stand auf keiner Fassade; es steht jetzt auf der Fassade „%s“%s.",
+                     Utf8NachAnsi(was).c_str(), p->Name, f->Name, Utf8NachAnsi(wie).c_str()));
+    }
+
+    // Enters one element on no facade into the facade it names, its host's, or the first of
+    // its kind; an element in a host waits for its host while `abwarten` is set.
+    template <class Platziert>
+    void Unterbringen(Platziert* p, TTypNummer ref, int fassadenart, const char* was,
+                      bool abwarten) {
+        if (TFassade* f = FassadeAn(p->FassadenNummer)) {
+            Eintragen(p, ref, f, was, "");
+            return;
+        }
+        if (p->Traeger.Nummer != -1) {
+            if (TFassade* f = FassadeDesTraegers(p->Traeger)) {
+                Eintragen(p, ref, f, was, ", der seines Trägers");
+                return;
+            }
+            if (abwarten)
+                return;
+        }
+        TFassade* passend = nullptr;
+        for (TFassade* f : *v_.Fassaden)
+            if (f->Art == fassadenart) {
+                passend = f;
+                break;
+            }
+        if (!passend && !v_.Fassaden->IsEmpty())
+            passend = (*v_.Fassaden)[0];
+        if (passend)
+            Eintragen(p, ref, passend, was,
+                      " (es nannte keine Fassade: die erste Fassade seiner Art)");
+    }
+
+    void Fassaden() {
+        // Elements in a host follow their host onto its facade: a few rounds let hosts go
+        // first, the last one places what still waits.
+        constexpr int runden = 3;
+        for (int runde = 0; runde < runden; ++runde) {
+            const bool abwarten = runde + 1 < runden;
+            for (TPBauteil* p : *v_.PBauteile) {
+                if (!p->Typ)
+                    continue;
+                const TTypNummer ref(p->Typ->Bauteilart, p->Nummer);
+                if (!AufFassade(ref))
+                    Unterbringen(p, ref, FassadenartFuer(p->Typ->Bauteilart), "Das Bauteil",
+                                 abwarten);
+            }
+            for (TPFenster* p : *v_.PFenster) {
+                const TTypNummer ref(TTypNummer::Fenster, p->Nummer);
+                if (!AufFassade(ref))
+                    Unterbringen(p, ref, 0, "Das Fenster", abwarten);
+            }
+        }
+    }
+
+    TProjekt& v_;
+    std::vector<std::string>* meldungen_;
+    bool repariert_ = false;
+};
+
 } // namespace
+
+bool VarianteReparieren(TProjekt& v, std::vector<std::string>* meldungen) {
+    TReparatur r(v, meldungen);
+    return r.Reparieren();
+}
+
+std::string ReparaturHinweisText(const std::vector<std::string>& reparaturen) {
+    std::string text = Utf8NachAnsi(
+        "Das Projekt war nicht in allen Teilen stimmig. Beim Öffnen wurde repariert:\n");
+    // A long list is cut, so that the box fits on the screen.
+    constexpr std::size_t hoechstens = 15;
+    for (std::size_t i = 0; i < reparaturen.size() && i < hoechstens; ++i)
+        text += "\n- " + reparaturen[i];
+    if (reparaturen.size() > hoechstens)
+        text += Zeile("\n- und %d weitere", int(reparaturen.size() - hoechstens));
+    text += Utf8NachAnsi("\n\nDas Projekt gilt damit als geändert; die Reparatur kommt erst mit "
+                         "dem Speichern in die Datei.");
+    return text;
+}
+
+void ReparaturHinweisZeigen(HWND owner, const std::vector<std::string>& reparaturen) {
+    if (reparaturen.empty())
+        return;
+    MessageBox(owner, ReparaturHinweisText(reparaturen).c_str(),
+               Utf8NachAnsi("Projekt repariert").c_str(), MB_OK | MB_ICONINFORMATION);
+}
 
 bool VarianteStrukturPruefen(const TProjekt& v, TDateiFehler* fehler) {
     TPruefung p(v);

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "model/dateifehler.h"
+#include "platform/kern/wintypes.h"
+
+#include <string>
+#include <vector>
 
 class TProjekt;
 
@@ -11,6 +15,25 @@ class TProjekt;
 // elements of their type, facades are numbered by position and hold every placed element
 // exactly once (the element carrying that facade's number), hosts exist, hold their inner
 // elements and form no cycle, lists of inner elements hold each element once, and the rooms
-// of both summer sets are numbered by position and hold every summer window of their set
-// once. Otherwise false and *fehler (when given) says what did not fit together.
+// of both summer sets are numbered by position and hold a summer window of their set at most
+// once (a summer window in no room is allowed). Otherwise false and *fehler (when given) says
+// what did not fit together.
 bool VarianteStrukturPruefen(const TProjekt& v, TDateiFehler* fehler = nullptr);
+
+// Puts right, in a variant just read, what the program can repair without guessing, before
+// the structural check runs:
+// - a numbering counter at or below a number in use is raised to the highest number in use + 1;
+// - a type's usage list that does not name exactly the placed elements of that type is built
+//   again from them;
+// - a placed element that no facade lists is entered into the facade it names, or, when it
+//   names none, into its host's facade, or else into the first facade whose kind fits the
+//   element (ground, unheated space, party wall, outside air), else the first facade.
+// What cannot be repaired so (numbers given twice, hosts in a circle, references to nothing)
+// is left for the check to refuse. Each repair adds one line (Windows-1252) to *meldungen.
+// True when anything was repaired.
+bool VarianteReparieren(TProjekt& v, std::vector<std::string>* meldungen);
+
+// The notice about the repairs of an opened project: one text listing them (Windows-1252).
+std::string ReparaturHinweisText(const std::vector<std::string>& reparaturen);
+// Shows that notice through the message box interface; nothing when the list is empty.
+void ReparaturHinweisZeigen(HWND owner, const std::vector<std::string>& reparaturen);

@@ -85,7 +85,8 @@ static int Gescheitert(const TBinaerLeser& leser, TSatzArt satz, TDateiFehler* f
     return -1;
 }
 
-int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu, TDateiFehler* fehler) {
+int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu, TDateiFehler* fehler,
+                        std::vector<std::string>* reparaturen) {
     if (leser.AmEnde()) {
         FehlerMelden(fehler, TDateiFehler::Aus(TFehlerGrund::Abgeschnitten, TSatzArt::Variante));
         return 1;
@@ -142,7 +143,9 @@ int VariantenblockLesen(TBinaerLeser& leser, TProjekt& neu, TDateiFehler* fehler
     if (!DatensaetzeLesen(leser, anzahl[LVolumen], *neu.Volumen)) {
         return Gescheitert(leser, TSatzArt::Masslinie, fehler);
     }
-    // Read whole; what the editing operations rely on must hold as well.
+    // Read whole; what can be put right without guessing is repaired, and what the editing
+    // operations rely on must then hold.
+    VarianteReparieren(neu, reparaturen);
     if (!VarianteStrukturPruefen(neu, fehler)) {
         return -1;
     }

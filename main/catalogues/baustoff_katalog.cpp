@@ -192,6 +192,7 @@ TBaustoffBasisDialog::TBaustoffBasisDialog(TWindow* parent, int resId,
                                            const char* rechteckSchluessel)
     : TDateiDialog(parent, (BaustoffKatalogVorlagenRegistrieren(), resId)),
       RechteckSchluessel(rechteckSchluessel) {
+    kern_.gruppen = IDC_BK_GRUPPEN;
     new TGroupBox(this, 601);
     new TGroupBox(this, 602);
     new TGroupBox(this, 603);
@@ -233,12 +234,6 @@ TBaustoffDatei* TBaustoffBasisDialog::Katalog() const {
     return BaustoffKatalog;
 }
 
-int TBaustoffBasisDialog::GewaehlteGruppe() const {
-    auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_BK_GRUPPEN));
-    const int i = l ? l->GetSelIndex() : 0;
-    return i < 0 ? 0 : i;
-}
-
 TBaustoffKriterien TBaustoffBasisDialog::Kriterien() const {
     TBaustoffKriterien k;
     k.datenbank = GewaehlteDatenbank();
@@ -262,13 +257,13 @@ TBaustoffKriterien TBaustoffBasisDialog::Kriterien() const {
 void TBaustoffBasisDialog::SetupWindow() {
     TDateiDialog::SetupWindow();
 
-    auto* gruppen = static_cast<TListBox*>(ChildWithId(IDC_BK_GRUPPEN));
+    std::vector<std::string> gruppen;
     for (int g = 0; g < 14; ++g) {
         char zeile[64];
         std::snprintf(zeile, sizeof zeile, "%2d%s%s", g, "  ", BaustoffGruppenNamen[g]);
-        gruppen->AddString(zeile);
+        gruppen.emplace_back(zeile);
     }
-    gruppen->SetSelIndex(0);
+    GruppenlisteFuellen(gruppen);
     KriterienZuruecksetzen(
         {IDC_BK_HERSTELLER_AN, IDC_BK_NAME_AN, IDC_BK_LAMBDA_AN, IDC_BK_MU_AN, IDC_BK_DICHTE_AN},
         {kHerstellerEdits[0], kNameEdits[0], kLambdaEdits[0], kLambdaEdits[1], kMuEdits[0],
@@ -375,6 +370,8 @@ TBaustoffDialog::TBaustoffDialog(TWindow* parent, int resId)
         new TButton(this, id);
     }
     LoadMenu(nullptr, IDM_BAUSTOFFKATALOG, menue_);
+    kern_.einfuegen = IDC_BK_EINFUEGEN;
+    kern_.anwender = {IDC_BK_AENDERN, IDC_BK_LOESCHEN};
     BaustoffKatalogOffen = 1;
 }
 
@@ -539,56 +536,12 @@ void TBaustoffDialog::BaustoffAendern() {
 }
 
 void TBaustoffDialog::BaustoffeLoeschen() {
-    if (Gewaehlt.empty() || !Katalog()) {
-        Meldung(7502, 7500);
-        return;
-    }
-    if (MeldungMitZahl(this, 7503, int(Gewaehlt.size()), 7500, MB_OKCANCEL | MB_ICONWARNING) !=
-        IDOK) {
-        return;
-    }
-    if (!KatalogSaetzeLoeschen(*Katalog(), Gewaehlt, GewaehlteDatenbank())) {
-        Meldung(7501, 7500);
-        return;
-    }
-    Gewaehlt.clear();
-    AuswahlAktualisieren();
-    ListeFuellen();
-}
-
-void TBaustoffDialog::DatenbankWechseln() {
-    const bool anwender = GewaehlteDatenbank() == 2;
-    ChildWithId(IDC_BK_EINFUEGEN)->EnableWindow(anwender && GewaehlteGruppe() != 0);
-    ChildWithId(IDC_BK_AENDERN)->EnableWindow(anwender);
-    ChildWithId(IDC_BK_LOESCHEN)->EnableWindow(anwender);
-    ListeFuellen();
-}
-
-void TBaustoffDialog::GruppeWechseln() {
-    EinfuegenNachGruppe(IDC_BK_EINFUEGEN, GewaehlteDatenbank(), GewaehlteGruppe());
-    ListeFuellen();
-}
-
-void TBaustoffDialog::Doppelklick() {
-    if (GewaehlteDatenbank() == 2) {
-        BaustoffAendern();
-    }
-}
-
-void TBaustoffDialog::Menue() {
-    Popup(menue_, *liste_);
+    SaetzeLoeschen(Katalog(), Gewaehlt, GewaehlteDatenbank(), 7502, 7500, LadeText(7503),
+                   MB_ICONWARNING, 7501, [] {});
 }
 
 void TBaustoffDialog::CmHilfe() {
     WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_BAUSTOFFKATALOG);
-}
-
-void TBaustoffDialog::CeEinfuegen(TCommandEnabler& ce) {
-    ce.Enable(EinfuegenErlaubt(GewaehlteDatenbank(), GewaehlteGruppe()));
-}
-
-void TBaustoffDialog::CeAnwender(TCommandEnabler& ce) {
-    ce.Enable(GewaehlteDatenbank() == 2);
 }
 
 bool TBaustoffDialog::Find(TEreignis& e) {
@@ -741,10 +694,6 @@ void TBaustoffWahlDialog::SchichtUebernehmen(bool ersetzen) {
     if (lambdaNull) {
         Meldung(7402, 7106);
     }
-}
-
-void TBaustoffWahlDialog::Menue() {
-    Popup(menue_, *liste_);
 }
 
 void TBaustoffWahlDialog::CmHilfe() {

@@ -78,13 +78,10 @@ public:
 
     void ListeFuellen() override;
     virtual bool FilterErfuellt(const TBaustoff* b);
-    void AuswahlAktualisieren();
+    void AuswahlAktualisieren() override;
 
     // The criteria as the controls hold them now (the database as the derived class says).
     TBaustoffKriterien Kriterien() const;
-    // The catalogue index the database buttons choose; -1 for "Alle" or none.
-    virtual int GewaehlteDatenbank() const { return -1; }
-    int GewaehlteGruppe() const;
 
     // Shown keys in row order, chosen records (not owned), the current key.
     std::vector<TBaustoffSchluessel> Angezeigt;
@@ -125,23 +122,17 @@ public:
     void BaustoffKopieren();
     void BaustoffAendern();
     void BaustoffeLoeschen();
-    void DatenbankWechseln();
-    void GruppeWechseln();
 
 protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
     const std::vector<TKatalogLayout>& LayoutTabelle() const override;
+    void Aendern() override { BaustoffAendern(); }
 
 private:
-    void Doppelklick();
-    void Menue();
     void CmHilfe();
-    void CeEinfuegen(TCommandEnabler& ce);
-    void CeAnwender(TCommandEnabler& ce);
     // Current local month and year into the material.
     static void DatumSetzen(TBaustoff& b);
-    TMenu menue_;
 };
 
 class TBaustoffWahlDialog : public TBaustoffBasisDialog {
@@ -164,9 +155,7 @@ protected:
 private:
     void Einfuegen() { SchichtUebernehmen(false); }
     void Ersetzen() { SchichtUebernehmen(true); }
-    void Menue();
     void CmHilfe();
-    TMenu menue_;
 };
 
 // Registers the templates 6001 and 7777 and the menus 29 and 33 (again does no harm).

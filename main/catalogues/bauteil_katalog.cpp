@@ -242,6 +242,7 @@ void BauteilKatalogVorlagenRegistrieren() {
 
 TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, int resId)
     : TDateiDialog(parent, (BauteilKatalogVorlagenRegistrieren(), resId)) {
+    kern_.gruppen = IDC_BTK_GRUPPEN;
     for (int id : {501, 502, 503, 505}) {
         new TGroupBox(this, id);
     }
@@ -276,12 +277,6 @@ TBauteilDatei* TBauteilBasisDialog::Katalog() const {
     return BauteilKatalog;
 }
 
-int TBauteilBasisDialog::GewaehlteGruppe() const {
-    auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_BTK_GRUPPEN));
-    const int i = l ? l->GetSelIndex() : 0;
-    return i < 0 ? 0 : i;
-}
-
 bool TBauteilBasisDialog::GenauEines() const {
     return Gewaehlt.size() == 1 && liste_->AusgewaehlteZeilen().size() < 2;
 }
@@ -303,11 +298,7 @@ TBauteilKriterien TBauteilBasisDialog::Kriterien() const {
 
 void TBauteilBasisDialog::SetupWindow() {
     TDateiDialog::SetupWindow();
-    auto* gruppen = static_cast<TListBox*>(ChildWithId(IDC_BTK_GRUPPEN));
-    for (const std::string& e : BauteilGruppenEintraege()) {
-        gruppen->AddString(e.c_str());
-    }
-    gruppen->SetSelIndex(0);
+    GruppenlisteFuellen(BauteilGruppenEintraege());
     KriterienZuruecksetzen({IDC_BTK_NAME_AN, IDC_BTK_U_AN, IDC_BTK_DICKE_AN},
                            {kNameEdits[0], kUEdits[0], kUEdits[1], kDickeEdits[0], kDickeEdits[1]});
     Pruefen(IDC_BTK_STANDARD, true);
@@ -397,6 +388,8 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent, int resId)
     new TGlyphButton(this, IDOK, 3123);
     new TGlyphButton(this, IDHELP, 3125);
     LoadMenu(nullptr, IDM_BAUTEILKATALOG, menue_);
+    kern_.einfuegen = IDC_BTK_EINFUEGEN;
+    kern_.anwender = {IDC_BTK_AENDERN, IDC_BTK_LOESCHEN, IDC_BTK_UMBENENNEN};
     SpaltenbreitenLesen("BauteilDateiWindowSp", "0,0,0,", Spaltenbreiten.data(), 3);
     BauteilKatalogOffen = 1;
 }
@@ -564,40 +557,26 @@ void TBauteilDateiDialog::BauteilKopieren() {
 }
 
 void TBauteilDateiDialog::BauteileLoeschen() {
-    if (Gewaehlt.empty() || !Katalog()) {
-        Meldung(7449, 7456);
-        return;
-    }
-    char frage[300];
-    std::snprintf(frage, sizeof frage, LadeText(7457).c_str(), int(Gewaehlt.size()));
-    if (MessageBox(GetHandle(), frage, LadeText(7456).c_str(), MB_OKCANCEL | MB_ICONWARNING) !=
-        IDOK) {
-        return;
-    }
-    AusgabeSchliessen();
-    for (TRBauteil* b : Gewaehlt) {
-        for (TFensterListe* l :
-             {&BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
-              &BauteilGlaserWindows, &BauteilTempWindows}) {
-            ListeSchliessen(*l, [b](TWindow* f) { return Zeigt(f, b); });
-        }
-        ListeSchliessen(BauteilWindows, [b](TWindow* f) {
-            auto* e = dynamic_cast<TBauteilWindow*>(f);
-            if (!e || !e->Dialog || e->Dialog->Bauteil != b) {
-                return false;
-            }
-            // Closed without asking: its type goes.
-            e->Dialog->Geaendert = 0;
-            return true;
-        });
-    }
-    if (!KatalogSaetzeLoeschen(*Katalog(), Gewaehlt, GewaehlteDatenbank() == 2 ? 2 : 1)) {
-        Meldung(7458, 7456);
-        return;
-    }
-    Gewaehlt.clear();
-    AuswahlAktualisieren();
-    ListeFuellen();
+    SaetzeLoeschen(Katalog(), Gewaehlt, GewaehlteDatenbank() == 2 ? 2 : 1, 7449, 7456,
+                   LadeText(7457), MB_ICONWARNING, 7458, [this] {
+                       AusgabeSchliessen();
+                       for (TRBauteil* b : Gewaehlt) {
+                           for (TFensterListe* l : {&BauteilDatenWindows, &PeriodenDatenWindows,
+                                                    &VergleichDatenWindows, &BauteilGlaserWindows,
+                                                    &BauteilTempWindows}) {
+                               ListeSchliessen(*l, [b](TWindow* f) { return Zeigt(f, b); });
+                           }
+                           ListeSchliessen(BauteilWindows, [b](TWindow* f) {
+                               auto* e = dynamic_cast<TBauteilWindow*>(f);
+                               if (!e || !e->Dialog || e->Dialog->Bauteil != b) {
+                                   return false;
+                               }
+                               // Closed without asking: its type goes.
+                               e->Dialog->Geaendert = 0;
+                               return true;
+                           });
+                       }
+                   });
 }
 
 void TBauteilDateiDialog::BauteilUmbenennen() {
@@ -679,40 +658,8 @@ void TBauteilDateiDialog::Temperaturverlaeufe() {
     }
 }
 
-void TBauteilDateiDialog::DatenbankWechseln() {
-    const bool anwender = GewaehlteDatenbank() == 2;
-    Freigeben(IDC_BTK_EINFUEGEN, anwender && GewaehlteGruppe() != 0);
-    for (int id : {IDC_BTK_AENDERN, IDC_BTK_LOESCHEN, IDC_BTK_UMBENENNEN}) {
-        Freigeben(id, anwender);
-    }
-    ListeFuellen();
-}
-
-void TBauteilDateiDialog::GruppeWechseln() {
-    EinfuegenNachGruppe(IDC_BTK_EINFUEGEN, GewaehlteDatenbank(), GewaehlteGruppe());
-    ListeFuellen();
-}
-
-void TBauteilDateiDialog::Doppelklick() {
-    if (GewaehlteDatenbank() == 2) {
-        BauteilAendern();
-    }
-}
-
-void TBauteilDateiDialog::Menue() {
-    Popup(menue_, *liste_);
-}
-
 void TBauteilDateiDialog::CmHilfe() {
     WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_BAUTEILKATALOG);
-}
-
-void TBauteilDateiDialog::CeEinfuegen(TCommandEnabler& ce) {
-    ce.Enable(EinfuegenErlaubt(GewaehlteDatenbank(), GewaehlteGruppe()));
-}
-
-void TBauteilDateiDialog::CeAnwender(TCommandEnabler& ce) {
-    ce.Enable(GewaehlteDatenbank() == 2);
 }
 
 bool TBauteilDateiDialog::Find(TEreignis& e) {

@@ -79,12 +79,9 @@ public:
 
     void ListeFuellen() override;
     virtual bool FilterErfuellt(const TRBauteil* b);
-    void AuswahlAktualisieren();
+    void AuswahlAktualisieren() override;
 
     TBauteilKriterien Kriterien() const;
-    // The catalogue index the database buttons choose; -1 for "Alle".
-    virtual int GewaehlteDatenbank() const { return -1; }
-    int GewaehlteGruppe() const;
     // Exactly one component: one chosen and not two rows selected.
     bool GenauEines() const;
 
@@ -124,8 +121,6 @@ public:
     void Datenblatt();
     void WaermeuebergangPeriodisch();
     void Temperaturverlaeufe();
-    void DatenbankWechseln();
-    void GruppeWechseln();
 
     std::array<int, 3> Spaltenbreiten{};
     // Escape does nothing ("Schließen" closes the frame).
@@ -135,17 +130,13 @@ protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
     const std::vector<TKatalogLayout>& LayoutTabelle() const override;
+    void Aendern() override { BauteilAendern(); }
 
 private:
     // Opens the editor of the catalogue type or raises the open one.
     void EditorOeffnen(TRBauteil* b);
-    void Doppelklick();
-    void Menue();
     void CmHilfe();
-    void CeEinfuegen(TCommandEnabler& ce);
-    void CeAnwender(TCommandEnabler& ce);
     TMDIClient* MdiClient() const;
-    TMenu menue_;
 };
 
 class TBauteilWahlDialog : public TBauteilBasisDialog {
@@ -179,7 +170,6 @@ private:
     void MenueAuswahl();
     void CmHilfe();
     TSftTree* auswahl_;
-    TMenu menue_;
     TMenu menueZurueck_;
 };
 

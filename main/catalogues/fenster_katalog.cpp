@@ -428,6 +428,8 @@ TFensterDialog::TFensterDialog(TWindow* parent, int resId) : TFensterBasisDialog
         new TButton(this, id);
     }
     LoadMenu(nullptr, IDM_FENSTERKATALOG, menue_);
+    kern_.einfuegen = IDC_FK_EINFUEGEN;
+    kern_.anwender = {IDC_FK_AENDERN, IDC_FK_LOESCHEN, IDC_FK_NAME_AENDERN};
     SpaltenbreitenLesen("FensterDateiWindowSp", "0,0,0,0,0,0", Spaltenbreiten.data(), 6);
     FensterKatalogOffen = 1;
 }
@@ -588,48 +590,32 @@ void TFensterDialog::FensterKopieren() {
 }
 
 void TFensterDialog::FensterLoeschen() {
-    if (Gewaehlt.empty() || !Katalog()) {
-        Meldung(7569, 7328);
-        return;
-    }
-    char frage[300];
-    std::snprintf(frage, sizeof frage,
-                  Utf8NachAnsi("Sie haben %d Fenster ausgewählt.\nAusgewählte Fenster aus Datei "
-                               "löschen?")
-                      .c_str(),
-                  int(Gewaehlt.size()));
-    if (MessageBox(GetHandle(), frage, LadeText(7328).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) !=
-        IDOK) {
-        return;
-    }
-    AusgabeSchliessen();
-    for (TRFenster* f : Gewaehlt) {
-        // Data sheets of the type would keep a pointer to a record that goes.
-        ListeSchliessen(FensterDatenWindows, [f](TWindow* w) {
-            const TFensterInhalt* i = FensterInhalt(w);
-            return i && i->fenster == f;
-        });
-        ListeSchliessen(FensterWindows, [f](TWindow* w) {
-            auto* e = dynamic_cast<TFensterWindow*>(w);
-            if (!e || !e->Dialog || e->Dialog->Fenster != f) {
-                return false;
-            }
-            // Closed without asking and without writing: its type goes.
-            e->Dialog->Geaendert = 0;
-            if (e->Dialog->Sicherung) {
-                *e->Dialog->Sicherung = *f;
-            }
-            return true;
-        });
-    }
-    if (!KatalogSaetzeLoeschen(*Katalog(), Gewaehlt,
-                               GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank())) {
-        Meldung(7568, 7328);
-        return;
-    }
-    Gewaehlt.clear();
-    AuswahlAktualisieren();
-    ListeFuellen();
+    SaetzeLoeschen(Katalog(), Gewaehlt, GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank(), 7569,
+                   7328,
+                   Utf8NachAnsi("Sie haben %d Fenster ausgewählt.\nAusgewählte Fenster aus Datei "
+                                "löschen?"),
+                   MB_ICONEXCLAMATION, 7568, [this] {
+                       AusgabeSchliessen();
+                       for (TRFenster* f : Gewaehlt) {
+                           // Data sheets of the type would keep a pointer to a record that goes.
+                           ListeSchliessen(FensterDatenWindows, [f](TWindow* w) {
+                               const TFensterInhalt* i = FensterInhalt(w);
+                               return i && i->fenster == f;
+                           });
+                           ListeSchliessen(FensterWindows, [f](TWindow* w) {
+                               auto* e = dynamic_cast<TFensterWindow*>(w);
+                               if (!e || !e->Dialog || e->Dialog->Fenster != f) {
+                                   return false;
+                               }
+                               // Closed without asking and without writing: its type goes.
+                               e->Dialog->Geaendert = 0;
+                               if (e->Dialog->Sicherung) {
+                                   *e->Dialog->Sicherung = *f;
+                               }
+                               return true;
+                           });
+                       }
+                   });
 }
 
 void TFensterDialog::FensterUmbenennen() {
@@ -658,30 +644,8 @@ void TFensterDialog::FensterAusgeben() {
     w->Create();
 }
 
-void TFensterDialog::DatenbankWechseln() {
-    const bool anwender = GewaehlteDatenbank() == 2;
-    for (int id : {IDC_FK_EINFUEGEN, IDC_FK_AENDERN, IDC_FK_LOESCHEN, IDC_FK_NAME_AENDERN}) {
-        Freigeben(id, anwender);
-    }
-    ListeFuellen();
-}
-
-void TFensterDialog::Doppelklick() {
-    if (GewaehlteDatenbank() == 2) {
-        FensterAendern();
-    }
-}
-
-void TFensterDialog::Menue() {
-    Popup(menue_, *liste_);
-}
-
 void TFensterDialog::CmHilfe() {
     WinHelp(GetHandle(), HilfeDatei, HELP_CONTEXT, HILFE_FENSTERKATALOG);
-}
-
-void TFensterDialog::CeAnwender(TCommandEnabler& ce) {
-    ce.Enable(GewaehlteDatenbank() == 2);
 }
 
 bool TFensterDialog::Find(TEreignis& e) {
@@ -770,10 +734,6 @@ void TFensterWahlDialog::Uebernehmen() {
         return;
     }
     TFensterBasisDialog::CmOk();
-}
-
-void TFensterWahlDialog::Menue() {
-    Popup(menue_, *liste_);
 }
 
 void TFensterWahlDialog::CmHilfe() {

@@ -82,10 +82,9 @@ public:
 
     void ListeFuellen() override;
     virtual bool FilterErfuellt(const TRFenster* f);
-    void AuswahlAktualisieren();
+    void AuswahlAktualisieren() override;
 
     TFensterKriterien Kriterien() const;
-    virtual int GewaehlteDatenbank() const { return -1; }
     // Exactly one window: one chosen and not two rows selected.
     bool GenauEines() const;
 
@@ -125,7 +124,6 @@ public:
     void FensterLoeschen();
     void FensterUmbenennen();
     void FensterAusgeben();
-    void DatenbankWechseln();
 
     std::array<int, 6> Spaltenbreiten{};
     // Escape does nothing ("Schließen" closes the frame).
@@ -135,14 +133,11 @@ protected:
     void SetupWindow() override;
     bool Find(TEreignis& e) override;
     const std::vector<TKatalogLayout>& LayoutTabelle() const override;
+    void Aendern() override { FensterAendern(); }
 
 private:
     void EditorOeffnen(TRFenster* f);
-    void Doppelklick();
-    void Menue();
     void CmHilfe();
-    void CeAnwender(TCommandEnabler& ce);
-    TMenu menue_;
 };
 
 class TFensterWahlDialog : public TFensterBasisDialog {
@@ -165,10 +160,8 @@ protected:
     void CmOk() override { Uebernehmen(); }
 
 private:
-    void Menue();
     void CmHilfe();
     void CeErsetzen(TCommandEnabler& ce);
-    TMenu menue_;
 };
 
 class TFensterEinfuegenDialog : public TFensterWahlDialog {

@@ -167,6 +167,63 @@ void TDateiDialog::EinfuegenNachGruppe(int id, int datenbank, int gruppe) {
     }
 }
 
+int TDateiDialog::GewaehlteGruppe() const {
+    auto* l = kern_.gruppen ? dynamic_cast<TListBox*>(ChildWithId(kern_.gruppen)) : nullptr;
+    const int i = l ? l->GetSelIndex() : 0;
+    return i < 0 ? 0 : i;
+}
+
+void TDateiDialog::GruppenlisteFuellen(const std::vector<std::string>& zeilen) {
+    auto* l = dynamic_cast<TListBox*>(ChildWithId(kern_.gruppen));
+    if (!l) {
+        return;
+    }
+    for (const std::string& z : zeilen) {
+        l->AddString(z.c_str());
+    }
+    l->SetSelIndex(0);
+}
+
+void TDateiDialog::GruppeWechseln() {
+    if (kern_.einfuegen) {
+        EinfuegenNachGruppe(kern_.einfuegen, GewaehlteDatenbank(), GewaehlteGruppe());
+    }
+    ListeFuellen();
+}
+
+void TDateiDialog::DatenbankWechseln() {
+    const bool anwender = GewaehlteDatenbank() == 2;
+    if (kern_.einfuegen) {
+        // Where there are groups, a new record needs one.
+        Freigeben(kern_.einfuegen, anwender && (!kern_.gruppen || GewaehlteGruppe() != 0));
+    }
+    for (int id : kern_.anwender) {
+        Freigeben(id, anwender);
+    }
+    ListeFuellen();
+}
+
+void TDateiDialog::Doppelklick() {
+    if (GewaehlteDatenbank() == 2) {
+        Aendern();
+    }
+}
+
+void TDateiDialog::Menue() {
+    if (liste_) {
+        Popup(menue_, *liste_);
+    }
+}
+
+void TDateiDialog::CeEinfuegen(TCommandEnabler& ce) {
+    ce.Enable(kern_.gruppen ? EinfuegenErlaubt(GewaehlteDatenbank(), GewaehlteGruppe())
+                            : GewaehlteDatenbank() == 2);
+}
+
+void TDateiDialog::CeAnwender(TCommandEnabler& ce) {
+    ce.Enable(GewaehlteDatenbank() == 2);
+}
+
 void TDateiDialog::Pruefen(int id, bool an) {
     if (auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id))) {
         c->SetCheck(an ? BF_CHECKED : BF_UNCHECKED);

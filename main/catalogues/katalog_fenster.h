@@ -7,6 +7,7 @@
 #include "model/schluessel.h"
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/gdi.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/container.h"
 #include "platform/kern/geometrie.h"
 #include "platform/kern/text.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -60,8 +62,19 @@ struct TKatalogLayout {
     bool runter; // moved down by dy / 2
 };
 
+// The controls of the browser core that a catalogue browser names: its group list (0 when it
+// has none), its insert button and the buttons that act on the user's catalogue only.
+struct TKatalogKern {
+    int gruppen = 0;
+    int einfuegen = 0;
+    std::vector<int> anwender;
+};
+
 // Base of the catalogue dialogs: the result list with its font, the layout that follows the
-// size, the criterion switches, the popup menus and the settings kept in "gebplan.ini".
+// size, the criterion switches, the popup menus and the settings kept in "gebplan.ini"; and the
+// browser core that the material, component and window catalogues share: the group list, the
+// change of catalogue or group, the double click, the popup menu, the command states of the
+// user's catalogue and the deletion of the chosen records.
 class TDateiDialog : public TDialog {
 public:
     TDateiDialog(TWindow* parent, int resourceId);
@@ -70,6 +83,19 @@ public:
 
     // Refills the result list.
     virtual void ListeFuellen() {}
+    // Reads the chosen rows into the dialog's choice.
+    virtual void AuswahlAktualisieren() {}
+    // The catalogue index the database buttons choose: 0 DIN, 1 maker, 2 user, 3 old; -1 for
+    // "Alle" (every catalogue passes), -2 when none passes.
+    virtual int GewaehlteDatenbank() const { return -1; }
+    // The group the group list chooses; 0 (all groups) without a group list or a choice. The
+    // one place where a browser reads its group list.
+    int GewaehlteGruppe() const;
+    // A change of group: the insert button as the group allows, then the list refilled.
+    void GruppeWechseln();
+    // A change of catalogue: the insert button and the user's buttons freed in the user's
+    // catalogue only (insert with a group chosen, where there are groups), the list refilled.
+    void DatenbankWechseln();
     // The rectangle of size rechtecke[index] with its top and bottom whose right edge lies at
     // breite - rand.
     virtual void RechtsAusrichten(int breite, int, const TRect* rechtecke, int index, int rand,
@@ -85,6 +111,25 @@ public:
     TMDIClient* Client = nullptr;
 
 protected:
+    // The editor of the chosen record, which a double click opens in the user's catalogue.
+    virtual void Aendern() {}
+    void Doppelklick();
+    // The popup menu menue_ at the result list.
+    void Menue();
+    // Insert as the catalogue and group allow; the user's commands in the user's catalogue.
+    void CeEinfuegen(TCommandEnabler& ce);
+    void CeAnwender(TCommandEnabler& ce);
+    // Fills the group list with its rows and chooses the first (all groups).
+    void GruppenlisteFuellen(const std::vector<std::string>& zeilen);
+    // Deletes the chosen records from the catalogue datenbank after asking (frage, a format
+    // with the number of records, in a box of type art with the caption titel): without a
+    // choice the message leer, a failed deletion the message fehler. vorher() runs between the
+    // answer and the deletion (windows that show a record close there). Then the choice is
+    // empty and the list refilled.
+    template <class Datei, class Satz, class Vorher>
+    void SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, int datenbank, UINT leer,
+                        UINT titel, const std::string& frage, UINT art, UINT fehler, Vorher vorher);
+
     // Maps the layout table to pixels; the derived dialog's setup then fills its controls.
     void SetupWindow() override;
     void EvSize(UINT sizeType, const TSize& size) override;
@@ -161,6 +206,8 @@ protected:
     TFont schrift_;
     std::vector<TRect> layout_;
     bool layoutBereit_ = false;
+    TKatalogKern kern_;
+    TMenu menue_;
 
 private:
     // Whether the insert list shows a drop mark.
@@ -348,6 +395,29 @@ bool KatalogSaetzeLoeschen(Datei& katalog, const std::vector<Satz*>& gewaehlt, i
         liste.Add(s);
     }
     return bool(katalog.Loeschen(&liste, datenbank));
+}
+
+template <class Datei, class Satz, class Vorher>
+void TDateiDialog::SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, int datenbank,
+                                  UINT leer, UINT titel, const std::string& frage, UINT art,
+                                  UINT fehler, Vorher vorher) {
+    if (gewaehlt.empty() || !katalog) {
+        Meldung(leer, titel);
+        return;
+    }
+    char text[400];
+    std::snprintf(text, sizeof text, frage.c_str(), int(gewaehlt.size()));
+    if (MessageBox(GetHandle(), text, LadeText(titel).c_str(), MB_OKCANCEL | art) != IDOK) {
+        return;
+    }
+    vorher();
+    if (!KatalogSaetzeLoeschen(*katalog, gewaehlt, datenbank)) {
+        Meldung(fehler, titel);
+        return;
+    }
+    gewaehlt.clear();
+    AuswahlAktualisieren();
+    ListeFuellen();
 }
 
 // Closes the editors (windows of class Editor among fenster) of the user's own types, whose

@@ -9,6 +9,7 @@
 #include "main/shell/viruzo_start.h"
 #include "model/fassade.h"
 #include "model/gesamtprojekt.h"
+#include "model/struktur.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/anwendung.h"
@@ -112,13 +113,18 @@ int ProjektOeffnen(rarezevORARuzori& client) {
     pfad = client.Dateiname;
     int ergebnis = OffenesProjekt->Oeffnen(pfad);
     if (ergebnis == 0) {
+        // What the reader repaired is told once and reaches the file only when the user saves.
+        const bool repariert = !OffenesProjekt->Reparaturen.empty();
         ProjektUnbenannt = 0;
-        ProjektGeaendert = 0;
+        ProjektGeaendert = repariert ? 1 : 0;
         ProjektfensterAnlegen(client, pfad);
         Feld(&TStatusBarZeit::ProjektFeld, LadeText(7062) + ": " + OffenesProjekt->GetFileName(1));
         Feld(&TStatusBarZeit::VarianteFeld,
              OffenesProjekt->AktuellesProjekt ? OffenesProjekt->AktuellesProjekt->Name : "");
-        Feld(&TStatusBarZeit::GeaendertFeld, LadeText(7073));
+        Feld(&TStatusBarZeit::GeaendertFeld, LadeText(repariert ? 7061 : 7073));
+        if (repariert) {
+            ReparaturHinweisZeigen(client.GetHandle(), OffenesProjekt->Reparaturen);
+        }
         return 0;
     }
     if (ergebnis >= 2 && ergebnis <= 11) {

@@ -94,10 +94,13 @@ bool TEinfachBauteil::Oeffnen(TBinaerLeser& f) {
             Schichten->Flush();
             return false;
         }
-        // The layers are stored in their order; numbering them by position keeps the list
-        // free of gaps and duplicates whatever the file says.
-        s.SchichtNr = int16_t(i);
+        // The list sorts by the stored layer number; equal numbers keep their file order.
         Schichten->Add(new TSchicht(s));
+    }
+    // Numbering by position afterwards closes gaps and duplicates whatever the file says.
+    int16_t nr = 0;
+    for (TSchicht* s : *Schichten) {
+        s->SchichtNr = nr++;
     }
     return true;
 }

@@ -1,5 +1,6 @@
-// Damaged project files whose records read whole but do not fit together: each is the sample
-// project written by the program's own writer with one reference, number or count changed.
+// Damaged project files whose records read whole but do not fit together in a way the reader
+// cannot repair: each is the sample project written by the program's own writer with one
+// reference, number or count changed (the repairable ones are in projektdatei_reparatur_test).
 // The reader refuses each with its reason; the editing operations survive the same damage
 // when it reaches a variant some other way.
 #include "model/dateifehler.h"
@@ -74,26 +75,17 @@ const TFall Faelle[] = {
          v.PBauteilSuchen(f->Traeger.Nummer)->Traeger = TTypNummer(TTypNummer::Fenster, f->Nummer);
      },
      TSatzArt::Unbekannt},
-    {"Bauteil nennt einen anderen Typ als die Verwendungsliste",
+    // A type of another kind: the facade and host references still carry the old kind.
+    {"Bauteil nennt einen Typ einer anderen Art",
      [](TProjekt& v) {
          TPBauteil* b = (*v.PBauteile)[0];
          for (const TRBauteil* t : *v.Bauteile)
-             if (t != b->Typ) {
+             if (t->Bauteilart != b->Typ->Bauteilart) {
                  b->TypNummer = t->TypNummer;
                  break;
              }
      },
-     TSatzArt::Bauteiltyp},
-    {"Fenster nennt einen anderen Typ als die Verwendungsliste",
-     [](TProjekt& v) {
-         TPFenster* f = (*v.PFenster)[0];
-         for (const TRFenster* t : *v.Fenster)
-             if (t != f->Typ) {
-                 f->TypNummer = t->TypNummer;
-                 break;
-             }
-     },
-     TSatzArt::Fenstertyp},
+     TSatzArt::Fassade},
     {"Einbau doppelt in der Liste seines Traegers",
      [](TProjekt& v) {
          TPFenster* f = FensterMitTraeger(v);
@@ -111,8 +103,8 @@ const TFall Faelle[] = {
      TSatzArt::Fassade},
     {"Bauteilnummer doppelt",
      [](TProjekt& v) { (*v.PBauteile)[1]->Nummer = (*v.PBauteile)[0]->Nummer; }, TSatzArt::Bauteil},
-    {"Fensternummer ueber dem Zaehler",
-     [](TProjekt& v) { v.NaechsteFensterNummer = (*v.PFenster)[0]->Nummer; }, TSatzArt::Fenster},
+    {"Fensternummer doppelt",
+     [](TProjekt& v) { (*v.PFenster)[1]->Nummer = (*v.PFenster)[0]->Nummer; }, TSatzArt::Fenster},
     {"Fassaden nicht durchnummeriert", [](TProjekt& v) { (*v.Fassaden)[0]->Nummer = -1; },
      TSatzArt::Fassade},
     {"Bauteiltyp der Art Fenster",

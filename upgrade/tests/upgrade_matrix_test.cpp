@@ -151,6 +151,36 @@ bool KetteLaeuft(int code, const std::string& bytes) {
     return KetteAusfuehren(code, StandardKette(), s);
 }
 
+// Runs the chain; when its result reads back as a current project (repaired or not), that
+// project saved reads again with nothing to repair and keeps its bytes.
+void KetteUndRundlauf(int code, const std::string& bytes) {
+    TBinaerLeser l(bytes);
+    TGesamtProjekt ziel("/tmp/");
+    TKettenstand s;
+    s.ordner = "/tmp/";
+    s.projektPfad = "/tmp/haus.pro";
+    s.datei = &l;
+    s.ziel = &ziel;
+    TBinaerSchreiber umgewandelt;
+    if (!KetteAusfuehren(code, StandardKette(), s) || !ziel.Schreiben(umgewandelt)) {
+        return;
+    }
+    TGesamtProjekt g("/tmp/");
+    TBinaerLeser l1(umgewandelt.Daten());
+    if (g.Oeffnen(l1, "/tmp/haus.pro") != 0) {
+        return;
+    }
+    TBinaerSchreiber s1;
+    ASSERT_TRUE(g.Schreiben(s1));
+    TGesamtProjekt h("/tmp/");
+    TBinaerLeser l2(s1.Daten());
+    ASSERT_EQ(h.Oeffnen(l2, "/tmp/haus.pro"), 0);
+    EXPECT_TRUE(h.Reparaturen.empty());
+    TBinaerSchreiber s2;
+    ASSERT_TRUE(h.Schreiben(s2));
+    ASSERT_TRUE(s2.Daten() == s1.Daten());
+}
+
 // The wall type: the one whose first section holds the brick and the mineral wool.
 const TRBauteil* Wand(const TProjekt& p) {
     for (const TRBauteil* b : *p.Bauteile) {
@@ -250,7 +280,8 @@ TEST(UpgradeMatrix, JederLeserUeberstehtJedenSchnitt) {
 }
 
 // Seeded bit flips: whatever the reader and the chain make of them, they end without fault
-// (the sanitizers watch the reads, the conversions of numbers and the lists).
+// (the sanitizers watch the reads, the conversions of numbers and the lists), and a converted
+// result that opens round-trips.
 TEST(UpgradeMatrix, JederLeserUeberstehtBitFehler) {
     std::mt19937 zufall(20240527);
     for (const TFormat& f : Formate()) {
@@ -266,7 +297,10 @@ TEST(UpgradeMatrix, JederLeserUeberstehtBitFehler) {
             }
             FormatLesen(f.code, b);
             if (runde % 8 == 0) {
-                KetteLaeuft(f.code, b);
+                KetteUndRundlauf(f.code, b);
+                if (::testing::Test::HasFatalFailure()) {
+                    return;
+                }
             }
         }
     }

@@ -30,6 +30,12 @@ int Datenzeilen() {
     return n;
 }
 
+// The rows the catalogue holds: every row but the one without µ ("Mauersteine aus Beton
+// 1800"), which is not shipped.
+int Katalogzeilen() {
+    return Datenzeilen() - 1;
+}
+
 // The shipped DIN catalogue in the test's folder, an MDI frame and a component editor on a
 // new wall without layers.
 struct TDinWelt {
@@ -87,9 +93,9 @@ TEST(BaustoffWahlDin, KatalogfensterZeigtJedeZeileDesDatensatzes) {
     TDateiWindow* f = BaustoffKatalogOeffnen(*w.rahmen.GetMDIClient());
     ASSERT_NE(f, nullptr);
     auto* dlg = static_cast<TBaustoffDialog*>(f->Dialog);
-    // Every row of the data set and the seven air layers, then the insert row.
-    EXPECT_EQ(int(dlg->Angezeigt.size()), Datenzeilen() + 7);
-    EXPECT_EQ(dlg->Liste()->Zeilenzahl(), Datenzeilen() + 8);
+    // Every row of the data set with µ and the seven air layers, then the insert row.
+    EXPECT_EQ(int(dlg->Angezeigt.size()), Katalogzeilen() + 7);
+    EXPECT_EQ(dlg->Liste()->Zeilenzahl(), Katalogzeilen() + 8);
     // Mineral wool group: the list filtered by a lambda range.
     static_cast<TListBox*>(dlg->Steuer(IDC_BK_GRUPPEN))->SetSelIndex(5);
     dlg->GruppeWechseln();
@@ -123,7 +129,7 @@ TEST(BaustoffWahlDin, DreiSchichtenInDenEditorGebenDenUWertVonHand) {
     EXPECT_EQ(BaustoffWahlWindow()->GetCaption(), Ansi("Baustoffe auswählen"));
     // "Alle" and the first row.
     EXPECT_EQ(wahl->Liste()->Auswahl(), 0);
-    EXPECT_EQ(int(wahl->Angezeigt.size()), Datenzeilen() + 7);
+    EXPECT_EQ(int(wahl->Angezeigt.size()), Katalogzeilen() + 7);
 
     const std::vector<std::string> namen = {Ansi("Putz Kalk/Kalkzement/hydr. Kalk"),
                                             Ansi("Kalksandstein-Mauerwerk 1800"),

@@ -87,27 +87,21 @@ int16_t Grafiknummer(int gruppe) {
     }
 }
 
-// s_d of a layer that counts as vapour-tight.
-constexpr double kDampfdichtSd = 1500.0;
-
-struct TLuftschicht {
-    int16_t nummer;
-    const char* name;
-};
-const TLuftschicht kLuftschichten[] = {
-    {3, "Luftschicht, stark belüftet"},
-    {4, "Luftschicht ruhend, Wärmestrom aufwärts"},
-    {5, "Luftschicht ruhend, Wärmestrom horizontal"},
-    {6, "Luftschicht ruhend, Wärmestrom abwärts"},
-    {7, "Luftschicht schwach belüftet, aufwärts"},
-    {8, "Luftschicht schwach belüftet, horizontal"},
-    {9, "Luftschicht schwach belüftet, abwärts"},
-};
-
 } // namespace
 
+const TDinLuftschicht DinLuftschichten[7] = {
+    {3, "Luftschicht stark belüftet", "Stark belüftete Luftschicht"},
+    {4, "Luftschicht ruhend, aufwärts", "Ruhende Luftschicht, Wärmestrom aufwärts"},
+    {5, "Luftschicht ruhend, horizontal", "Ruhende Luftschicht, Wärmestrom horizontal"},
+    {6, "Luftschicht ruhend, abwärts", "Ruhende Luftschicht, Wärmestrom abwärts"},
+    {7, "Luftschicht schwach bel., aufwärts", "Schwach belüftete Luftschicht, Wärmestrom aufwärts"},
+    {8, "Luftschicht schwach bel., horiz.", "Schwach belüftete Luftschicht, Wärmestrom horizontal"},
+    {9, "Luftschicht schwach bel., abwärts", "Schwach belüftete Luftschicht, Wärmestrom abwärts"},
+};
+
 std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv,
-                                                          std::string& fehler) {
+                                                          std::string& fehler,
+                                                          std::vector<std::string>* ausgelassen) {
     std::vector<std::unique_ptr<TBaustoff>> ergebnis;
     std::ifstream ein(csv, std::ios::binary);
     if (!ein) {
@@ -154,6 +148,14 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
             fehler = "Zeile " + std::to_string(zeilennummer) + " hat ungültige Werte";
             return {};
         }
+        // Without λ or µ the material is not shipped: the calculation would read 0, which
+        // gives no U-value or s_d = 0 in the moisture proof.
+        if (!hatLambda || lambda <= 0 || !hatMuMin || muMin <= 0) {
+            if (ausgelassen) {
+                ausgelassen->push_back(wert("kurzname"));
+            }
+            continue;
+        }
         auto b = std::make_unique<TBaustoff>();
         b->Schluessel.Datenbank = 0;
         b->Schluessel.Gruppe = int16_t(gruppe);
@@ -161,17 +163,14 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
         b->Schluessel.Nummer = ++nummern[int(gruppe)];
         TextKopieren(b->Name, sizeof b->Name, Utf8NachAnsi(wert("kurzname")));
         b->Rohdichte = hatRho ? rho : 0.0;
-        b->Lambda = hatLambda ? lambda : 0.0;
-        b->muMin = hatMuMin ? muMin : 0.0;
-        b->muMax = hatMuMax ? muMax : b->muMin;
+        b->Lambda = lambda;
+        // Vapour-tight materials carry µ = 1 000 000 in the data itself.
+        b->muMin = muMin;
+        b->muMax = hatMuMax ? muMax : muMin;
         if (hatC) {
             b->c = c;
         } else {
             b->VoreinstellungSpezifischeWaermekapazitaet();
-        }
-        if (!hatMuMin && wert("hinweis").find("dampfdicht") != std::string::npos) {
-            b->s_dDirekt = 1;
-            b->s_dWert = kDampfdichtSd;
         }
         b->Grafiknummer = Grafiknummer(int(gruppe));
         ZeileAnfuegen(*b, wert("name"));
@@ -182,7 +181,7 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
         }
         ergebnis.push_back(std::move(b));
     }
-    for (const TLuftschicht& l : kLuftschichten) {
+    for (const TDinLuftschicht& l : DinLuftschichten) {
         auto b = std::make_unique<TBaustoff>();
         b->Schluessel.Datenbank = 0;
         b->Schluessel.Gruppe = 9;
@@ -197,14 +196,20 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
         // the user enters.
         b->LuftschichtdickeAendern(20.0);
         b->Dicke = 0.0;
-        ZeileAnfuegen(*b, "Luftschicht nach DIN EN ISO 6946");
+        ZeileAnfuegen(*b, std::string(l.beschreibung) + " nach DIN EN ISO 6946");
         ergebnis.push_back(std::move(b));
+    }
+    // The running numbers of the catalogue: the position in it.
+    int32_t laufend = 0;
+    for (auto& b : ergebnis) {
+        b->Schluessel.LaufendeNummer = laufend++;
     }
     return ergebnis;
 }
 
-int DinKatalogSchreiben(const std::string& csv, const std::string& ordner, std::string& fehler) {
-    auto baustoffe = DinBaustoffeLesen(csv, fehler);
+int DinKatalogSchreiben(const std::string& csv, const std::string& ordner, std::string& fehler,
+                        std::vector<std::string>* ausgelassen) {
+    auto baustoffe = DinBaustoffeLesen(csv, fehler, ausgelassen);
     if (baustoffe.empty()) {
         return -1;
     }

@@ -181,3 +181,48 @@ TEST(ProjektOeffnen, DateiMitBakEndung) {
     EXPECT_EQ(u.enden, (std::vector<int>{0}));
     EXPECT_EQ(DateiAlsText(pfad), alt);
 }
+
+// A file with an inconsistency that the reader repairs opens; the repair is told in one
+// message, and the project counts as changed while the file stays as it was until it is saved.
+TEST(ProjektOeffnen, ReparaturGemeldetUndProjektGeaendert) {
+    TShellUmgebung u;
+    TGesamtProjekt quelle(u.verzeichnis.Pfad());
+    ASSERT_EQ(quelle.Oeffnen(BeispielProjekt()), 0);
+    quelle.AktuellesProjekt->NaechsteBauteilNummer = 0;
+    const std::string pfad = u.verzeichnis.Datei("rep.pbt");
+    ASSERT_TRUE(quelle.Speichern(pfad.c_str()));
+    const std::string vorher = DateiAlsText(pfad);
+
+    TMessageBoxProtokoll meldungen;
+    TGestarteteShell shell(pfad);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+    EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].caption), "Projekt repariert");
+    const std::string text = AnsiNachUtf8(meldungen.Aufrufe()[0].text);
+    EXPECT_NE(text.find("Der Zähler der Bauteilnummern stand auf 0"), std::string::npos) << text;
+    ASSERT_NE(OffenesProjekt, nullptr);
+    EXPECT_NE(OffenesFenster(), nullptr);
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
+    EXPECT_EQ(DateiAlsText(pfad), vorher);
+}
+
+// An old file with a component on no facade: after the conversion the project opens repaired,
+// with the repair told once and the project changed.
+TEST(ProjektOeffnen, AlteVersionRepariertNachDerUmwandlung) {
+    TShellUmgebung u;
+    altformat::TEN3Variante h = altformat::EN3Haus(0);
+    h.fassaden[0]->Elemente.Detach(TTypNummer(5, 7));
+    const std::string alt = altformat::EN3Datei({h});
+    const std::string pfad = u.verzeichnis.Datei("alt.pbt");
+    TextAlsDatei(pfad, alt);
+    TMessageBoxProtokoll meldungen({IDYES, IDOK, IDOK});
+    TGestarteteShell shell(pfad);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 3u);
+    EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[2].caption), "Projekt repariert");
+    EXPECT_NE(
+        AnsiNachUtf8(meldungen.Aufrufe()[2].text).find("„Bauteil 7“ stand auf keiner Fassade"),
+        std::string::npos);
+    ASSERT_NE(OffenesProjekt, nullptr);
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(DateiAlsText(u.verzeichnis.Datei("alt.BAK")), alt);
+}

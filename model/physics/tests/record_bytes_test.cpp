@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,6 +172,46 @@ TEST(DatensatzBytes, SectionWithLayersReadAndWrittenBackByteForByte) {
     const std::size_t schicht1 = schicht0 + 2 + 629 + 131;
     EXPECT_EQ(s.Daten(), SlotsGenullt(satz, {2 + 32, 2 + 94, 2 + 445, schicht0 + 2 + 347,
                                              schicht1 + 2 + 347}));
+}
+
+// Layers come into the section's list by their stored number, whatever order the file has
+// them in; equal numbers keep their file order, and the numbers run 0, 1, 2 after the read.
+TEST(DatensatzBytes, LayersReadInTheOrderOfTheirStoredNumbers) {
+    struct Fall {
+        std::vector<int16_t> nummern;
+        std::vector<double> dicken; // thickness per stored layer, in file order
+        std::vector<double> erwartet;
+    };
+    const Fall faelle[] = {
+        {{2, 0, 1}, {30, 10, 20}, {10, 20, 30}},
+        {{0, 1, 2}, {10, 20, 30}, {10, 20, 30}},
+        {{7, 3}, {70, 30}, {30, 70}},
+        {{1, 1, 0}, {11, 12, 5}, {5, 11, 12}},
+    };
+    for (const Fall& f : faelle) {
+        std::string satz = Int16Bytes(int16_t(f.nummern.size())) + AbschnittBild();
+        for (std::size_t i = 0; i < f.nummern.size(); ++i) {
+            satz += Int16Bytes(0) + MaterialBild(4, "Kalksandstein", 0.99, f.dicken[i]) +
+                    SchichtWerteBild(f.nummern[i]);
+        }
+        TBinaerLeser l(satz);
+        TEinfachBauteil e;
+        ASSERT_TRUE(e.Oeffnen(l));
+        ASSERT_EQ(e.AnzahlSchichten(), int(f.erwartet.size()));
+        for (int i = 0; i < e.AnzahlSchichten(); ++i) {
+            EXPECT_EQ(e.Schicht(i)->SchichtNr, i);
+            EXPECT_EQ(e.Schicht(i)->Dicke, f.erwartet[std::size_t(i)]) << "layer " << i;
+        }
+        // Written and read again, the section stays as it is.
+        TBinaerSchreiber s;
+        ASSERT_TRUE(e.Speichern(s));
+        TBinaerLeser l2(s.Daten());
+        TEinfachBauteil zweit;
+        ASSERT_TRUE(zweit.Oeffnen(l2));
+        TBinaerSchreiber s2;
+        ASSERT_TRUE(zweit.Speichern(s2));
+        EXPECT_EQ(s.Daten(), s2.Daten());
+    }
 }
 
 TEST(DatensatzBytes, CutAtEveryOffsetFailsCleanly) {

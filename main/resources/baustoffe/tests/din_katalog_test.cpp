@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,56 +26,108 @@ const TBaustoff* Suchen(const TBaustoffDatei& d, const char* nameUtf8) {
     return nullptr;
 }
 
-int Datenzeilen() {
-    std::ifstream ein(KV_DIN_CSV);
-    std::string zeile;
-    int n = -1; // the header row
-    while (std::getline(ein, zeile)) {
-        n += zeile.empty() ? 0 : 1;
+// The data rows of the CSV, each as a map from column to text; read here on its own, so that
+// a fault of the importer's parser cannot confirm itself.
+std::vector<std::map<std::string, std::string>> CsvZeilen() {
+    std::ifstream ein(KV_DIN_CSV, std::ios::binary);
+    std::vector<std::vector<std::string>> zeilen;
+    std::vector<std::string> felder(1);
+    bool inAnfuehrung = false;
+    char z;
+    while (ein.get(z)) {
+        if (inAnfuehrung) {
+            if (z == '"' && ein.peek() == '"') {
+                felder.back() += '"';
+                ein.get(z);
+            } else if (z == '"') {
+                inAnfuehrung = false;
+            } else {
+                felder.back() += z;
+            }
+        } else if (z == '"') {
+            inAnfuehrung = true;
+        } else if (z == ',') {
+            felder.emplace_back();
+        } else if (z == '\n') {
+            zeilen.push_back(felder);
+            felder.assign(1, "");
+        } else if (z != '\r') {
+            felder.back() += z;
+        }
     }
-    return n;
+    std::vector<std::map<std::string, std::string>> ergebnis;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        std::map<std::string, std::string> zeile;
+        for (std::size_t k = 0; k < zeilen[0].size() && k < zeilen[i].size(); ++k) {
+            zeile[zeilen[0][k]] = zeilen[i][k];
+        }
+        ergebnis.push_back(zeile);
+    }
+    return ergebnis;
 }
 
-TEST(DinKatalog, OeffnetUndHaeltJedeZeile) {
+double Wert(const std::string& text) {
+    return text.empty() ? 0.0 : std::stod(text);
+}
+
+// The heat capacity a group's material takes when the data give none.
+double Gruppenvorgabe(int gruppe) {
+    return gruppe == 5 || gruppe == 7 ? 1500.0 : gruppe == 6 ? 2100.0 : 1000.0;
+}
+
+TEST(DinKatalog, JederBaustoffGleichSeinerZeile) {
     TBaustoffDatei d(KV_DIN_KATALOG_ORDNER);
     ASSERT_EQ(d.Oeffnen(0), 0);
-    ASSERT_EQ(Datenzeilen(), 192);
-    EXPECT_EQ(d.Liste.GetItemsInContainer(), 192 + 7);
     EXPECT_FALSE(d.Gesperrt(0));
+    const auto zeilen = CsvZeilen();
+    ASSERT_EQ(zeilen.size(), 192u);
 
-    struct TFall {
-        const char* name;
-        int16_t gruppe;
-        double rho, lambda, muMin, muMax, c;
-    };
-    const TFall faelle[] = {
-        {"Putz Kalk/Kalkzement/hydr. Kalk", 1, 1800, 1.0, 15, 35, 1000},
-        // c not given: the group's default.
-        {"Kalksandstein-Mauerwerk 1800", 4, 1800, 0.99, 15, 25, 1000},
-        {"EPS DIN 18164 WLG 035", 5, 30, 0.035, 40, 100, 1500},
-        {"Holzfaserdämmstoff WLG 040", 5, 110, 0.04, 0, 0, 1000},
-    };
-    for (const TFall& f : faelle) {
-        const TBaustoff* b = Suchen(d, f.name);
-        ASSERT_NE(b, nullptr) << f.name;
-        EXPECT_EQ(b->Schluessel.Datenbank, 0) << f.name;
-        EXPECT_EQ(b->Schluessel.Gruppe, f.gruppe) << f.name;
-        EXPECT_DOUBLE_EQ(b->Rohdichte, f.rho) << f.name;
-        EXPECT_DOUBLE_EQ(b->Lambda, f.lambda) << f.name;
-        EXPECT_DOUBLE_EQ(b->muMin, f.muMin) << f.name;
-        EXPECT_DOUBLE_EQ(b->muMax, f.muMax) << f.name;
-        EXPECT_DOUBLE_EQ(b->c, f.c) << f.name;
-        EXPECT_GE(b->Texte->GetItemsInContainer(), 3) << f.name;
+    int genommen = 0;
+    std::vector<std::string> ohneMu;
+    std::map<int, int16_t> nummern;
+    for (const auto& z : zeilen) {
+        const std::string name = z.at("kurzname");
+        const TBaustoff* b = Suchen(d, name.c_str());
+        if (z.at("mu_min").empty() || z.at("lambda_W_mK").empty()) {
+            EXPECT_EQ(b, nullptr) << name << " hat kein µ oder λ und darf nicht im Katalog stehen";
+            ohneMu.push_back(name);
+            continue;
+        }
+        ++genommen;
+        ASSERT_NE(b, nullptr) << name;
+        const int gruppe = std::stoi(z.at("gruppe_nr"));
+        EXPECT_EQ(b->Schluessel.Datenbank, 0) << name;
+        EXPECT_EQ(b->Schluessel.Gruppe, gruppe) << name;
+        EXPECT_EQ(b->Schluessel.Nummer, ++nummern[gruppe]) << name;
+        EXPECT_DOUBLE_EQ(b->Rohdichte, Wert(z.at("rohdichte_kg_m3"))) << name;
+        EXPECT_DOUBLE_EQ(b->Lambda, Wert(z.at("lambda_W_mK"))) << name;
+        EXPECT_DOUBLE_EQ(b->muMin, Wert(z.at("mu_min"))) << name;
+        EXPECT_DOUBLE_EQ(b->muMax, Wert(z.at("mu_max"))) << name;
+        const double c = z.at("c_J_kgK").empty() ? Gruppenvorgabe(gruppe) : Wert(z.at("c_J_kgK"));
+        EXPECT_DOUBLE_EQ(b->c, c) << name;
+        EXPECT_EQ(b->s_dDirekt, 0) << name;
+        ASSERT_GE(b->Texte->GetItemsInContainer(), 3) << name;
+        EXPECT_EQ((*b->Texte)[0]->Text, Utf8NachAnsi(z.at("name")).substr(0, 127)) << name;
     }
-    // Practically vapour-tight materials carry s_d = 1500 m.
+    // The one row without µ of this data set is left out; everything else is there.
+    EXPECT_EQ(ohneMu, std::vector<std::string>{"Mauersteine aus Beton 1800"});
+    EXPECT_EQ(genommen, 191);
+    EXPECT_EQ(d.Liste.GetItemsInContainer(), genommen + 7);
+
+    // Vapour-tight materials carry the data's µ of 1 000 000.
     const TBaustoff* stahl = Suchen(d, "Stahl");
     ASSERT_NE(stahl, nullptr);
-    EXPECT_EQ(stahl->s_dDirekt, 1);
-    EXPECT_DOUBLE_EQ(stahl->s_dWert, 1500.0);
+    EXPECT_DOUBLE_EQ(stahl->muMin, 1e6);
 
-    // Keys are unique; the air layers are the DIN materials of group 9, numbers 3 to 9.
+    // No material calculates with µ 0 or λ 0; names fit the field; keys are unique; the air
+    // layers are the DIN materials of group 9, numbers 3 to 9.
     int luftschichten = 0;
     for (const TBaustoff* b : d.Liste) {
+        EXPECT_GT(b->Lambda, 0) << b->Name;
+        EXPECT_GT(b->muMin, 0) << b->Name;
+        EXPECT_GE(b->muMax, b->muMin) << b->Name;
+        EXPECT_GT(b->c, 0) << b->Name;
+        EXPECT_LE(std::strlen(b->Name), 34u) << b->Name;
         int gleiche = 0;
         for (const TBaustoff* o : d.Liste) {
             gleiche += (b->Schluessel == o->Schluessel) ? 1 : 0;
@@ -81,6 +136,47 @@ TEST(DinKatalog, OeffnetUndHaeltJedeZeile) {
         luftschichten += b->Schluessel.IsLuftschichtNachEN6946() ? 1 : 0;
     }
     EXPECT_EQ(luftschichten, 7);
+}
+
+// The air layers have whole words in their names and say the rest in the description.
+TEST(DinKatalog, LuftschichtenMitKurzenNamen) {
+    TBaustoffDatei d(KV_DIN_KATALOG_ORDNER);
+    ASSERT_EQ(d.Oeffnen(0), 0);
+    for (const TDinLuftschicht& l : DinLuftschichten) {
+        const TBaustoff* b = Suchen(d, l.name);
+        ASSERT_NE(b, nullptr) << l.name;
+        EXPECT_EQ(b->Schluessel.Gruppe, 9);
+        EXPECT_EQ(b->Schluessel.Nummer, l.nummer);
+        EXPECT_EQ(AnsiNachUtf8(b->Name), l.name);
+        ASSERT_GE(b->Texte->GetItemsInContainer(), 1);
+        EXPECT_EQ(AnsiNachUtf8((*b->Texte)[0]->Text),
+                  std::string(l.beschreibung) + " nach DIN EN ISO 6946");
+    }
+    EXPECT_NE(Suchen(d, "Luftschicht ruhend, aufwärts"), nullptr);
+}
+
+// The generator names the rows it leaves out.
+TEST(DinKatalog, AusgelasseneZeilenWerdenGenannt) {
+    TTestVerzeichnis dir;
+    const std::string kopf = "gruppe,name,rohdichte_kg_m3,lambda_W_mK,mu_min,mu_max,c_J_kgK,"
+                             "quelle,gruppe_nr,kurzname,norm_bezug,sd_m,gegenquelle,hinweis\n";
+    TextAlsDatei(dir.Datei("a.csv"),
+                 kopf + "G,N,1,1,5,10,,Q,1,Mit µ,B,,,\n" + "G,N,1,1,,,900,Q,1,Ohne µ,B,,,\n" +
+                     "G,N,1,,5,5,900,Q,2,Ohne Lambda,B,,,\n" + "G,N,,0.5,3,,,Q,5,Nur unten,B,,,\n");
+    std::string fehler;
+    std::vector<std::string> ausgelassen;
+    auto b = DinBaustoffeLesen(dir.Datei("a.csv"), fehler, &ausgelassen);
+    ASSERT_EQ(b.size(), 2u + 7u);
+    EXPECT_EQ(ausgelassen, (std::vector<std::string>{"Ohne µ", "Ohne Lambda"}));
+    EXPECT_EQ(b[0]->Schluessel.Nummer, 1);
+    EXPECT_DOUBLE_EQ(b[0]->c, 1000.0); // group default
+    EXPECT_DOUBLE_EQ(b[1]->muMax, 3.0);
+    EXPECT_DOUBLE_EQ(b[1]->c, 1500.0);
+    EXPECT_DOUBLE_EQ(b[1]->Rohdichte, 0.0);
+
+    ausgelassen.clear();
+    EXPECT_EQ(DinKatalogSchreiben(dir.Datei("a.csv"), dir.Datei("k"), fehler, &ausgelassen), 9);
+    EXPECT_EQ(ausgelassen.size(), 2u);
 }
 
 TEST(DinKatalog, DreischichtigeWandRechnetWieVonHand) {
@@ -125,7 +221,7 @@ TEST(DinKatalog, FehlerhafteDatenWerdenGemeldet) {
         EXPECT_TRUE(DinBaustoffeLesen(dir.Datei("a.csv"), fehler).empty()) << zeile;
         EXPECT_FALSE(fehler.empty()) << zeile;
     }
-    TextAlsDatei(dir.Datei("b.csv"), kopf + "G,\"Name, mit \"\"Komma\"\"\",1,1,,,,Q,3,K,B,,,\n");
+    TextAlsDatei(dir.Datei("b.csv"), kopf + "G,\"Name, mit \"\"Komma\"\"\",1,1,2,,,Q,3,K,B,,,\n");
     auto b = DinBaustoffeLesen(dir.Datei("b.csv"), fehler);
     ASSERT_EQ(b.size(), 1u + 7u);
     EXPECT_STREQ((*b[0]->Texte)[0]->Text, "Name, mit \"Komma\"");
