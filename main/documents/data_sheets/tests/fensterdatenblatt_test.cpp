@@ -59,7 +59,7 @@ protected:
             p->l_g = 5.2;
             p->DeltaU = 0.12;
             p->FugenklasseErfuellt = 0; // class 2 against the required 3
-            p->Heizkoerper = i == 0 ? 1 : 0;
+            p->Heizkoerper = i == 0 ? 2 : 0; // a radiator with its covering
         }
     }
 

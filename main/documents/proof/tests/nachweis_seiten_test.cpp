@@ -15,6 +15,7 @@ namespace {
 struct TAbschnitt {
     const char* titel;
     bool neueSeite;
+    int seitenDavor = 0; // pages without a contents entry before it (the component method)
 };
 
 struct TFall {
@@ -69,7 +70,7 @@ TEST_P(NachweisFaelle, AbschnitteSeitenumbruecheUndInhaltFolgenDemNachweisfall) 
         if (h.seite) {
             EXPECT_EQ(h.seite, inhalt[i].Seite);
         }
-        EXPECT_EQ(inhalt[i].Seite, a.neueSeite ? vorige + 1 : vorige);
+        EXPECT_EQ(inhalt[i].Seite, vorige + a.seitenDavor + (a.neueSeite ? 1 : 0));
         vorige = inhalt[i].Seite;
         // The page number stands on the contents page in the entry's row.
         const TDCPrimitiv* titel = seiten[1].TextMit(A(a.titel));
@@ -117,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
         TFall{8,
               {{"Berechnungsgrundlagen", true},
                {"Projektdaten und Anforderungen", true},
-               {"Zusatzanforderungen", true}},
+               {"Zusatzanforderungen", true, 1}},
               1},
         // Alteration without measures: component method, then retrofitting on a new page.
         TFall{12,
               {{"Berechnungsgrundlagen", true},
                {"Projektdaten und Anforderungen", true},
-               {"Nachrüstungsverpflichtungen", true},
+               {"Nachrüstungsverpflichtungen", true, 1},
                {"Aufrechterhaltung der energetischen Qualität", false},
                {"Zusatzanforderungen", true}},
               0}),
