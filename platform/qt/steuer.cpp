@@ -667,11 +667,14 @@ void TListBox::ErzeugeBildschirmfenster() {
     l->setUniformItemSizes(true);
     l->setSortingEnabled(false);
     l->setItemDelegate(new TZeilenDelegate(l->fontMetrics().height(), l));
-    QObject::connect(l, &QListWidget::currentRowChanged, Empfaenger(this), [this, l](int) {
-        if (!l->programm && (stil_ & LBS_NOTIFY)) {
-            Melden(LBN_SELCHANGE);
-        }
-    });
+    // A mouse press moves the current row before the selection; the notification waits for the
+    // selection, so that GetSelIndex already reads the row the user chose.
+    QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, Empfaenger(this),
+                     [this, l](const QItemSelection&, const QItemSelection&) {
+                         if (!l->programm && (stil_ & LBS_NOTIFY)) {
+                             Melden(LBN_SELCHANGE);
+                         }
+                     });
     QObject::connect(l, &QListWidget::itemDoubleClicked, Empfaenger(this),
                      [this](QListWidgetItem*) {
                          if (stil_ & LBS_NOTIFY) {
