@@ -7,7 +7,9 @@
 #include "sommer_umgebung.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -84,4 +86,82 @@ TEST(EditorPopupLage, FlaechenbereicheUndSommerEditor) {
         EXPECT_TRUE(geoeffnet);
         AmZeiger(maus);
     }
+}
+
+// The layer tree's popup offers the section's temperature profile and Glaser diagram: chosen
+// there, each opens its window in the frame.
+TEST(EditorPopupLage, TemperaturverlaufUndGlaserAusDemSchichtmenue) {
+    TEditorUmgebung u;
+    TProjektMitWand p(u.verzeichnis.Pfad());
+    p.wand->Flaechenanteile[0]->Berechnungen(p.wand->Klima, p.wand->Temperaturen, 0.13, 0.04, 0, 0,
+                                             false, 1, 0, 1);
+    TMDIFrame rahmen("viruzo", new TMDIClient);
+    rahmen.Attr.W = 1024;
+    rahmen.Attr.H = 740;
+    rahmen.Create();
+    rahmen.ShowWindow(SW_SHOW);
+    TBauteilWindow* f = BauteilEditorOeffnen(*rahmen.GetMDIClient(), p.wand, nullptr, 1);
+    ASSERT_NE(f, nullptr);
+    TBauteilDialog& e = *f->Dialog;
+    e.WerteAnzeigen(1, 1, 0, 2);
+    e.SchichtenAnzeigen();
+    Verarbeiten();
+    TMessageBoxProtokoll boxen({IDOK, IDOK, IDOK, IDOK});
+    TDialogSkript skript;
+
+    struct TFall {
+        UINT befehl;
+        const char* eintrag;
+        const char* titel;
+        const char* bild;
+    };
+    const TFall faelle[] = {
+        {12305, "Temperaturverlauf im Bauteil", "Temperaturverlauf in Bauteil Testwand",
+         "/bauteileditor_temperaturverlauf.png"},
+        {12306, "Glaser-Diagramm", "Glaser-Diagramm: Bauteil Testwand",
+         "/bauteileditor_glaser.png"},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.titel);
+        std::vector<std::string> eintraege;
+        bool frei = false;
+        TPopupHaken vorher = SetPopupHaken([&](const TMenu& m, const std::vector<bool>& f) {
+            for (int i = 0; i < m.GetMenuItemCount(); ++i) {
+                eintraege.push_back(m.GetMenuString(i));
+                if (m.GetMenuItemID(i) == fall.befehl) {
+                    frei = f[std::size_t(i)];
+                }
+            }
+            return fall.befehl;
+        });
+        TRect r;
+        ASSERT_TRUE(e.Schichtbaum()->ZellRechteck(1, 0, r));
+        auto* w = static_cast<QWidget*>(e.Schichtbaum()->GetHandle());
+        QTest::mouseMove(w, QPoint(r.left + 10, r.top + 3));
+        QTest::mouseClick(w, Qt::RightButton, {}, QPoint(r.left + 10, r.top + 3));
+        Verarbeiten();
+        SetPopupHaken(std::move(vorher));
+        EXPECT_TRUE(frei);
+        EXPECT_NE(std::find(eintraege.begin(), eintraege.end(), fall.eintrag), eintraege.end());
+        TMDIChild* neu = nullptr;
+        for (TMDIChild* k : rahmen.GetMDIClient()->GetMDIChildren()) {
+            if (k->GetCaption() == fall.titel) {
+                neu = k;
+            }
+        }
+        ASSERT_NE(neu, nullptr);
+        neu->MoveWindow(TRect(0, 0, 900, 640));
+        Verarbeiten();
+        QImage bild = static_cast<QWidget*>(neu->GetHandle())->grab().toImage();
+        EXPECT_TRUE(bild.save(QString(KV_TEST_AUSGABE) + fall.bild));
+    }
+    EXPECT_TRUE(boxen.Aufrufe().empty());
+    for (TMDIChild* k : rahmen.GetMDIClient()->GetMDIChildren()) {
+        if (k != f) {
+            k->Schliessen();
+        }
+    }
+    e.Geaendert = 0;
+    f->Schliessen();
+    Verarbeiten();
 }
