@@ -615,15 +615,19 @@ void TWindow::SetScroller(TScroller* scroller) {
 namespace {
 
 // A restored size or place of a top-level window that does not fit the screen's free area
-// (the area without task bars) is brought inside it: no bigger than the area, moved in.
+// (the area without task bars) is brought inside it: no bigger than the area, moved in. The
+// area is at least as large as the screen the program was told of (GetSystemMetrics).
 void AufBildschirmBegrenzen(QWidget* w) {
     QScreen* schirm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!schirm) {
         return;
     }
+    QRect flaeche = schirm->availableGeometry();
+    flaeche.setSize(flaeche.size().expandedTo(
+        QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))));
     // The frame of the window system goes around the window.
     const QMargins rand = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    const QRect frei = schirm->availableGeometry().marginsRemoved(rand);
+    const QRect frei = flaeche.marginsRemoved(rand);
     QRect g = w->geometry();
     g.setSize(g.size().boundedTo(frei.size()).expandedTo(w->minimumSize().boundedTo(frei.size())));
     g.moveLeft(std::clamp(g.left(), frei.left(), frei.right() + 1 - g.width()));

@@ -829,8 +829,9 @@ void TMDIChild::SetupWindow() {
     // frame), and starts inside it.
     if (TMDIClient* c = GetMDIClient(); c && c->IsWindow()) {
         auto* sub = static_cast<QMdiSubWindow*>(GetHandle());
-        QSize platz = static_cast<QMdiArea*>(c->GetHandle())->viewport()->size();
-        if (platz.width() > 0 && platz.height() > 0) {
+        auto* bereich = static_cast<QMdiArea*>(c->GetHandle());
+        QSize platz = bereich->viewport()->size();
+        if (bereich->isVisible() && platz.width() > 0 && platz.height() > 0) {
             QRect g = sub->geometry();
             g.setSize(g.size().boundedTo(platz));
             g.moveLeft(std::clamp(g.left(), 0, platz.width() - g.width()));

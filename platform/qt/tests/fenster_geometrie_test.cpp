@@ -27,6 +27,8 @@ void Verarbeiten() {
 } // namespace
 
 TEST(FensterGeometrie, RahmenAufDemBildschirmKindImClient) {
+    // The program was told of a screen smaller than the real one: the real one counts.
+    BildschirmSetzen(640, 480, 16);
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
     // A frame stored at a place and size from a larger screen.
     TMDIFrame rahmen("Rahmen", new TMDIClient);
@@ -64,6 +66,7 @@ TEST(FensterGeometrie, RahmenAufDemBildschirmKindImClient) {
     EXPECT_TRUE(bereich->verticalScrollBar()->isVisible());
     EXPECT_GT(bereich->verticalScrollBar()->maximum(), 0);
     kind->Schliessen();
+    BildschirmSetzen(1024, 768, 16);
 }
 
 TEST(FensterGeometrie, MaximiertBleibtWennEinAnderesKindSchliesst) {
