@@ -629,9 +629,20 @@ void AufBildschirmBegrenzen(QWidget* w) {
     const QMargins rand = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
     const QRect frei = flaeche.marginsRemoved(rand);
     QRect g = w->geometry();
+    const QSize vorher = g.size();
     g.setSize(g.size().boundedTo(frei.size()).expandedTo(w->minimumSize().boundedTo(frei.size())));
-    g.moveLeft(std::clamp(g.left(), frei.left(), frei.right() + 1 - g.width()));
-    g.moveTop(std::clamp(g.top(), frei.top(), frei.bottom() + 1 - g.height()));
+    // A window made smaller goes wholly inside the area; one that fits keeps its place as long
+    // as no more than its frame reaches beyond the area (a frame laid over another window's
+    // client sits one pixel off the screen's edge).
+    const QMargins ueberstand(std::max(rand.left(), GetSystemMetrics(SM_CXFRAME)),
+                              std::max(rand.top(), GetSystemMetrics(SM_CYFRAME)),
+                              std::max(rand.right(), GetSystemMetrics(SM_CXFRAME)),
+                              std::max(rand.bottom(), GetSystemMetrics(SM_CYFRAME)));
+    const QRect erlaubt = g.size() != vorher ? frei : flaeche.marginsAdded(ueberstand);
+    g.moveLeft(std::clamp(g.left(), erlaubt.left(),
+                          std::max(erlaubt.left(), erlaubt.right() + 1 - g.width())));
+    g.moveTop(std::clamp(g.top(), erlaubt.top(),
+                         std::max(erlaubt.top(), erlaubt.bottom() + 1 - g.height())));
     if (g != w->geometry()) {
         w->setGeometry(g);
     }
