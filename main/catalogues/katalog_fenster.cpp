@@ -283,7 +283,7 @@ void TDateiDialog::SuchenAus() {
 void TDateiDialog::Popup(TMenu& menue, TWindow& liste) {
     liste.SendMessage(WM_CANCELMODE);
     if (TMenu* popup = menue.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(liste), *this);
     }
 }
 

@@ -89,6 +89,8 @@ const TMenueVorlage kSchichtMenue[] = {
     {1, MF_STRING, CM_BT_OPTIMIEREN, "Optimieren"},
     {1, MF_SEPARATOR, 0, ""},
     {1, MF_STRING, 12304, "Datenblatt"},
+    {1, MF_STRING, 12305, "Temperaturverlauf im Bauteil"},
+    {1, MF_STRING, 12306, "Glaser-Diagramm"},
     {1, MF_STRING, 11845, "Temperaturverlauf"},
     {1, MF_STRING, 11844, "Periodischer Wärmeübergang"},
     {1, MF_STRING, 12310, "Bauteil in Datenbank speichern"},

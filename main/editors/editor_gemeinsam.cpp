@@ -6,6 +6,7 @@
 #include "model/projekt.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
+#include "platform/baumliste/baumliste.h"
 #include "platform/qt/steuer.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ void TEditorDialog::LayoutAnwenden(std::span<const TEditorLayoutEintrag> tabelle
 void TEditorDialog::KontextMenueZeigen(TWindow& liste, TMenu& menue) {
     liste.SendMessage(WM_CANCELMODE);
     if (TMenu* popup = menue.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(liste), *this);
     }
 }
 

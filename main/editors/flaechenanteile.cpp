@@ -452,7 +452,7 @@ void TBauteilFlaechenBereicheDialog::EditAbbrechen() {
 void TBauteilFlaechenBereicheDialog::Menue() {
     baum_->SendMessage(WM_CANCELMODE);
     if (TMenu* popup = menue_.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(*baum_), *this);
     }
 }
 

@@ -878,7 +878,7 @@ void TSWDialog::EditEntfernen() {
 void TSWDialog::EvKontext() {
     baum_->SendMessage(WM_CANCELMODE);
     if (TMenu* popup = menue_.GetSubMenu(0)) {
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, TPoint(), *this);
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(*baum_), *this);
     }
 }
 

@@ -386,14 +386,8 @@ void TLayoutDialog::Kontextmenue() {
     if (!LoadMenu(nullptr, IDM_NACHWEIS, menue) || !menue.GetSubMenu(0)) {
         return;
     }
-    // At the row the user clicked (the caret row).
-    TPoint p(0, 0);
-    TRect r;
-    if (liste->ZellRechteck(std::max(liste->Caret(), 0), 0, r)) {
-        p = TPoint(r.left + r.Width() / 2, r.bottom);
-    }
-    liste->ClientToScreen(p);
-    TrackPopupMenu(*menue.GetSubMenu(0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, p, *this);
+    TrackPopupMenu(*menue.GetSubMenu(0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(*liste),
+                   *this);
 }
 
 void TLayoutDialog::CeInfo(TCommandEnabler& ce) {

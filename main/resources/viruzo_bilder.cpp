@@ -369,9 +369,42 @@ TBitmap Startbild() {
     return b;
 }
 
+// The icons (32 x 32 on magenta, the transparent colour): the program's a house in its
+// insulated envelope; a document window's a sheet with the same house.
+TBitmap IconHaus(bool blatt) {
+    const int N = 32;
+    TBitmap b(N, N, TColor(0xFF, 0x00, 0xFF));
+    TMaler m(b);
+    const TColor schwarz = TColor::Black, daemmung(0xF6, 0xD3, 0x3C), dach(0x8C, 0x24, 0x1C);
+    const TColor mauer(0xB4, 0x4C, 0x2C), innen(0xFF, 0xEE, 0xD8), rot(0xD0, 0x20, 0x10);
+    int l = 1, o = 0;
+    if (blatt) {
+        m.Rechteck(3, 0, 29, 32, schwarz);
+        m.Rechteck(4, 1, 28, 31, TColor::White);
+        l = 6;
+        o = 8;
+    }
+    const int s = blatt ? 20 : 30; // the width of the house
+    auto x = [&](int v) { return l + v * s / 30; };
+    auto y = [&](int v) { return o + v * s / 30; };
+    m.Vieleck({{x(0), y(14)}, {x(15), y(1)}, {x(30), y(14)}}, dach);
+    m.Vieleck({{x(4), y(14)}, {x(15), y(5)}, {x(26), y(14)}}, daemmung);
+    m.Rechteck(x(3), y(14), x(27), y(30), daemmung);
+    m.Rechteck(x(5), y(14), x(25), y(30), mauer);
+    m.Rechteck(x(7), y(15), x(23), y(30), innen);
+    m.Rechteck(x(14), y(18), x(16), y(28), rot);
+    m.Vieleck({{x(11), y(20)}, {x(15), y(16)}, {x(19), y(20)}}, rot);
+    m.Linie(x(0), y(14), x(15), y(1), schwarz);
+    m.Linie(x(15), y(1), x(30), y(14), schwarz);
+    m.Linie(x(3), y(30), x(27), y(30), schwarz);
+    return b;
+}
+
 } // namespace
 
 void ViruzoBilderRegistrieren() {
+    IconRegistrieren(nullptr, ICON_ANWENDUNG, IconHaus(false));
+    IconRegistrieren(nullptr, ICON_DATEI, IconHaus(true));
     const TBitmap zuordnen = Bild(kZuordnen), neuZuordnen = Bild(kNeuZuordnen);
     BitmapRegistrieren(nullptr, BMP_ZUORDNEN, zuordnen);
     BitmapRegistrieren(nullptr, BMP_NEU_ZUORDNEN, neuZuordnen);

@@ -31,5 +31,10 @@ inline constexpr unsigned BMP_STARTBILD = 1101;
 
 inline constexpr unsigned BMP_SCHUETTUNG = 2189; // 16 x 8 tile of the bulk-fill hatch
 
-// Registers the bitmaps as the running program's (null module handle).
+// The icons: the program's (main window, and the windows inside it that have none of their
+// own) and a dropped file's data window.
+inline constexpr unsigned ICON_ANWENDUNG = 1001;
+inline constexpr unsigned ICON_DATEI = 1002;
+
+// Registers the bitmaps and icons as the running program's (null module handle).
 void ViruzoBilderRegistrieren();

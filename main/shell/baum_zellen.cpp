@@ -64,12 +64,6 @@ void ZellEditAbbrechen(TEdit*& edit, TSftTree& baum) {
 void ZeilenMenueZeigen(TSftTree& baum, TMenu& menue, TWindow& besitzer) {
     baum.SendMessage(WM_CANCELMODE);
     if (TMenu* popup = menue.GetSubMenu(0)) {
-        TPoint p(0, 0);
-        TRect r;
-        if (baum.ZellRechteck(baum.Caret(), 0, r)) {
-            p = TPoint(r.left + r.Width() / 2, r.bottom);
-        }
-        baum.ClientToScreen(p);
-        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p, besitzer);
+        TrackPopupMenu(*popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(baum), besitzer);
     }
 }

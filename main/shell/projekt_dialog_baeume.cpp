@@ -118,14 +118,7 @@ void KontextMenue(TDialog& d, TSftTree& baum, int nummer) {
     if (!LoadMenu(nullptr, nummer, menue)) {
         return;
     }
-    // The popup opens below the current row.
-    TPoint p(0, 0);
-    TRect r;
-    if (baum.ZellRechteck(baum.Caret(), 0, r)) {
-        p = TPoint(r.left + r.Width() / 2, r.bottom);
-    }
-    baum.ClientToScreen(p);
-    TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p, d);
+    TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(baum), d);
 }
 
 } // namespace

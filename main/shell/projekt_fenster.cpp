@@ -324,23 +324,27 @@ void TProjektDialog::BaeumeEinrichten() {
 void TProjektDialog::SetupWindow() {
     TDialog::SetupWindow();
     LayoutVorbereiten();
-    BaeumeEinrichten();
     huellBaum_->ZiehartenSetzen(BL_ZIEHEN_HERAUS | BL_ZIEHEN_INNEN);
     aufbauBaum_->ZiehartenSetzen(BL_ZIEHEN_HERAUS);
+    BaeumeUndZeitgeberEinrichten();
+    LayoutAnpassen(GetClientRect().Size());
+}
+
+void TProjektDialog::BaeumeUndZeitgeberEinrichten() {
+    BaeumeEinrichten();
     ErgebnisseAnzeigen();
     HuellflaechenBaumFuellen();
-    BauteilaufbautenBaumFuellen();
     // A stored first width of 0 lets the columns of the envelope tree fit their contents.
     if (huellSpalten_[0] == 0) {
         huellBaum_->SpaltenAnpassen(-1);
     }
+    BauteilaufbautenBaumFuellen();
     if (AutoSpeichern) {
         Minuten = 0;
         if (SetTimer(ID_AUTOSAVE_TIMER, kAutosaveTakt) == 0) {
             MessageBox(GetHandle(), LadeText(7003).c_str(), LadeText(7004).c_str(), MB_OK);
         }
     }
-    LayoutAnpassen(GetClientRect().Size());
 }
 
 void TProjektDialog::LayoutVorbereiten() {

@@ -295,6 +295,10 @@ private:
     void SpaltenLesen();
     void SpaltenSchreiben();
     void BaeumeEinrichten();
+    // The trees configured and filled, the envelope tree's columns fitted to their contents
+    // when the stored first width is 0, the results shown, the autosave timer started: the
+    // common part of the set-up and of the set-up again after a variant change.
+    void BaeumeUndZeitgeberEinrichten();
 
     TSftTree* huellBaum_;
     TSftTree* aufbauBaum_;

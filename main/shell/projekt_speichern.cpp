@@ -301,16 +301,7 @@ void TProjektDialog::Neueinrichten() {
     RBauteil = nullptr;
     RFenster = nullptr;
     Gruppe = -1;
-    BaeumeEinrichten();
-    ErgebnisseAnzeigen();
-    HuellflaechenBaumFuellen();
-    BauteilaufbautenBaumFuellen();
-    if (AutoSpeichern) {
-        Minuten = 0;
-        if (SetTimer(ID_AUTOSAVE_TIMER, kAutosaveTakt) == 0) {
-            MessageBox(GetHandle(), LadeText(7003).c_str(), LadeText(7004).c_str(), MB_OK);
-        }
-    }
+    BaeumeUndZeitgeberEinrichten();
 }
 
 void TProjektDialog::VariantenVerwalten() {

@@ -326,13 +326,7 @@ void TVariantenManagerDialog::Kontextmenue() {
     if (!LoadMenu(nullptr, IDM_VARIANTEN, menue)) {
         return;
     }
-    TPoint p(0, 0);
-    TRect r;
-    if (liste_->ZellRechteck(liste_->Caret(), 0, r)) {
-        p = TPoint(r.left + r.Width() / 2, r.bottom);
-    }
-    liste_->ClientToScreen(p);
-    TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_RIGHTBUTTON, p, *this);
+    TrackPopupMenu(menue, TPM_LEFTALIGN | TPM_RIGHTBUTTON, KontextmenuePunkt(*liste_), *this);
 }
 
 void TVariantenManagerDialog::CeLoeschen(TCommandEnabler& ce) {

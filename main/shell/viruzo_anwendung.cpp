@@ -220,6 +220,7 @@ gebplanApp::~gebplanApp() {
 void gebplanApp::InitMainWindow() {
     client_ = new rarezevORARuzori;
     rahmen_ = new TViruzoRahmen(*this, client_);
+    rahmen_->SetIcon(nullptr, IDI_ANWENDUNG);
     TMenu menue;
     if (LoadMenu(nullptr, IDM_HAUPTMENUE, menue)) {
         rahmen_->AssignMenu(menue);

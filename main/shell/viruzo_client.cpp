@@ -466,6 +466,7 @@ void rarezevORARuzori::DateienAbgelegt(const std::vector<TFileDrop>& dateien) {
         TextKopieren(Dateiname, sizeof Dateiname, d.Datei);
         // An empty data window titled with the path.
         auto* fenster = new TMDIChild(*this, Dateiname);
+        fenster->SetIcon(nullptr, IDI_DATEI);
         fenster->Create();
     }
 }

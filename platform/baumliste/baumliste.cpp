@@ -1645,3 +1645,21 @@ const bool kRegistriert = [] {
     return true;
 }();
 } // namespace
+
+TPoint KontextmenuePunkt(TWindow& steuer) {
+    TPoint maus;
+    GetCursorPos(maus);
+    auto* w = steuer.IsWindow() ? static_cast<QWidget*>(steuer.GetHandle()) : nullptr;
+    if (!w || QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(QPoint(maus.x, maus.y))) {
+        return maus;
+    }
+    // A key asked for the menu while the mouse is elsewhere: below the caret row.
+    TPoint p(0, 0);
+    TRect r;
+    if (auto* baum = dynamic_cast<TBaumliste*>(&steuer);
+        baum && baum->ZellRechteck(std::max(baum->Caret(), 0), 0, r)) {
+        p = TPoint(r.left + r.Width() / 2, r.bottom);
+    }
+    steuer.ClientToScreen(p);
+    return p;
+}

@@ -265,3 +265,8 @@ private:
     LRESULT Nachricht(UINT msg, WPARAM wParam, LPARAM lParam, bool& behandelt);
     std::unique_ptr<Intern> d_;
 };
+
+// The screen point where a control's context menu opens: at the mouse cursor when the cursor
+// is over the control (a click asked for the menu), else below the caret row of a tree list
+// or at the control's corner (a key asked for it).
+TPoint KontextmenuePunkt(TWindow& steuer);

@@ -10,6 +10,7 @@ namespace {
 struct TBitmapTabellen {
     std::mutex sperre;
     std::map<std::pair<HINSTANCE, UINT>, TBitmap> bilder;
+    std::map<std::pair<HINSTANCE, UINT>, TBitmap> icons;
 };
 
 TBitmapTabellen& Tabellen() {
@@ -31,6 +32,9 @@ void BitmapsEntfernen(HINSTANCE modul) {
     for (auto it = t.bilder.begin(); it != t.bilder.end();) {
         it = it->first.first == modul ? t.bilder.erase(it) : std::next(it);
     }
+    for (auto it = t.icons.begin(); it != t.icons.end();) {
+        it = it->first.first == modul ? t.icons.erase(it) : std::next(it);
+    }
 }
 
 TBitmap LoadBitmap(HINSTANCE modul, UINT nummer) {
@@ -38,6 +42,19 @@ TBitmap LoadBitmap(HINSTANCE modul, UINT nummer) {
     std::lock_guard lock(t.sperre);
     auto it = t.bilder.find({modul, nummer});
     return it == t.bilder.end() ? TBitmap() : it->second;
+}
+
+void IconRegistrieren(HINSTANCE modul, UINT nummer, const TBitmap& bild) {
+    auto& t = Tabellen();
+    std::lock_guard lock(t.sperre);
+    t.icons[{modul, nummer}] = bild;
+}
+
+TBitmap LoadIconBild(HINSTANCE modul, UINT nummer) {
+    auto& t = Tabellen();
+    std::lock_guard lock(t.sperre);
+    auto it = t.icons.find({modul, nummer});
+    return it == t.icons.end() ? TBitmap() : it->second;
 }
 
 TBitmap MonochromBitmap(const char* const* zeilen, int anzahlZeilen) {

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -63,10 +64,28 @@ QString Familie(const char* schrift) {
     return QString::fromUtf8(schrift);
 }
 
+// The mean width of the 52 letters, the measure of the window system's dialog units.
+double MittlereBreite(const QFont& f) {
+    return QFontMetricsF(f).horizontalAdvance(
+               QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+           52.0;
+}
+
 QFont DialogSchrift(const char* schrift, int punkte) {
     QFont f(Familie(schrift));
     // Points at 96 dpi, as the window system sizes dialog fonts on a small-fonts screen.
-    f.setPixelSize(std::max(1, MulDiv(punkte > 0 ? punkte : 8, 96, 72)));
+    int pixel = std::max(1, MulDiv(punkte > 0 ? punkte : 8, 96, 72));
+    f.setPixelSize(pixel);
+    if (IstDialogSchrift(schrift) && (punkte == 8 || punkte <= 0)) {
+        // The templates were laid out for the 8-point dialog font, whose letters are 5.8
+        // pixels wide on average for a base unit of 6 (7.7 for 8 with large fonts). The stand-in
+        // is wider at the same point size: it takes the largest size at which its letters are
+        // not wider on average, so that every text fits the rectangle made for it.
+        const double ziel = DialogBasiseinheiten(schrift, punkte).cx * 29.0 / 30.0;
+        while (pixel > 6 && MittlereBreite(f) > ziel) {
+            f.setPixelSize(--pixel);
+        }
+    }
     return f;
 }
 
@@ -149,6 +168,14 @@ void DialogVorlageRegistrieren(HINSTANCE modul, const TDialogVorlage& vorlage) {
 const TDialogVorlage* DialogVorlageSuchen(HINSTANCE modul, int id) {
     auto it = Vorlagen().find({modul, id});
     return it == Vorlagen().end() ? nullptr : it->second;
+}
+
+std::vector<std::pair<HINSTANCE, const TDialogVorlage*>> DialogVorlagen() {
+    std::vector<std::pair<HINSTANCE, const TDialogVorlage*>> r;
+    for (const auto& [schluessel, v] : Vorlagen()) {
+        r.emplace_back(schluessel.first, v);
+    }
+    return r;
 }
 
 void SteuerKlasseRegistrieren(const char* klasse, TSteuerFabrik fabrik) {

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // Default button of a dialog: DM_GETDEFID gives MAKELRESULT(id, DC_HASDEFID), DM_SETDEFID
 // makes button wParam the default one.
@@ -44,6 +46,8 @@ struct TDialogVorlage {
 // The templates of a module (null: the running program).
 void DialogVorlageRegistrieren(HINSTANCE modul, const TDialogVorlage& vorlage);
 const TDialogVorlage* DialogVorlageSuchen(HINSTANCE modul, int id);
+// Every registered template with its module, by module and id.
+std::vector<std::pair<HINSTANCE, const TDialogVorlage*>> DialogVorlagen();
 
 // Controls of other classes in templates (the tree list): a factory by class name.
 using TSteuerFabrik = std::function<TControl*(TWindow* parent, int id)>;

@@ -1,5 +1,7 @@
 #include "platform/qt/fenster.h"
 
+#include "platform/kern/ressourcen.h"
+
 #include "platform/qt/anwendung.h"
 #include "platform/qt/dc_qt.h"
 #include "platform/qt/fenster_qt.h"
@@ -11,11 +13,16 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <algorithm>
@@ -155,6 +162,11 @@ UINT MausTasten(Qt::MouseButtons tasten, Qt::KeyboardModifiers mod) {
         r |= MK_CONTROL;
     }
     return r;
+}
+
+void GetCursorPos(TPoint& p) {
+    QPoint q = QCursor::pos();
+    p = TPoint(q.x(), q.y());
 }
 
 short GetKeyState(int vk) {
@@ -600,6 +612,44 @@ void TWindow::SetScroller(TScroller* scroller) {
     }
 }
 
+namespace {
+
+// A restored size or place of a top-level window that does not fit the screen's free area
+// (the area without task bars) is brought inside it: no bigger than the area, moved in. The
+// area is at least as large as the screen the program was told of (GetSystemMetrics).
+void AufBildschirmBegrenzen(QWidget* w) {
+    QScreen* schirm = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!schirm) {
+        return;
+    }
+    QRect flaeche = schirm->availableGeometry();
+    flaeche.setSize(flaeche.size().expandedTo(
+        QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))));
+    // The frame of the window system goes around the window.
+    const QMargins rand = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    const QRect frei = flaeche.marginsRemoved(rand);
+    QRect g = w->geometry();
+    const QSize vorher = g.size();
+    g.setSize(g.size().boundedTo(frei.size()).expandedTo(w->minimumSize().boundedTo(frei.size())));
+    // A window made smaller goes wholly inside the area; one that fits keeps its place as long
+    // as no more than its frame reaches beyond the area (a frame laid over another window's
+    // client sits one pixel off the screen's edge).
+    const QMargins ueberstand(std::max(rand.left(), GetSystemMetrics(SM_CXFRAME)),
+                              std::max(rand.top(), GetSystemMetrics(SM_CYFRAME)),
+                              std::max(rand.right(), GetSystemMetrics(SM_CXFRAME)),
+                              std::max(rand.bottom(), GetSystemMetrics(SM_CYFRAME)));
+    const QRect erlaubt = g.size() != vorher ? frei : flaeche.marginsAdded(ueberstand);
+    g.moveLeft(std::clamp(g.left(), erlaubt.left(),
+                          std::max(erlaubt.left(), erlaubt.right() + 1 - g.width())));
+    g.moveTop(std::clamp(g.top(), erlaubt.top(),
+                         std::max(erlaubt.top(), erlaubt.bottom() + 1 - g.height())));
+    if (g != w->geometry()) {
+        w->setGeometry(g);
+    }
+}
+
+} // namespace
+
 bool TWindow::Create() {
     if (IsWindow()) {
         return true;
@@ -616,10 +666,16 @@ bool TWindow::Create() {
     if (!titel_.empty() && w->isWindow()) {
         w->setWindowTitle(ZuQString(titel_));
     }
+    if (icon_.second != 0) {
+        SetIcon(icon_.first, icon_.second);
+    }
     if (Attr.W > 0 && Attr.H > 0) {
         w->setGeometry(Attr.X, Attr.Y, Attr.W, Attr.H);
     } else if (Attr.X || Attr.Y) {
         w->move(Attr.X, Attr.Y);
+    }
+    if (w->isWindow()) {
+        AufBildschirmBegrenzen(w);
     }
     w->setEnabled(!(Attr.Style & WS_DISABLED));
     SetupWindow();
@@ -631,6 +687,9 @@ bool TWindow::Create() {
             w->showMaximized();
         } else {
             w->show();
+            if (w->isWindow()) {
+                AufBildschirmBegrenzen(w);
+            }
         }
     } else if (!w->isWindow()) {
         w->hide();
@@ -726,6 +785,25 @@ void TWindow::SetWindowText(const char* text) {
     impl_->widget->setWindowTitle(ZuQString(text ? text : ""));
 }
 
+void TWindow::SetIcon(HINSTANCE modul, UINT nummer) {
+    icon_ = {modul, nummer};
+    if (!IsWindow()) {
+        return;
+    }
+    // Icon pictures are drawn on magenta, which is transparent.
+    TBitmap b = LoadIconBild(modul, nummer);
+    QImage bild(b.Width(), b.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < b.Height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < b.Width(); ++x) {
+            COLORREF c = b.Pixel()[std::size_t(y) * std::size_t(b.Width()) + std::size_t(x)];
+            zeile[x] = c == RGB(255, 0, 255) ? qRgba(0, 0, 0, 0)
+                                             : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    impl_->widget->setWindowIcon(b.IsNull() ? QIcon() : QIcon(QPixmap::fromImage(bild)));
+}
+
 std::string TWindow::GetWindowTextString() const {
     if (!IsWindow()) {
         return titel_;
@@ -771,6 +849,9 @@ bool TWindow::ShowWindow(int cmd) {
         break;
     default:
         w->show();
+        if (!vorher && w->isWindow()) {
+            AufBildschirmBegrenzen(w);
+        }
         break;
     }
     return vorher;

@@ -377,6 +377,9 @@ public:
     const std::string& GetCaption() const { return titel_; }
     virtual void SetWindowText(const char* text);
     virtual std::string GetWindowTextString() const;
+    // The icon of the title bar: icon `nummer` of the module (IconRegistrieren). Without one
+    // a window shows the icon of the window it sits in, the main window's.
+    void SetIcon(HINSTANCE modul, UINT nummer);
     int GetWindowText(char* buf, int size) const;
     int GetWindowTextLength() const;
 
@@ -504,6 +507,7 @@ private:
     TWindow* parent_;
     HINSTANCE module_;
     std::string titel_;
+    std::pair<HINSTANCE, UINT> icon_{nullptr, 0};
     std::vector<TWindow*> kinder_;
     TEreignis* aktuell_ = nullptr;
     int cursor_ = 0;
@@ -552,6 +556,8 @@ bool SetForegroundWindow(HWND hwnd);
 HWND GetForegroundWindow();
 // The key state as GetKeyState reports it: bit 15 set while the key is down.
 short GetKeyState(int vk);
+// The mouse cursor's position on the screen.
+void GetCursorPos(TPoint& p);
 
 // Test seam for input: delivers a mouse message (WM_LBUTTONDOWN ... WM_MOUSEMOVE, wParam
 // keys as MK_...) or a key message (WM_KEYDOWN, WM_KEYUP with a virtual key) to the window as

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -467,6 +468,83 @@ void TFrameWindow::SetupWindow() {
 
 namespace {
 
+// The window menu of an MDI frame is the popup with the command that cascades the children;
+// below its own items it lists the open children, the active one checked.
+constexpr UINT kKaskadeBefehl = 24361;
+constexpr int kKinderImMenue = 9;
+constexpr const char* kKindEintrag = "kvKindEintrag";
+
+bool IstFenstermenue(TMenu* m) {
+    for (int i = 0; i < m->GetMenuItemCount(); ++i) {
+        if (!(m->GetMenuState(i) & (MF_SEPARATOR | MF_POPUP)) &&
+            m->GetMenuItemID(i) == kKaskadeBefehl) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void KindAktivieren(TMDIChild* kind) {
+    auto* sub = static_cast<QMdiSubWindow*>(kind->GetHandle());
+    if (sub->isMinimized()) {
+        sub->showNormal();
+    }
+    kind->Aktivieren();
+    if (QWidget* innen = sub->widget()) {
+        innen->setFocus();
+    }
+}
+
+void KinderEintragen(TMDIClient* client, QMenu* ziel) {
+    for (QAction* a : ziel->actions()) {
+        if (a->property(kKindEintrag).toBool()) {
+            ziel->removeAction(a);
+            delete a;
+        }
+    }
+    std::vector<TMDIChild*> kinder = client->GetMDIChildren();
+    if (kinder.empty()) {
+        return;
+    }
+    QAction* trenner = ziel->addSeparator();
+    trenner->setProperty(kKindEintrag, true);
+    TMDIChild* aktiv = client->GetActiveMDIChild();
+    for (std::size_t i = 0; i < kinder.size() && i < std::size_t(kKinderImMenue); ++i) {
+        QString titel = ZuQString(kinder[i]->GetWindowTextString()).replace('&', "&&");
+        QAction* a = ziel->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(titel));
+        a->setProperty(kKindEintrag, true);
+        a->setCheckable(true);
+        a->setChecked(kinder[i] == aktiv);
+        TMDIChild* kind = kinder[i];
+        QObject::connect(a, &QAction::triggered, Empfaenger(client), [client, kind] {
+            for (TMDIChild* k : client->GetMDIChildren()) {
+                if (k == kind) {
+                    KindAktivieren(kind);
+                }
+            }
+        });
+    }
+    if (kinder.size() > std::size_t(kKinderImMenue)) {
+        QAction* a = ziel->addAction(QString::fromUtf8("&Weitere Fenster..."));
+        a->setProperty(kKindEintrag, true);
+        QObject::connect(a, &QAction::triggered, Empfaenger(client), [client] {
+            QStringList titel;
+            std::vector<TMDIChild*> alle = client->GetMDIChildren();
+            for (TMDIChild* k : alle) {
+                titel << ZuQString(k->GetWindowTextString());
+            }
+            bool ok = false;
+            QString wahl = QInputDialog::getItem(
+                static_cast<QWidget*>(client->GetHandle()), QString::fromUtf8("Fenster auswählen"),
+                QString::fromUtf8("&Fenster auswählen:"), titel, 0, false, &ok);
+            int i = ok ? int(titel.indexOf(wahl)) : -1;
+            if (i >= 0 && i < int(alle.size())) {
+                KindAktivieren(alle[std::size_t(i)]);
+            }
+        });
+    }
+}
+
 void PopupAufbauen(TFrameWindow* rahmen, QMenu* ziel, TMenu* quelle) {
     for (int i = 0; i < quelle->GetMenuItemCount(); ++i) {
         UINT flags = quelle->GetMenuState(i);
@@ -498,20 +576,26 @@ void PopupAufbauen(TFrameWindow* rahmen, QMenu* ziel, TMenu* quelle) {
             }
         });
     }
-    QObject::connect(ziel, &QMenu::aboutToShow, Empfaenger(rahmen), [rahmen, ziel] {
-        for (QAction* a : ziel->actions()) {
-            if (a->isSeparator() || a->menu()) {
-                continue;
+    auto* mdi = dynamic_cast<TMDIFrame*>(rahmen);
+    const bool fenstermenue = mdi && IstFenstermenue(quelle);
+    QObject::connect(
+        ziel, &QMenu::aboutToShow, Empfaenger(rahmen), [rahmen, ziel, mdi, fenstermenue] {
+            if (fenstermenue && mdi->GetMDIClient()) {
+                KinderEintragen(mdi->GetMDIClient(), ziel);
             }
-            TCommandEnabler ce(a->data().toUInt());
-            BefehlFreigabe(*rahmen, ce);
-            a->setEnabled(ce.Freigegeben());
-            if (ce.Haken() >= 0) {
-                a->setCheckable(true);
-                a->setChecked(ce.Haken() == 1);
+            for (QAction* a : ziel->actions()) {
+                if (a->isSeparator() || a->menu() || a->property(kKindEintrag).toBool()) {
+                    continue;
+                }
+                TCommandEnabler ce(a->data().toUInt());
+                BefehlFreigabe(*rahmen, ce);
+                a->setEnabled(ce.Freigegeben());
+                if (ce.Haken() >= 0) {
+                    a->setCheckable(true);
+                    a->setChecked(ce.Haken() == 1);
+                }
             }
-        }
-    });
+        });
 }
 
 } // namespace
@@ -582,6 +666,10 @@ TMDIClient::TMDIClient(HINSTANCE module) : TWindow(nullptr, nullptr, module) {
 
 void TMDIClient::ErzeugeBildschirmfenster() {
     auto* bereich = new QMdiArea(ElternWidget(this));
+    // Children that reach beyond the client are scrolled to, as in the window system; without
+    // the bars the area would grow to the children's minimum sizes, the frame with it.
+    bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     bereich->setBackground(
         QColor(GetRValue(hintergrund_), GetGValue(hintergrund_), GetBValue(hintergrund_)));
     QObject::connect(
@@ -711,9 +799,15 @@ TMDIClient* TMDIChild::GetMDIClient() const {
 void TMDIChild::ErzeugeBildschirmfenster() {
     auto* sub = new QMdiSubWindow();
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Inside the area the child is no top-level window; its title is set here.
+    sub->setWindowTitle(ZuQString(GetCaption()));
     GetImpl()->SetzeWidget(sub);
     if (TMDIClient* c = GetMDIClient(); c && c->IsWindow()) {
         static_cast<QMdiArea*>(c->GetHandle())->addSubWindow(sub);
+        // The title bar took its icon when the child had no parent yet: without an icon of
+        // its own the child shows the one it inherits now, the frame's.
+        QEvent symbol(QEvent::WindowIconChange);
+        QCoreApplication::sendEvent(sub, &symbol);
     }
 }
 
@@ -729,6 +823,20 @@ void TMDIChild::SetupWindow() {
             QMargins m = sub->contentsMargins();
             sub->resize(groesse.width() + m.left() + m.right(),
                         groesse.height() + m.top() + m.bottom());
+        }
+    }
+    // A child is never made bigger than the client it sits in (a size restored from a larger
+    // frame), and starts inside it.
+    if (TMDIClient* c = GetMDIClient(); c && c->IsWindow()) {
+        auto* sub = static_cast<QMdiSubWindow*>(GetHandle());
+        auto* bereich = static_cast<QMdiArea*>(c->GetHandle());
+        QSize platz = bereich->viewport()->size();
+        if (bereich->isVisible() && platz.width() > 0 && platz.height() > 0) {
+            QRect g = sub->geometry();
+            g.setSize(g.size().boundedTo(platz));
+            g.moveLeft(std::clamp(g.left(), 0, platz.width() - g.width()));
+            g.moveTop(std::clamp(g.top(), 0, platz.height() - g.height()));
+            sub->setGeometry(g);
         }
     }
 }
@@ -774,11 +882,27 @@ bool TMDIChild::Schliessen() {
         return false;
     }
     TMDIClient* c = GetMDIClient();
-    if (c && c->aktiv_ == this) {
+    const bool warAktiv = c && c->aktiv_ == this;
+    if (warAktiv) {
         c->AktivesKindSetzen(nullptr);
     }
     if (c && c->IsWindow()) {
-        static_cast<QMdiArea*>(c->GetHandle())->removeSubWindow(static_cast<QWidget*>(GetHandle()));
+        auto* bereich = static_cast<QMdiArea*>(c->GetHandle());
+        auto* sub = static_cast<QMdiSubWindow*>(GetHandle());
+        // As in the window system: the active child's going activates the next one, which
+        // is maximised when the children were (the area itself would restore it).
+        const bool maximiert = sub->isMaximized();
+        bereich->removeSubWindow(sub);
+        QList<QMdiSubWindow*> rest = bereich->subWindowList(QMdiArea::StackingOrder);
+        if (warAktiv && !rest.isEmpty()) {
+            QMdiSubWindow* naechstes = rest.last();
+            if (maximiert) {
+                naechstes->showMaximized();
+            }
+            if (auto* k = dynamic_cast<TMDIChild*>(TWindow::GetWindowPtr(naechstes))) {
+                k->Aktivieren();
+            }
+        }
     }
     Destroy();
     FensterVerurteilen(this);
@@ -912,7 +1036,19 @@ TPopupHaken SetPopupHaken(TPopupHaken haken) {
     return alt;
 }
 
+namespace {
+TPoint& PopupLage() {
+    static TPoint lage;
+    return lage;
+}
+} // namespace
+
+TPoint LetztePopupLage() {
+    return PopupLage();
+}
+
 UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow& owner) {
+    PopupLage() = bildschirm;
     std::vector<bool> frei = Freigaben(popup, owner);
     UINT gewaehlt = 0;
     if (PopupHaken()) {

@@ -77,6 +77,8 @@ enum : UINT {
 // owner's route; the chosen command goes to the owner as WM_COMMAND (with TPM_RETURNCMD it is
 // only returned). Returns the command, or 0 when none was chosen.
 UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow& owner);
+// The screen point the last popup menu was asked to open at (tests).
+TPoint LetztePopupLage();
 // Test seam: with a hook set, the hook chooses instead of the user; it gets the popup and
 // the enabled state of each item and returns a command id or 0.
 using TPopupHaken = std::function<UINT(const TMenu& popup, const std::vector<bool>& frei)>;

@@ -643,8 +643,40 @@ TGroupBox::TGroupBox(TWindow* parent, int id, const char* text, int x, int y, in
 TGroupBox::TGroupBox(TWindow* parent, int resourceId, HINSTANCE module)
     : TControl(parent, resourceId, module) {}
 
+namespace {
+
+// A group box as the window system draws it: the etched frame's top line runs through the
+// middle of the title, so that the controls a template places just below the title stand
+// inside the frame.
+class TGruppenWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const QRect r = rect().adjusted(0, fm.height() / 2, -1, -1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(r.adjusted(1, 1, 0, 0));
+        const QString t = title();
+        if (!t.isEmpty()) {
+            const int x = fm.averageCharWidth() + 2;
+            const QRect feld(x - 2, 0, fm.horizontalAdvance(t) + 4, fm.height());
+            p.fillRect(feld, palette().color(backgroundRole()));
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::WindowText));
+            p.drawText(feld.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, t);
+        }
+    }
+};
+
+} // namespace
+
 void TGroupBox::ErzeugeBildschirmfenster() {
-    auto* g = new QGroupBox(OhneKuerzel(anfangstext_, true), ElternWidget(this));
+    auto* g = new TGruppenWidget(OhneKuerzel(anfangstext_, true), ElternWidget(this));
     g->setAttribute(Qt::WA_TransparentForMouseEvents);
     GetImpl()->SetzeWidget(g);
 }
@@ -667,11 +699,14 @@ void TListBox::ErzeugeBildschirmfenster() {
     l->setUniformItemSizes(true);
     l->setSortingEnabled(false);
     l->setItemDelegate(new TZeilenDelegate(l->fontMetrics().height(), l));
-    QObject::connect(l, &QListWidget::currentRowChanged, Empfaenger(this), [this, l](int) {
-        if (!l->programm && (stil_ & LBS_NOTIFY)) {
-            Melden(LBN_SELCHANGE);
-        }
-    });
+    // A mouse press moves the current row before the selection; the notification waits for the
+    // selection, so that GetSelIndex already reads the row the user chose.
+    QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, Empfaenger(this),
+                     [this, l](const QItemSelection&, const QItemSelection&) {
+                         if (!l->programm && (stil_ & LBS_NOTIFY)) {
+                             Melden(LBN_SELCHANGE);
+                         }
+                     });
     QObject::connect(l, &QListWidget::itemDoubleClicked, Empfaenger(this),
                      [this](QListWidgetItem*) {
                          if (stil_ & LBS_NOTIFY) {

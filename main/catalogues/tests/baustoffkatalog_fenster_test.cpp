@@ -5,6 +5,11 @@
 #include "katalog_umgebung.h"
 #include "main/catalogues/baustoff_datensatz.h"
 
+#include "platform/qt/fenster_rahmen.h"
+
+#include <QCursor>
+#include <QListWidget>
+#include <QTest>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -467,4 +472,42 @@ TEST(BaustoffKatalog, AktivierenFuelltDieListeNeu) {
     EXPECT_EQ(k.Namen().size(), 3u);
     k.fenster->SendMessage(WM_MDIACTIVATE, WPARAM(nullptr), LPARAM(k.fenster->GetHandle()));
     EXPECT_EQ(k.Namen().size(), 4u);
+}
+
+// The user's own click on a group shows that group's materials at once; the list's popup
+// menu opens where the mouse clicked.
+TEST(BaustoffKatalog, GruppenklickUndMenueAmMauszeiger) {
+    TKatalogFenster k;
+    k.Datenbank(IDC_BK_ANWENDER);
+    auto* gruppen = static_cast<TListBox*>(k.dlg->Steuer(IDC_BK_GRUPPEN));
+    auto* gl = static_cast<QListWidget*>(static_cast<QWidget*>(gruppen->GetHandle()));
+    for (int g : {5, 7, 0}) {
+        QModelIndex i = gl->model()->index(g, 0);
+        gl->scrollTo(i);
+        QTest::mouseClick(gl->viewport(), Qt::LeftButton, {}, gl->visualRect(i).center());
+        Verarbeiten();
+        EXPECT_EQ(gruppen->GetSelIndex(), g);
+        EXPECT_EQ(k.Namen(), g == 5   ? std::vector<std::string>{"Mineralwolle"}
+                             : g == 7 ? std::vector<std::string>{"Bitumenbahn"}
+                                      : (std::vector<std::string>{Ansi("Außenputz"), "Mineralwolle",
+                                                                  "Bitumenbahn"}));
+    }
+
+    bool geoeffnet = false;
+    TPopupHaken vorher = SetPopupHaken([&](const TMenu&, const std::vector<bool>&) -> UINT {
+        geoeffnet = true;
+        return 0;
+    });
+    TRect r;
+    ASSERT_TRUE(k.Liste().ZellRechteck(1, 0, r));
+    QPoint innen(r.left + 21, r.top + 4);
+    auto* w = static_cast<QWidget*>(k.Liste().GetHandle());
+    QTest::mouseMove(w, innen);
+    QTest::mouseClick(w, Qt::RightButton, {}, innen);
+    Verarbeiten();
+    SetPopupHaken(std::move(vorher));
+    EXPECT_TRUE(geoeffnet);
+    QPoint maus = QCursor::pos();
+    EXPECT_NEAR(LetztePopupLage().x, maus.x(), 2);
+    EXPECT_NEAR(LetztePopupLage().y, maus.y(), 2);
 }

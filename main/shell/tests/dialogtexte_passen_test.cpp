@@ -1,0 +1,233 @@
+// Every dialog template of the program, opened offscreen with its own controls: each static
+// text, check box, radio button, push button and group box title fits the rectangle its
+// template gives it in the dialog font. The test lists every text that does not.
+#include "main/catalogues/baustoff_datensatz.h"
+#include "main/catalogues/baustoff_katalog.h"
+#include "main/catalogues/bauteil_info.h"
+#include "main/catalogues/bauteil_katalog.h"
+#include "main/catalogues/fenster_info.h"
+#include "main/catalogues/fenster_katalog.h"
+#include "main/editors/bauteil_editor.h"
+#include "main/editors/bauteil_einstellungen.h"
+#include "main/editors/direktwerte.h"
+#include "main/editors/fenster_editor.h"
+#include "main/editors/flaechenanteile.h"
+#include "main/editors/hersteller_dialog.h"
+#include "main/editors/optimierung.h"
+#include "main/editors/sommer_editor.h"
+#include "main/editors/sommer_zuordnen.h"
+#include "main/report/layout_blatt.h"
+#include "main/report/nachweise_dialog.h"
+#include "main/shell/aufmass_dialog.h"
+#include "main/shell/bauteil_dialoge.h"
+#include "main/shell/formel_dialog.h"
+#include "main/shell/optionen.h"
+#include "main/shell/projekt_fenster.h"
+#include "main/shell/sicherungskopie_dialog.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "main/shell/tests/shell_umgebung.h"
+#include "main/shell/varianten_manager.h"
+#include "main/shell/viruzo_anwendung.h"
+#include "moisture/klima_ressourcen.h"
+#include "platform/kern/text.h"
+#include "platform/qt/dialog.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void AlleVorlagenRegistrieren() {
+    BaustoffDatensatzVorlagenRegistrieren();
+    BaustoffKatalogVorlagenRegistrieren();
+    BauteilInfoVorlageRegistrieren();
+    BauteilKatalogVorlagenRegistrieren();
+    FensterInfoVorlageRegistrieren();
+    FensterKatalogVorlagenRegistrieren();
+    BauteilEditorVorlagenRegistrieren();
+    BauteilTypVorlageRegistrieren();
+    DirektwertVorlagenRegistrieren();
+    FensterEditorVorlagenRegistrieren();
+    FlaechenbereicheVorlagenRegistrieren();
+    HerstellerVorlageRegistrieren();
+    OptimierungVorlageRegistrieren();
+    SommerEditorVorlagenRegistrieren();
+    SommerZuordnenVorlagenRegistrieren();
+    LayoutBlattVorlagenRegistrieren();
+    NachweisDialogVorlageRegistrieren();
+    AufmassVorlagenRegistrieren();
+    BauteilDialogeRegistrieren();
+    FormelsammlungVorlagenRegistrieren();
+    OptionenVorlageRegistrieren();
+    ProjektDialogVorlageRegistrieren();
+    ViruzoDialogVorlagenRegistrieren();
+    VariantenVorlagenRegistrieren();
+    ViruzoInfoVorlageRegistrieren();
+    RarevoroRessourcenRegistrieren();
+}
+
+// A text as the control shows it: "&" marks a mnemonic, "&&" is one "&".
+QString OhneKuerzel(QString t) {
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+struct TZuBreit {
+    std::string wo;
+    int braucht;
+    int hat;
+};
+
+// The room a control's text needs against the room it has; true when the text fits.
+bool Passt(QWidget* w, int& braucht, int& hat) {
+    QFontMetrics fm(w->font());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const QString t = l->text();
+        hat = l->contentsRect().width();
+        if (t.trimmed().isEmpty()) {
+            return true;
+        }
+        if (!l->wordWrap()) {
+            braucht = fm.horizontalAdvance(t);
+            return braucht <= hat;
+        }
+        // A wrapping text: no word wider than the control, and all lines within its height.
+        braucht = 0;
+        for (const QString& wort : t.split(QRegularExpression(QStringLiteral("\\s+")))) {
+            braucht = std::max(braucht, fm.horizontalAdvance(wort));
+        }
+        if (braucht > hat) {
+            return false;
+        }
+        QRect r = fm.boundingRect(QRect(0, 0, hat, 100000), Qt::TextWordWrap | l->alignment(), t);
+        if (r.height() > l->contentsRect().height()) {
+            braucht = r.height();
+            hat = l->contentsRect().height();
+            return false;
+        }
+        return true;
+    }
+    QStyleOptionButton o;
+    o.initFrom(w);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        const QString t = OhneKuerzel(b->text());
+        if (t.trimmed().isEmpty()) {
+            return true;
+        }
+        hat = w->width();
+        const int text = fm.horizontalAdvance(t);
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+            const int zeichen = w->style()->pixelMetric(
+                radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, w);
+            const int abstand = w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                              : QStyle::PM_CheckBoxLabelSpacing,
+                                                        &o, w);
+            braucht = zeichen + abstand + text;
+        } else {
+            // A push button: the text between the frame's edges.
+            braucht = text + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, &o, w) / 2 + 2;
+        }
+        return braucht <= hat;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        const QString t = OhneKuerzel(g->title());
+        if (t.trimmed().isEmpty()) {
+            return true;
+        }
+        hat = g->width();
+        braucht = fm.horizontalAdvance(t) + 12;
+        return braucht <= hat;
+    }
+    return true;
+}
+
+std::string Gezeigt(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        return l->text().toStdString();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        return OhneKuerzel(b->text()).toStdString();
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        return OhneKuerzel(g->title()).toStdString();
+    }
+    return "";
+}
+
+std::vector<TZuBreit> ZuBreiteTexte(TDialog& d, const TDialogVorlage& v) {
+    std::vector<TZuBreit> r;
+    for (TWindow* k : d.GetChildren()) {
+        if (!k->IsWindow()) {
+            continue;
+        }
+        auto* w = static_cast<QWidget*>(k->GetHandle());
+        int braucht = 0, hat = 0;
+        if (!Passt(w, braucht, hat)) {
+            std::ostringstream wo;
+            wo << "Dialog " << v.id << " \"" << (v.titel ? v.titel : "") << "\", Steuer "
+               << k->GetId() << " \"" << Gezeigt(w) << "\"";
+            r.push_back({wo.str(), braucht, hat});
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(DialogtextePassen, JederTextPasstInSeinRechteck) {
+    TShellUmgebung u;
+    AlleVorlagenRegistrieren();
+    const auto vorlagen = DialogVorlagen();
+    EXPECT_GT(vorlagen.size(), 40u);
+    std::vector<TZuBreit> alle;
+    for (const auto& [modul, v] : vorlagen) {
+        TDialog d(nullptr, *v);
+        if (!d.Create()) {
+            ADD_FAILURE() << "Dialog " << v->id << " nicht erzeugt";
+            continue;
+        }
+        for (const TZuBreit& z : ZuBreiteTexte(d, *v)) {
+            alle.push_back(z);
+        }
+        d.Destroy();
+    }
+    std::ostringstream liste;
+    for (const TZuBreit& z : alle) {
+        liste << z.wo << ": braucht " << z.braucht << ", hat " << z.hat << "\n";
+    }
+    EXPECT_TRUE(alle.empty()) << alle.size() << " Texte passen nicht:\n" << liste.str();
+}
+
+// The project window in the frame on a large and on a small screen, to look at.
+TEST(DialogtextePassen, ProjektfensterAlsBild) {
+    TShellUmgebung u;
+    TGestarteteShell shell(BeispielProjekt());
+    auto* rahmen = static_cast<QWidget*>(shell.Rahmen().GetHandle());
+    struct TGroesse {
+        int b, h;
+        const char* datei;
+    };
+    for (const TGroesse& g : {TGroesse{1600, 1000, "/projektfenster_1600x1000.png"},
+                              TGroesse{1024, 768, "/projektfenster_1024x768.png"}}) {
+        rahmen->showNormal();
+        rahmen->setGeometry(0, 0, g.b, g.h);
+        TApplication::PumpWaitingMessages();
+        QImage bild = rahmen->grab().toImage();
+        EXPECT_EQ(bild.width(), g.b);
+        EXPECT_TRUE(bild.save(QString::fromUtf8(KV_TEST_AUSGABE) + g.datei));
+    }
+}
