@@ -633,12 +633,26 @@ std::vector<TMDIChild*> TMDIClient::GetMDIChildren() const {
 }
 
 bool TMDIClient::CloseChildren() {
-    for (TMDIChild* c : GetMDIChildren()) {
-        if (!c->Schliessen()) {
+    // A child that closes may close or delete others (the project window takes its report
+    // windows with it): the next child is looked up afresh among the living ones each time,
+    // and a child is asked at most once.
+    std::vector<const TMDIChild*> gefragt;
+    for (;;) {
+        TMDIChild* naechstes = nullptr;
+        for (TMDIChild* c : GetMDIChildren()) {
+            if (std::find(gefragt.begin(), gefragt.end(), c) == gefragt.end()) {
+                naechstes = c;
+                break;
+            }
+        }
+        if (!naechstes) {
+            return true;
+        }
+        gefragt.push_back(naechstes);
+        if (!naechstes->Schliessen()) {
             return false;
         }
     }
-    return true;
 }
 
 void TMDIClient::CascadeChildren() {
