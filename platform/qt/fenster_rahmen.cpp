@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
@@ -582,6 +583,10 @@ TMDIClient::TMDIClient(HINSTANCE module) : TWindow(nullptr, nullptr, module) {
 
 void TMDIClient::ErzeugeBildschirmfenster() {
     auto* bereich = new QMdiArea(ElternWidget(this));
+    // A child that reaches past the client's edge (a report window wider than the main
+    // window) can be scrolled into view, its title-bar buttons with it.
+    bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     bereich->setBackground(
         QColor(GetRValue(hintergrund_), GetGValue(hintergrund_), GetBValue(hintergrund_)));
     QObject::connect(
@@ -722,10 +727,47 @@ TMDIClient* TMDIChild::GetMDIClient() const {
     return dynamic_cast<TMDIClient*>(GetParent());
 }
 
+namespace {
+
+// The title bar and the border of an MDI child are its frame's, not its client area: the
+// mouse there goes to the frame's own buttons (close, minimise, maximise), moving and sizing,
+// and never reaches the window's mouse messages, which may take it for a click on a page.
+class TRahmenMaus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        switch (ev->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+        if (!sub) {
+            return false;
+        }
+        const QPoint p = static_cast<QMouseEvent*>(ev)->position().toPoint();
+        const QRect innen = sub->widget() ? sub->widget()->geometry() : sub->contentsRect();
+        if (innen.contains(p) && !sub->isMinimized()) {
+            return false;
+        }
+        // Straight to the frame, past the window's own filter.
+        static_cast<QObject*>(sub)->event(ev);
+        return true;
+    }
+};
+
+} // namespace
+
 void TMDIChild::ErzeugeBildschirmfenster() {
     auto* sub = new QMdiSubWindow();
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     GetImpl()->SetzeWidget(sub);
+    // Installed last, so it sees the mouse first.
+    sub->installEventFilter(new TRahmenMaus(sub));
     if (TMDIClient* c = GetMDIClient(); c && c->IsWindow()) {
         static_cast<QMdiArea*>(c->GetHandle())->addSubWindow(sub);
     }

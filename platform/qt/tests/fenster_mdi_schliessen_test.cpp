@@ -3,8 +3,12 @@
 #include "platform/qt/anwendung.h"
 #include "platform/qt/fenster_rahmen.h"
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -89,4 +93,80 @@ TEST(MdiSchliessen, AblehnungHaeltDieUebrigenOffen) {
     EXPECT_TRUE(b->IsWindow());
     EXPECT_TRUE(c->IsWindow());
     EXPECT_EQ(gProtokoll, (std::vector<std::string>{"A gefragt", "B gefragt", "A weg"}));
+}
+
+namespace {
+
+// The point in the middle of a title-bar button of a sub-window, as its style places it.
+QPoint TitelKnopf(QMdiSubWindow* sub, QStyle::SubControl knopf) {
+    QStyleOptionTitleBar opt;
+    opt.initFrom(sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub->windowFlags();
+    opt.titleBarState = sub->windowState();
+    opt.text = sub->windowTitle();
+    const int h = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, sub);
+    opt.rect = QRect(0, 0, sub->width(), h);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &opt, knopf, sub).center();
+}
+
+void TitelKlick(TMDIChild& k, QStyle::SubControl knopf) {
+    QMdiSubWindow* sub = Unterfenster(k);
+    const QPoint p = TitelKnopf(sub, knopf);
+    QMouseEvent ueber(QEvent::MouseMove, QPointF(p), QPointF(sub->mapToGlobal(p)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sub, &ueber);
+    QTest::mouseClick(sub, Qt::LeftButton, {}, p);
+    TApplication::PumpWaitingMessages();
+}
+
+// A child that takes every click of its client area for itself, as a report window does.
+class TKlickKind : public TKind {
+public:
+    using TKind::TKind;
+    int klicks = 0;
+
+protected:
+    void EvLButtonDown(UINT, const TPoint&) override { ++klicks; }
+    void EvLButtonUp(UINT, const TPoint&) override {}
+    void EvMouseMove(UINT, const TPoint&) override {}
+};
+
+} // namespace
+
+// The title-bar buttons minimise, maximise and close a child that handles the mouse itself,
+// and Ctrl+F4 closes the active child; both through its close permission.
+TEST(MdiSchliessen, TitelleisteUndStrgF4) {
+    TUmgebung u;
+    static_cast<QWidget*>(u.rahmen.GetHandle())->resize(800, 600);
+    auto* a = new TKlickKind(*u.client, "A");
+    a->Create();
+    TKind* b = u.Kind("B");
+    a->Aktivieren();
+    QMdiSubWindow* sub = Unterfenster(*a);
+    sub->resize(300, 200);
+    TApplication::PumpWaitingMessages();
+    TitelKlick(*a, QStyle::SC_TitleBarMinButton);
+    EXPECT_TRUE(sub->isMinimized());
+    TitelKlick(*a, QStyle::SC_TitleBarNormalButton);
+    EXPECT_FALSE(sub->isMinimized());
+    TitelKlick(*a, QStyle::SC_TitleBarMaxButton);
+    EXPECT_TRUE(sub->isMaximized());
+    TitelKlick(*a, QStyle::SC_TitleBarNormalButton);
+    EXPECT_FALSE(sub->isMaximized());
+    // A click into the client area is the window's.
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->contentsRect().center());
+    EXPECT_EQ(a->klicks, 1);
+    a->darf = false;
+    TitelKlick(*a, QStyle::SC_TitleBarCloseButton);
+    EXPECT_EQ(u.client->GetMDIChildren().size(), 2u);
+    a->darf = true;
+    TitelKlick(*a, QStyle::SC_TitleBarCloseButton);
+    EXPECT_EQ(u.client->GetMDIChildren().size(), 1u);
+    b->Aktivieren();
+    QTest::keyClick(Unterfenster(*b), Qt::Key_F4, Qt::ControlModifier);
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(u.client->GetMDIChildren().empty());
+    EXPECT_EQ(gProtokoll,
+              (std::vector<std::string>{"A gefragt", "A gefragt", "A weg", "B gefragt", "B weg"}));
 }
