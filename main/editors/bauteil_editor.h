@@ -180,6 +180,8 @@ public:
 
     // --- Commands ---
     void CmOk() override;
+    // "Abbruch": the frame closes through CanClose, which asks about the changes.
+    void CmCancel() override;
     void CmHilfe();
     void CmTyp();
     void ZellEditEnde();

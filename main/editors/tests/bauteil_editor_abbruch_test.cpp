@@ -1,0 +1,234 @@
+// The component editor in the running viruzo, opened by "Ändern" in the project window and
+// driven with mouse and keys: "Abbruch" after a change asks and, on "Nein", leaves the variant
+// byte for byte as it was, closes the whole editor and lets the next "Ändern" open a working
+// one; opening and closing without a change leaves the project unchanged.
+#include "main/editors/bauteil_editor.h"
+#include "main/shell/projekt_baeume.h"
+#include "main/shell/tests/fenster_eingaben.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "model/bauteil.h"
+#include "model/projekt.h"
+#include "platform/baumliste/sfttree.h"
+#include "platform/kern/binio.h"
+#include "platform/qt/steuer.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Bild(const TProjekt& v) {
+    TBinaerSchreiber s;
+    EXPECT_TRUE(v.Speichern(s));
+    return s.Daten();
+}
+
+// Where two images first differ; empty when they are the same.
+std::string Unterschied(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return "";
+    }
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) {
+        ++i;
+    }
+    return "Byte " + std::to_string(i) + " von " + std::to_string(a.size()) + "/" +
+           std::to_string(b.size());
+}
+
+// What the project window shows: every static text (the results panel) and every cell of
+// the two trees.
+std::string Anzeige(TProjektDialog& d) {
+    std::string t;
+    for (TWindow* k : d.GetChildren()) {
+        if (auto* s = dynamic_cast<TStatic*>(k)) {
+            t += s->GetTextString() + "|";
+        }
+    }
+    for (TSftTree* baum : {d.AufbauBaum(), d.HuellBaum()}) {
+        for (int z = 0; z < baum->Zeilenzahl(); ++z) {
+            for (int s = 0; s < 4; ++s) {
+                t += baum->ZellText(z, s) + "|";
+            }
+        }
+    }
+    return t;
+}
+
+void Klicken(TWindow& w) {
+    QTest::mouseClick(Widget(w), Qt::LeftButton);
+    TApplication::PumpWaitingMessages();
+}
+
+void DoppelKlick(TSftTree& b, int zeile, int spalte) {
+    TRect r;
+    ASSERT_TRUE(b.ZellRechteck(zeile, spalte, r)) << zeile << "/" << spalte;
+    const TPoint p(r.left + 5, r.top + 3);
+    BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    TApplication::PumpWaitingMessages();
+}
+
+class EditorImProjekt : public testing::Test {
+protected:
+    void SetUp() override {
+        shell = std::make_unique<TGestarteteShell>(ProjektKopie(u, "x.pbt"));
+        ASSERT_NE(OffenerDialog(), nullptr);
+        v = OffenesProjekt->AktuellesProjekt;
+        for (TRBauteil* b : *v->Bauteile) {
+            if (!b->Flaechenanteile.IsEmpty() && b->Flaechenanteile[0]->AnzahlSchichten() > 0 &&
+                b->Flaechenanteile[0]->OhneSchichten == 0) {
+                typ = b;
+                break;
+            }
+        }
+        ASSERT_NE(typ, nullptr);
+        // "Alle aufklappen" of the build-up tree (the open rows are part of the variant).
+        Klicken(*OffenerDialog()->ChildWithId(511));
+    }
+    void TearDown() override {
+        ProjektGeaendert = 0;
+        shell.reset();
+    }
+
+    // "Ändern" in the project window with the type's row selected by a click.
+    TBauteilDialog* Oeffnen() {
+        TProjektDialog& d = *OffenerDialog();
+        TSftTree& baum = *d.AufbauBaum();
+        // A click on the type's row.
+        const int zeile = AufbauZeile(*v, typ->TypNummer, AUFBAU_BAUTEIL);
+        EXPECT_GE(zeile, 0);
+        TRect r;
+        if (!baum.ZellRechteck(zeile, 0, r)) {
+            ADD_FAILURE() << "Zeile " << zeile << " nicht sichtbar";
+            return nullptr;
+        }
+        BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
+        BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(d.RBauteil, typ);
+        Klicken(*d.ChildWithId(158));
+        if (BauteilWindows.size() != 1) {
+            ADD_FAILURE() << BauteilWindows.size() << " Editoren";
+            return nullptr;
+        }
+        auto* rahmen = dynamic_cast<TBauteilWindow*>(BauteilWindows.front());
+        return rahmen ? rahmen->Dialog : nullptr;
+    }
+
+    // The thickness of the first layer typed into its cell.
+    void DickeEingeben(TBauteilDialog& e, const char* mm) {
+        DoppelKlick(*e.Schichtbaum(), 1, 1);
+        ASSERT_NE(e.ZellEdit, nullptr);
+        QWidget* feld = Widget(*e.ZellEdit);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, mm);
+        QTest::keyClick(feld, Qt::Key_Return);
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(e.ZellEdit, nullptr);
+        EXPECT_DOUBLE_EQ(typ->Flaechenanteile[0]->Schicht(0)->Dicke, std::atof(mm));
+    }
+
+    bool NurProjektfenster() { return shell->Client().GetMDIChildren().size() == 1; }
+
+    TShellUmgebung u;
+    std::unique_ptr<TGestarteteShell> shell;
+    TProjekt* v = nullptr;
+    TRBauteil* typ = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditorImProjekt, AbbruchNachAenderungStelltAllesWiederHer) {
+    const std::string vorher = Bild(*v);
+    const std::string anzeige = Anzeige(*OffenerDialog());
+    const double u = typ->U;
+    TBauteilDialog* e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    DickeEingeben(*e, "123");
+    EXPECT_NE(typ->U, u);
+    {
+        TBoxKlicker boxen({"Nein"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_EQ(boxen.texte[0].rfind("Bauteil ", 0), 0u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_TRUE(NurProjektfenster());
+    EXPECT_EQ(Unterschied(Bild(*v), vorher), "");
+    EXPECT_EQ(typ->U, u);
+    EXPECT_TRUE(Anzeige(*OffenerDialog()) == anzeige);
+    EXPECT_EQ(ProjektGeaendert, 0);
+
+    // The next "Ändern" opens a working editor.
+    e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->IsWindow());
+    EXPECT_TRUE(Widget(*e->Schichtbaum())->isVisible());
+    DickeEingeben(*e, "77");
+    {
+        TBoxKlicker boxen({"Abbrechen"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        EXPECT_EQ(boxen.texte.size(), 1u);
+    }
+    // "Abbrechen" in the question keeps the editor with its change.
+    ASSERT_EQ(BauteilWindows.size(), 1u);
+    EXPECT_DOUBLE_EQ(typ->Flaechenanteile[0]->Schicht(0)->Dicke, 77);
+    {
+        TBoxKlicker boxen({"Nein"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(Unterschied(Bild(*v), vorher), "");
+}
+
+TEST_F(EditorImProjekt, OkDannAbbruchBehaeltDenStandNachOk) {
+    TBauteilDialog* e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    DickeEingeben(*e, "111");
+    Klicken(*e->ChildWithId(IDOK));
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_TRUE(NurProjektfenster());
+    EXPECT_EQ(ProjektGeaendert, 1);
+    const std::string nachOk = Bild(*v);
+    const std::string anzeige = Anzeige(*OffenerDialog());
+
+    e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    DickeEingeben(*e, "222");
+    {
+        TBoxKlicker boxen({"Nein"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        EXPECT_EQ(boxen.texte.size(), 1u);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_EQ(Unterschied(Bild(*v), nachOk), "");
+    EXPECT_TRUE(Anzeige(*OffenerDialog()) == anzeige);
+}
+
+// Opening the editor and leaving it by OK or by "Abbruch" without a change asks nothing and
+// leaves the project "Nicht geändert".
+TEST_F(EditorImProjekt, OhneAenderungNichtGeaendert) {
+    const std::string vorher = Bild(*v);
+    for (int knopf : {IDOK, IDCANCEL}) {
+        TBauteilDialog* e = Oeffnen();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(ProjektGeaendert, 0);
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Nicht geändert");
+        TBoxKlicker boxen({});
+        Klicken(*e->ChildWithId(knopf));
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(boxen.texte.empty()) << knopf;
+        EXPECT_TRUE(BauteilWindows.empty());
+        EXPECT_EQ(ProjektGeaendert, 0) << knopf;
+        OffenesFenster()->Aktivieren();
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Nicht geändert") << knopf;
+        EXPECT_EQ(Unterschied(Bild(*v), vorher), "") << knopf;
+    }
+}
