@@ -12,7 +12,11 @@
 #include "platform/kern/binio.h"
 #include "platform/qt/steuer.h"
 
+#include "main/catalogues/baustoff_katalog.h"
+#include "main/catalogues/katalog_fenster.h"
+
 #include <QLineEdit>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +78,10 @@ void DoppelKlick(TSftTree& b, int zeile, int spalte) {
 class EditorImProjekt : public testing::Test {
 protected:
     void SetUp() override {
+        if (mitDinKatalog) {
+            std::filesystem::copy_file(std::string(KV_TEST_AUSGABE) + "/daten/bs_din.dat",
+                                       u.daten + "/bs_din.dat");
+        }
         shell = std::make_unique<TGestarteteShell>(ProjektKopie(u, "x.pbt"));
         ASSERT_NE(OffenerDialog(), nullptr);
         v = OffenesProjekt->AktuellesProjekt;
@@ -133,6 +141,7 @@ protected:
 
     bool NurProjektfenster() { return shell->Client().GetMDIChildren().size() == 1; }
 
+    bool mitDinKatalog = false;
     TShellUmgebung u;
     std::unique_ptr<TGestarteteShell> shell;
     TProjekt* v = nullptr;
@@ -231,4 +240,91 @@ TEST_F(EditorImProjekt, OhneAenderungNichtGeaendert) {
         EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Nicht geändert") << knopf;
         EXPECT_EQ(Unterschied(Bild(*v), vorher), "") << knopf;
     }
+}
+
+namespace {
+
+class MaterialAusKatalog : public EditorImProjekt {
+protected:
+    MaterialAusKatalog() { mitDinKatalog = true; }
+
+    void ZeileKlicken(TSftTree& baum, int zeile) {
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
+        BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 10, r.top + 3));
+        BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 10, r.top + 3));
+        TApplication::PumpWaitingMessages();
+    }
+    // The chooser's row of the material with this name (UTF-8) clicked.
+    void MaterialWaehlen(TBaustoffWahlDialog& wahl, const char* name) {
+        TSftTree& l = *wahl.Liste();
+        for (int r = 0; r < l.Zeilenzahl(); ++r) {
+            if (l.ZellText(r, 0) == Utf8NachAnsi(name)) {
+                ZeileKlicken(l, r);
+                ASSERT_EQ(wahl.Gewaehlt.size(), 1u);
+                return;
+            }
+        }
+        FAIL() << name;
+    }
+};
+
+} // namespace
+
+// "Ersetzen" by a catalogue material without a thickness keeps the replaced layer's 15 mm;
+// "Einfügen" opens the new layer's thickness entry, and the typed value is its thickness.
+TEST_F(MaterialAusKatalog, ErsetzenBehaeltDickeEinfuegenFragtSie) {
+    TBauteilDialog* e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    DickeEingeben(*e, "15");
+    TEinfachBauteil* eb = typ->Flaechenanteile[0];
+    const int n = eb->AnzahlSchichten();
+    ZeileKlicken(*e->Schichtbaum(), 1);
+    Klicken(*e->ChildWithId(IDC_BT_DATENBANK));
+    TDateiWindow* f = BaustoffWahlWindow();
+    ASSERT_NE(f, nullptr);
+    auto* wahl = dynamic_cast<TBaustoffWahlDialog*>(f->Dialog);
+    ASSERT_NE(wahl, nullptr);
+
+    const char* putz = "Putz Kalkgips/Gips/Anhydrit";
+    MaterialWaehlen(*wahl, putz);
+    ASSERT_FALSE(wahl->Gewaehlt[0]->Dicke > 0);
+    {
+        TBoxKlicker boxen({});
+        Klicken(*wahl->ChildWithId(IDC_BK_ERSETZEN));
+        EXPECT_TRUE(boxen.texte.empty());
+    }
+    ASSERT_EQ(eb->AnzahlSchichten(), n);
+    EXPECT_EQ(std::string(eb->Schicht(0)->Name), Utf8NachAnsi(putz));
+    EXPECT_DOUBLE_EQ(eb->Schicht(0)->Dicke, 15);
+    EXPECT_EQ(e->ZellEdit, nullptr);
+    EXPECT_EQ(e->Schichtbaum()->ZellText(1, 1), "15.0");
+    // The U-value follows 15 mm of the new plaster (lambda 0.7).
+    double r = typ->R_si + typ->R_se;
+    for (int i = 0; i < eb->AnzahlSchichten(); ++i) {
+        r += eb->Schicht(i)->Dicke * 0.001 / eb->Schicht(i)->Lambda;
+    }
+    EXPECT_NEAR(eb->U, 1.0 / r, 1e-6);
+
+    // Insert before the second layer: the new layer's thickness entry is open.
+    ZeileKlicken(*e->Schichtbaum(), 2);
+    MaterialWaehlen(*wahl, putz);
+    {
+        TBoxKlicker boxen({});
+        Klicken(*wahl->ChildWithId(IDC_BK_EINFUEGEN));
+        EXPECT_TRUE(boxen.texte.empty());
+    }
+    ASSERT_EQ(eb->AnzahlSchichten(), n + 1);
+    EXPECT_EQ(std::string(eb->Schicht(1)->Name), Utf8NachAnsi(putz));
+    ASSERT_NE(e->ZellEdit, nullptr);
+    EXPECT_EQ(e->EditZeile, 2);
+    EXPECT_EQ(e->EditSpalte, 1);
+    QWidget* feld = Widget(*e->ZellEdit);
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, "12");
+    QTest::keyClick(feld, Qt::Key_Return);
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(e->ZellEdit, nullptr);
+    EXPECT_DOUBLE_EQ(eb->Schicht(1)->Dicke, 12);
+    e->Geaendert = 0;
 }
