@@ -3,6 +3,7 @@
 // byte for byte as it was, closes the whole editor and lets the next "Ändern" open a working
 // one; opening and closing without a change leaves the project unchanged.
 #include "main/editors/bauteil_editor.h"
+#include "main/editors/fenster_editor.h"
 #include "main/shell/projekt_baeume.h"
 #include "main/shell/tests/fenster_eingaben.h"
 #include "main/shell/tests/projekt_umgebung.h"
@@ -327,4 +328,39 @@ TEST_F(MaterialAusKatalog, ErsetzenBehaeltDickeEinfuegenFragtSie) {
     EXPECT_EQ(e->ZellEdit, nullptr);
     EXPECT_DOUBLE_EQ(eb->Schicht(1)->Dicke, 12);
     e->Geaendert = 0;
+}
+
+// The window editor opened by "Ändern" and left by OK or "Abbruch" without a change: nothing
+// asked, the project "Nicht geändert", the variant as it was.
+TEST_F(EditorImProjekt, FenstereditorOhneAenderungNichtGeaendert) {
+    ASSERT_FALSE(v->Fenster->IsEmpty());
+    TRFenster* fenster = (*v->Fenster)[0];
+    const std::string vorher = Bild(*v);
+    TProjektDialog& d = *OffenerDialog();
+    for (int knopf : {IDOK, IDCANCEL}) {
+        TSftTree& baum = *d.AufbauBaum();
+        const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
+        // Scrolled down to the windows.
+        baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
+        TApplication::PumpWaitingMessages();
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
+        BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
+        BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(d.RFenster, fenster);
+        Klicken(*d.ChildWithId(158));
+        ASSERT_EQ(FensterWindows.size(), 1u);
+        auto* rahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
+        ASSERT_TRUE(rahmen && rahmen->Dialog);
+        EXPECT_EQ(ProjektGeaendert, 0);
+        TBoxKlicker boxen({});
+        Klicken(*rahmen->Dialog->ChildWithId(knopf));
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(boxen.texte.empty()) << knopf;
+        EXPECT_TRUE(FensterWindows.empty()) << knopf;
+        EXPECT_TRUE(NurProjektfenster()) << knopf;
+        EXPECT_EQ(ProjektGeaendert, 0) << knopf;
+        EXPECT_EQ(Unterschied(Bild(*v), vorher), "") << knopf;
+    }
 }
