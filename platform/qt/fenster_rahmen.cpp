@@ -751,13 +751,24 @@ public:
         }
         const QPoint p = static_cast<QMouseEvent*>(ev)->position().toPoint();
         const QRect innen = sub->widget() ? sub->widget()->geometry() : sub->contentsRect();
-        if (innen.contains(p) && !sub->isMinimized()) {
+        // A press on the frame keeps the mouse the frame's until it is released (moving or
+        // sizing the window may pass the pointer over its inside).
+        const bool rahmen = ziehen_ || !innen.contains(p) || sub->isMinimized();
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) {
+            ziehen_ = rahmen;
+        } else if (ev->type() == QEvent::MouseButtonRelease) {
+            ziehen_ = false;
+        }
+        if (!rahmen) {
             return false;
         }
         // Straight to the frame, past the window's own filter.
         static_cast<QObject*>(sub)->event(ev);
         return true;
     }
+
+private:
+    bool ziehen_ = false;
 };
 
 } // namespace

@@ -170,3 +170,32 @@ TEST(MdiSchliessen, TitelleisteUndStrgF4) {
     EXPECT_EQ(gProtokoll,
               (std::vector<std::string>{"A gefragt", "A gefragt", "A weg", "B gefragt", "B weg"}));
 }
+
+// Dragging a child by its title bar moves it, also when the pointer passes over the inside of
+// a child that takes the mouse there for itself.
+TEST(MdiSchliessen, TitelleisteZiehenVerschiebt) {
+    TUmgebung u;
+    static_cast<QWidget*>(u.rahmen.GetHandle())->resize(800, 600);
+    auto* a = new TKlickKind(*u.client, "A");
+    a->Create();
+    a->Aktivieren();
+    QMdiSubWindow* sub = Unterfenster(*a);
+    sub->setGeometry(10, 10, 300, 200);
+    TApplication::PumpWaitingMessages();
+    const QPoint start = TitelKnopf(sub, QStyle::SC_TitleBarLabel);
+    const QPoint vorher = sub->pos();
+    QMouseEvent ueber(QEvent::MouseMove, QPointF(start), QPointF(sub->mapToGlobal(start)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sub, &ueber);
+    QTest::mousePress(sub, Qt::LeftButton, {}, start);
+    // 60 pixels down: the pointer is over the inside before the frame follows.
+    QMouseEvent zug(QEvent::MouseMove, QPointF(start + QPoint(40, 60)),
+                    QPointF(sub->mapToGlobal(start + QPoint(40, 60))), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(sub, &zug);
+    QTest::mouseRelease(sub, Qt::LeftButton, {},
+                        sub->mapFromGlobal(zug.globalPosition().toPoint()));
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(sub->pos(), vorher + QPoint(40, 60));
+    EXPECT_EQ(a->klicks, 0);
+}
