@@ -252,10 +252,12 @@ void TFormProjekteinstellungen::DatenApply() {
         d.TauTErdreich = ZahlLesen(Edit6);
         d.VerdTWand = ZahlLesen(EditID123);
         d.VerdTDach = ZahlLesen(Edit10);
-        d.TauPhiI = ZahlLesen(EditID107) * 0.01;
-        d.VerdPhiI = ZahlLesen(EditID116) * 0.01;
-        d.TauPhiE = ZahlLesen(Edit7) * 0.01;
-        d.VerdPhiE = ZahlLesen(EditID109) * 0.01;
+        // Per cent to a fraction by division: 70 / 100 is the 0.7 that was shown, where
+        // 70 * 0.01 is not, and an untouched value must come back as it went.
+        d.TauPhiI = ZahlLesen(EditID107) / 100.0;
+        d.VerdPhiI = ZahlLesen(EditID116) / 100.0;
+        d.TauPhiE = ZahlLesen(Edit7) / 100.0;
+        d.VerdPhiE = ZahlLesen(EditID109) / 100.0;
         d.TauDauer = ZahlLesen(Edit8);
         d.VerdDauer = ZahlLesen(Edit9);
         // Stored as the entry reads it: 0 Weber, 1 Schild et al.

@@ -767,6 +767,18 @@ void TBauteilDialog::CmOk() {
     }
 }
 
+void TBauteilDialog::CmCancel() {
+    // A cell being edited is abandoned, not taken.
+    ZellenEingabeAbbrechen();
+    // Closing the dialog alone would leave its frame empty, and the changes made in place:
+    // the frame closes, and CanClose asks whether to keep them or restores the backup.
+    if (Rahmen) {
+        Rahmen->Schliessen();
+    } else {
+        CloseWindow(IDCANCEL);
+    }
+}
+
 bool TBauteilDialog::CanClose() {
     if (!TDialog::CanClose()) {
         return false;
@@ -860,7 +872,14 @@ bool TBauteilDialog::CanClose() {
         anzahl > 0
             ? Bauteil->Flaechenanteile[bereichPos >= 0 && bereichPos < anzahl ? bereichPos : 0]
             : nullptr;
-    Neuberechnen(1, 1, 2);
+    // The backup carries the results that belong to its values, exactly as they were: computing
+    // the type again would reproduce them only to the last bit. The variant follows the
+    // restored type.
+    if (TProjekt* pv = ProjektBauteil ? v : nullptr) {
+        pv->PBauteileNeuBerechnen(Bauteil);
+        pv->UmfassungsflaecheBerechnen();
+        pv->EnEV();
+    }
     EditorAenderungMelden(1);
     return true;
 }

@@ -148,6 +148,8 @@ public:
     void FlaechenheizungLage();
     void BaustoffInDatenbankSpeichern();
     void ZellenEingabeBeginnen();
+    // Opens the in-place edit on cell (r, s) when that cell may be edited and is visible.
+    bool ZelleEditieren(int r, int s);
     bool ZellenEingabeUebernehmen();
     void ZellenEingabeAbbrechen();
     void ZiehenUeber();
@@ -180,6 +182,8 @@ public:
 
     // --- Commands ---
     void CmOk() override;
+    // "Abbruch": the frame closes through CanClose, which asks about the changes.
+    void CmCancel() override;
     void CmHilfe();
     void CmTyp();
     void ZellEditEnde();

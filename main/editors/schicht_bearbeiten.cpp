@@ -100,17 +100,24 @@ void TBauteilDialog::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe
     if (!Bereich) {
         return;
     }
+    // The layers move: a cell being edited is abandoned.
+    ZellenEingabeAbbrechen();
     int r = schichtbaum_->Auswahl();
     const int n = Schichtzahl();
     if (r <= 0) {
         r = r == 0 ? 1 : n + 1;
     }
     int c = r < n + 1 ? r : n + 1;
+    // The row of the first new layer without a thickness: its thickness entry opens at the end.
+    int ohneDicke = -1;
     for (TBaustoff* m : baustoffe) {
         if (!m) {
             continue;
         }
         EinfuegenAnZeile(c, m);
+        if (ohneDicke < 0 && !(m->Dicke > 0)) {
+            ohneDicke = c;
+        }
         ++c;
         if (m->Schluessel.IsLuftschichtNachEN6946() == 3) {
             Meldung(this,
@@ -134,17 +141,47 @@ void TBauteilDialog::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe
     Anzeige();
     ZeileWaehlen(c);
     Geaendert_(1, true);
+    // A catalogue that gives no thickness leaves it to the user: a layer of 0 mm would enter
+    // the U-value unnoticed.
+    if (ohneDicke >= 0) {
+        ZeileWaehlen(ohneDicke);
+        ZelleEditieren(ohneDicke, 1);
+    }
 }
 
 void TBauteilDialog::SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe) {
     if (!Bereich) {
         return;
     }
+    ZellenEingabeAbbrechen();
     const int r = schichtbaum_->Auswahl();
+    double alteDicke = 0;
     if (r >= 1 && r <= Schichtzahl()) {
+        alteDicke = Bereich->Schicht(r - 1)->Dicke;
         Bereich->SchichtLoeschen(short(r - 1));
     }
-    SchichtenEinfuegen(baustoffe);
+    // The first material without a thickness of its own takes that of the layer it replaces;
+    // the list stays the caller's.
+    std::vector<TBaustoff> kopie;
+    kopie.reserve(baustoffe.size());
+    std::vector<TBaustoff*> liste;
+    bool uebernommen = !(alteDicke > 0);
+    for (TBaustoff* m : baustoffe) {
+        if (!uebernommen && m && !(m->Dicke > 0)) {
+            kopie.push_back(*m);
+            TBaustoff& k = kopie.back();
+            if (k.Schluessel.IsLuftschichtNachEN6946() > 0) {
+                k.LuftschichtdickeAendern(alteDicke);
+            } else {
+                k.Dicke = alteDicke;
+            }
+            liste.push_back(&k);
+            uebernommen = true;
+        } else {
+            liste.push_back(m);
+        }
+    }
+    SchichtenEinfuegen(liste);
 }
 
 void TBauteilDialog::SchichtBearbeiten() {
@@ -295,17 +332,16 @@ void TBauteilDialog::Ablegen() {
 // ---- In-place edit of a cell ----
 
 void TBauteilDialog::ZellenEingabeBeginnen() {
-    if (!Bereich || ZellEdit) {
-        return;
-    }
-    const int r = schichtbaum_->Caret();
-    const int s = schichtbaum_->Klickspalte();
-    if (!ZelleEditierbar(*Bereich, r, s)) {
-        return;
+    ZelleEditieren(schichtbaum_->Caret(), schichtbaum_->Klickspalte());
+}
+
+bool TBauteilDialog::ZelleEditieren(int r, int s) {
+    if (!Bereich || ZellEdit || !ZelleEditierbar(*Bereich, r, s)) {
+        return false;
     }
     TRect zelle;
     if (!schichtbaum_->ZellRechteck(r, s, zelle)) {
-        return;
+        return false;
     }
     EditZeile = r;
     EditSpalte = s;
@@ -319,6 +355,7 @@ void TBauteilDialog::ZellenEingabeBeginnen() {
     ZellEdit->Create();
     ZellEdit->SetSelection(0, 0x7FFF);
     ZellEdit->SetFocus();
+    return true;
 }
 
 void TBauteilDialog::EditEntfernen() {

@@ -447,7 +447,7 @@ void TProjektDialog::Aktualisieren() {
     StatusProjektZeigen();
 }
 
-bool TProjektDialog::BearbeitungsfensterSchliessen() {
+bool TProjektDialog::BearbeitungsfensterSchliessen(bool ausgabefenster) {
     auto schliessen = [](TWindow* f) {
         auto* kind = dynamic_cast<TMDIChild*>(f);
         if (kind) {
@@ -483,7 +483,9 @@ bool TProjektDialog::BearbeitungsfensterSchliessen() {
             *f = nullptr;
         }
     }
-    AusgabefensterSchliessen();
+    if (ausgabefenster) {
+        AusgabefensterSchliessen();
+    }
     return true;
 }
 
@@ -497,11 +499,15 @@ bool TProjektDialog::AusgabefensterOffen() const {
 }
 
 bool TProjektDialog::CanClose() {
-    if (!BearbeitungsfensterSchliessen() || !TDialog::CanClose()) {
+    // The editors first: their answers decide whether the project changed. The report windows
+    // lose nothing by staying open, so they close only once the project really closes (a
+    // cancelled save question leaves them as they were).
+    if (!BearbeitungsfensterSchliessen(false) || !TDialog::CanClose()) {
         return false;
     }
     SpaltenSchreiben();
     if (!ProjektGeoeffnet || !OffenesProjekt) {
+        AusgabefensterSchliessen();
         return true;
     }
     const std::string basis = DateiBasis(OffenesProjekt->ProjektPfad());
@@ -512,6 +518,7 @@ bool TProjektDialog::CanClose() {
         ProjektGeoeffnet = 0;
     };
     if (!ProjektGeaendert) {
+        AusgabefensterSchliessen();
         if (!ArbeitskopienLoeschen(basis)) {
             Info(GetHandle(),
                  "Sicherungskopien der Datenblatt-Dateien konnten nicht gelöscht werden");
@@ -529,6 +536,9 @@ bool TProjektDialog::CanClose() {
     if (antwort == IDCANCEL) {
         return false;
     }
+    // The report windows write their page files as they close: before the save takes them and
+    // before "No" puts them back.
+    AusgabefensterSchliessen();
     if (antwort == IDYES) {
         if (!ProjektSpeichern()) {
             return false;

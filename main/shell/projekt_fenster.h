@@ -66,9 +66,9 @@ public:
 
     bool CanClose() override;
 
-    // Asks the editors and summer protection windows to close, then closes the report windows
-    // of the project; false when one refuses.
-    bool BearbeitungsfensterSchliessen();
+    // Asks the editors and summer protection windows to close, then (unless told otherwise)
+    // closes the report windows of the project; false when one refuses.
+    bool BearbeitungsfensterSchliessen(bool ausgabefenster = true);
     // Closes and deletes the report windows of the project without asking.
     void AusgabefensterSchliessen();
     bool AusgabefensterOffen() const;

@@ -8,10 +8,12 @@
 #include "model/fassade.h"
 #include "model/fenster.h"
 #include "model/projekt.h"
+#include "platform/kern/binio.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
 #include <cstring>
+#include <string>
 
 void TNeuberechnungSchritte::BauteilFeuchte(TRBauteil& b) {
     b.FeuchteBerechnen(1);
@@ -90,6 +92,17 @@ void KlimaInBauteileKopieren(TProjekt& v, TNeuberechnungSchritte& schritte) {
     }
 }
 
+namespace {
+
+// The variant as the project file holds it.
+std::string VariantenAbbild(const TProjekt& v) {
+    TBinaerSchreiber s;
+    v.Speichern(s);
+    return s.Daten();
+}
+
+} // namespace
+
 int TProjekteinstellungenUmgebung::Assistent(TProjekteinstellungenDaten& satz) {
     HWND eltern = Besitzer();
     return StartPJWizard(&satz, HilfeDatei, false, true, eltern) ? 1 : 0;
@@ -115,6 +128,9 @@ void ProjekteinstellungenAendern(TProjekt& v, TProjekteinstellungenUmgebung& umg
     if (umgebung.Assistent(satz) != 1) {
         return;
     }
+    // The wizard gives 1 however it was left: only settings that really changed mark the
+    // project modified.
+    const std::string vorher = VariantenAbbild(v);
     EinstellungenUebernehmen(v, satz);
     if (satz.FuerAlleBauteile && !v.Bauteile->IsEmpty()) {
         std::string text =
@@ -126,7 +142,9 @@ void ProjekteinstellungenAendern(TProjekt& v, TProjekteinstellungenUmgebung& umg
             KlimaInBauteileKopieren(v, schritte);
         }
     }
-    umgebung.GeaendertSetzen();
+    if (VariantenAbbild(v) != vorher) {
+        umgebung.GeaendertSetzen();
+    }
     VarianteNeuberechnen(v, schritte);
     if (v.Reserviert140[0] == 3) {
         std::string text = Utf8NachAnsi(

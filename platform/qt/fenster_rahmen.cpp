@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWidget>
@@ -721,12 +722,26 @@ std::vector<TMDIChild*> TMDIClient::GetMDIChildren() const {
 }
 
 bool TMDIClient::CloseChildren() {
-    for (TMDIChild* c : GetMDIChildren()) {
-        if (!c->Schliessen()) {
+    // A child that closes may close or delete others (the project window takes its report
+    // windows with it): the next child is looked up afresh among the living ones each time,
+    // and a child is asked at most once.
+    std::vector<const TMDIChild*> gefragt;
+    for (;;) {
+        TMDIChild* naechstes = nullptr;
+        for (TMDIChild* c : GetMDIChildren()) {
+            if (std::find(gefragt.begin(), gefragt.end(), c) == gefragt.end()) {
+                naechstes = c;
+                break;
+            }
+        }
+        if (!naechstes) {
+            return true;
+        }
+        gefragt.push_back(naechstes);
+        if (!naechstes->Schliessen()) {
             return false;
         }
     }
-    return true;
 }
 
 void TMDIClient::CascadeChildren() {
@@ -796,12 +811,60 @@ TMDIClient* TMDIChild::GetMDIClient() const {
     return dynamic_cast<TMDIClient*>(GetParent());
 }
 
+namespace {
+
+// The title bar and the border of an MDI child are its frame's, not its client area: the
+// mouse there goes to the frame's own buttons (close, minimise, maximise), moving and sizing,
+// and never reaches the window's mouse messages, which may take it for a click on a page.
+class TRahmenMaus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        switch (ev->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            break;
+        default:
+            return false;
+        }
+        auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+        if (!sub) {
+            return false;
+        }
+        const QPoint p = static_cast<QMouseEvent*>(ev)->position().toPoint();
+        const QRect innen = sub->widget() ? sub->widget()->geometry() : sub->contentsRect();
+        // A press on the frame keeps the mouse the frame's until it is released (moving or
+        // sizing the window may pass the pointer over its inside).
+        const bool rahmen = ziehen_ || !innen.contains(p) || sub->isMinimized();
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick) {
+            ziehen_ = rahmen;
+        } else if (ev->type() == QEvent::MouseButtonRelease) {
+            ziehen_ = false;
+        }
+        if (!rahmen) {
+            return false;
+        }
+        // Straight to the frame, past the window's own filter.
+        static_cast<QObject*>(sub)->event(ev);
+        return true;
+    }
+
+private:
+    bool ziehen_ = false;
+};
+
+} // namespace
+
 void TMDIChild::ErzeugeBildschirmfenster() {
     auto* sub = new QMdiSubWindow();
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     // Inside the area the child is no top-level window; its title is set here.
     sub->setWindowTitle(ZuQString(GetCaption()));
     GetImpl()->SetzeWidget(sub);
+    // Installed last, so it sees the mouse first.
+    sub->installEventFilter(new TRahmenMaus(sub));
     if (TMDIClient* c = GetMDIClient(); c && c->IsWindow()) {
         static_cast<QMdiArea*>(c->GetHandle())->addSubWindow(sub);
         // The title bar took its icon when the child had no parent yet: without an icon of
