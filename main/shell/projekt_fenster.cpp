@@ -506,6 +506,7 @@ bool TProjektDialog::CanClose() {
         delete OffenesProjekt;
         OffenesProjekt = nullptr;
         ProjektGeoeffnet = 0;
+        LayoutProjektpfadAbgleichen();
     };
     if (!ProjektGeaendert) {
         if (!ArbeitskopienLoeschen(basis)) {

@@ -30,6 +30,7 @@ void NichtsOffen() {
     delete OffenesProjekt;
     OffenesProjekt = nullptr;
     ProjektGeoeffnet = 0;
+    LayoutProjektpfadAbgleichen();
 }
 
 void Feld(int TStatusBarZeit::*feld, const std::string& text) {
@@ -94,6 +95,7 @@ int ProjektOeffnen(rarezevORARuzori& client) {
             return -1;
         }
         OffenesProjekt->ProjektPfadSetzen(pfad);
+        LayoutProjektpfadAbgleichen();
         ProjektUnbenannt = 0;
         ProjektGeaendert = 1;
         Feld(&TStatusBarZeit::GeaendertFeld, LadeText(7061));
@@ -112,6 +114,7 @@ int ProjektOeffnen(rarezevORARuzori& client) {
     pfad = client.Dateiname;
     int ergebnis = OffenesProjekt->Oeffnen(pfad);
     if (ergebnis == 0) {
+        LayoutProjektpfadAbgleichen();
         ProjektUnbenannt = 0;
         ProjektGeaendert = 0;
         ProjektfensterAnlegen(client, pfad);
@@ -168,6 +171,7 @@ void ProjektNeu(rarezevORARuzori& client) {
     ProjektGeoeffnet = 1;
     ProjektUnbenannt = 1;
     ProjektGeaendert = 0;
+    LayoutProjektpfadAbgleichen();
     ProjektfensterAnlegen(client, OffenesProjekt->ProjektPfad());
     if (auto* dialog = dynamic_cast<TProjektDialog*>(client.ProjektDialog)) {
         dialog->ProjekteinstellungenAendern();
