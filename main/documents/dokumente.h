@@ -9,8 +9,13 @@
 // TDokumentzustand, reached with TDatenWindow::Dokumentzustand<T>().
 #pragma once
 
-// Every driver of every document.
+// Every driver of every document: the families below, then the further registrations added
+// with DokumentRegistrierungHinzufuegen, in the order they were added.
 void DokumenteRegistrieren();
+// Adds a registration function that DokumenteRegistrieren runs after the families (once per
+// function, however often it is added). Tests add a probe document here to follow a driver
+// from the start-up registration into a report window.
+void DokumentRegistrierungHinzufuegen(void (*registrieren)());
 
 // The families (main/documents/<family>/).
 void NachweisTreiberRegistrieren();   // proof/: cover and EnEV proof

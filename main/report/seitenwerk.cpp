@@ -369,8 +369,9 @@ void TBerichtSeiten::Ausgeben(TDC& dc, const TAusgabeweise& w, int zeichnen,
         BlockLaden(i);
         KopfzeileZeichnen(dc, zeichnen);
         if (AufAktuellerSeite()) {
-            // Every block begins in the Tabelle font (see SchriftWaehlen).
+            // Every block begins in the Tabelle font with black text (see SchriftWaehlen).
             dc.SelectObject(Gestaltung.Tabelle.Schrift);
+            dc.SetTextColor(TColor::Black);
             if (vorZeichnen) {
                 vorZeichnen();
             }

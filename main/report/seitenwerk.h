@@ -238,7 +238,8 @@ public:
     void ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen);
 
     // ---- Fonts ------------------------------------------------------------------------------
-    // The font rule of the block routines: every block starts drawing in the Tabelle font;
+    // The font rule of the block routines: every block starts drawing in the Tabelle font
+    // with black text;
     // the page primitives below select the font they need while they work and leave the font
     // the block had chosen. A block chooses one of the fifteen report fonts by number
     // (TBerichtSchrift of layout_einstellungen.h) or by its key in [BauteilText] ("Tabelle",
