@@ -1,6 +1,7 @@
 #include "main/report/datenwindow.h"
 
 #include "main/editors/editor_dienste.h"
+#include "main/report/eingabefeld_edit.h"
 #include "main/report/layout_blatt.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
@@ -577,6 +578,28 @@ bool TDatenWindow::Find(TEreignis& e) {
             .Freigabe(CM_BERICHT_VORSCHAU, &T::CeDrucken)
             .Befehl(CM_BERICHT_DRUCKEN_MENUE, &T::CmDrucken)
             .Nachricht(WM_BERICHT_PROJEKTGEAENDERT, &T::ProjektGeaendert);
+    // The Edit menu's commands go to the open input-field editor.
+    if (e.msg == WM_COMMAND && HIWORD(e.wParam) == 0 && OffenesEingabefeld &&
+        OffenesEingabefeld->IsWindow()) {
+        switch (LOWORD(e.wParam)) {
+        case CM_EDIT_RUECKGAENGIG:
+        case CM_EDIT_AUSSCHNEIDEN:
+        case CM_EDIT_KOPIEREN:
+        case CM_EDIT_EINFUEGEN:
+        case CM_EDIT_LOESCHEN:
+        case CM_EDIT_LEEREN:
+        case CM_EDIT_SUCHEN:
+        case CM_EDIT_ERSETZEN:
+        case CM_EDIT_WEITERSUCHEN:
+        case CM_EDIT_ALLESMARKIEREN:
+            if (!e.nurPruefen) {
+                e.ergebnis = OffenesEingabefeld->SendMessage(WM_COMMAND, e.wParam, 0);
+            }
+            return true;
+        default:
+            break;
+        }
+    }
     return tabelle.Suchen(this, e) || BefehlSuchen(e) || TMDIChild::Find(e);
 }
 
