@@ -381,3 +381,40 @@ TEST(Dokumentzustand, BeimErstenGebrauchGemachtEinerJeArtUndJederPassBeginntIhn)
     w.Schliessen(g);
     w.Schliessen(f);
 }
+
+// ---- Grid state of blocks that compute their own rows ---------------------------------------
+
+TEST(Rasterzustand, KopfUndHalbzeilenGeltenEinenPass) {
+    TBerichtsfensterWerkstatt w;
+    std::vector<int> gesehen;
+    TTreiberFunktion treiber = [&gesehen](TDatenWindow& f, TDC& dc, int zeichnen) {
+        f.BlockAusgeben(dc, 1, zeichnen, [&f, &gesehen](TDC& d, int z) {
+            // What the pass before left is gone.
+            gesehen.push_back(f.Kopfzeilenanzahl + f.ZwischenzeilenAnzahl);
+            for (int c = 0; c <= 2; ++c) {
+                f.Spaltenbreiten[c] = c == 0 ? 0 : 30;
+            }
+            f.AktuellerBlock.InnenOben = f.AktuellerBlock.Oben;
+            f.TabellenRaster(d, 6, 2, z == 1 ? 1 : 0);
+            // Two head rows, then half rows centred on the body's row lines.
+            f.Kopfzeilenanzahl = 2;
+            for (int k = 0; k <= 2; ++k) {
+                f.KopfzeilenY[k] = f.Zeilen[k];
+            }
+            f.ZwischenzeilenAnzahl = 0;
+            for (int r = 2; r <= 6; ++r) {
+                f.ZwischenzeilenY[f.ZwischenzeilenAnzahl++] = f.Zeilen[r] - 9;
+            }
+        });
+    };
+    TDatenWindow* f = w.Oeffnen(3, TSeitentreiber::Massenermittlung, treiber);
+    SeitenAufzeichnen(*f);
+    ASSERT_FALSE(gesehen.empty());
+    for (int n : gesehen) {
+        EXPECT_EQ(n, 0);
+    }
+    EXPECT_EQ(f->Kopfzeilenanzahl, 2);
+    EXPECT_EQ(f->KopfzeilenY[2] - f->KopfzeilenY[0], 2 * f->Tabellenzeilenhoehe);
+    EXPECT_EQ(f->ZwischenzeilenAnzahl, 5);
+    w.Schliessen(f);
+}
