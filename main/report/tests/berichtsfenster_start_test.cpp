@@ -13,6 +13,7 @@
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/drawings/layout_grafik.h"
 #include "platform/kern/profile.h"
+#include "platform/qt/dc.h"
 #include "platform/system/standarddialoge.h"
 #include "testing/seiten/seiten_werkzeug.h"
 
@@ -238,6 +239,52 @@ TEST(Dokumentregistrierung, TreiberDesStartsZeichnetImNachweisfensterDesNachweis
         const std::string ordner = std::string(KV_TEST_AUSGABE) + "/grundlagen";
         fs::create_directories(ordner);
         EXPECT_TRUE(SeitenAlsPNG(*f, ordner + "/startregistrierung", 1));
+    }
+    for (int i = 0; i < int(TSeitentreiber::Anzahl); ++i) {
+        SeitentreiberSetzen(TSeitentreiber(i), {});
+    }
+}
+
+namespace {
+
+// Twelve blocks of 400 units: six pages.
+void SeitenRegistrieren() {
+    SeitentreiberSetzen(TSeitentreiber::EnEVNachweis, [](TDatenWindow& w, TDC& dc, int zeichnen) {
+        for (int i = 0; i < 12; ++i) {
+            w.BlockAusgeben(dc, 0, zeichnen, [&w](TDC&, int) {
+                w.AktuellerBlock.InnenHoehe = w.AktuellerBlock.Hoehe = 400;
+            });
+        }
+    });
+}
+
+} // namespace
+
+TEST(BerichtStatuszeile, ZeigtDieSeiteAufDieGewechseltWurde) {
+    TShellUmgebung u;
+    TProgrammordner programm(u.daten);
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    SeitenRegistrieren();
+    {
+        TLaufendesProgramm p(u, pfad);
+        TDatenWindow* f = EnEVNachweisOeffnen();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->IstAktiv());
+        const int n = f->Seitenanzahl;
+        ASSERT_GE(n, 5);
+        f->SeiteZeigen(5);
+        TApplication::PumpWaitingMessages();
+        // The page area paints the page it scrolled to.
+        TAufzeichnungsDC dc(TSize(f->Seitenbreite, f->Seitenhoehe));
+        TRect r;
+        f->Paint(dc, false, r);
+        const std::string erwartet = "Seite 5          5 / " + std::to_string(n);
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::VarianteFeld), erwartet);
+        EXPECT_EQ(f->Statustext[1], erwartet);
+        // A change notice lays the document out again; the bar keeps the shown page.
+        ProjektAenderungMelden(2, 0);
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(Feldtext(&TStatusBarZeit::VarianteFeld), erwartet);
     }
     for (int i = 0; i < int(TSeitentreiber::Anzahl); ++i) {
         SeitentreiberSetzen(TSeitentreiber(i), {});
