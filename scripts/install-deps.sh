@@ -3,7 +3,8 @@
 # Quick when everything is there: apt-get runs only for what is missing.
 set -euo pipefail
 pakete=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-        fonts-liberation2 fonts-liberation fonts-dejavu-core poppler-utils locales)
+        fonts-liberation2 fonts-liberation fonts-dejavu-core poppler-utils locales
+        qt6-translations-l10n)
 fehlend=()
 for p in "${pakete[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,22 @@
 #include "main/documents/dokumente.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+std::vector<void (*)()>& Weitere() {
+    static std::vector<void (*)()> w;
+    return w;
+}
+} // namespace
+
+void DokumentRegistrierungHinzufuegen(void (*registrieren)()) {
+    auto& w = Weitere();
+    if (registrieren && std::find(w.begin(), w.end(), registrieren) == w.end()) {
+        w.push_back(registrieren);
+    }
+}
+
 void DokumenteRegistrieren() {
     NachweisTreiberRegistrieren();
     TabellenTreiberRegistrieren();
@@ -9,4 +26,7 @@ void DokumenteRegistrieren() {
     AusweisTreiberRegistrieren();
     SommerTreiberRegistrieren();
     AnlagenTreiberRegistrieren();
+    for (void (*registrieren)() : Weitere()) {
+        registrieren();
+    }
 }

@@ -1,6 +1,7 @@
 #include "main/report/datenwindow.h"
 
 #include "main/editors/editor_dienste.h"
+#include "main/report/eingabefeld_edit.h"
 #include "main/report/layout_blatt.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
@@ -577,6 +578,28 @@ bool TDatenWindow::Find(TEreignis& e) {
             .Freigabe(CM_BERICHT_VORSCHAU, &T::CeDrucken)
             .Befehl(CM_BERICHT_DRUCKEN_MENUE, &T::CmDrucken)
             .Nachricht(WM_BERICHT_PROJEKTGEAENDERT, &T::ProjektGeaendert);
+    // The Edit menu's commands go to the open input-field editor.
+    if (e.msg == WM_COMMAND && HIWORD(e.wParam) == 0 && OffenesEingabefeld &&
+        OffenesEingabefeld->IsWindow()) {
+        switch (LOWORD(e.wParam)) {
+        case CM_EDIT_RUECKGAENGIG:
+        case CM_EDIT_AUSSCHNEIDEN:
+        case CM_EDIT_KOPIEREN:
+        case CM_EDIT_EINFUEGEN:
+        case CM_EDIT_LOESCHEN:
+        case CM_EDIT_LEEREN:
+        case CM_EDIT_SUCHEN:
+        case CM_EDIT_ERSETZEN:
+        case CM_EDIT_WEITERSUCHEN:
+        case CM_EDIT_ALLESMARKIEREN:
+            if (!e.nurPruefen) {
+                e.ergebnis = OffenesEingabefeld->SendMessage(WM_COMMAND, e.wParam, 0);
+            }
+            return true;
+        default:
+            break;
+        }
+    }
     return tabelle.Suchen(this, e) || BefehlSuchen(e) || TMDIChild::Find(e);
 }
 
@@ -665,6 +688,10 @@ void TDatenWindow::SeitenAusgeben(TDC& dc, TRect& rect, int zeichnen) {
     }
     FehlendeTreiber.clear();
     SeiteVorbereiten(dc, zeichnen);
+    StatuszeileSchreiben();
+    if (zeichnen) {
+        SeiteInStatuszeile();
+    }
     using S = TSeitentreiber;
     TProjekt* v = Variante();
     const bool volumen = v && v->V_e > 0;
@@ -759,8 +786,11 @@ void TDatenWindow::SeitenAusgeben(TDC& dc, TRect& rect, int zeichnen) {
         break;
     }
     PassEnde();
-    // Written after the pass, so that the page count is the one just laid out.
-    StatuszeileSchreiben();
+    // After the measure pass the page count is the one just laid out; the draw pass has shown
+    // its page already (a text written here would overwrite it).
+    if (!zeichnen && !Initialisierungslauf) {
+        SeiteInStatuszeile();
+    }
     // The parts still without their page content are named in the status bar.
     Hinweistext.clear();
     if (!FehlendeTreiber.empty()) {
@@ -776,32 +806,48 @@ void TDatenWindow::SeitenAusgeben(TDC& dc, TRect& rect, int zeichnen) {
 }
 
 void TDatenWindow::StatuszeileSchreiben() {
-    if (!Katalogfenster()) {
-        TProjekt* v = Variante();
-        Statustext[0] = v ? std::string(v->Name, strnlen(v->Name, sizeof v->Name)) : std::string();
-        Statustext[2] = LadeText(::ProjektGeaendert ? 7061 : 7073);
-    }
-    char t[64];
-    std::snprintf(t, sizeof t, "%s%d", "Seite 1          1 / ", Seitenanzahl);
-    Statustext[1] = t;
-    if (!StatusZeile) {
+    if (Katalogfenster() || Druckt) {
         return;
     }
-    if (!Katalogfenster()) {
+    TProjekt* v = Variante();
+    Statustext[0] = v ? std::string(v->Name, strnlen(v->Name, sizeof v->Name)) : std::string();
+    Statustext[2] = LadeText(::ProjektGeaendert ? 7061 : 7073);
+    if (StatusZeile) {
         StatusZeile->SetFeldText(StatusZeile->ProjektFeld, Statustext[0].c_str());
         StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, Statustext[2].c_str());
-    }
-    if (IstAktiv()) {
-        StatusZeile->SetFeldText(StatusZeile->VarianteFeld, Statustext[1].c_str());
     }
 }
 
 void TDatenWindow::SeiteInStatuszeile() {
+    if (Druckt) {
+        return;
+    }
     char t[64];
     std::snprintf(t, sizeof t, "Seite %d          %d / %d", AktuelleSeite + ErsteSeitennummer,
                   AktuelleSeite + 1, Seitenanzahl);
-    if (StatusZeile && IstAktiv() && !Druckt) {
+    Statustext[1] = t;
+    if (StatusZeile && IstAktiv()) {
         StatusZeile->SetFeldText(StatusZeile->VarianteFeld, t);
+    }
+}
+
+void TDatenWindow::BauteilInStatuszeile(TRBauteil* bauteil) {
+    if (Druckt) {
+        return;
+    }
+    Statustext[0] = bauteil ? std::string(bauteil->Name, strnlen(bauteil->Name, 31)) : "";
+    if (StatusZeile && IstAktiv()) {
+        StatusZeile->SetFeldText(StatusZeile->ProjektFeld, Statustext[0].c_str());
+    }
+}
+
+void TDatenWindow::FlaechenbereichInStatuszeile(const std::string& text) {
+    if (Druckt) {
+        return;
+    }
+    Statustext[2] = text;
+    if (StatusZeile && IstAktiv()) {
+        StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, Statustext[2].c_str());
     }
 }
 
@@ -869,20 +915,63 @@ void TDatenWindow::Paint(TDC& dc, bool, TRect&) {
 
 // ---- Hooks of the page engine ---------------------------------------------------------------
 
+namespace {
+
+std::string Beschreibungszeile(const TBeschreibung& b, int zeile, std::size_t hoechstens = 49) {
+    return std::string(b.Zeile[zeile], strnlen(b.Zeile[zeile], hoechstens));
+}
+
+// The open project's description as the description file holds it now; the project's own copy
+// where the file cannot be read.
+bool BeschreibungLesen(TBeschreibung& b) {
+    if (!OffenesProjekt) {
+        return false;
+    }
+    b = OffenesProjekt->Beschreibung;
+    const std::string pfad = OffenesProjekt->BeschreibungPfad();
+    if (!pfad.empty()) {
+        b.Oeffnen(pfad);
+    }
+    b.TexteAbschliessen();
+    return true;
+}
+
+} // namespace
+
 TProjektangaben TDatenWindow::Projektangaben() {
-    return {};
+    TProjektangaben p;
+    TBeschreibung b;
+    if (Katalogfenster() || !BeschreibungLesen(b)) {
+        return p;
+    }
+    // Lines of the description: 2 building project, 3 street, 4 postcode, 5 town, 8 and 22 the
+    // builder's name lines, 9 to 11 the builder's street, postcode and town.
+    p.Name = Beschreibungszeile(b, 2);
+    p.Strasse = Beschreibungszeile(b, 3);
+    p.Plz = Beschreibungszeile(b, 4);
+    p.Ort = Beschreibungszeile(b, 5);
+    p.Bauherr = Beschreibungszeile(b, 8);
+    p.Bauherr2 = Beschreibungszeile(b, 22);
+    p.BauherrStrasse = Beschreibungszeile(b, 9);
+    p.BauherrPlz = Beschreibungszeile(b, 10);
+    p.BauherrOrt = Beschreibungszeile(b, 11);
+    return p;
 }
 
 void TDatenWindow::SeitenangabenAktualisieren() {
     TBerichtSeiten::SeitenangabenAktualisieren();
     if (Katalogfenster() || !OffenesProjekt) {
         Seitenangaben.Projektdateipfad = " ";
+        Seitenangaben.Projektnummer.clear();
         Seitenangaben.Dateiname.clear();
         Seitenangaben.Variante.clear();
         return;
     }
     Seitenangaben.Projektdateipfad = OffenesProjekt->ProjektPfad();
     Seitenangaben.Dateiname = OffenesProjekt->GetFileName(1);
+    // The project number is the description's first line, read afresh.
+    TBeschreibung b;
+    Seitenangaben.Projektnummer = BeschreibungLesen(b) ? Beschreibungszeile(b, 0, 29) : "";
     TProjekt* v = Variante();
     Seitenangaben.Variante = v ? std::string(v->Name, strnlen(v->Name, sizeof v->Name)) : "";
 }

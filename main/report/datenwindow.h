@@ -185,8 +185,10 @@ public:
     TRect Clientrechteck;
 
     // ---- Status bar texts of the last pass --------------------------------------------------
-    // First, second and third text of the main window's status bar; the second is written only
-    // while this window is the active child.
+    // First, second and third text of the main window's status bar as this window last set
+    // them; the bar itself is written only while this window is the active child. Every pass
+    // begins with the variant's name and the change state; the draw pass then shows the page
+    // drawn, and the measure pass ends with the shown page and the new page count.
     std::string Statustext[3];
     // The parts of the document whose page driver is missing, in the order of the pass.
     std::vector<TSeitentreiber> FehlendeTreiber;
@@ -210,7 +212,14 @@ public:
     bool CanClose() override;
 
     // ---- Hooks of the page engine -----------------------------------------------------------
+    // The status bar while the window draws (each writes its text into Statustext and, while
+    // this window is the active child and does not print, into the bar): the shown page with
+    // the page count into the second text, a data-sheet block's component name (at most 31
+    // characters) into the first and its section (" Flächenbereich i / n") into the third.
     void SeiteInStatuszeile() override;
+    void BauteilInStatuszeile(TRBauteil* bauteil) override;
+    void FlaechenbereichInStatuszeile(const std::string& text) override;
+    using TBerichtSeiten::FlaechenbereichInStatuszeile;
     TProjektangaben Projektangaben() override;
     TSpaltensaetze GespeicherteSpaltensaetze(int blockart) override;
     void Invalidieren() override;

@@ -5,6 +5,7 @@
 #include "main/report/datenwindow.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
+#include "platform/qt/steuer_eigen.h"
 
 #include <algorithm>
 
@@ -16,9 +17,103 @@ TBauteilEdit::TBauteilEdit(TWindow* parent)
     DisableTransfer();
 }
 
+TBauteilEdit::~TBauteilEdit() = default;
+
 void TBauteilEdit::SchriftSetzen(const TFont& schrift) {
     schrift_ = std::make_unique<TFont>(schrift);
+    if (IsWindow()) {
+        SteuerSchriftSetzen(*this, *schrift_);
+    }
 }
+
+void TBauteilEdit::SetupWindow() {
+    TEdit::SetupWindow();
+    if (schrift_) {
+        SteuerSchriftSetzen(*this, *schrift_);
+    }
+}
+
+bool TBauteilEdit::Find(TEreignis& e) {
+    using T = TBauteilEdit;
+    static const TAntworten<T> tabelle = TAntworten<T>()
+                                             .Befehl(CM_EDIT_RUECKGAENGIG, &T::CmRueckgaengig)
+                                             .Befehl(CM_EDIT_AUSSCHNEIDEN, &T::CmAusschneiden)
+                                             .Befehl(CM_EDIT_KOPIEREN, &T::CmKopieren)
+                                             .Befehl(CM_EDIT_EINFUEGEN, &T::CmEinfuegen)
+                                             .Befehl(CM_EDIT_LOESCHEN, &T::CmLoeschen)
+                                             .Befehl(CM_EDIT_LEEREN, &T::CmLeeren)
+                                             .Befehl(CM_EDIT_ALLESMARKIEREN, &T::CmAllesMarkieren)
+                                             .Befehl(CM_EDIT_SUCHEN, &T::CmSuchen)
+                                             .Befehl(CM_EDIT_ERSETZEN, &T::CmErsetzen)
+                                             .Befehl(CM_EDIT_WEITERSUCHEN, &T::CmWeitersuchen);
+    return tabelle.Suchen(this, e) || TEdit::Find(e);
+}
+
+void TBauteilEdit::Aenderungsmeldung() {
+    Melden(kAenderungsmeldung);
+}
+
+void TBauteilEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    TEdit::EvKeyDown(key, repeatCount, flags);
+    Aenderungsmeldung();
+}
+
+void TBauteilEdit::EvLButtonDown(UINT modKeys, const TPoint& p) {
+    TEdit::EvLButtonDown(modKeys, p);
+    Aenderungsmeldung();
+}
+
+void TBauteilEdit::CmRueckgaengig() {
+    Aenderungsmeldung();
+    Undo();
+}
+
+void TBauteilEdit::CmAusschneiden() {
+    Aenderungsmeldung();
+    Cut();
+}
+
+void TBauteilEdit::CmKopieren() {
+    Aenderungsmeldung();
+    Copy();
+}
+
+void TBauteilEdit::CmEinfuegen() {
+    Aenderungsmeldung();
+    Paste();
+}
+
+void TBauteilEdit::CmLoeschen() {
+    Aenderungsmeldung();
+    DeleteSelection();
+}
+
+void TBauteilEdit::CmLeeren() {
+    Aenderungsmeldung();
+    Clear();
+}
+
+void TBauteilEdit::CmAllesMarkieren() {
+    Aenderungsmeldung();
+    SelectAll();
+}
+
+void TBauteilEdit::CmSuchen() {
+    // A dialog open before goes; the new one starts searching downwards.
+    suchen_.reset();
+    Suchdaten.Abwaerts = true;
+    suchen_ = std::make_unique<TSuchenDialog>(GetParent(), *this, Suchdaten, false);
+    suchen_->Zeigen();
+}
+
+void TBauteilEdit::CmErsetzen() {
+    ersetzen_.reset();
+    Suchdaten.Abwaerts = true;
+    ersetzen_ = std::make_unique<TSuchenDialog>(GetParent(), *this, Suchdaten, true);
+    ersetzen_->Zeigen();
+}
+
+void TBauteilEdit::CmWeitersuchen() {}
 
 std::string TBauteilEdit::Text() const {
     std::string roh = GetTextString();
@@ -194,12 +289,12 @@ void TDatenWindow::EingabefeldTextZeichnen(TDC& dc, int index) {
     if (OffenesEingabefeld && index == EditBlock) {
         return;
     }
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Kommentar.Schrift);
     const TColor alt = dc.SetTextColor(Gestaltung.Kommentar.Farbe);
     TRect r(b.Links + 10, b.Oben + 5, b.Rechts - 10, b.Unten - 5);
     dc.DrawText(b.Text.c_str(), -1, r, DT_LEFT | DT_TOP | DT_NOPREFIX | DT_EXPANDTABS);
     dc.SetTextColor(alt);
-    dc.RestoreFont();
 }
 
 // ---- The editor -----------------------------------------------------------------------------

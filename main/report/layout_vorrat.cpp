@@ -74,6 +74,9 @@ void TLayoutSatz::GestaltungFuellen(TSeitenGestaltung& g) const {
     }
     g.ExponentLimit = ZahlenGroessen.ExponentLimit;
     const TBtTextGroessen& t = TextGroessen;
+    for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+        g.SchriftSetzen(i, t.lf[i], t.Farbe[i]);
+    }
     SchriftUebernehmen(g.TabellenKopf, t, SchriftTabellenKopf);
     SchriftUebernehmen(g.Tabelle, t, SchriftTabelle);
     SchriftUebernehmen(g.TabellenKopfVertikal, t, SchriftTabellenKopfVertikal);

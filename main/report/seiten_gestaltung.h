@@ -5,6 +5,7 @@
 // gives.
 #pragma once
 
+#include "model/drawings/layout_einstellungen.h"
 #include "platform/kern/gdi.h"
 
 // A font of the report pages with its text colour.
@@ -48,7 +49,21 @@ struct TSeitenGestaltung {
     // [Zahlendarstellung]
     long ExponentLimit = 100000;
 
-    // The fonts of [BauteilText] that the page engine draws with.
+    // The fifteen fonts of [BauteilText] by their number (TBerichtSchrift), with their colours.
+    // Block routines select them through TBerichtSeiten::SchriftWaehlen, by number or by key.
+    TSeitenSchrift Schriften[AnzahlBerichtSchriften];
+    TSeitenGestaltung();
+    // A font by number; a number outside 0..14 gives the Tabelle font.
+    const TSeitenSchrift& Schrift(int schrift) const;
+    // A font by its key in [BauteilText] ("TabellenKopf", "Symbol", "Tabelle",
+    // "TabellenKopfVertikal", "Einheiten", "Kommentar", "Warnung", "Fußnote" (also "Fussnote",
+    // UTF-8 or Windows-1252), "Titel", "Beschriftung", "Kopfzeile", "Fusszeile", "Formel",
+    // "FormelIndex", "FormelSymbol"), case-insensitive; -1 for an unknown name.
+    static int SchriftNummer(const char* name);
+    // Sets one of the fifteen; the named copies below follow.
+    void SchriftSetzen(int schrift, const LOGFONT& lf, TColor farbe);
+
+    // Named copies of the fonts the engine's own primitives draw with.
     TSeitenSchrift TabellenKopf{"Arial", -12, 700, 0};
     TSeitenSchrift Tabelle{"Arial", -12, 400, 0};
     TSeitenSchrift TabellenKopfVertikal{"Arial", 12, 400, 0, 900};

@@ -71,22 +71,22 @@ void TBerichtSeiten::KopfzeilenTextZeichnen(TDC& dc, int zeichnen) {
         oben += Logohoehe;
     }
     TRect band(SeitenRechteck.left + 10, oben, SeitenRechteck.right - 10, oben + 30);
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Kopfzeile_.Schrift);
     dc.SetTextColor(Gestaltung.Kopfzeile_.Farbe);
     KopfFussband(dc, band, KopfzeileL, KopfzeileM, KopfzeileR, 10);
     dc.SetTextColor(TColor::Black);
-    dc.RestoreFont();
 }
 
 void TBerichtSeiten::FusszeilenTextZeichnen(TDC& dc, int zeichnen) {
     (void)zeichnen;
     TRect band(SeitenRechteck.left + 10, SeitenRechteck.bottom - 30, SeitenRechteck.right - 10,
                SeitenRechteck.bottom);
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Fusszeile_.Schrift);
     dc.SetTextColor(Gestaltung.Fusszeile_.Farbe);
     KopfFussband(dc, band, FusszeileL, FusszeileM, FusszeileR, 0);
     dc.SetTextColor(TColor::Black);
-    dc.RestoreFont();
 }
 
 void TBerichtSeiten::SeitenrahmenZeichnen(TDC& dc, bool zeichnen) {
@@ -117,6 +117,7 @@ void TBerichtSeiten::SeitenrahmenZeichnen(TDC& dc, bool zeichnen) {
 // ---- Text blocks --------------------------------------------------------------------------
 
 void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) {
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Kommentar.Schrift);
     TBlock& b = AktuellerBlock;
     b.InnenOben = b.Oben;
@@ -138,7 +139,6 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
         dc.LineTo(b.Links, b.Unten);
         dc.LineTo(b.Links, b.Oben);
     }
-    dc.RestoreFont();
 }
 
 void TBerichtSeiten::TitelBlockZeichnen(TDC& dc, const char* text, int zeichnen) {
@@ -187,6 +187,7 @@ void TBerichtSeiten::RasterBerechnen(int zeilen, int spalten) {
 void TBerichtSeiten::TabellenRaster(TDC& dc, int zeilen, int spalten, int linien) {
     zeilen = Begrenzt(zeilen, kMaxZeilenlinien);
     spalten = Begrenzt(spalten, kMaxSpalten);
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Tabelle.Schrift);
     RasterBerechnen(zeilen, spalten);
     if (Bearbeiten && AktuellerBlock.Rasterart != 0) {
@@ -204,7 +205,6 @@ void TBerichtSeiten::TabellenRaster(TDC& dc, int zeilen, int spalten, int linien
     if (linien == 1) {
         RasterlinienZeichnen(dc, zeilen, spalten);
     }
-    dc.RestoreFont();
 }
 
 void TBerichtSeiten::RasterlinienZeichnen(TDC& dc, int zeilen, int spalten) {
@@ -386,6 +386,7 @@ void TBerichtSeiten::TabellenkopfZeichnen(TDC& dc, int kopfzeilen, int spalten,
             Kopfzellen[r][c] = TRect();
         }
     }
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.TabellenKopf.Schrift);
     TBrush brush(Gestaltung.Farben[2]);
     if (titel1) {
@@ -405,7 +406,6 @@ void TBerichtSeiten::TabellenkopfZeichnen(TDC& dc, int kopfzeilen, int spalten,
         dc.LineTo(Spalten[i], Zeilen[kopfzeilen]);
     }
     dc.RestorePen();
-    dc.RestoreFont();
 }
 
 void TBerichtSeiten::SpaltenbreitenAusProzent(const double* prozent, int spalten) {

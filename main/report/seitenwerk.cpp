@@ -5,6 +5,7 @@
 #include "model/physics/einfachbauteil.h"
 #include "platform/kern/text.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +18,104 @@ TSeitenSchrift::TSeitenSchrift(const char* face, int hoehe, int gewicht, int kur
 void TSeitenSchrift::Setzen(const LOGFONT& neu) {
     lf = neu;
     Schrift = TFont(lf);
+}
+
+TSeitenGestaltung::TSeitenGestaltung() {
+    const TBtTextGroessen vorgabe;
+    for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+        Schriften[i].lf = vorgabe.lf[i];
+        Schriften[i].Schrift = vorgabe.Schrift[i];
+        Schriften[i].Farbe = vorgabe.Farbe[i];
+    }
+}
+
+const TSeitenSchrift& TSeitenGestaltung::Schrift(int schrift) const {
+    if (schrift < 0 || schrift >= AnzahlBerichtSchriften) {
+        schrift = SchriftTabelle;
+    }
+    return Schriften[schrift];
+}
+
+int TSeitenGestaltung::SchriftNummer(const char* name) {
+    if (!name) {
+        return -1;
+    }
+    auto gleich = [](const std::string& a, const std::string& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(a[i])) !=
+                std::tolower(static_cast<unsigned char>(b[i]))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::string n = name;
+    // "Fußnote" in UTF-8 or spelt with "ss": the key is Windows-1252.
+    for (const char* form : {"Fu\xC3\x9Fnote", "Fussnote"}) {
+        if (gleich(n, form)) {
+            n = "Fu\xDFnote";
+        }
+    }
+    for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+        if (gleich(n, TBtTextGroessen::Schluessel(i))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TSeitenGestaltung::SchriftSetzen(int schrift, const LOGFONT& lf, TColor farbe) {
+    if (schrift < 0 || schrift >= AnzahlBerichtSchriften) {
+        return;
+    }
+    Schriften[schrift].Setzen(lf);
+    Schriften[schrift].Farbe = farbe;
+    TSeitenSchrift* benannt = nullptr;
+    switch (schrift) {
+    case SchriftTabellenKopf:
+        benannt = &TabellenKopf;
+        break;
+    case SchriftTabelle:
+        benannt = &Tabelle;
+        break;
+    case SchriftTabellenKopfVertikal:
+        benannt = &TabellenKopfVertikal;
+        break;
+    case SchriftKommentar:
+        benannt = &Kommentar;
+        break;
+    case SchriftTitel:
+        benannt = &Titel;
+        break;
+    case SchriftKopfzeile:
+        benannt = &Kopfzeile_;
+        break;
+    case SchriftFusszeile:
+        benannt = &Fusszeile_;
+        break;
+    default:
+        break;
+    }
+    if (benannt) {
+        *benannt = Schriften[schrift];
+    }
+}
+
+void TBerichtSeiten::SchriftWaehlen(TDC& dc, int schrift, bool farbeSetzen) {
+    const TSeitenSchrift& s = Gestaltung.Schrift(schrift);
+    dc.SelectObject(s.Schrift);
+    if (farbeSetzen) {
+        dc.SetTextColor(s.Farbe);
+    }
+}
+
+bool TBerichtSeiten::SchriftWaehlen(TDC& dc, const char* name, bool farbeSetzen) {
+    const int nummer = TSeitenGestaltung::SchriftNummer(name);
+    SchriftWaehlen(dc, nummer < 0 ? int(SchriftTabelle) : nummer, farbeSetzen);
+    return nummer >= 0;
 }
 
 TBerichtSeiten::TBerichtSeiten() {
@@ -115,6 +214,8 @@ void TBerichtSeiten::PassAnfang(TDC& dc, int zeichnen) {
     AktuellerBlock.Index = 0;
     NeueSeiteOffen = 0;
     kopfGezeichnet_ = false;
+    Kopfzeilenanzahl = 0;
+    ZwischenzeilenAnzahl = 0;
     for (auto& z : dokumentzustaende_) {
         z.second->PassBeginnen(zeichnen);
     }
@@ -268,6 +369,9 @@ void TBerichtSeiten::Ausgeben(TDC& dc, const TAusgabeweise& w, int zeichnen,
         BlockLaden(i);
         KopfzeileZeichnen(dc, zeichnen);
         if (AufAktuellerSeite()) {
+            // Every block begins in the Tabelle font with black text (see SchriftWaehlen).
+            dc.SelectObject(Gestaltung.Tabelle.Schrift);
+            dc.SetTextColor(TColor::Black);
             if (vorZeichnen) {
                 vorZeichnen();
             }
@@ -328,6 +432,10 @@ std::string BereichText(int index, int anzahl) {
 }
 } // namespace
 
+void TBerichtSeiten::FlaechenbereichInStatuszeile(int index, int anzahl) {
+    FlaechenbereichInStatuszeile(BereichText(index, anzahl));
+}
+
 void TBerichtSeiten::BlockAusgeben(
     TDC& dc, TRBauteil* bauteil, TEinfachBauteil* bereich, int bereichIndex, int bereichAnzahl,
     int raster, int zeichnen, const std::function<void(TDC&, TEinfachBauteil*, int)>& routine) {
@@ -357,7 +465,7 @@ void TBerichtSeiten::BauteilBlockAusgeben(TDC& dc, TAusgabeweise w, TRBauteil* b
     };
     auto status = [&] {
         BauteilInStatuszeile(bauteil);
-        FlaechenbereichInStatuszeile(BereichText(bereichIndex, bereichAnzahl));
+        FlaechenbereichInStatuszeile(bereichIndex, bereichAnzahl);
     };
     Ausgeben(dc, w, zeichnen, routine, verweise, status);
 }
@@ -422,6 +530,7 @@ void TBerichtSeiten::ProjektTitelZeichnen(TDC& dc, int zeichnen) {
             Zellen[r][c] = TRect();
         }
     }
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.TabellenKopf.Schrift);
     TProjektangaben p = Projektangaben();
     std::snprintf(Zellentexte[0], sizeof Zellentexte[0], " %s", p.Name.c_str());
@@ -430,7 +539,6 @@ void TBerichtSeiten::ProjektTitelZeichnen(TDC& dc, int zeichnen) {
     const int links[3] = {kLinks, kLinks, kLinks};
     ZeileZeichnen(dc, 0, 3, 2, links, 1);
     TabellenRahmenOhneLetzteZeileZeichnen(dc);
-    dc.RestoreFont();
 }
 
 void TBerichtSeiten::ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen) {
@@ -449,6 +557,7 @@ void TBerichtSeiten::ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen) {
         return;
     }
     dc.SelectObject(Stift1);
+    TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Titel.Schrift);
     const int links[5] = {kLinks, kLinks, kLinks, kLinks, kLinks};
     auto zeile = [&](int r, int spanne, const char* c1, const char* c2, const std::string& c3) {
@@ -473,7 +582,6 @@ void TBerichtSeiten::ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen) {
     }
     zeile(r, 2, " ", strasse.c_str(), " " + p.BauherrStrasse);
     zeile(r + 2, 2, " ", ort.c_str(), p.BauherrPlz + "  " + p.BauherrOrt);
-    dc.RestoreFont();
     dc.RestorePen();
 }
 

@@ -104,6 +104,22 @@ struct TDokumentzustand {
     virtual void PassBeginnen(int zeichnen) { (void)zeichnen; }
 };
 
+// Keeps the font selected in a context: the font current at construction is selected again at
+// destruction. The page primitives work inside one, so that after a text block, a grid or a
+// table head the block goes on in the font it had chosen (TDC::RestoreFont would go back to the
+// context's first font instead).
+class TSchriftBehalten {
+public:
+    explicit TSchriftBehalten(TDC& dc) : dc_(dc), schrift_(dc.GetFont()) {}
+    ~TSchriftBehalten() { dc_.SelectObject(schrift_); }
+    TSchriftBehalten(const TSchriftBehalten&) = delete;
+    TSchriftBehalten& operator=(const TSchriftBehalten&) = delete;
+
+private:
+    TDC& dc_;
+    TFont schrift_;
+};
+
 // Alignment codes of the cell writers.
 enum : int { kLinks = 0, kRechts = 1, kZentriert = 2 };
 
@@ -131,6 +147,8 @@ public:
     virtual void SeiteInStatuszeile() {}
     virtual void BauteilInStatuszeile(TRBauteil*) {}
     virtual void FlaechenbereichInStatuszeile(const std::string&) {}
+    // " Flächenbereich i / n" (i = index + 1) through the hook above.
+    void FlaechenbereichInStatuszeile(int index, int anzahl);
     // The project description, read afresh.
     virtual TProjektangaben Projektangaben() { return {}; }
     // The context the init and measure passes measure on.
@@ -218,6 +236,18 @@ public:
     // Routines of the engine's own blocks.
     void ProjektTitelZeichnen(TDC& dc, int zeichnen);
     void ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen);
+
+    // ---- Fonts ------------------------------------------------------------------------------
+    // The font rule of the block routines: every block starts drawing in the Tabelle font
+    // with black text;
+    // the page primitives below select the font they need while they work and leave the font
+    // the block had chosen. A block chooses one of the fifteen report fonts by number
+    // (TBerichtSchrift of layout_einstellungen.h) or by its key in [BauteilText] ("Tabelle",
+    // "TabellenKopf", "Kommentar", "Titel", "Fußnote", ...; see TSeitenGestaltung::SchriftNummer);
+    // with farbeSetzen the text colour becomes the font's colour. An unknown name selects the
+    // Tabelle font; the result is false then.
+    void SchriftWaehlen(TDC& dc, int schrift, bool farbeSetzen = true);
+    bool SchriftWaehlen(TDC& dc, const char* name, bool farbeSetzen = true);
 
     // ---- Page primitives ------------------------------------------------------------------
     void KopfzeileZeichnen(TDC& dc, int zeichnen);
@@ -317,6 +347,16 @@ public:
     TRect Kopfzellen[kMaxZellzeilen][kMaxSpalten + 1];
     int ZeilenAnzahl = 0;
     int SpaltenAnzahl = 0;
+    // Head rows and half rows of grids that a block computes itself (tables with several
+    // head rows, layer tables whose rows are split into half rows centred on the borders):
+    // the number of head rows, the y of each head-row line (KopfzeilenY[0] the table's top,
+    // [Kopfzeilenanzahl] the bottom of the head) and the y of each half-row line. The engine
+    // only keeps them (they are reset at the start of every pass); a block writes them after
+    // its grid and reads them while it draws its rows.
+    int Kopfzeilenanzahl = 0;
+    int KopfzeilenY[kMaxZeilenlinien + 1] = {};
+    int ZwischenzeilenAnzahl = 0;
+    int ZwischenzeilenY[kMaxZeilenlinien + 1] = {};
     TRect Ziehzonen[5][21];
     // Working column-width sets W1..W5 (index 0..4), per cent by column 1..20 (slot 0 unused).
     double Prozentbreiten[5][21] = {};

@@ -516,6 +516,7 @@ bool TProjektDialog::CanClose() {
         delete OffenesProjekt;
         OffenesProjekt = nullptr;
         ProjektGeoeffnet = 0;
+        LayoutProjektpfadAbgleichen();
     };
     if (!ProjektGeaendert) {
         AusgabefensterSchliessen();

@@ -31,6 +31,7 @@ void NichtsOffen() {
     delete OffenesProjekt;
     OffenesProjekt = nullptr;
     ProjektGeoeffnet = 0;
+    LayoutProjektpfadAbgleichen();
 }
 
 void Feld(int TStatusBarZeit::*feld, const std::string& text) {
@@ -95,6 +96,7 @@ int ProjektOeffnen(rarezevORARuzori& client) {
             return -1;
         }
         OffenesProjekt->ProjektPfadSetzen(pfad);
+        LayoutProjektpfadAbgleichen();
         ProjektUnbenannt = 0;
         ProjektGeaendert = 1;
         Feld(&TStatusBarZeit::GeaendertFeld, LadeText(7061));
@@ -115,6 +117,7 @@ int ProjektOeffnen(rarezevORARuzori& client) {
     if (ergebnis == 0) {
         // What the reader repaired is told once and reaches the file only when the user saves.
         const bool repariert = !OffenesProjekt->Reparaturen.empty();
+        LayoutProjektpfadAbgleichen();
         ProjektUnbenannt = 0;
         ProjektGeaendert = repariert ? 1 : 0;
         ProjektfensterAnlegen(client, pfad);
@@ -174,6 +177,7 @@ void ProjektNeu(rarezevORARuzori& client) {
     ProjektGeoeffnet = 1;
     ProjektUnbenannt = 1;
     ProjektGeaendert = 0;
+    LayoutProjektpfadAbgleichen();
     ProjektfensterAnlegen(client, OffenesProjekt->ProjektPfad());
     if (auto* dialog = dynamic_cast<TProjektDialog*>(client.ProjektDialog)) {
         dialog->ProjekteinstellungenAendern();

@@ -251,6 +251,7 @@ bool TProjektDialog::ProjektSpeichernUnter() {
         SpeicherfehlerMelden(GetHandle(), "Speichern unter");
         return false;
     }
+    LayoutProjektpfadAbgleichen();
     if (ProjektWindow) {
         ProjektWindow->SetCaption(pfad.c_str());
     }

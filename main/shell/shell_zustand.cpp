@@ -1,5 +1,9 @@
 #include "main/shell/shell_zustand.h"
 
+#include "main/report/layout_vorrat.h"
+#include "model/drawings/layout_grafik.h"
+#include "model/gesamtprojekt.h"
+
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 
@@ -191,4 +195,14 @@ void ShellZustandZuruecksetzen() {
     std::memset(ProgrammPfad, 0, sizeof ProgrammPfad);
     std::memset(HilfeDatei, 0, sizeof HilfeDatei);
     StatusZeile = nullptr;
+}
+
+void LayoutProjektpfadAbgleichen() {
+    const std::string pfad =
+        ProjektGeoeffnet && OffenesProjekt ? OffenesProjekt->ProjektPfad() : std::string();
+    if (pfad == TIniEinstellungenGroessen::Projektpfad()) {
+        return;
+    }
+    TIniEinstellungenGroessen::ProjektpfadSetzen(pfad);
+    LayoutVorratVerwerfen();
 }

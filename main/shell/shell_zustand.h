@@ -107,3 +107,10 @@ void ProgrammPfadSetzen(const std::string& ordner);
 void ShellTexteLaden();
 // Every field back to zero (tests); the objects pointed to are not deleted.
 void ShellZustandZuruecksetzen();
+
+// The project path of the layout records (TIniEinstellungenGroessen) follows the open project:
+// its path while a project is open, empty otherwise, so that the report windows of a project
+// read and write "<project>.ini" and those of catalogue data "datei.ini". The shell calls it
+// wherever a project opens, closes or gets a new name; when the path changes, the report
+// windows' copies of the layout records are dropped.
+void LayoutProjektpfadAbgleichen();

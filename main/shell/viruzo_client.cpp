@@ -199,6 +199,7 @@ rarezevORARuzori::~rarezevORARuzori() {
     delete OffenesProjekt;
     OffenesProjekt = nullptr;
     ProjektGeoeffnet = 0;
+    LayoutProjektpfadAbgleichen();
 }
 
 void rarezevORARuzori::SetupWindow() {
@@ -302,6 +303,7 @@ bool rarezevORARuzori::ProjektVorherSchliessen() {
         delete OffenesProjekt;
         OffenesProjekt = nullptr;
     }
+    LayoutProjektpfadAbgleichen();
     return true;
 }
 
@@ -364,6 +366,7 @@ void rarezevORARuzori::CmProjektLoeschen() {
         return;
     }
     delete projekt;
+    LayoutProjektpfadAbgleichen();
     bool gut = ZusatzdateienLoeschen(basis);
     gut = ArbeitskopienLoeschen(basis) && gut;
     if (!gut) {

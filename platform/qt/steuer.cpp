@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
 #include <cstdint>
@@ -414,6 +416,12 @@ void TEdit::SetSelection(int start, int end) {
         int a = std::clamp(start, 0, n);
         int b = end < 0 ? n : std::clamp(end, 0, n);
         l->setSelection(a, b - a);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        QTextCursor c = t->textCursor();
+        int n = t->document()->characterCount() - 1;
+        c.setPosition(std::clamp(start, 0, n));
+        c.setPosition(end < 0 ? n : std::clamp(end, 0, n), QTextCursor::KeepAnchor);
+        t->setTextCursor(c);
     }
 }
 
@@ -473,6 +481,172 @@ void TEdit::Insert(const char* text) {
     } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
         t->insertPlainText(q);
     }
+}
+
+namespace {
+
+QTextDocument::FindFlags Suchart(bool abwaerts, bool grossKlein, bool ganzesWort) {
+    QTextDocument::FindFlags f;
+    if (!abwaerts) {
+        f |= QTextDocument::FindBackward;
+    }
+    if (grossKlein) {
+        f |= QTextDocument::FindCaseSensitively;
+    }
+    if (ganzesWort) {
+        f |= QTextDocument::FindWholeWords;
+    }
+    return f;
+}
+
+// The text of a one-line edit as a document, to search it the same way.
+bool ZeileSuchen(QLineEdit* l, const QString& text, QTextDocument::FindFlags f) {
+    QTextDocument doc(l->text());
+    QTextCursor c(&doc);
+    const int a = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+    const int e = l->hasSelectedText() ? a + int(l->selectedText().size()) : a;
+    c.setPosition((f & QTextDocument::FindBackward) ? a : e);
+    QTextCursor t = doc.find(text, c, f);
+    if (t.isNull()) {
+        return false;
+    }
+    l->setSelection(t.selectionStart(), t.selectionEnd() - t.selectionStart());
+    return true;
+}
+
+bool GleicherText(const QString& a, const QString& b, bool grossKlein) {
+    return a.compare(b, grossKlein ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void TEdit::Undo() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->undo();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->undo();
+    }
+}
+
+void TEdit::Cut() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->cut();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->cut();
+    }
+}
+
+void TEdit::Copy() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->copy();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->copy();
+    }
+}
+
+void TEdit::Paste() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->paste();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->paste();
+    }
+}
+
+void TEdit::DeleteSelection() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->del();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->textCursor().removeSelectedText();
+    }
+}
+
+void TEdit::Clear() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->clear();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->clear();
+    }
+}
+
+void TEdit::SelectAll() {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->selectAll();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        t->selectAll();
+    }
+}
+
+std::string TEdit::GetSelectedText() const {
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        return AusQString(l->selectedText());
+    }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        QString q = t->textCursor().selectedText();
+        q.replace(QChar(0x2029), QLatin1Char('\n'));
+        return AusQString(q);
+    }
+    return {};
+}
+
+void TEdit::GetSelection(int& start, int& end) const {
+    start = end = -1;
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        start = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+        end = l->hasSelectedText() ? start + int(l->selectedText().size()) : start;
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        start = t->textCursor().selectionStart();
+        end = t->textCursor().selectionEnd();
+    }
+}
+
+bool TEdit::Suchen(const std::string& text, bool abwaerts, bool grossKlein, bool ganzesWort) {
+    if (text.empty()) {
+        return false;
+    }
+    const QString q = ZuQString(text.c_str());
+    const QTextDocument::FindFlags f = Suchart(abwaerts, grossKlein, ganzesWort);
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        return ZeileSuchen(l, q, f);
+    }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        return t->find(q, f);
+    }
+    return false;
+}
+
+bool TEdit::Ersetzen(const std::string& text, const std::string& durch, bool abwaerts,
+                     bool grossKlein, bool ganzesWort) {
+    bool ersetzt = false;
+    if (!text.empty() &&
+        GleicherText(ZuQString(GetSelectedText().c_str()), ZuQString(text.c_str()), grossKlein)) {
+        Insert(durch.c_str());
+        ersetzt = true;
+    }
+    return Suchen(text, abwaerts, grossKlein, ganzesWort) || ersetzt;
+}
+
+int TEdit::AlleErsetzen(const std::string& text, const std::string& durch, bool grossKlein,
+                        bool ganzesWort) {
+    if (text.empty()) {
+        return 0;
+    }
+    // From the start, downwards, each replacement once.
+    if (auto* l = qobject_cast<QLineEdit*>(Widget<QWidget>(this))) {
+        l->setCursorPosition(0);
+        l->deselect();
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(Widget<QWidget>(this))) {
+        QTextCursor c = t->textCursor();
+        c.setPosition(0);
+        t->setTextCursor(c);
+    } else {
+        return 0;
+    }
+    int n = 0;
+    while (Suchen(text, true, grossKlein, ganzesWort)) {
+        Insert(durch.c_str());
+        ++n;
+    }
+    return n;
 }
 
 void TEdit::Eintippen(const char* text) {

@@ -163,6 +163,29 @@ public:
     // Line `zeile` as shown (without line break).
     std::string GetLine(int zeile) const;
     void Insert(const char* text);
+    // The edit operations of the Edit menu: undo, cut, copy, paste, delete the selection,
+    // clear the whole text, select the whole text; the selected text and its range (character
+    // offsets, end exclusive; -1, -1 without a window).
+    void Undo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void DeleteSelection();
+    void Clear();
+    void SelectAll();
+    std::string GetSelectedText() const;
+    void GetSelection(int& start, int& end) const;
+    // Finds `text` from the selection on (downwards from its end, upwards from its start) and
+    // selects it; false (selection unchanged) when it is not there. With grossKlein the case
+    // counts; with ganzesWort only whole words match.
+    bool Suchen(const std::string& text, bool abwaerts, bool grossKlein, bool ganzesWort);
+    // Replaces the selection when it is `text` (as Suchen compares), then finds the next one.
+    // True when something was replaced or found.
+    bool Ersetzen(const std::string& text, const std::string& durch, bool abwaerts, bool grossKlein,
+                  bool ganzesWort);
+    // Replaces every occurrence in the whole text; the number replaced.
+    int AlleErsetzen(const std::string& text, const std::string& durch, bool grossKlein,
+                     bool ganzesWort);
     // Types the text (Windows-1252) key by key as the user does: each key passes the
     // validator's typing filter. For tests and scripted input.
     void Eintippen(const char* text);

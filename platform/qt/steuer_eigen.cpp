@@ -1,6 +1,7 @@
 #include "platform/qt/steuer_eigen.h"
 
 #include "platform/kern/ressourcen.h"
+#include "platform/kern/schrift.h"
 #include "platform/qt/dc_qt.h"
 #include "platform/qt/fenster_qt.h"
 #include "platform/qt/qt_text.h"
@@ -514,6 +515,28 @@ void DialogSchriftSetzen(TWindow& fenster, const char* familie, int pixelHoehe, 
     for (TWindow* k : fenster.GetChildren()) {
         DialogSchriftSetzen(*k, familie, pixelHoehe, fett);
     }
+}
+
+void SteuerSchriftSetzen(TWindow& fenster, const TFont& schrift) {
+    auto* w = fenster.IsWindow() ? static_cast<QWidget*>(fenster.GetHandle()) : nullptr;
+    if (!w) {
+        return;
+    }
+    const LOGFONT& lf = schrift.Log();
+    QFont f = QtSchrift(SchriftInfo(lf), lf);
+    f.setPixelSize(std::max(1, lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight));
+    f.setHintingPreference(QFont::PreferDefaultHinting);
+    w->setFont(f);
+}
+
+bool SchriftFett(const TWindow& fenster) {
+    auto* w = fenster.IsWindow() ? static_cast<QWidget*>(fenster.GetHandle()) : nullptr;
+    return w && w->font().bold();
+}
+
+bool SchriftKursiv(const TWindow& fenster) {
+    auto* w = fenster.IsWindow() ? static_cast<QWidget*>(fenster.GetHandle()) : nullptr;
+    return w && w->font().italic();
 }
 
 std::string SchriftFamilie(const TWindow& fenster) {

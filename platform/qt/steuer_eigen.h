@@ -178,7 +178,12 @@ UINT SteuerFarbenNachricht(const TControl& steuer);
 
 // Sets the font of the window and all its children (as WM_SETFONT to each would).
 void DialogSchriftSetzen(TWindow& fenster, const char* familie, int pixelHoehe, bool fett = false);
+// Sets the font of one window (a control) from a font description: the face as the page
+// drawing maps it, |lfHeight| pixels high, weight and slant of the description.
+void SteuerSchriftSetzen(TWindow& fenster, const TFont& schrift);
 std::string SchriftFamilie(const TWindow& fenster);
+bool SchriftFett(const TWindow& fenster);
+bool SchriftKursiv(const TWindow& fenster);
 int SchriftPixelHoehe(const TWindow& fenster);
 
 // The next (or previous) enabled, visible child with a tab stop after `steuer` in the

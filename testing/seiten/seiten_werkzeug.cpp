@@ -2,6 +2,7 @@
 
 #include "platform/qt/dc.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -49,7 +50,7 @@ const TDCPrimitiv* TAnzeigeliste::TextMit(const std::string& stueck) const {
 std::string TAnzeigeliste::Beschreibung() const {
     std::ostringstream o;
     for (const auto& p : primitive) {
-        o << int(p.art) << " [" << p.rechteck.left << ',' << p.rechteck.top << ','
+        o << PrimitivName(p.art) << " [" << p.rechteck.left << ',' << p.rechteck.top << ','
           << p.rechteck.right << ',' << p.rechteck.bottom << ']';
         for (const auto& q : p.punkte) {
             o << ' ' << q.x << ',' << q.y;
@@ -67,6 +68,90 @@ std::string TAnzeigeliste::Beschreibung() const {
         o << '\n';
     }
     return o.str();
+}
+
+const char* PrimitivName(TPrimitivArt art) {
+    switch (art) {
+    case TPrimitivArt::Linie:
+        return "Linie";
+    case TPrimitivArt::Polylinie:
+        return "Polylinie";
+    case TPrimitivArt::Rechteck:
+        return "Rechteck";
+    case TPrimitivArt::RundRechteck:
+        return "RundRechteck";
+    case TPrimitivArt::Fuellen:
+        return "Fuellen";
+    case TPrimitivArt::Ellipse:
+        return "Ellipse";
+    case TPrimitivArt::Bogen:
+        return "Bogen";
+    case TPrimitivArt::Sehne:
+        return "Sehne";
+    case TPrimitivArt::Torte:
+        return "Torte";
+    case TPrimitivArt::Polygon:
+        return "Polygon";
+    case TPrimitivArt::Pixel:
+        return "Pixel";
+    case TPrimitivArt::Text:
+        return "Text";
+    case TPrimitivArt::Bild:
+        return "Bild";
+    case TPrimitivArt::Fokus:
+        return "Fokus";
+    }
+    return "?";
+}
+
+TRect PrimitivGrenzen(const TDCPrimitiv& p) {
+    const bool punkte = p.art == TPrimitivArt::Linie || p.art == TPrimitivArt::Polylinie ||
+                        p.art == TPrimitivArt::Polygon || p.art == TPrimitivArt::Pixel;
+    if (!punkte || p.punkte.empty()) {
+        return p.rechteck;
+    }
+    TRect r(p.punkte[0].x, p.punkte[0].y, p.punkte[0].x, p.punkte[0].y);
+    for (const TPoint& q : p.punkte) {
+        r.left = std::min(r.left, q.x);
+        r.top = std::min(r.top, q.y);
+        r.right = std::max(r.right, q.x);
+        r.bottom = std::max(r.bottom, q.y);
+    }
+    return r;
+}
+
+TAnzeigeliste PrimitiveIn(const TAnzeigeliste& seite, const TRect& r, int toleranz) {
+    TAnzeigeliste l;
+    for (const auto& p : seite.primitive) {
+        const TRect g = PrimitivGrenzen(p);
+        if (g.left >= r.left - toleranz && g.right <= r.right + toleranz &&
+            g.top >= r.top - toleranz && g.bottom <= r.bottom + toleranz) {
+            l.primitive.push_back(p);
+        }
+    }
+    return l;
+}
+
+TAnzeigeliste BlockPrimitive(TBerichtSeiten& dok, int block) {
+    if (block < 0 || block >= dok.Bloecke.Anzahl()) {
+        return {};
+    }
+    const TBlock b = dok.Bloecke[block];
+    const int vorher = dok.AktuelleSeite;
+    TAufzeichnungsDC dc(TSize(dok.Seitenbreite, dok.Seitenhoehe));
+    dok.SeiteZeichnen(dc, b.Seite);
+    dok.AktuelleSeite = vorher;
+    TAnzeigeliste seite;
+    seite.primitive = dc.Aufzeichnung().Primitive();
+    TRect r = b.Rechteck();
+    const TRect innen = b.Innenrechteck();
+    if (innen.right > innen.left && innen.bottom > innen.top) {
+        r.left = std::min(r.left, innen.left);
+        r.top = std::min(r.top, innen.top);
+        r.right = std::max(r.right, innen.right);
+        r.bottom = std::max(r.bottom, innen.bottom);
+    }
+    return PrimitiveIn(seite, r);
 }
 
 void SeitenLayout(TBerichtSeiten& dok) {

@@ -19,10 +19,22 @@ struct TAnzeigeliste {
     // The first text run whose text contains the piece; null when there is none.
     const TDCPrimitiv* TextMit(const std::string& stueck) const;
     bool Enthaelt(const std::string& stueck) const { return TextMit(stueck) != nullptr; }
-    // One line per primitive: kind, position, font, colours, text. Equal lists give equal
-    // texts.
+    // One line per primitive: kind by name ("Linie", "Text", ...), position, font, colours,
+    // text. Equal lists give equal texts.
     std::string Beschreibung() const;
 };
+
+// The name of a primitive kind as the text dumps give it.
+const char* PrimitivName(TPrimitivArt art);
+// The bounds of a primitive: its points for lines, polylines and polygons, else its rectangle.
+TRect PrimitivGrenzen(const TDCPrimitiv& p);
+// The primitives of a page list whose bounds lie inside the rectangle (with `toleranz` units
+// to spare on every side).
+TAnzeigeliste PrimitiveIn(const TAnzeigeliste& seite, const TRect& r, int toleranz = 2);
+// The primitives of block i of a laid-out document: its page is drawn into a recording and the
+// primitives inside the block's outer and inner rectangles are returned (the page frame,
+// header and footer, and the other blocks are left out). The shown page is put back.
+TAnzeigeliste BlockPrimitive(TBerichtSeiten& dok, int block);
 
 // Init and measure pass on the reference metrics.
 void SeitenLayout(TBerichtSeiten& dok);

@@ -69,7 +69,8 @@ public:
         v->FensterNeu(f);
         OffenesProjekt = projekt;
         ProjektGeoeffnet = 1;
-        TIniEinstellungenGroessen::ProjektpfadSetzen(projekt->ProjektPfad());
+        // The layout path follows the open project as the shell makes it.
+        LayoutProjektpfadAbgleichen();
         LayoutVorratVerwerfen();
 
         rahmen = new TMDIFrame("viruzo", new TMDIClient);
@@ -88,7 +89,7 @@ public:
         OffenesProjekt = nullptr;
         ProjektGeoeffnet = 0;
         delete projekt;
-        TIniEinstellungenGroessen::ProjektpfadSetzen("");
+        LayoutProjektpfadAbgleichen();
         LayoutVorratVerwerfen();
         ShellZustandZuruecksetzen();
         ProgrammVerzeichnisSetzen(vorherProgramm_);

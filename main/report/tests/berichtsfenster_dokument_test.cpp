@@ -48,7 +48,8 @@ TEST(BerichtDokument, StubTreiberVerteiltBloeckeMitSeitenzahlImFuss) {
     EXPECT_TRUE(seiten[1].Enthaelt("Block 3"));
     EXPECT_FALSE(seiten[1].Enthaelt("Block 1"));
     EXPECT_EQ(f->Statustext[0], "Variante 1");
-    EXPECT_EQ(f->Statustext[1], "Seite 1          1 / 3");
+    // The bar shows the page drawn last, not always the first.
+    EXPECT_EQ(f->Statustext[1], "Seite 3          3 / 3");
     EXPECT_EQ(f->Statustext[2], LadeText(7073));
     u.Schliessen(f);
 }
