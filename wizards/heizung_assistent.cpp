@@ -431,16 +431,24 @@ void TFormAnlage::AnlagenFiltern() {
     zodudovu::AnlagenSuchen(*Daten, {ePMax, ePMin}, items, suche);
     std::copy(std::begin(suche.eP), std::end(suche.eP), eP);
     std::copy(std::begin(suche.Abweichung), std::end(suche.Abweichung), Abweichung);
-    Label2AnzahlAnlagenBeiblatt1->SetCaption(std::to_string(suche.ImBand.Anzahlohne60a61a()));
-    LabelAnzahlAnlagenBeiblatt1->SetCaption(std::to_string(suche.Gefunden.Anzahlohne60a61a()));
+    Label2AnzahlAnlagenBeiblatt1->SetCaption(zodudovu::AnzahlText(suche.ImBand, suche.OhneWert));
+    LabelAnzahlAnlagenBeiblatt1->SetCaption(
+        zodudovu::AnzahlText(suche.Gefunden, suche.GefundenOhneWert));
+    // What the list offers: the plants within the band, then those without a table value.
     Gefunden = suche.Gefunden;
+    for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
+        Gefunden.Element[i] |= suche.GefundenOhneWert.Element[i];
+    }
+    Liste = zodudovu::ListenReihenfolge(suche);
 
     TAuswahlHA auswahl;
     std::vector<std::string> eintraege;
-    for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
-        if (Gefunden.Element[i]) {
-            eintraege.push_back(zodudovu::AnlagenEintrag(auswahl, i));
+    for (int i : Liste) {
+        std::string e = zodudovu::AnlagenEintrag(auswahl, i);
+        if (suche.GefundenOhneWert.Element[i]) {
+            e += " (ohne Tabellenwert)";
         }
+        eintraege.push_back(e);
     }
     ComboBoxAnlagenAuswahl->Items().Clear();
     ComboBoxAnlagenAuswahl->Items().Assign(eintraege);
@@ -449,7 +457,8 @@ void TFormAnlage::AnlagenFiltern() {
 // ---- Handlers ----
 
 void TFormAnlage::ComboBoxAnlagenAuswahlClick(TObject*) {
-    GewaehlteAnlage = Gefunden.Index(ComboBoxAnlagenAuswahl->ItemIndex());
+    const int k = ComboBoxAnlagenAuswahl->ItemIndex();
+    GewaehlteAnlage = k >= 0 && k < int(Liste.size()) ? Liste[size_t(k)] : 0;
     RichEditTWW->Lines().Assign(zodudovu::AnlagenBeschreibung(GewaehlteAnlage, eP[GewaehlteAnlage],
                                                               Abweichung[GewaehlteAnlage]));
 }

@@ -38,6 +38,8 @@ public:
     double Abweichung[TBoolMenge::AnzahlAnlagen] = {};
     TAnlageWizardDaten* Daten = nullptr;
     TBoolMenge Gefunden;
+    // The plant of each entry of the selection list.
+    std::vector<int> Liste;
     int GewaehlteAnlage = 0;
 
     // ---- Controls ----
