@@ -55,6 +55,10 @@ public:
     formulare::TLabel* LabelePmin;
 
     formulare::TLabel* LabelAnzahlAnlagenBeiblatt1;
+    // "n Anlagen im Bereich, m ohne Tabellenwert" on pages 1 and 2 while some plants have no
+    // table value of e_P; empty otherwise.
+    formulare::TLabel* LabelOhneTabellenwert1;
+    formulare::TLabel* LabelOhneTabellenwert2;
     formulare::TRadioGroup *RGBblHeizsystem, *RGBblWaermeuebergabe, *RGBblSolaranlagen,
         *RGBblLueftungsanlagen, *RGBblAnordnung, *RGBblTWW;
 

@@ -221,7 +221,8 @@ TEST_F(HeizungFormTest, StartzustandUndKfW40) {
     EXPECT_EQ(form->RGBblTWW->ItemIndex(), 0);
     EXPECT_EQ(form->LabelePmax->Caption(), "2.00");
     EXPECT_EQ(form->LabelePmin->Caption(), "0.00");
-    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(),
+    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(), "3");
+    EXPECT_EQ(form->LabelOhneTabellenwert1->Caption(),
               "3 Anlagen im Bereich, 67 ohne Tabellenwert");
     EXPECT_EQ(form->GewaehlteAnlage, 0);
     // The list holds 60a and 61a beside 60 and 61, so more entries than the count says: first
@@ -240,7 +241,8 @@ TEST_F(HeizungFormTest, StartzustandUndKfW40) {
     EXPECT_EQ(form->LabelePmax->Caption(), "0.50");
     // No known plant reaches 0.50: none is within the band; the plants without e_P stay
     // listed apart.
-    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(),
+    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(), "0");
+    EXPECT_EQ(form->LabelOhneTabellenwert1->Caption(),
               "0 Anlagen im Bereich, 67 ohne Tabellenwert");
     EXPECT_FALSE(form->Gefunden.Element[72]);
     EXPECT_TRUE(form->Gefunden.Element[1]);
@@ -259,13 +261,15 @@ TEST_F(HeizungFormTest, SeitenfolgeMitAuswahlUndLeeremFilter) {
     EXPECT_TRUE(form->BitBtnZurueck->Visible());
     Weiter();
     EXPECT_EQ(Seite(), 2);
-    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(),
+    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "3");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(),
               "3 Anlagen im Bereich, 67 ohne Tabellenwert");
 
     // District heating with an air-heating heat pump: no plant.
     form->RGBblHeizsystem->SetItemIndex(5);
     form->RGBblLueftungsanlagen->SetItemIndex(4);
     EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "0");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(), "");
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 0);
     Weiter();
     EXPECT_EQ(Seite(), 5);
@@ -280,8 +284,8 @@ TEST_F(HeizungFormTest, SeitenfolgeMitAuswahlUndLeeremFilter) {
     // District heating alone: plants 64 to 71, of which 71 has a value within the band; it
     // comes first, the seven without a table value after it.
     form->RGBblLueftungsanlagen->SetItemIndex(0);
-    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(),
-              "1 Anlage im Bereich, 7 ohne Tabellenwert");
+    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "1");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(), "1 Anlage im Bereich, 7 ohne Tabellenwert");
     ASSERT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 8);
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[0].rfind("Anlage71: ", 0), 0u);
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[1].rfind(A("Anlage64: Fern- und Nahwärme"), 0),
@@ -326,8 +330,8 @@ TEST_F(HeizungFormTest, AusnahmeAnlagenBeginnenMitDerWarnung) {
     // Electric: 60 (e_P 2.65, beyond the band), 60a, 61, 61a, 62, 63, none of them with a
     // table value. 60a counts without 60, 61a does not beside 61.
     form->RGBblHeizsystem->SetItemIndex(4);
-    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(),
-              "0 Anlagen im Bereich, 4 ohne Tabellenwert");
+    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "0");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(), "0 Anlagen im Bereich, 4 ohne Tabellenwert");
     ASSERT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 5);
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[0].rfind("Anlage60a: ", 0), 0u);
     form->ComboBoxAnlagenAuswahl->Auswaehlen(0);
