@@ -483,3 +483,44 @@ TEST(StartAnlagen, OhneSatzStartetNichts) {
     SetFormModalHaken(alt);
     EXPECT_FALSE(gezeigt);
 }
+
+// A numeric field of a wizard takes what the user types key by key: letters never stay in
+// it, a comma becomes a point, and leaving it with no number or one outside its bounds shows
+// the input message and keeps the focus there.
+TEST_F(HeizungFormTest, ZahlenfeldNimmtGetippteEingabenNachIhrerArt) {
+    Oeffnen(Satz(80, 40, 160, 100));
+    TEdit* e = form->EditAbweichung_QP;
+    auto* w = static_cast<QWidget*>(e->Handle());
+    struct Fall {
+        const char* getippt;
+        const char* steht; // the text after typing
+        int meldungen;     // input messages on leaving the field
+        bool bereich;      // the message is the range message (else the format message)
+    } const faelle[] = {
+        {"abc", "", 1, false},   {"12a", "12", 0, false},    {"5,5", "5.5", 0, false},
+        {"-5", "-5", 1, true},   {"1e308", "1308", 1, true}, {"", "", 1, false},
+        {"150", "150", 1, true}, {"0", "0", 0, false},       {"100", "100", 0, false},
+    };
+    for (const Fall& f : faelle) {
+        e->SetText("");
+        e->SetFocus();
+        for (const char* c = f.getippt; *c; ++c) {
+            const QString zeichen = QString(QChar(*c));
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, zeichen);
+            QApplication::sendEvent(w, &druck);
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, zeichen);
+            QApplication::sendEvent(w, &los);
+        }
+        EXPECT_EQ(e->Text(), f.steht) << f.getippt;
+        TMessageBoxProtokoll boxen;
+        form->EditOnExit(e);
+        ASSERT_EQ(int(boxen.Aufrufe().size()), f.meldungen) << f.getippt;
+        if (f.meldungen) {
+            EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Eingabeprüfung")) << f.getippt;
+            EXPECT_EQ(boxen.Aufrufe()[0].text.rfind(
+                          f.bereich ? "Wert ist nicht im Bereich" : "Eingabe-Format:", 0),
+                      0u)
+                << f.getippt << ": " << boxen.Aufrufe()[0].text;
+        }
+    }
+}
