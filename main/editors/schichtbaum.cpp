@@ -263,8 +263,8 @@ bool ZellEingabePruefen(int spalte, const std::string& text, double& wert, std::
     }
     // A thermal conductivity of 0 gives no resistance to compute: a layer needs one above 0.
     if (spalte == 4 && !(wert > 0)) {
-        meldung = Utf8NachAnsi("Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den "
-                               "korrekten lambda-Wert ein!");
+        meldung = "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
+                  "lambda-Wert ein!";
         return false;
     }
     return true;

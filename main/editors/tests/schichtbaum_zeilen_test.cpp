@@ -203,7 +203,7 @@ TEST(SchichtbaumZeilen, LambdaNullWirdAbgelehnt) {
         double wert = -1;
         std::string meldung;
         EXPECT_EQ(ZellEingabePruefen(4, f.text, wert, meldung), f.ok) << f.text;
-        EXPECT_EQ(meldung, Utf8NachAnsi(f.meldung)) << f.text;
+        EXPECT_EQ(meldung, f.meldung) << f.text; // UTF-8, as the caller shows it
     }
     // Thickness and density of 0 stay allowed: a layer of no thickness adds nothing.
     double wert = -1;
