@@ -534,3 +534,21 @@ TEST(BauteilEditor, LambdaNullInDerSchichttabelleWirdAbgelehnt) {
     EXPECT_TRUE(e.dlg->ZellenEingabeUebernehmen());
     EXPECT_DOUBLE_EQ(e.dlg->Bereich->Schicht(0)->Lambda, 0.7);
 }
+
+// A material with λ 0 taken from a catalogue (or an old file) is inserted as it is, with the
+// visible warning; its λ stays 0 in the layer, so the balance refuses the component until the
+// user sets it.
+TEST(BauteilEditor, BaustoffMitLambdaNullAusDemKatalogWirdGemeldet) {
+    TKatalogEditor e;
+    TBaustoff folie = Baustoff("Folie ohne lambda", 0, 5, 1, 0.2, 0.0, 900, 1, 1);
+    TMessageBoxProtokoll boxen;
+    e.dlg->ZeileWaehlen(0);
+    e.dlg->SchichtenEinfuegen({&folie});
+    EXPECT_EQ(e.Name(0), "Folie ohne lambda");
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text,
+              Ansi("Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
+                   "korrekten lambda-Wert ein!"));
+    EXPECT_EQ(boxen.Aufrufe()[0].caption, Ansi("Eingabe-Prüfung"));
+    EXPECT_EQ(e.dlg->Bereich->Schicht(0)->Lambda, 0.0);
+}
