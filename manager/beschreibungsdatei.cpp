@@ -51,7 +51,7 @@ void BeschreibungInit(TBeschreibung& satz) {
 
 int BeschreibungOeffnen(TBeschreibung& satz, const std::string& pfad) {
     // Only header and record are of interest; a longer file is not read further.
-    std::ifstream f(pfad, std::ios::binary);
+    std::ifstream f(SystemPfad(pfad), std::ios::binary);
     if (!f) {
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "manager/texte.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
+#include "platform/kern/text.h"
 #include "platform/system/dateien.h"
 #include "platform/system/registry.h"
 
@@ -28,7 +29,7 @@ std::string Einstellung(const char* schluessel) {
 
 bool IstDatei(const std::string& pfad) {
     std::error_code ec;
-    return !pfad.empty() && fs::is_regular_file(pfad, ec);
+    return !pfad.empty() && fs::is_regular_file(SystemPfad(pfad), ec);
 }
 
 std::string ViruzoSuchen(const std::string& exeOrdner) {
@@ -43,12 +44,13 @@ std::string ViruzoSuchen(const std::string& exeOrdner) {
 
 std::string ArbeitsordnerSuchen() {
     std::error_code ec;
-    fs::path dokumente(DokumentenOrdner());
-    fs::path projekte = dokumente / "projekte";
-    if (fs::is_directory(projekte, ec) || fs::create_directories(projekte, ec)) {
-        return projekte.string();
+    const std::string dokumente = DokumentenOrdner();
+    const std::string projekte = dokumente + "/projekte";
+    if (fs::is_directory(SystemPfad(projekte), ec) ||
+        fs::create_directories(SystemPfad(projekte), ec)) {
+        return projekte;
     }
-    return dokumente.string();
+    return dokumente;
 }
 
 } // namespace
@@ -56,16 +58,16 @@ std::string ArbeitsordnerSuchen() {
 std::string DokumentenOrdner() {
     std::error_code ec;
     if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"); d && *d && fs::is_directory(d, ec)) {
-        return d;
+        return UmgebungsPfad(d);
     }
     const char* h = std::getenv("HOME");
     fs::path home = h && *h ? fs::path(h) : fs::current_path(ec);
     for (const char* name : {"Dokumente", "Documents"}) {
         if (fs::is_directory(home / name, ec)) {
-            return (home / name).string();
+            return UmgebungsPfad((home / name).string());
         }
     }
-    return home.string();
+    return UmgebungsPfad(home.string());
 }
 
 std::string StartArgumentAus(int argc, char** argv) {
@@ -74,7 +76,8 @@ std::string StartArgumentAus(int argc, char** argv) {
         if (i > 1) {
             z += ' ';
         }
-        z += argv[i];
+        // The command line holds the file system's names.
+        z += UmgebungsPfad(argv[i]);
     }
     return z;
 }
@@ -82,7 +85,7 @@ std::string StartArgumentAus(int argc, char** argv) {
 std::string ExeOrdner() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
+    return ec ? std::string(".") : UmgebungsPfad(exe.parent_path().string());
 }
 
 void ProgrammPfadeSetzen(const std::string& exeOrdner, const std::string& startArgument) {
@@ -95,8 +98,9 @@ void ProgrammPfadeSetzen(const std::string& exeOrdner, const std::string& startA
 
     std::error_code ec;
     std::string arbeit = Einstellung("Arbeitsordner");
-    p.Arbeitsordner =
-        !arbeit.empty() && fs::is_directory(arbeit, ec) ? arbeit : ArbeitsordnerSuchen();
+    p.Arbeitsordner = !arbeit.empty() && fs::is_directory(SystemPfad(arbeit), ec)
+                          ? arbeit
+                          : ArbeitsordnerSuchen();
 
     std::string viruzo = Einstellung("KOLVIREN");
     p.Viruzo = viruzo.empty() ? ViruzoSuchen(exeOrdner) : (IstDatei(viruzo) ? viruzo : "");

@@ -6,6 +6,7 @@
 #include "manager/programmpfade.h"
 #include "manager/projektfamilie.h"
 #include "manager/texte.h"
+#include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/system/dateien.h"
 
@@ -69,8 +70,8 @@ void TFormPjVerw::KOLVIREN20001Click() {
     }
     Speichern1Click();
     EnEVProzess = std::make_unique<TProzess>();
-    // The project's data file is the one argument.
-    if (!EnEVProzess->Starten(Pfade().Viruzo, {ProjektDatei})) {
+    // The project's data file is the one argument, as the file system names it.
+    if (!EnEVProzess->Starten(SystemPfad(Pfade().Viruzo), {SystemPfad(ProjektDatei)})) {
         Meldung(A("Laden des Programms \"KOLVIREN\" nicht erfolgreich!"), "Fehler",
                 MB_OK | MB_ICONERROR);
         return;
@@ -85,7 +86,7 @@ void TFormPjVerw::DORNVELT20001Click() {
     }
     Speichern1Click();
     SchallProzess = std::make_unique<TProzess>();
-    if (!SchallProzess->Starten(Pfade().Schallschutz, {SchallDatei})) {
+    if (!SchallProzess->Starten(SystemPfad(Pfade().Schallschutz), {SystemPfad(SchallDatei)})) {
         Meldung(A("Laden des Programms \"DORNVELT\" nicht erfolgreich"), "Fehler",
                 MB_OK | MB_ICONERROR);
         return;

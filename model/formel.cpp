@@ -1,5 +1,7 @@
 #include "model/formel.h"
 
+#include "platform/kern/text.h"
+
 #include "model/dateikopf.h"
 #include "platform/kern/binio.h"
 
@@ -67,13 +69,14 @@ TFormelSammlung::~TFormelSammlung() = default;
 // the exact name is missing, a file of that name in any case is taken.
 std::string TFormelSammlung::DateiPfad() const {
     std::error_code ec;
-    if (fs::exists(pfad_, ec)) {
+    if (fs::exists(SystemPfad(pfad_), ec)) {
         return pfad_;
     }
-    const fs::path ordner = ordner_.empty() ? fs::path(".") : fs::path(ordner_);
+    const fs::path ordner = ordner_.empty() ? fs::path(".") : fs::path(SystemPfad(ordner_));
     for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
         if (GleichOhneGrossKlein(it->path().filename().string(), DateiName)) {
-            return it->path().string();
+            // The name matched the collection's own (plain ASCII) name.
+            return (ordner_.empty() ? std::string("./") : ordner_) + it->path().filename().string();
         }
     }
     return pfad_;
@@ -86,7 +89,7 @@ int TFormelSammlung::Oeffnen() {
     TBinaerLeser leser;
     if (!leser.DateiLesen(pfad)) {
         std::error_code ec;
-        abgelehnt_ = fs::exists(pfad, ec);
+        abgelehnt_ = fs::exists(SystemPfad(pfad), ec);
         fehler_ = TDateiFehler::Aus(abgelehnt_ ? TFehlerGrund::NichtLesbar
                                                : TFehlerGrund::NichtVorhanden);
         return -2;

@@ -530,8 +530,15 @@ public:
     int WelchesVerfahren() const;
     // Kind of the energy certificate for the proof case; -1 outside the decision tree.
     int WelcherEnergiebedarfsausweis() const;
-    // 0 when the balance can run; 1 nothing placed, 2 no envelope area, 3 no volume.
+    // 0 when the balance can run; 1 nothing placed, 2 no envelope area, 3 no volume, 4 an
+    // element with a negative area, 5 a layer with a thermal conductivity of 0 in a component
+    // in use (UnzulaessigeEingabe names the element).
     int CanStartEnEV() const;
+    // The first input the balance refuses: 4 a placed component, window or glazed facade
+    // whose area is below 0, 5 a placed component whose type holds a layer of some thickness with a
+    // thermal conductivity of 0; 0 none. name gets the element's name (Windows-1252): the
+    // placed element or facade for 4, the component type and the material for 5.
+    int UnzulaessigeEingabe(std::string* name = nullptr, std::string* baustoff = nullptr) const;
     // Sets VereinfachtesVerfahrenZulaessig, VereinfachtesVerfahren, Verfahrensindex and
     // Jahresspalte.
     void IstVereinfachtesVerfahrenMoeglich();

@@ -129,6 +129,8 @@ TFormAnlage::TFormAnlage(TComponent* AOwner) : TForm(AOwner) {
     Text(TabSheet1, "Gefundene Anlagen:", kRechts + 300, 44, 120, 11, true);
     Label2AnzahlAnlagenBeiblatt1 = Text(TabSheet1, "71", kRechts + 420, 44, 60, 11, true);
     Label2AnzahlAnlagenBeiblatt1->Name = "Label2AnzahlAnlagenBeiblatt1";
+    LabelOhneTabellenwert1 = Text(TabSheet1, "", kLinks, 380, kLinksBreite, 11, true);
+    LabelOhneTabellenwert1->SetHeight(48);
     RGePAnpassen =
         Gruppe(this, TabSheet1, "RGePAnpassen", "Anforderung an die heizungstechnische Anlage",
                {"Zulässiger Primärenergiebedarf genau erfüllt",
@@ -194,6 +196,8 @@ TFormAnlage::TFormAnlage(TComponent* AOwner) : TForm(AOwner) {
     Text(TabSheet2, "Gefundene Anlagen:", kRechts + 300, 44, 120, 11, true);
     LabelAnzahlAnlagenBeiblatt1 = Text(TabSheet2, "71", kRechts + 420, 44, 60, 11, true);
     LabelAnzahlAnlagenBeiblatt1->Name = "LabelAnzahlAnlagenBeiblatt1";
+    LabelOhneTabellenwert2 = Text(TabSheet2, "", kLinks, 380, kLinksBreite, 11, true);
+    LabelOhneTabellenwert2->SetHeight(48);
     RGBblHeizsystem = Gruppe(this, TabSheet2, "RGBblHeizsystem", "Heizsystem",
                              {"alle", "Gas/Öl: Niedertemperatur-Kessel", "Gas/Öl: Brennwertkessel",
                               "Strom: Wärmepumpe", "Strom: Elektroheizung", "Fern- und Nahwärme"},
@@ -431,16 +435,30 @@ void TFormAnlage::AnlagenFiltern() {
     zodudovu::AnlagenSuchen(*Daten, {ePMax, ePMin}, items, suche);
     std::copy(std::begin(suche.eP), std::end(suche.eP), eP);
     std::copy(std::begin(suche.Abweichung), std::end(suche.Abweichung), Abweichung);
+    // The count line holds the plants within the band; the plants without a table value are
+    // counted beside it, in the left column where the long line has room.
     Label2AnzahlAnlagenBeiblatt1->SetCaption(std::to_string(suche.ImBand.Anzahlohne60a61a()));
     LabelAnzahlAnlagenBeiblatt1->SetCaption(std::to_string(suche.Gefunden.Anzahlohne60a61a()));
+    auto getrennt = [](const TBoolMenge& im, const TBoolMenge& ohne) {
+        return ohne.Anzahlohne60a61a() > 0 ? zodudovu::AnzahlText(im, ohne) : std::string();
+    };
+    LabelOhneTabellenwert1->SetCaption(getrennt(suche.ImBand, suche.OhneWert));
+    LabelOhneTabellenwert2->SetCaption(getrennt(suche.Gefunden, suche.GefundenOhneWert));
+    // What the list offers: the plants within the band, then those without a table value.
     Gefunden = suche.Gefunden;
+    for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
+        Gefunden.Element[i] |= suche.GefundenOhneWert.Element[i];
+    }
+    Liste = zodudovu::ListenReihenfolge(suche);
 
     TAuswahlHA auswahl;
     std::vector<std::string> eintraege;
-    for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
-        if (Gefunden.Element[i]) {
-            eintraege.push_back(zodudovu::AnlagenEintrag(auswahl, i));
+    for (int i : Liste) {
+        std::string e = zodudovu::AnlagenEintrag(auswahl, i);
+        if (suche.GefundenOhneWert.Element[i]) {
+            e += " (ohne Tabellenwert)";
         }
+        eintraege.push_back(e);
     }
     ComboBoxAnlagenAuswahl->Items().Clear();
     ComboBoxAnlagenAuswahl->Items().Assign(eintraege);
@@ -449,7 +467,8 @@ void TFormAnlage::AnlagenFiltern() {
 // ---- Handlers ----
 
 void TFormAnlage::ComboBoxAnlagenAuswahlClick(TObject*) {
-    GewaehlteAnlage = Gefunden.Index(ComboBoxAnlagenAuswahl->ItemIndex());
+    const int k = ComboBoxAnlagenAuswahl->ItemIndex();
+    GewaehlteAnlage = k >= 0 && k < int(Liste.size()) ? Liste[size_t(k)] : 0;
     RichEditTWW->Lines().Assign(zodudovu::AnlagenBeschreibung(GewaehlteAnlage, eP[GewaehlteAnlage],
                                                               Abweichung[GewaehlteAnlage]));
 }

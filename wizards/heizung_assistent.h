@@ -38,6 +38,8 @@ public:
     double Abweichung[TBoolMenge::AnzahlAnlagen] = {};
     TAnlageWizardDaten* Daten = nullptr;
     TBoolMenge Gefunden;
+    // The plant of each entry of the selection list.
+    std::vector<int> Liste;
     int GewaehlteAnlage = 0;
 
     // ---- Controls ----
@@ -53,6 +55,10 @@ public:
     formulare::TLabel* LabelePmin;
 
     formulare::TLabel* LabelAnzahlAnlagenBeiblatt1;
+    // "n Anlagen im Bereich, m ohne Tabellenwert" on pages 1 and 2 while some plants have no
+    // table value of e_P; empty otherwise.
+    formulare::TLabel* LabelOhneTabellenwert1;
+    formulare::TLabel* LabelOhneTabellenwert2;
     formulare::TRadioGroup *RGBblHeizsystem, *RGBblWaermeuebergabe, *RGBblSolaranlagen,
         *RGBblLueftungsanlagen, *RGBblAnordnung, *RGBblTWW;
 

@@ -28,14 +28,17 @@ void AnlagenSuchen(const TAnlageWizardDaten& daten, const TePBand& band,
                    const int items[AnzahlKriterien], TAnlagenSuche& suche) {
     auto tabellen = std::make_unique<TAnlagenBeiblatt1>();
     TBoolMenge s;
+    TBoolMenge ohne;
     for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
         s.Element[i] = 1;
         const double eP = tabellen->ePBerechnen(i, daten.q_h, daten.A_N);
         suche.eP[i] = eP;
         if (!WertVorhanden(eP)) {
             // No value to judge: neither counted as e_P 0 (which would pass any band as the
-            // best plant) nor dropped.
+            // best plant) nor as within the band, but kept apart.
             suche.Abweichung[i] = KeinWert;
+            s.Element[i] = 0;
+            ohne.Element[i] = 1;
             continue;
         }
         suche.Abweichung[i] = band.ePMax > 0.0001 ? (1.0 - eP / band.ePMax) * 100.0 : 0.0;
@@ -44,8 +47,32 @@ void AnlagenSuchen(const TAnlageWizardDaten& daten, const TePBand& band,
         }
     }
     suche.ImBand = s;
+    suche.OhneWert = ohne;
     TAuswahlHA auswahl;
     suche.Gefunden = KriterienAnwenden(s, auswahl, items);
+    suche.GefundenOhneWert = KriterienAnwenden(ohne, auswahl, items);
+}
+
+std::string AnzahlText(const TBoolMenge& imBand, const TBoolMenge& ohneWert) {
+    const int n = imBand.Anzahlohne60a61a();
+    const int m = ohneWert.Anzahlohne60a61a();
+    if (m == 0) {
+        return std::to_string(n);
+    }
+    return std::to_string(n) + (n == 1 ? " Anlage" : " Anlagen") + " im Bereich, " +
+           std::to_string(m) + " ohne Tabellenwert";
+}
+
+std::vector<int> ListenReihenfolge(const TAnlagenSuche& suche) {
+    std::vector<int> liste;
+    for (const TBoolMenge* m : {&suche.Gefunden, &suche.GefundenOhneWert}) {
+        for (int i = 0; i < TBoolMenge::AnzahlAnlagen; ++i) {
+            if (m->Element[i]) {
+                liste.push_back(i);
+            }
+        }
+    }
+    return liste;
 }
 
 std::string WertOderNichtVerfuegbar(double wert) {
@@ -62,7 +89,7 @@ std::vector<std::string> AnlagenBeschreibung(int anlage, double eP, double abwei
                        (WertVorhanden(abweichung) ? "%" : ""));
     if (!WertVorhanden(eP)) {
         vorspann.push_back(A("Für diese Anlage liegen keine Tabellenwerte der Anlagenaufwandszahl "
-                             "vor; sie wird unabhängig von der Bandbreite aufgeführt."));
+                             "vor; sie wird getrennt von den Anlagen im Bereich aufgeführt."));
     }
     return BeschreibungsZeilen(anlage, vorspann);
 }

@@ -48,12 +48,23 @@ struct TAnlagenSuche {
     double eP[TBoolMenge::AnzahlAnlagen];
     // How many percent e_P lies below ePMax; KeinWert where e_P has no value.
     double Abweichung[TBoolMenge::AnzahlAnlagen];
-    // The plants within the band. A plant whose e_P the tables do not give cannot be judged
-    // against the band: it stays in, and its e_P is shown as not available.
+    // The plants whose e_P lies within the band.
     TBoolMenge ImBand;
-    // ImBand narrowed by the criteria.
+    // The plants whose e_P the tables do not give: they cannot be judged against the band,
+    // so they are neither counted as within it nor dropped, but kept apart.
+    TBoolMenge OhneWert;
+    // ImBand and OhneWert narrowed by the criteria.
     TBoolMenge Gefunden;
+    TBoolMenge GefundenOhneWert;
 };
+
+// The count line: the number of plants within the band, and when some plants have no table
+// value, "n Anlagen im Bereich, m ohne Tabellenwert". Windows-1252.
+std::string AnzahlText(const TBoolMenge& imBand, const TBoolMenge& ohneWert);
+
+// The entries of the selection list in list order: first the plants with a value within the
+// band, then those without a table value.
+std::vector<int> ListenReihenfolge(const TAnlagenSuche& suche);
 
 // Computes e_P of every plant (q_h and A_N of the record) and the two sets. `items` are the
 // selected items of the six criteria groups (0 "alle").

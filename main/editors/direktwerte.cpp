@@ -3,6 +3,7 @@
 #include "main/editors/editor_dienste.h"
 #include "main/shell/shell_zustand.h"
 #include "platform/kern/hilfe.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/steuer_eigen.h"
 #include "utilities/controls/valid.h"
@@ -162,6 +163,26 @@ void TLambdaDialog::RGeaendert() {
     UWaechter = false;
     Feld(*this, IDC_LD_U)->SetText(t);
     UWaechter = true;
+}
+
+bool TLambdaDialog::CanClose() {
+    if (!TDialog::CanClose()) {
+        return false;
+    }
+    TEdit* u = Feld(*this, IDC_LD_U);
+    const std::string text = u->GetTextString();
+    char* ende = nullptr;
+    const double wert = std::strtod(text.c_str(), &ende);
+    if (ende != text.c_str() && wert > 0) {
+        return true;
+    }
+    MessageBox(GetHandle(),
+               Utf8NachAnsi("Der U-Wert muss größer als 0 sein!\nSetzen Sie den korrekten U-Wert "
+                            "ein!")
+                   .c_str(),
+               Utf8NachAnsi("Eingabe-Prüfung").c_str(), MB_OK | MB_ICONEXCLAMATION);
+    u->SetFocus();
+    return false;
 }
 
 void TLambdaDialog::CmHilfe() {

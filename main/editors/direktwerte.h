@@ -61,6 +61,9 @@ public:
     void RGeaendert();
     void NurLesenSetzen();
     void CmHilfe();
+    // Besides the ranges of the edits: a U-value of 0 is no U-value (it would make the
+    // section lose no heat at all); it is refused with a message and the focus stays on it.
+    bool CanClose() override;
 
 protected:
     void SetupWindow() override;

@@ -77,7 +77,7 @@ void TBauteilDialog::SchichtNeu() {
                     "korrekten µ-Werte ein!",
                     "Eingabe-Prüfung");
         }
-        if (s->Lambda == 0) {
+        if (!(s->Lambda > 0)) {
             Meldung(this,
                     "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
                     "korrekten lambda-Wert ein!",
@@ -136,6 +136,14 @@ void TBauteilDialog::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe
                     "Der Wärmedurchlasswiderstand zwischen \"Luftschicht, schwach belüftet\" und "
                     "Außen wird mit einem maximalen Höchstwert von 0.15 m²K/W gerechnet!",
                     "Schwach belüftete Luftschicht");
+        }
+        // A catalogue (or an old file) may hold a material without a thermal conductivity:
+        // the user is told at once; the balance refuses the component until it is set.
+        if (!m->Schluessel.IsSystemBaustoff() && !(m->Lambda > 0)) {
+            Meldung(this,
+                    "Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
+                    "korrekten lambda-Wert ein!",
+                    "Eingabe-Prüfung");
         }
     }
     Anzeige();

@@ -261,6 +261,12 @@ bool ZellEingabePruefen(int spalte, const std::string& text, double& wert, std::
         meldung = F("Wert ist nicht im Bereich zwischen\n\n%1.0lf und %1.0lf!", b.min, b.max);
         return false;
     }
+    // A thermal conductivity of 0 gives no resistance to compute: a layer needs one above 0.
+    if (spalte == 4 && !(wert > 0)) {
+        meldung = "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
+                  "lambda-Wert ein!";
+        return false;
+    }
     return true;
 }
 

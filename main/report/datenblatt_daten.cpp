@@ -27,7 +27,7 @@ void Melden(UINT text) {
 
 bool Vorhanden(const std::string& pfad) {
     std::error_code f;
-    return fs::exists(fs::symlink_status(pfad, f));
+    return fs::exists(fs::symlink_status(SystemPfad(pfad), f));
 }
 
 // Reads a whole side file and its header; false (nothing read) on any failure.

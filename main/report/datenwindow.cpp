@@ -523,7 +523,7 @@ void TDatenWindow::LayoutAbgleichen() {
     const TLogoGroessen& l = Layout.LogoGroessen;
     std::string datei = l.LogoInclude ? std::string(l.LogoFilename) : std::string();
     std::error_code f;
-    if (datei.empty() || !std::filesystem::is_regular_file(datei, f)) {
+    if (datei.empty() || !std::filesystem::is_regular_file(SystemPfad(datei), f)) {
         datei.clear();
     }
     if (datei != logoDatei_) {

@@ -6,6 +6,7 @@
 #include "main/editors/diagramm_fenster.h"
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
@@ -176,6 +177,12 @@ TWindow* TProjektDialog::EnEVNachweisOeffnen() {
         char text[300];
         DOR_odiruzi(text, Text(7025).c_str(), v->V_e, v->A_Bauteile + v->A_Fenster);
         MessageBox(GetHandle(), text, Text(7663).c_str(), MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
+    if (start >= 4) {
+        const std::string text = BerechnungsHindernis(*v) +
+                                 Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
+        MessageBox(GetHandle(), text.c_str(), Text(7663).c_str(), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
     if (start != 0) {

@@ -13,6 +13,7 @@
 #include "utilities/controls/valid.h"
 #include "utilities/odiruzi.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -695,6 +696,21 @@ void TFlaechenVolumenDialog::CmOk() {
         return;
     }
     ZeileSpeichern();
+    // Lines may subtract openings, but the sum is the element's area or the variant's
+    // volume: below 0, or too large to be a number, it is refused and the dialog stays.
+    const double summe = LinienSumme(Linien());
+    if (!std::isfinite(summe) || summe < 0) {
+        const bool flaeche = Modus != AUFMASS_VOLUMEN;
+        std::string text = !std::isfinite(summe)
+                               ? A(flaeche ? "Die Summe der Flächen ist zu groß!"
+                                           : "Die Summe der Volumen ist zu groß!")
+                               : A(flaeche ? "Die Summe der Flächen ist kleiner als 0 m²!"
+                                           : "Die Summe der Volumen ist kleiner als 0 m³!");
+        text += A("\nKorrigieren Sie die Eingabe!");
+        Warnung(GetHandle(), text, "Eingabe-Prüfung");
+        baum_->SetFocus();
+        return;
+    }
     TDialog::CmOk();
 }
 

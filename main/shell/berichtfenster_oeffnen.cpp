@@ -2,6 +2,7 @@
 
 #include "main/shell/vergleich_dialog.h"
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/ausweis_befehle.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
@@ -70,6 +71,13 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             char text[250];
             std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
             MessageBox(nullptr, text, LadeText(7023).c_str(), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        if (start >= 4) {
+            const std::string text =
+                BerechnungsHindernis(v) +
+                Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
+            MessageBox(nullptr, text.c_str(), LadeText(7023).c_str(), MB_OK | MB_ICONWARNING);
             return false;
         }
         const int verfahren = v.WelchesVerfahren();

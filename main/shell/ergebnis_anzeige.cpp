@@ -224,6 +224,37 @@ std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
     return text + A(einheit);
 }
 
+std::string BerechnungsHindernis(const TProjekt& v) {
+    char text[300];
+    std::string name, baustoff;
+    switch (v.CanStartEnEV()) {
+    case 0:
+        return {};
+    case 1:
+        return A("Keine Projekt-Bauteile angelegt!");
+    case 2:
+        return A("Keine Bauteilflächen eingegeben!");
+    case 3:
+        if (v.V_e < 0) {
+            return A("Das beheizte Gebäudevolumen ist kleiner als 0 m³!");
+        }
+        return A("Kein beheiztes Gebäudevolumen eingegeben!");
+    case 4:
+        v.UnzulaessigeEingabe(&name);
+        std::snprintf(text, sizeof text, A("Die Fläche von \"%s\" ist kleiner als 0 m²!").c_str(),
+                      name.c_str());
+        return text;
+    case 5:
+        v.UnzulaessigeEingabe(&name, &baustoff);
+        std::snprintf(text, sizeof text,
+                      A("Bauteil \"%s\": Baustoff \"%s\" mit lambda-Wert = 0!").c_str(),
+                      name.c_str(), baustoff.c_str());
+        return text;
+    default:
+        return A("Die Eingaben sind unvollständig!");
+    }
+}
+
 TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& beschreibung) {
     TErgebnisTexte e;
     e.felder[125] = Name(beschreibung.Zeile[0], sizeof beschreibung.Zeile[0]);
@@ -295,6 +326,16 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     e.felder[205] = "";
     if (berechenbar) {
         Maengel(v, verfahren, eP_gilt, e);
+    } else {
+        // The figures of an earlier run are no results of these inputs: none of them stays,
+        // and the panel says what stops the balance.
+        for (int id : {152, 162, 163, 170, 171, 131}) {
+            e.felder[id] = kLeer;
+        }
+        if (v.CanStartEnEV() >= 4) {
+            e.felder[156] = e.felder[155] = kLeer;
+        }
+        e.felder[205] = A("Berechnung nicht möglich: ") + BerechnungsHindernis(v);
     }
     return e;
 }

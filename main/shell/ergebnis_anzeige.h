@@ -37,6 +37,10 @@ struct TErgebnisTexte {
 // separator-aware "%3.2lf", else " -- "; the unit follows a number.
 std::string ErgebnisZahl(double wert, const char* einheit = "", double grenze = 9999999.0);
 
+// Why the balance of the variant cannot run, as one line for the user (Windows-1252); empty
+// when it can.
+std::string BerechnungsHindernis(const TProjekt& v);
+
 // Every field of the panel for the variant; the description gives the project number and
 // the building project.
 TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& beschreibung);

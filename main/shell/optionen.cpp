@@ -57,7 +57,7 @@ void Meldung(HWND owner, UINT text, UINT caption, UINT typ) {
 
 // The header of a current project file, then a 16-bit value and the stored project path.
 bool KopfUndPfadLesen(const std::string& datei, std::string& gespeichert) {
-    std::ifstream f(datei, std::ios::binary);
+    std::ifstream f(SystemPfad(datei), std::ios::binary);
     if (!f) {
         return false;
     }
@@ -161,7 +161,8 @@ std::string AutosaveKopieFinden(const std::string& ordner, const std::string& pf
         const std::string datei = ordner + name;
         // Only the user's own regular files: no links, nothing another user put there.
         struct stat st {};
-        if (::lstat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()) {
+        if (::lstat(SystemPfad(datei).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::getuid()) {
             continue;
         }
         std::string gespeichert;

@@ -1,5 +1,7 @@
 #include "main/shell/projekt_dateien.h"
 
+#include "platform/kern/text.h"
+
 #include "platform/system/dateien.h"
 
 #include <filesystem>
@@ -27,7 +29,7 @@ template <class F> void JedeDatei(const std::string& basis, const TSatz& s, F f)
 
 bool Vorhanden(const std::string& pfad) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(pfad, ec);
+    return std::filesystem::is_regular_file(SystemPfad(pfad), ec);
 }
 
 bool Loeschen(const std::string& pfad) {

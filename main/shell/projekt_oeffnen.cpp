@@ -240,8 +240,8 @@ int SicherungskopieAnlegen(rarezevORARuzori& client, const std::string& pfad) {
     // Raw blocks of 512 bytes, each written with exactly the bytes read.
     bool gut = false;
     {
-        std::ifstream quelle(pfad, std::ios::binary);
-        std::ofstream ziel(sicherung, std::ios::binary | std::ios::trunc);
+        std::ifstream quelle(SystemPfad(pfad), std::ios::binary);
+        std::ofstream ziel(SystemPfad(sicherung), std::ios::binary | std::ios::trunc);
         gut = quelle.is_open() && ziel.is_open();
         char block[512];
         while (gut && quelle) {

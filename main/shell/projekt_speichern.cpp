@@ -46,8 +46,8 @@ bool FreiErfragen(const char* pfad, std::uint64_t* frei) {
 bool GleicheBasis(const std::string& a, const std::string& b) {
     std::error_code f1;
     std::error_code f2;
-    const auto ka = std::filesystem::weakly_canonical(a, f1);
-    const auto kb = std::filesystem::weakly_canonical(b, f2);
+    const auto ka = std::filesystem::weakly_canonical(SystemPfad(a), f1);
+    const auto kb = std::filesystem::weakly_canonical(SystemPfad(b), f2);
     if (f1 || f2) {
         return a == b;
     }

@@ -412,7 +412,7 @@ bool TaschenrechnerStarten() {
     }
     for (const std::string& programm : kandidaten) {
         TProzess prozess;
-        if (prozess.Starten(programm, {})) {
+        if (prozess.Starten(SystemPfad(programm), {})) {
             return true;
         }
     }

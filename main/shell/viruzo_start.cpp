@@ -30,7 +30,8 @@ std::string KommandozeileAus(int argc, char** argv) {
         if (i > 1) {
             z += ' ';
         }
-        z += argv[i];
+        // The command line holds the file system's names; inside they are Windows-1252.
+        z += UmgebungsPfad(argv[i]);
     }
     return z;
 }
@@ -58,7 +59,7 @@ std::string DatenOrdnerSuchen(const std::string& exeOrdner) {
     std::error_code ec;
     fs::path exe(exeOrdner);
     for (const fs::path& p : {exe.parent_path() / "share" / "kolviren", exe / "daten"}) {
-        if (fs::is_directory(p, ec)) {
+        if (fs::is_directory(SystemPfad(p.string()), ec)) {
             return p.lexically_normal().string();
         }
     }
@@ -68,7 +69,7 @@ std::string DatenOrdnerSuchen(const std::string& exeOrdner) {
 std::string ExePfad() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.string();
+    return ec ? std::string() : UmgebungsPfad(exe.string());
 }
 
 std::string ExeOrdner() {
@@ -77,6 +78,16 @@ std::string ExeOrdner() {
 }
 
 int OwlMain(int argc, char** argv) {
+    // A project whose name the suite cannot hold is refused, never opened under a garbled
+    // name.
+    for (int i = 1; i < argc; ++i) {
+        std::string ansi;
+        if (!PfadAusSystem(argv[i], ansi)) {
+            MessageBox(nullptr, PfadNichtDarstellbarText(argv[i]).c_str(), LadeText(7081).c_str(),
+                       MB_OK | MB_ICONERROR);
+            return 0;
+        }
+    }
     std::string zeile = KommandozeileAus(argc, argv);
     if (!StartPruefen(zeile)) {
         MessageBox(nullptr, LadeText(7080).c_str(), LadeText(7081).c_str(), MB_OK | MB_ICONERROR);

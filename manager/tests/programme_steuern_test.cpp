@@ -10,10 +10,14 @@
 #include "platform/qt/fenster.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <thread>
+#include <unistd.h>
 
 using namespace formulare;
 using verwalt_test::Zeile;
@@ -60,6 +64,43 @@ bool WirdAktiv(HWND fenster) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return GetForegroundWindow() == fenster;
+}
+
+// The children of this process that ended and were not reaped.
+std::vector<long> ZombieKinder() {
+    std::vector<long> z;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::ifstream f(e.path() / "stat");
+        std::string zeile;
+        if (!std::getline(f, zeile)) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold blanks and brackets.
+        const auto klammer = zeile.rfind(')');
+        if (klammer == std::string::npos) {
+            continue;
+        }
+        char zustand = 0;
+        long eltern = 0;
+        if (std::sscanf(zeile.c_str() + klammer + 1, " %c %ld", &zustand, &eltern) == 2 &&
+            zustand == 'Z' && eltern == long(::getpid())) {
+            z.push_back(std::atol(zeile.c_str()));
+        }
+    }
+    return z;
+}
+
+// Waits (taking messages, asking the process object nothing) until the process is gone from
+// the process table, that is ended and reaped; false after ten seconds.
+bool Verschwunden(long pid) {
+    for (int i = 0; i < 2000; ++i) {
+        if (!fs::exists("/proc/" + std::to_string(pid))) {
+            return true;
+        }
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 } // namespace
@@ -349,6 +390,109 @@ TEST_F(ProgrammeSteuern, SchallschutzprogrammStartenNachVornUndSchliessen) {
     EXPECT_TRUE(Enthaelt(Zeilen(Protokoll()), "empfangen 53386 0"));
     EXPECT_FALSE(f.SchallProgrammLaeuft());
     EXPECT_FALSE(f.ProjektOffen);
+}
+
+TEST_F(ProgrammeSteuern, DreimalGestartetUndBeendetBleibtKeinZombie) {
+    // viruzo ends as when its user closes it; kvverwalt asks its process object nothing until
+    // the process has left the process table, so nothing but the reaping removes it.
+    std::string pbe = ProjektAnlegen(true);
+    setenv("KV_TEST_ANTWORTEN", "", 1);
+    setenv("KV_TEST_PROTOKOLL", Datei("viruzo.log").c_str(), 1);
+    Pfade().Viruzo = KV_VIRUZO;
+    TFormPjVerw f(nullptr);
+    ASSERT_TRUE(f.ProjektLaden(pbe));
+    for (int i = 0; i < 3; ++i) {
+        f.KOLVIREN20001Click();
+        Merken(f.EnEVProzess);
+        ASSERT_TRUE(f.EnEVProgrammLaeuft()) << i;
+        const long pid = f.EnEVProzess->Pid();
+        f.EnEVProgrammMelden(0);
+        EXPECT_TRUE(Verschwunden(pid)) << i;
+        EXPECT_TRUE(ZombieKinder().empty()) << i;
+        // The manager's state shows that the program ended.
+        EXPECT_FALSE(f.EnEVProgrammLaeuft()) << i;
+        EXPECT_EQ(f.EnEVProzess->ExitCode(), 0u) << i;
+    }
+    EXPECT_TRUE(ZombieKinder().empty());
+    for (const std::string& z : Zeilen(Datei("viruzo.log"))) {
+        ADD_FAILURE() << "viruzo: " << z;
+    }
+}
+
+TEST_F(ProgrammeSteuern, ProjektMitUmlautenVomAnlegenBisZumLoeschen) {
+    // The name as the user types it: Windows-1252 inside the suite, UTF-8 on the disk.
+    const std::string utf8 = "Neubau Müller – Straße 5";
+    const std::string name = A(utf8.c_str());
+    const fs::path ordner(Datei("projekte"));
+    fs::create_directories(ordner);
+    setenv("KV_TEST_ANTWORTEN", "", 1);
+    setenv("KV_TEST_PROTOKOLL", Datei("viruzo.log").c_str(), 1);
+    Pfade().Viruzo = KV_VIRUZO;
+    TFormPjVerw f(nullptr);
+
+    // New: the description is written under the UTF-8 name; the list, the menu and the form
+    // hold the name as the suite's text, which the screen shows right.
+    Dateiwahl({Datei("projekte/" + name)});
+    f.Neu1Click();
+    ASSERT_TRUE(f.ProjektOffen);
+    const std::string pbe = Datei("projekte/" + name + ".pbe");
+    EXPECT_EQ(f.BeschreibungsDatei, pbe);
+    EXPECT_EQ(f.ProjektDatei, Datei("projekte/" + name + ".pbt"));
+    EXPECT_TRUE(fs::exists(ordner / (utf8 + ".pbe")));
+    ASSERT_GE(f.ListBox1->Items().Count(), 1);
+    EXPECT_EQ(f.ListBox1->Items().Get(0), pbe);
+    EXPECT_NE(AnsiNachUtf8(f.ListBox1->Items().Get(0)).find(utf8), std::string::npos);
+    ASSERT_FALSE(f.LetzteDateien->Eintraege().empty());
+    EXPECT_EQ(f.LetzteDateien->Eintraege()[0]->Caption(), pbe);
+    EXPECT_TRUE(Meldungen().empty());
+
+    // Save: the field's text reaches the file of that name.
+    f.EditID603->SetText(A("Köln"));
+    f.Speichern1Click();
+    verwaltung::TBeschreibung b;
+    ASSERT_EQ(verwaltung::BeschreibungOeffnen(b, pbe), 0);
+    EXPECT_EQ(Zeile(b, 5), A("Köln"));
+
+    // Open in viruzo: it gets the name as the file system has it, opens the project and asks
+    // nothing on its way in and out.
+    fs::copy_file(fs::path(KV_BEISPIELE) / "einfamilienhaus.pbt", ordner / (utf8 + ".pbt"));
+    f.KOLVIREN20001Click();
+    Merken(f.EnEVProzess);
+    ASSERT_TRUE(f.EnEVProgrammLaeuft());
+    const long pid = f.EnEVProzess->Pid();
+    std::string kommandozeile = DateiAlsText("/proc/" + std::to_string(pid) + "/cmdline");
+    EXPECT_NE(kommandozeile.find(ordner.string() + "/" + utf8 + ".pbt"), std::string::npos);
+    f.EnEVProgrammMelden(0);
+    EXPECT_TRUE(Verschwunden(pid));
+    EXPECT_EQ(f.EnEVProzess->ExitCode(), 0u);
+    for (const std::string& z : Zeilen(Datei("viruzo.log"))) {
+        ADD_FAILURE() << "viruzo: " << z;
+    }
+
+    // Save under another name with umlauts: the family is copied under the new UTF-8 name.
+    const std::string utf8Neu = "Umbau Jürgen Ärger";
+    Dateiwahl({Datei("projekte/" + A(utf8Neu.c_str()) + ".pbe")});
+    f.Speichernunter1Click();
+    const std::string pbeNeu = Datei("projekte/" + A(utf8Neu.c_str()) + ".pbe");
+    EXPECT_EQ(f.BeschreibungsDatei, pbeNeu);
+    EXPECT_TRUE(fs::exists(ordner / (utf8Neu + ".pbe")));
+    EXPECT_TRUE(fs::exists(ordner / (utf8Neu + ".pbt")));
+    EXPECT_EQ(f.ListBox1->Items().Get(0), pbeNeu);
+    EXPECT_EQ(f.ListBox1->Items().Get(1), pbe);
+
+    // Delete: the family of the new name goes, the first one stays.
+    Antworten({IDYES});
+    f.Lschen1Click();
+    EXPECT_FALSE(f.ProjektOffen);
+    EXPECT_FALSE(fs::exists(ordner / (utf8Neu + ".pbe")));
+    EXPECT_FALSE(fs::exists(ordner / (utf8Neu + ".pbt")));
+    EXPECT_TRUE(fs::exists(ordner / (utf8 + ".pbe")));
+    EXPECT_EQ(f.ListBox1->Items().Get(0), pbe);
+    // Nothing on the disk carries a name in Windows-1252 bytes.
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        std::string ansi;
+        EXPECT_TRUE(PfadAusSystem(e.path().filename().string(), ansi)) << e.path();
+    }
 }
 
 #endif

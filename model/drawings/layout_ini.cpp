@@ -33,7 +33,7 @@ std::string ProjektIni() {
 
 bool Vorhanden(const std::string& pfad) {
     std::error_code f;
-    return fs::is_regular_file(pfad, f);
+    return fs::is_regular_file(SystemPfad(pfad), f);
 }
 
 // Reads a value text into buf (at most groesse - 1 characters).

@@ -38,7 +38,12 @@ void TProjekt::EnEV() {
 
     MinFugenklasseBerechnen();
 
-    if (CanStartEnEV() != 0) {
+    if (const int start = CanStartEnEV(); start != 0) {
+        if (start >= 4) {
+            // Input the balance refuses: nothing of it may stand as a verdict.
+            NachweisErfuellt = 0;
+            return;
+        }
         // Entered heating-demand values let the plant be assessed without geometry; the
         // balance results of the last full run stay.
         if (q_hQuelle == 2 && AnlagenVerfahren <= 2)

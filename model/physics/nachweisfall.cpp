@@ -2,7 +2,14 @@
 // of proof, the kind of certificate, the balance method in force, the duty of the summer heat
 // protection proof and the minimum joint class of the windows.
 #include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/physics/einfachbauteil.h"
 #include "model/projekt.h"
+
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -101,6 +108,59 @@ int TProjekt::WelcherEnergiebedarfsausweis() const {
     }
 }
 
+int TProjekt::UnzulaessigeEingabe(std::string* name, std::string* baustoff) const {
+    auto text = [](const char* feld, std::size_t groesse) {
+        return std::string(feld, strnlen(feld, groesse));
+    };
+    auto melden = [&](int grund, std::string n, std::string b = {}) {
+        if (name) {
+            *name = std::move(n);
+        }
+        if (baustoff) {
+            *baustoff = std::move(b);
+        }
+        return grund;
+    };
+    // Dimension lines may subtract openings, but no element may come out below 0: its loss
+    // would be a gain.
+    for (const TPBauteil* b : *PBauteile) {
+        if (b->A < 0 || b->A_Brutto < 0) {
+            return melden(4, text(b->Name, sizeof b->Name));
+        }
+    }
+    for (const TPFenster* f : *PFenster) {
+        if (f->A < 0) {
+            return melden(4, text(f->Name, sizeof f->Name));
+        }
+    }
+    // The area of a glazed facade counts in the envelope (it is taken off the sum); other
+    // facades only group their elements.
+    for (const TFassade* f : *Fassaden) {
+        if (f->IstFassade && f->VerglasteFassade && f->A < 0) {
+            return melden(4, text(f->Name, sizeof f->Name));
+        }
+    }
+    // A layer without a thermal conductivity has no resistance to give: the U-value of its
+    // component cannot be known.
+    for (const TPBauteil* b : *PBauteile) {
+        const TRBauteil* t = b->Typ;
+        if (!t) {
+            continue;
+        }
+        for (const TEinfachBauteil* e : t->Flaechenanteile) {
+            if (e->OhneSchichten != 0) {
+                continue;
+            }
+            for (const TSchicht* s : *e->Schichten) {
+                if (s->Dicke > 0 && !(s->Lambda > 1e-6)) {
+                    return melden(5, text(t->Name, sizeof t->Name), text(s->Name, sizeof s->Name));
+                }
+            }
+        }
+    }
+    return 0;
+}
+
 int TProjekt::CanStartEnEV() const {
     const int verfahren = WelchesVerfahren();
     if (verfahren == 2) {
@@ -108,6 +168,9 @@ int TProjekt::CanStartEnEV() const {
     }
     if (PBauteile->IsEmpty() && PFenster->IsEmpty()) {
         return 1;
+    }
+    if (const int grund = UnzulaessigeEingabe(); grund != 0) {
+        return grund;
     }
     if (verfahren != 0) {
         return 0;

@@ -3,9 +3,10 @@
 
 namespace {
 
-// A layer's resistance d / λ (d in mm); λ is already held at 1e-6 or above.
+// A layer's resistance d / λ (d in mm), with λ held at 1e-6 or above. The layer's own λ is
+// left as entered, so that a λ of 0 stays visible (and the balance refuses it).
 double Widerstand(const TSchicht& s) {
-    return s.Dicke / s.Lambda * 0.001;
+    return s.Dicke / (s.Lambda < 1e-6 ? 1e-6 : s.Lambda) * 0.001;
 }
 
 } // namespace
@@ -37,9 +38,6 @@ void TEinfachBauteil::k_wertBerechnen(double R_si, double R_se, int, int, int, b
     int j = 0;
     for (TSchicht* s : *Schichten) {
         Gesamtdicke += s->Dicke;
-        if (s->Lambda < 1e-6) {
-            s->Lambda = 1e-6;
-        }
         const int art = s->Schluessel.IsLuftschichtNachEN6946();
         if (art >= 7 && art <= 9 && IndexSchwachBelueftet == -1) {
             IndexSchwachBelueftet = int16_t(j);

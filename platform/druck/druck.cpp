@@ -86,7 +86,7 @@ std::string StandardPdfDatei(const std::string& titel) {
 void DruckerEinstellen(QPrinter& p, const TPrintDialog::TData& d) {
     if (d.IstPdf()) {
         p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(d.Datei));
+        p.setOutputFileName(ZuQString(d.Datei));
     } else {
         p.setPrinterName(ZuQString(d.DeviceName));
     }
@@ -212,7 +212,7 @@ TPrintDC::TPrintDC(const TPrintDialog::TData& data, int aufloesung)
     int dpi = aufloesung;
     if (data.IstPdf()) {
         std::string datei = data.Datei.empty() ? StandardPdfDatei("Ausdruck") : data.Datei;
-        auto w = std::make_unique<QPdfWriter>(QString::fromStdString(datei));
+        auto w = std::make_unique<QPdfWriter>(ZuQString(datei));
         w->setResolution(aufloesung);
         double r = std::max(data.RandMM, 0.0);
         layout.setMinimumMargins(QMarginsF());

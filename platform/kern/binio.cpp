@@ -1,5 +1,7 @@
 #include "platform/kern/binio.h"
 
+#include "platform/kern/text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -8,7 +10,7 @@
 #include <unistd.h>
 
 bool DateiInhaltLesen(const std::string& pfad, std::string& inhalt) {
-    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    std::FILE* f = std::fopen(SystemPfad(pfad).c_str(), "rb");
     if (!f) {
         return false;
     }
@@ -112,7 +114,7 @@ bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, 
     if (fehlernummer) {
         *fehlernummer = 0;
     }
-    const fs::path ziel = EndZiel(fs::path(pfad));
+    const fs::path ziel = EndZiel(fs::path(SystemPfad(pfad)));
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     const std::string name = ziel.filename().string();
     std::string muster = (ordner / ("." + name + ".XXXXXX")).string();

@@ -1,5 +1,7 @@
 #include "platform/kern/dib.h"
 
+#include "platform/kern/text.h"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -20,7 +22,7 @@ uint16_t U16(const std::vector<unsigned char>& d, size_t o) {
 
 bool TDib::Lesen(const std::string& pfad) {
     bild_ = TBitmap();
-    std::ifstream f(pfad, std::ios::binary);
+    std::ifstream f(SystemPfad(pfad), std::ios::binary);
     if (!f) {
         return false;
     }

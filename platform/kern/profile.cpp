@@ -64,7 +64,7 @@ struct Datei {
 
     static Datei Lesen(const std::string& pfad) {
         Datei d;
-        std::ifstream f(pfad, std::ios::binary);
+        std::ifstream f(SystemPfad(pfad), std::ios::binary);
         if (!f) {
             return d;
         }
@@ -203,7 +203,7 @@ std::string WindowsVerzeichnis() {
         return WinVerz();
     }
     if (const char* k = std::getenv("KV_KONFIG_VERZEICHNIS"); k && *k) {
-        return k;
+        return UmgebungsPfad(k);
     }
     std::string basis;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
@@ -213,7 +213,7 @@ std::string WindowsVerzeichnis() {
     } else {
         basis = ".";
     }
-    return basis + "/kolviren";
+    return UmgebungsPfad(basis + "/kolviren");
 }
 
 std::string ProgrammVerzeichnis() {
@@ -221,11 +221,11 @@ std::string ProgrammVerzeichnis() {
         return ProgVerz();
     }
     if (const char* k = std::getenv("KV_PROGRAMM_VERZEICHNIS"); k && *k) {
-        return k;
+        return UmgebungsPfad(k);
     }
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : exe.parent_path().string();
+    return ec ? std::string(".") : UmgebungsPfad(exe.parent_path().string());
 }
 
 void WindowsVerzeichnisSetzen(const std::string& pfad) {
@@ -344,7 +344,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         d.zeilen.insert(d.zeilen.begin() + long(e), zeile);
     }
     std::error_code ec;
-    fs::create_directories(fs::path(pfad).parent_path(), ec);
+    fs::create_directories(fs::path(SystemPfad(pfad)).parent_path(), ec);
     return d.Schreiben(pfad) ? TRUE : FALSE;
 }
 

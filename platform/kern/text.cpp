@@ -157,6 +157,62 @@ std::string Utf8NachAnsi(std::string_view utf8) {
     return s;
 }
 
+std::string SystemPfad(std::string_view ansi) {
+    return AnsiNachUtf8(ansi);
+}
+
+bool PfadAusSystem(std::string_view system, std::string& ansi) {
+    ansi.clear();
+    std::string s;
+    s.reserve(system.size());
+    std::size_t i = 0;
+    while (i < system.size()) {
+        unsigned char c = static_cast<unsigned char>(system[i]);
+        int laenge = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (laenge == 0 || i + laenge > system.size()) {
+            return false;
+        }
+        char32_t u = laenge == 1   ? c
+                     : laenge == 2 ? (c & 0x1F)
+                     : laenge == 3 ? (c & 0x0F)
+                                   : (c & 0x07);
+        for (int k = 1; k < laenge; ++k) {
+            unsigned char f = static_cast<unsigned char>(system[i + k]);
+            if ((f & 0xC0) != 0x80) {
+                return false;
+            }
+            u = (u << 6) | (f & 0x3F);
+        }
+        const char a = AnsiVonUnicode(u);
+        // '?' stands for what Windows-1252 cannot hold; the character itself passes.
+        if (a == '?' && u != U'?') {
+            return false;
+        }
+        // The way back must give the same name, or two names could meet in one.
+        if (AnsiZeichen(static_cast<unsigned char>(a)) != u) {
+            return false;
+        }
+        s += a;
+        i += std::size_t(laenge);
+    }
+    ansi = std::move(s);
+    return true;
+}
+
+std::string PfadNichtDarstellbarText(std::string_view system) {
+    // The name as far as it can be shown, the rest as '?'.
+    return Utf8NachAnsi("Der Dateiname \"") + Utf8NachAnsi(system) +
+           Utf8NachAnsi("\"\nenthält Zeichen, die das Programm nicht darstellen kann.\n"
+                        "Bitte wählen Sie einen anderen Namen!");
+}
+
+std::string UmgebungsPfad(std::string_view system) {
+    std::string ansi;
+    // A folder whose name the suite cannot hold is kept as far as it can be written; it is
+    // then not found, and the file functions report that as for any missing folder.
+    return PfadAusSystem(system, ansi) ? ansi : Utf8NachAnsi(system);
+}
+
 int lstrcmpi(const char* a, const char* b) {
     if (!a || !b) {
         return a == b ? 0 : (a ? 1 : -1);

@@ -12,6 +12,21 @@
 std::string AnsiNachUtf8(std::string_view ansi);
 std::string Utf8NachAnsi(std::string_view utf8);
 
+// File names. Inside the suite a path is Windows-1252 text like every other text (records,
+// lists, titles, messages); the file system holds UTF-8. These two are the one crossing:
+// every function that hands a path to the system converts it with SystemPfad, and every path
+// that comes from the system (a folder listing, a file dialog, the command line, the
+// environment) comes in through PfadAusSystem.
+std::string SystemPfad(std::string_view ansi);
+// False, and ansi left empty, when the name is no valid UTF-8 or holds a character that
+// Windows-1252 cannot hold: such a name is refused, never garbled.
+bool PfadAusSystem(std::string_view system, std::string& ansi);
+// A folder from the environment or the program's own location (never refused: such a path
+// is not the user's choice).
+std::string UmgebungsPfad(std::string_view system);
+// The message for a file name that Windows-1252 cannot hold (Windows-1252).
+std::string PfadNichtDarstellbarText(std::string_view system);
+
 // Case-insensitive comparison of names by one fixed German rule: case is ignored, ä, ö, ü
 // sort as a, o, u and ß as ss; byte order (case still ignored) breaks the remaining ties, so
 // names that differ only in case are equal. Independent of the process locale.

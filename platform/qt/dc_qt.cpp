@@ -520,7 +520,7 @@ TBildDC::TBildDC(int breite, int hoehe, int aufloesung)
 TBildDC::~TBildDC() = default;
 
 bool TBildDC::SpeichernPNG(const std::string& pfad) const {
-    return static_cast<TQtAusgabe&>(Ausgabe()).Bild().save(QString::fromStdString(pfad), "PNG");
+    return static_cast<TQtAusgabe&>(Ausgabe()).Bild().save(ZuQString(pfad), "PNG");
 }
 
 TBitmap TBildDC::Bild() const {
@@ -572,7 +572,7 @@ TBitmap AusQImage(const QImage& bild) {
 } // namespace
 
 TBitmap BitmapAusDatei(const std::string& pfad) {
-    return AusQImage(QImage(QString::fromStdString(pfad)));
+    return AusQImage(QImage(ZuQString(pfad)));
 }
 
 TBitmap BitmapAusRessource(const std::string& name) {
@@ -584,7 +584,7 @@ TBitmap BitmapAusRessource(const std::string& name) {
 namespace {
 
 std::unique_ptr<TQtAusgabe> PdfAusgabe(const std::string& pfad, TSize seite, int aufloesung) {
-    auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pfad));
+    auto writer = std::make_unique<QPdfWriter>(ZuQString(pfad));
     writer->setResolution(aufloesung);
     writer->setPageSize(QPageSize(QPageSize::A4));
     writer->setPageOrientation(seite.cx > seite.cy ? QPageLayout::Landscape

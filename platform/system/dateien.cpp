@@ -1,6 +1,7 @@
 #include "platform/system/dateien.h"
 
 #include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 
 #include <QDragEnterEvent>
@@ -47,7 +48,7 @@ std::string TempOrdner() {
         (st.st_mode & 0077) != 0) {
         return {};
     }
-    return ordner;
+    return UmgebungsPfad(ordner);
 }
 
 unsigned char Klein(unsigned char c) {
@@ -128,7 +129,7 @@ UINT GetTempFileName(const char* pfad, const char* prefix, UINT unique, char* bu
         if (p.size() >= MAX_PATH) {
             return 0;
         }
-        int fd = ::open(p.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        int fd = ::open(SystemPfad(p).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
             std::memcpy(buf, p.c_str(), p.size() + 1);
@@ -166,12 +167,16 @@ std::vector<std::string> DateienSuchen(const char* muster) {
     std::string ordner = s == std::string::npos ? "." : (s == 0 ? "/" : m.substr(0, s));
     std::string teil = s == std::string::npos ? m : m.substr(s + 1);
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(ordner, ec)) {
+    for (const auto& e : fs::directory_iterator(SystemPfad(ordner), ec)) {
         std::error_code ec2;
         if (e.is_directory(ec2)) {
             continue;
         }
-        std::string n = e.path().filename().string();
+        // A name the suite cannot hold is left out: it could be neither shown nor opened.
+        std::string n;
+        if (!PfadAusSystem(e.path().filename().string(), n)) {
+            continue;
+        }
         if (NamePasst(teil.c_str(), n.c_str())) {
             namen.push_back(n);
         }
@@ -181,7 +186,7 @@ std::vector<std::string> DateienSuchen(const char* muster) {
 
 bool DateiVorhanden(const char* pfad) {
     struct stat st {};
-    return pfad && *pfad && ::stat(pfad, &st) == 0;
+    return pfad && *pfad && ::stat(SystemPfad(pfad).c_str(), &st) == 0;
 }
 
 BOOL CopyFile(const char* quelle, const char* ziel, BOOL failIfExists) {
@@ -202,23 +207,23 @@ BOOL MoveFile(const char* quelle, const char* ziel) {
     if (!quelle || !ziel || !DateiVorhanden(quelle) || DateiVorhanden(ziel)) {
         return FALSE;
     }
-    if (std::rename(quelle, ziel) == 0) {
+    if (std::rename(SystemPfad(quelle).c_str(), SystemPfad(ziel).c_str()) == 0) {
         return TRUE;
     }
     // Another file system: copy, then delete the source.
     if (!CopyFile(quelle, ziel, TRUE)) {
         return FALSE;
     }
-    return ::unlink(quelle) == 0 ? TRUE : FALSE;
+    return ::unlink(SystemPfad(quelle).c_str()) == 0 ? TRUE : FALSE;
 }
 
 BOOL DeleteFile(const char* pfad) {
-    return pfad && ::unlink(pfad) == 0 ? TRUE : FALSE;
+    return pfad && ::unlink(SystemPfad(pfad).c_str()) == 0 ? TRUE : FALSE;
 }
 
 std::int64_t DateiGroesse(const char* pfad) {
     struct stat st {};
-    if (!pfad || ::stat(pfad, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!pfad || ::stat(SystemPfad(pfad).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return -1;
     }
     return std::int64_t(st.st_size);
@@ -226,7 +231,7 @@ std::int64_t DateiGroesse(const char* pfad) {
 
 bool DateiDatum(const char* pfad, std::time_t* geaendert) {
     struct stat st {};
-    if (!pfad || ::stat(pfad, &st) != 0) {
+    if (!pfad || ::stat(SystemPfad(pfad).c_str(), &st) != 0) {
         return false;
     }
     if (geaendert) {
@@ -242,7 +247,7 @@ bool DateiDatumSetzen(const char* pfad, std::time_t geaendert) {
     struct utimbuf z {};
     z.actime = geaendert;
     z.modtime = geaendert;
-    return ::utime(pfad, &z) == 0;
+    return ::utime(SystemPfad(pfad).c_str(), &z) == 0;
 }
 
 std::uint64_t SpeicherplatzBytes(std::uint64_t bloecke, std::uint64_t blockgroesse) {
@@ -257,7 +262,7 @@ bool GetDiskFreeSpaceEx(const char* pfad, std::uint64_t* freiFuerBenutzer, std::
     if (!pfad || !*pfad) {
         return false;
     }
-    fs::path p(pfad);
+    fs::path p(SystemPfad(pfad));
     std::error_code ec;
     // A file about to be written: ask its folder, or the nearest one above that exists.
     while (!p.empty() && !fs::exists(p, ec)) {
@@ -323,8 +328,11 @@ protected:
             std::vector<std::string> pfade;
             if (d->mimeData()) {
                 for (const QUrl& u : d->mimeData()->urls()) {
-                    if (u.isLocalFile()) {
-                        pfade.push_back(QFile::encodeName(u.toLocalFile()).toStdString());
+                    // A name the suite cannot hold is not taken.
+                    std::string p;
+                    if (u.isLocalFile() &&
+                        PfadAusSystem(QFile::encodeName(u.toLocalFile()).toStdString(), p)) {
+                        pfade.push_back(p);
                     }
                 }
             }

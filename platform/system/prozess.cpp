@@ -10,12 +10,16 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -352,30 +356,56 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // ---------------------------------------------------------------------------------------
 // Processes
 
-struct TProzess::Impl {
-    pid_t pid = -1;
+// What the reaper of one child found. Shared between the child's object and its reaper, so
+// that a child whose object is gone is reaped all the same and never stays a zombie.
+struct TKindZustand {
+    std::mutex m;
+    std::condition_variable cv;
     bool beendet = false;
     int status = 0;
+};
+
+// Every started child gets a thread that waits for its end and reaps it at once.
+void ReaperStarten(pid_t pid, std::shared_ptr<TKindZustand> zustand) {
+    std::thread([pid, zustand] {
+        int st = 0;
+        pid_t r;
+        do {
+            r = ::waitpid(pid, &st, 0);
+        } while (r < 0 && errno == EINTR);
+        {
+            std::lock_guard<std::mutex> l(zustand->m);
+            zustand->beendet = true;
+            zustand->status = r == pid ? st : 0; // reaped elsewhere: it is gone
+        }
+        zustand->cv.notify_all();
+    }).detach();
+}
+
+struct TProzess::Impl {
+    pid_t pid = -1;
+    std::shared_ptr<TKindZustand> zustand = std::make_shared<TKindZustand>();
     bool bereit = false;
     std::unique_ptr<QLocalServer> bereitServer;
     std::string bereitPfad;
 
-    void Pruefen(bool warten) {
-        if (pid <= 0 || beendet) {
-            return;
+    bool Beendet() {
+        std::lock_guard<std::mutex> l(zustand->m);
+        return zustand->beendet;
+    }
+    int Status() {
+        std::lock_guard<std::mutex> l(zustand->m);
+        return zustand->status;
+    }
+    // Waits for the end; millisekunden < 0: no limit. True when the child has ended.
+    bool Warten(int millisekunden) {
+        std::unique_lock<std::mutex> l(zustand->m);
+        if (millisekunden < 0) {
+            zustand->cv.wait(l, [this] { return zustand->beendet; });
+            return true;
         }
-        int st = 0;
-        pid_t r;
-        do {
-            r = ::waitpid(pid, &st, warten ? 0 : WNOHANG);
-        } while (r < 0 && errno == EINTR);
-        if (r == pid) {
-            beendet = true;
-            status = st;
-        } else if (r < 0) {
-            beendet = true; // reaped elsewhere: it is gone
-            status = 0;
-        }
+        return zustand->cv.wait_for(l, std::chrono::milliseconds(millisekunden),
+                                    [this] { return zustand->beendet; });
     }
     ~Impl() {
         if (!bereitPfad.empty()) {
@@ -444,12 +474,12 @@ bool TProzess::Starten(const std::string& programm, const std::vector<std::strin
         return false;
     }
     impl_->pid = pid;
+    ReaperStarten(pid, impl_->zustand);
     return true;
 }
 
 bool TProzess::Laeuft() {
-    impl_->Pruefen(false);
-    return impl_->pid > 0 && !impl_->beendet;
+    return impl_->pid > 0 && !impl_->Beendet();
 }
 
 DWORD TProzess::ExitCode() {
@@ -459,7 +489,8 @@ DWORD TProzess::ExitCode() {
     if (impl_->pid <= 0) {
         return 0;
     }
-    return WIFEXITED(impl_->status) ? DWORD(WEXITSTATUS(impl_->status)) : 1;
+    const int status = impl_->Status();
+    return WIFEXITED(status) ? DWORD(WEXITSTATUS(status)) : 1;
 }
 
 long TProzess::Pid() const {
@@ -511,19 +542,7 @@ bool TProzess::WartenBisEnde(int millisekunden) {
     if (impl_->pid <= 0) {
         return true;
     }
-    if (millisekunden < 0) {
-        impl_->Pruefen(true);
-        return true;
-    }
-    for (int t = 0;; t += 10) {
-        if (!Laeuft()) {
-            return true;
-        }
-        if (t >= millisekunden) {
-            return false;
-        }
-        ::usleep(10000);
-    }
+    return impl_->Warten(millisekunden);
 }
 
 void ProzessBereitMelden() {

@@ -1,5 +1,8 @@
 // Processes the suite starts and the messages between the suite's running programs.
 //
+// Every started child is reaped as soon as it ends, whether or not anybody asks for it and
+// also after its object is gone, so that no ended program stays behind as a zombie.
+//
 // A child is started from a program path and an argument list (never through a shell), in the
 // caller's environment and folder. Its liveness comes from the child object itself, so that a
 // recycled process id is never mistaken for it. "Ready for input" is announced by the child
@@ -26,7 +29,7 @@ inline constexpr DWORD STILL_ACTIVE = 259;
 class TProzess {
 public:
     TProzess();
-    ~TProzess(); // the child keeps running
+    ~TProzess(); // the child keeps running, and is reaped when it ends
     TProzess(const TProzess&) = delete;
     TProzess& operator=(const TProzess&) = delete;
 

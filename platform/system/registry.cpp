@@ -1,5 +1,7 @@
 #include "platform/system/registry.h"
 
+#include "platform/kern/text.h"
+
 #include "platform/kern/binio.h"
 #include "platform/kern/profile.h"
 
@@ -156,7 +158,7 @@ TLadeErgebnis Laden(TSpeicher& sp) {
     sp.schluessel.clear();
     std::string inhalt;
     std::error_code ec;
-    if (!fs::exists(RegistryPfad(), ec)) {
+    if (!fs::exists(SystemPfad(RegistryPfad()), ec)) {
         Fehlertext().clear();
         return TLadeErgebnis::Fehlt;
     }
@@ -244,11 +246,12 @@ class TDateiSperre {
 public:
     TDateiSperre() {
         std::error_code ec;
-        fs::path p(RegistryPfad());
+        fs::path p(SystemPfad(RegistryPfad()));
         if (p.has_parent_path()) {
             fs::create_directories(p.parent_path(), ec);
         }
-        fd_ = ::open((RegistryPfad() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd_ = ::open(SystemPfad(RegistryPfad() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                     0600);
         if (fd_ >= 0) {
             while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
             }
@@ -270,7 +273,7 @@ private:
 LONG LadenZumAendern(TSpeicher& sp) {
     if (Laden(sp) == TLadeErgebnis::Defekt) {
         std::error_code ec;
-        fs::rename(RegistryPfad(), RegistryPfad() + ".defekt", ec);
+        fs::rename(SystemPfad(RegistryPfad()), SystemPfad(RegistryPfad() + ".defekt"), ec);
         if (ec) {
             return ERROR_BADDB;
         }

@@ -1,5 +1,7 @@
 #include "platform/system/standarddialoge.h"
 
+#include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/qt_text.h"
 #include "platform/system/dateien.h"
@@ -33,7 +35,7 @@ bool Nacharbeiten(TOpenSaveData& d, bool oeffnen) {
     if (p.empty()) {
         return false;
     }
-    std::filesystem::path pfad(p);
+    std::filesystem::path pfad(SystemPfad(p));
     if (!d.DefExt.empty() && !pfad.has_extension()) {
         p += "." + d.DefExt;
     }
@@ -70,16 +72,23 @@ bool DateiDialog(TWindow* eltern, TOpenSaveData& d, bool oeffnen) {
     }
     std::string name = d.FileName;
     if (!d.InitialDir.empty()) {
-        dlg.setDirectory(QString::fromStdString(d.InitialDir));
+        dlg.setDirectory(ZuQString(d.InitialDir));
     }
     if (!name.empty()) {
-        dlg.selectFile(QString::fromStdString(name));
+        dlg.selectFile(ZuQString(name));
     }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return false;
     }
-    // Paths go byte for byte as the file system has them.
-    std::string gewaehlt = QFile::encodeName(dlg.selectedFiles().first()).toStdString();
+    // The chosen path comes in from the file system's UTF-8; a name the suite cannot hold is
+    // refused with a message.
+    const std::string system = QFile::encodeName(dlg.selectedFiles().first()).toStdString();
+    std::string gewaehlt;
+    if (!PfadAusSystem(system, gewaehlt)) {
+        MessageBox(eltern ? eltern->GetHandle() : nullptr, PfadNichtDarstellbarText(system).c_str(),
+                   AusQString(dlg.windowTitle()).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (gewaehlt.size() >= MAX_PATH) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "upgrade/catalogues/katalog_umwandlung.h"
 
+#include "platform/kern/text.h"
+
 #include "model/dateikopf.h"
 #include "platform/kern/binio.h"
 #include "upgrade/records/v1.h"
@@ -49,7 +51,7 @@ bool SicherungsnameSuchen(const std::string& pfad, char* ext, std::size_t n,
         }
         const std::string name = fs::path(pfad).replace_extension(kandidat).string();
         struct stat st;
-        if (::lstat(name.c_str(), &st) == 0 || errno != ENOENT) {
+        if (::lstat(SystemPfad(name).c_str(), &st) == 0 || errno != ENOENT) {
             continue; // anything there, or nothing we can be sure about
         }
         std::snprintf(ext, n, "%s", kandidat);
@@ -60,18 +62,19 @@ bool SicherungsnameSuchen(const std::string& pfad, char* ext, std::size_t n,
 }
 
 bool OhneErsetzenUmbenennen(const std::string& von, const std::string& nach) {
-    if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) == 0) {
+    if (::renameat2(AT_FDCWD, SystemPfad(von).c_str(), AT_FDCWD, SystemPfad(nach).c_str(),
+                    RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
     // A filesystem without the flag: a hard link fails on an existing name as well.
-    if (::link(von.c_str(), nach.c_str()) != 0) {
+    if (::link(SystemPfad(von).c_str(), SystemPfad(nach).c_str()) != 0) {
         return false;
     }
-    if (::unlink(von.c_str()) != 0) {
-        ::unlink(nach.c_str());
+    if (::unlink(SystemPfad(von).c_str()) != 0) {
+        ::unlink(SystemPfad(nach).c_str());
         return false;
     }
     return true;
@@ -292,15 +295,15 @@ template <class Katalog> const TDateiArt& DateienVon() {
 class TArbeitsordner {
 public:
     explicit TArbeitsordner(const std::string& ordner) {
-        std::string muster = (fs::path(ordner) / ".kvwandel-XXXXXX").string();
+        std::string muster = SystemPfad((fs::path(ordner) / ".kvwandel-XXXXXX").string());
         if (::mkdtemp(muster.data())) {
-            pfad_ = muster;
+            pfad_ = UmgebungsPfad(muster);
         }
     }
     ~TArbeitsordner() {
         if (!pfad_.empty()) {
             std::error_code e;
-            fs::remove_all(pfad_, e);
+            fs::remove_all(SystemPfad(pfad_), e);
         }
     }
     const std::string& Pfad() const { return pfad_; }
@@ -334,7 +337,7 @@ TKatalogUmwandlung Umwandeln(Katalog& katalog, const std::string& ordner, int in
     }
     const std::string pfad = MitTrenner(ordner) + art.namen[slot];
     struct stat st;
-    if (::lstat(pfad.c_str(), &st) != 0 && errno == ENOENT) {
+    if (::lstat(SystemPfad(pfad).c_str(), &st) != 0 && errno == ENOENT) {
         return TKatalogUmwandlung::NichtsZuTun;
     }
 

@@ -81,7 +81,7 @@ TEST(HeizungAssistent, ePGrenzenDerAnforderungen) {
     }
 }
 
-TEST(HeizungAssistent, BandHaeltBekannteWerteUndLaesstAnlagenOhneWertImBand) {
+TEST(HeizungAssistent, BandHaeltBekannteWerteUndFuehrtAnlagenOhneWertGetrennt) {
     // ePMax = 160 / 80 = 2.0.
     TAnlageWizardDaten d = Satz(80, 40, 160, 100);
     zodudovu::TAnlagenSuche s;
@@ -99,21 +99,28 @@ TEST(HeizungAssistent, BandHaeltBekannteWerteUndLaesstAnlagenOhneWertImBand) {
         if (!IstBekannt(i)) {
             EXPECT_FALSE(WertVorhanden(s.eP[i])) << i;
             EXPECT_FALSE(WertVorhanden(s.Abweichung[i])) << i;
-            EXPECT_TRUE(s.ImBand.Element[i]) << i;
+            EXPECT_FALSE(s.ImBand.Element[i]) << i;
+            EXPECT_TRUE(s.OhneWert.Element[i]) << i;
         }
     }
-    // 68 plants without value and 3 known ones; 61a does not count beside 61.
-    EXPECT_EQ(s.ImBand.Anzahl(), 71);
-    EXPECT_EQ(s.ImBand.Anzahlohne60a61a(), 70);
+    // 3 known plants within the band, 68 plants without value kept apart; 61a does not count
+    // beside 61.
+    EXPECT_EQ(s.ImBand.Anzahl(), 3);
+    EXPECT_EQ(s.OhneWert.Anzahl(), 68);
+    EXPECT_EQ(s.OhneWert.Anzahlohne60a61a(), 67);
+    EXPECT_EQ(zodudovu::AnzahlText(s.ImBand, s.OhneWert),
+              "3 Anlagen im Bereich, 67 ohne Tabellenwert");
+    EXPECT_EQ(zodudovu::AnzahlText(s.ImBand, TBoolMenge{}), "3");
 
     // A band of 10 %: 1.8 <= e_P <= 2.0 drops plant 71 (1.32) as too good.
     zodudovu::AnlagenSuchen(d, zodudovu::ePGrenzenBerechnen(d, 0, 10), kAlle, s);
     EXPECT_TRUE(s.ImBand.Element[0]);
     EXPECT_TRUE(s.ImBand.Element[9]);
     EXPECT_FALSE(s.ImBand.Element[72]);
-    // Without e_P a plant is not judged as 0: it is neither dropped as too good nor kept
-    // with a made-up deviation.
-    EXPECT_TRUE(s.ImBand.Element[1]);
+    // Without e_P a plant is not judged as 0: it is neither counted as within the band nor
+    // kept with a made-up deviation.
+    EXPECT_FALSE(s.ImBand.Element[1]);
+    EXPECT_TRUE(s.OhneWert.Element[1]);
     EXPECT_FALSE(WertVorhanden(s.Abweichung[1]));
 }
 
@@ -126,6 +133,11 @@ TEST(HeizungAssistent, BandNullLaesstNurDenGenauGleichenWertDurch) {
     EXPECT_FALSE(s.ImBand.Element[9]);
     EXPECT_FALSE(s.ImBand.Element[72]);
     EXPECT_NEAR(s.Abweichung[0], 0.0, 1e-9);
+    // Only the one plant whose value equals the limit is found at 0 %; the plants without a
+    // value are not counted as found.
+    EXPECT_EQ(s.ImBand.Anzahl(), 1);
+    EXPECT_EQ(zodudovu::AnzahlText(s.ImBand, s.OhneWert),
+              "1 Anlage im Bereich, 67 ohne Tabellenwert");
 }
 
 TEST(HeizungAssistent, BeschreibungZeigtFehlendesePAlsNichtVerfuegbar) {
@@ -209,17 +221,29 @@ TEST_F(HeizungFormTest, StartzustandUndKfW40) {
     EXPECT_EQ(form->RGBblTWW->ItemIndex(), 0);
     EXPECT_EQ(form->LabelePmax->Caption(), "2.00");
     EXPECT_EQ(form->LabelePmin->Caption(), "0.00");
-    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(), "70");
+    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(), "3");
+    EXPECT_EQ(form->LabelOhneTabellenwert1->Caption(),
+              "3 Anlagen im Bereich, 67 ohne Tabellenwert");
     EXPECT_EQ(form->GewaehlteAnlage, 0);
-    // The list holds 60a and 61a beside 60 and 61, so more entries than the count says.
-    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 71);
+    // The list holds 60a and 61a beside 60 and 61, so more entries than the count says: first
+    // the plants within the band, then those without a table value.
+    ASSERT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 71);
+    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[0].rfind("Anlage1: ", 0), 0u);
+    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[2].rfind("Anlage71: ", 0), 0u);
+    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[3].rfind("Anlage2: ", 0), 0u);
+    const std::string ohne = " (ohne Tabellenwert)";
+    EXPECT_TRUE(form->ComboBoxAnlagenAuswahl->Items()[3].ends_with(ohne));
+    EXPECT_FALSE(form->ComboBoxAnlagenAuswahl->Items()[2].ends_with(ohne));
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->ItemIndex(), 0);
 
     form->RGePAnpassen->SetItemIndex(2);
     EXPECT_DOUBLE_EQ(form->ePMax, 0.5);
     EXPECT_EQ(form->LabelePmax->Caption(), "0.50");
-    // No known plant reaches 0.50; the plants without e_P stay listed.
-    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(), "67");
+    // No known plant reaches 0.50: none is within the band; the plants without e_P stay
+    // listed apart.
+    EXPECT_EQ(form->Label2AnzahlAnlagenBeiblatt1->Caption(), "0");
+    EXPECT_EQ(form->LabelOhneTabellenwert1->Caption(),
+              "0 Anlagen im Bereich, 67 ohne Tabellenwert");
     EXPECT_FALSE(form->Gefunden.Element[72]);
     EXPECT_TRUE(form->Gefunden.Element[1]);
 }
@@ -237,12 +261,15 @@ TEST_F(HeizungFormTest, SeitenfolgeMitAuswahlUndLeeremFilter) {
     EXPECT_TRUE(form->BitBtnZurueck->Visible());
     Weiter();
     EXPECT_EQ(Seite(), 2);
-    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "70");
+    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "3");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(),
+              "3 Anlagen im Bereich, 67 ohne Tabellenwert");
 
     // District heating with an air-heating heat pump: no plant.
     form->RGBblHeizsystem->SetItemIndex(5);
     form->RGBblLueftungsanlagen->SetItemIndex(4);
     EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "0");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(), "");
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 0);
     Weiter();
     EXPECT_EQ(Seite(), 5);
@@ -254,28 +281,34 @@ TEST_F(HeizungFormTest, SeitenfolgeMitAuswahlUndLeeremFilter) {
     EXPECT_TRUE(form->BitBtnWeiter->Visible());
     EXPECT_FALSE(form->BitBtnFertig->Visible());
 
-    // District heating alone: plants 62 to 71, of which 71 has a value within the band.
+    // District heating alone: plants 64 to 71, of which 71 has a value within the band; it
+    // comes first, the seven without a table value after it.
     form->RGBblLueftungsanlagen->SetItemIndex(0);
-    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "8");
+    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "1");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(), "1 Anlage im Bereich, 7 ohne Tabellenwert");
     ASSERT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 8);
-    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[0].rfind(A("Anlage64: Fern- und Nahwärme"), 0),
+    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[0].rfind("Anlage71: ", 0), 0u);
+    EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[1].rfind(A("Anlage64: Fern- und Nahwärme"), 0),
               0u);
-    EXPECT_EQ(form->GewaehlteAnlage, 65);
+    EXPECT_EQ(form->GewaehlteAnlage, 72);
     Weiter();
     EXPECT_EQ(Seite(), 3);
+    form->ComboBoxAnlagenAuswahl->Auswaehlen(1);
+    EXPECT_EQ(form->GewaehlteAnlage, 65);
+    EXPECT_EQ(form->RichEditTWW->Lines()[0], A("Anlagenaufwandszahl eP = nicht verfügbar"));
     form->ComboBoxAnlagenAuswahl->Auswaehlen(7);
+    EXPECT_EQ(form->GewaehlteAnlage, 71);
+    form->ComboBoxAnlagenAuswahl->Auswaehlen(0);
     EXPECT_EQ(form->GewaehlteAnlage, 72);
     EXPECT_EQ(form->RichEditTWW->Lines()[0], "Anlagenaufwandszahl eP = 1.32");
     EXPECT_EQ(form->RichEditTWW->Lines()[1], "Abweichung vom geforderten Wert = 34.00%");
-    form->ComboBoxAnlagenAuswahl->Auswaehlen(0);
-    EXPECT_EQ(form->RichEditTWW->Lines()[0], A("Anlagenaufwandszahl eP = nicht verfügbar"));
 
     // Back to the criteria and forward again: the entry chosen before stays.
     form->ComboBoxAnlagenAuswahl->Auswaehlen(7);
     Zurueck();
     EXPECT_EQ(Seite(), 2);
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->ItemIndex(), 7);
-    EXPECT_EQ(form->GewaehlteAnlage, 72);
+    EXPECT_EQ(form->GewaehlteAnlage, 71);
     Weiter();
     Weiter();
     EXPECT_EQ(Seite(), 4);
@@ -294,10 +327,11 @@ TEST_F(HeizungFormTest, SeitenfolgeMitAuswahlUndLeeremFilter) {
 
 TEST_F(HeizungFormTest, AusnahmeAnlagenBeginnenMitDerWarnung) {
     Oeffnen(Satz(80, 40, 160, 100));
-    // Electric: 60 (e_P 2.65, beyond the band), 60a, 61, 61a, 62, 63. 60a counts without 60,
-    // 61a does not beside 61.
+    // Electric: 60 (e_P 2.65, beyond the band), 60a, 61, 61a, 62, 63, none of them with a
+    // table value. 60a counts without 60, 61a does not beside 61.
     form->RGBblHeizsystem->SetItemIndex(4);
-    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "4");
+    EXPECT_EQ(form->LabelAnzahlAnlagenBeiblatt1->Caption(), "0");
+    EXPECT_EQ(form->LabelOhneTabellenwert2->Caption(), "0 Anlagen im Bereich, 4 ohne Tabellenwert");
     ASSERT_EQ(form->ComboBoxAnlagenAuswahl->Items().Count(), 5);
     EXPECT_EQ(form->ComboBoxAnlagenAuswahl->Items()[0].rfind("Anlage60a: ", 0), 0u);
     form->ComboBoxAnlagenAuswahl->Auswaehlen(0);
@@ -407,7 +441,9 @@ TEST(StartAnlagen, FertigSchreibtDieGewaehlteAnlage) {
     });
     EXPECT_TRUE(StartAnlagen(&d, "hilfe.hlp", nullptr));
     SetFormModalHaken(alt);
-    EXPECT_EQ(d.AnlagenIndex, 72);
+    // Entry 7 of the list: plant 71 comes first as the one with a value in the band, so the
+    // last entry is plant 70 (index 71).
+    EXPECT_EQ(d.AnlagenIndex, 71);
     EXPECT_EQ(d.ListenIndex, 7);
     EXPECT_EQ(FormAnlage, nullptr);
     // The in fields stay.
@@ -446,4 +482,45 @@ TEST(StartAnlagen, OhneSatzStartetNichts) {
     EXPECT_FALSE(StartAnlagen(nullptr, nullptr, nullptr));
     SetFormModalHaken(alt);
     EXPECT_FALSE(gezeigt);
+}
+
+// A numeric field of a wizard takes what the user types key by key: letters never stay in
+// it, a comma becomes a point, and leaving it with no number or one outside its bounds shows
+// the input message and keeps the focus there.
+TEST_F(HeizungFormTest, ZahlenfeldNimmtGetippteEingabenNachIhrerArt) {
+    Oeffnen(Satz(80, 40, 160, 100));
+    TEdit* e = form->EditAbweichung_QP;
+    auto* w = static_cast<QWidget*>(e->Handle());
+    struct Fall {
+        const char* getippt;
+        const char* steht; // the text after typing
+        int meldungen;     // input messages on leaving the field
+        bool bereich;      // the message is the range message (else the format message)
+    } const faelle[] = {
+        {"abc", "", 1, false},   {"12a", "12", 0, false},    {"5,5", "5.5", 0, false},
+        {"-5", "-5", 1, true},   {"1e308", "1308", 1, true}, {"", "", 1, false},
+        {"150", "150", 1, true}, {"0", "0", 0, false},       {"100", "100", 0, false},
+    };
+    for (const Fall& f : faelle) {
+        e->SetText("");
+        e->SetFocus();
+        for (const char* c = f.getippt; *c; ++c) {
+            const QString zeichen = QString(QChar(*c));
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, zeichen);
+            QApplication::sendEvent(w, &druck);
+            QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, zeichen);
+            QApplication::sendEvent(w, &los);
+        }
+        EXPECT_EQ(e->Text(), f.steht) << f.getippt;
+        TMessageBoxProtokoll boxen;
+        form->EditOnExit(e);
+        ASSERT_EQ(int(boxen.Aufrufe().size()), f.meldungen) << f.getippt;
+        if (f.meldungen) {
+            EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Eingabeprüfung")) << f.getippt;
+            EXPECT_EQ(boxen.Aufrufe()[0].text.rfind(
+                          f.bereich ? "Wert ist nicht im Bereich" : "Eingabe-Format:", 0),
+                      0u)
+                << f.getippt << ": " << boxen.Aufrufe()[0].text;
+        }
+    }
 }

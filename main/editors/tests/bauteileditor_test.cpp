@@ -6,7 +6,9 @@
 #include "model/katalog.h"
 #include "platform/qt/anwendung.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -499,4 +501,54 @@ TEST(BauteilEditor, FensterMitVierSchichtenAlsBild) {
     EXPECT_TRUE(f->Schliessen());
     Verarbeiten();
     EXPECT_TRUE(BauteilWindows.empty());
+}
+
+// λ typed into the layer table: 0 is refused with its message, the cell stays in editing and
+// the layer keeps its λ; a value above 0 is taken.
+TEST(BauteilEditor, LambdaNullInDerSchichttabelleWirdAbgelehnt) {
+    TKatalogEditor e;
+    Verarbeiten();
+    const double vorher = e.dlg->Bereich->Schicht(0)->Lambda;
+    ASSERT_GT(vorher, 0);
+    Doppelklick(e.Baum(), 1, 4);
+    ASSERT_NE(e.dlg->ZellEdit, nullptr);
+    auto* zeile = static_cast<QLineEdit*>(static_cast<QWidget*>(e.dlg->ZellEdit->GetHandle()));
+    zeile->selectAll();
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, "0");
+    QApplication::sendEvent(zeile, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_0, Qt::NoModifier, "0");
+    QApplication::sendEvent(zeile, &los);
+    EXPECT_EQ(zeile->text(), "0");
+    {
+        TMessageBoxProtokoll boxen;
+        EXPECT_FALSE(e.dlg->ZellenEingabeUebernehmen());
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text,
+                  Ansi("Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
+                       "lambda-Wert ein!"));
+        EXPECT_EQ(boxen.Aufrufe()[0].caption, Ansi("Eingabe-Prüfung"));
+    }
+    EXPECT_NE(e.dlg->ZellEdit, nullptr);
+    EXPECT_DOUBLE_EQ(e.dlg->Bereich->Schicht(0)->Lambda, vorher);
+    zeile->setText("0.7");
+    EXPECT_TRUE(e.dlg->ZellenEingabeUebernehmen());
+    EXPECT_DOUBLE_EQ(e.dlg->Bereich->Schicht(0)->Lambda, 0.7);
+}
+
+// A material with λ 0 taken from a catalogue (or an old file) is inserted as it is, with the
+// visible warning; its λ stays 0 in the layer, so the balance refuses the component until the
+// user sets it.
+TEST(BauteilEditor, BaustoffMitLambdaNullAusDemKatalogWirdGemeldet) {
+    TKatalogEditor e;
+    TBaustoff folie = Baustoff("Folie ohne lambda", 0, 5, 1, 0.2, 0.0, 900, 1, 1);
+    TMessageBoxProtokoll boxen;
+    e.dlg->ZeileWaehlen(0);
+    e.dlg->SchichtenEinfuegen({&folie});
+    EXPECT_EQ(e.Name(0), "Folie ohne lambda");
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text,
+              Ansi("Sie haben einen Baustoff mit lambda-Wert = 0 ausgewählt.\nSetzen Sie den "
+                   "korrekten lambda-Wert ein!"));
+    EXPECT_EQ(boxen.Aufrufe()[0].caption, Ansi("Eingabe-Prüfung"));
+    EXPECT_EQ(e.dlg->Bereich->Schicht(0)->Lambda, 0.0);
 }

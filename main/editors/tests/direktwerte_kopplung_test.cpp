@@ -109,3 +109,86 @@ TEST(HTFHDialog, WertInBeideErgebnissaetze) {
     EXPECT_DOUBLE_EQ(p.pb[0]->H_TZusatz[0], 12.5);
     EXPECT_EQ(boxen.Aufrufe().size(), 1u);
 }
+
+// Bad input in the U-value edit of the direct value dialog: each is refused with its message
+// and the section keeps its U-value, or taken with its meaning. A U-value of 0 would let the
+// section lose no heat at all.
+TEST(LambdaDialog, UnzulaessigeUWerteWerdenAbgelehnt) {
+    TEditorUmgebung u;
+    struct Fall {
+        const char* eingabe;
+        bool angenommen;
+        double u;            // the value taken
+        const char* meldung; // the message of a refusal (start of its text)
+    } const faelle[] = {
+        {"0", false, 0, "Der U-Wert muss größer als 0 sein!"},
+        {"0.000", false, 0, "Der U-Wert muss größer als 0 sein!"},
+        {"", false, 0, nullptr},
+        {"-0.5", false, 0, nullptr},
+        {"1e308", false, 0, nullptr},
+        {"abc", false, 0, nullptr},
+        {"0.35", true, 0.35, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        TUWertDirektDaten d;
+        d.U = 0.5;
+        d.R_si = 0.13;
+        d.R_se = 0.04;
+        TDialogSkript skript;
+        TMessageBoxProtokoll boxen;
+        std::string danach;
+        skript.skripte[IDD_LAMBDA] = [&](TDialog& dlg) {
+            EditVon(dlg, IDC_LD_U)->SetText(f.eingabe);
+            Ok(dlg);
+            TApplication::PumpWaitingMessages();
+            danach = EditVon(dlg, IDC_LD_U)->GetTextString();
+        };
+        const bool ok = UWertDirektDialog(nullptr, d);
+        EXPECT_EQ(ok, f.angenommen) << f.eingabe;
+        if (f.angenommen) {
+            EXPECT_NEAR(d.U, f.u, 1e-12) << f.eingabe;
+            EXPECT_TRUE(boxen.Aufrufe().empty()) << f.eingabe;
+        } else {
+            EXPECT_DOUBLE_EQ(d.U, 0.5) << f.eingabe;
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u) << f.eingabe;
+            if (f.meldung) {
+                EXPECT_EQ(boxen.Aufrufe()[0].text.rfind(Utf8NachAnsi(f.meldung), 0), 0u)
+                    << boxen.Aufrufe()[0].text;
+                EXPECT_EQ(boxen.Aufrufe()[0].caption, Utf8NachAnsi("Eingabe-Prüfung"));
+            }
+        }
+    }
+}
+
+// The same typed as the user does: a 0 typed over the value and a click on OK.
+TEST(LambdaDialog, EineGetippteNullWirdAbgelehnt) {
+    TEditorUmgebung u;
+    TUWertDirektDaten d;
+    d.U = 0.5;
+    d.R_si = 0.13;
+    d.R_se = 0.04;
+    TDialogSkript skript;
+    TMessageBoxProtokoll boxen;
+    bool offen = false;
+    skript.skripte[IDD_LAMBDA] = [&](TDialog& dlg) {
+        TEdit* e = EditVon(dlg, IDC_LD_U);
+        e->SetFocus();
+        e->SetSelection(0, -1);
+        BildschirmEingabe(*e, WM_KEYDOWN, '0');
+        BildschirmEingabe(*e, WM_KEYUP, '0');
+        EXPECT_EQ(e->GetTextString(), "0");
+        TWindow* ok = dlg.ChildWithId(IDOK);
+        const TPoint mitte(ok->GetClientRect().Width() / 2, ok->GetClientRect().Height() / 2);
+        BildschirmEingabe(*ok, WM_LBUTTONDOWN, MK_LBUTTON, mitte);
+        BildschirmEingabe(*ok, WM_LBUTTONUP, 0, mitte);
+        TApplication::PumpWaitingMessages();
+        offen = dlg.IsWindowVisible();
+    };
+    EXPECT_FALSE(UWertDirektDialog(nullptr, d));
+    EXPECT_TRUE(offen);
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text,
+              Utf8NachAnsi("Der U-Wert muss größer als 0 sein!\nSetzen Sie den korrekten U-Wert "
+                           "ein!"));
+    EXPECT_DOUBLE_EQ(d.U, 0.5);
+}

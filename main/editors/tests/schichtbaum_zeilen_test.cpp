@@ -177,6 +177,41 @@ TEST(SchichtbaumZeilen, BereicheDerZelleingabe) {
     EXPECT_EQ(meldung, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!");
 }
 
+// The thermal conductivity of a layer must be above 0: a λ of 0 would count a thin foil as
+// a thick insulation. Bad texts of every kind keep the cell's old value.
+TEST(SchichtbaumZeilen, LambdaNullWirdAbgelehnt) {
+    struct {
+        const char* text;
+        bool ok;
+        const char* meldung;
+    } const faelle[] = {
+        {"0", false,
+         "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
+         "lambda-Wert ein!"},
+        {"0.000", false,
+         "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
+         "lambda-Wert ein!"},
+        {"-0.04", false, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"abc", false, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"", false, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"1e308", false, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"0,04", false, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"0.04", true, ""},
+        {"0.000001", true, ""},
+    };
+    for (const auto& f : faelle) {
+        double wert = -1;
+        std::string meldung;
+        EXPECT_EQ(ZellEingabePruefen(4, f.text, wert, meldung), f.ok) << f.text;
+        EXPECT_EQ(meldung, f.meldung) << f.text; // UTF-8, as the caller shows it
+    }
+    // Thickness and density of 0 stay allowed: a layer of no thickness adds nothing.
+    double wert = -1;
+    std::string meldung;
+    EXPECT_TRUE(ZellEingabePruefen(1, "0", wert, meldung));
+    EXPECT_TRUE(ZellEingabePruefen(2, "0", wert, meldung));
+}
+
 TEST(SchichtbaumZeilen, DickeEinesSystembaustoffsBehaeltR) {
     TBaustoff decke = Baustoff("Rippendecke", 0, 10, 2, 200, 0.8, 1200, 0, 0);
     ZellwertAnwenden(decke, 1, 100, "");

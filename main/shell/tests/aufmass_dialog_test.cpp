@@ -279,3 +279,51 @@ TEST(Aufmass, Bild) {
     TApplication::PumpWaitingMessages();
     EXPECT_TRUE(FensterAlsPNG(*t.dlg, std::string(KV_TEST_AUSGABE) + "/aufmass_dialog.png"));
 }
+
+// Lines may subtract an opening, but OK with a sum below 0 is refused with its message, the
+// dialog stays open and the caller gets nothing; after the correction OK closes it.
+TEST(Aufmass, EineSummeUnterNullWirdBeiOkAbgelehnt) {
+    struct Fall {
+        int modus;
+        const char* meldung;
+    };
+    for (const Fall& f :
+         {Fall{AUFMASS_FLAECHE, "Die Summe der Flächen ist kleiner als 0 m²!\nKorrigieren Sie "
+                                "die Eingabe!"},
+          Fall{AUFMASS_VOLUMEN, "Die Summe der Volumen ist kleiner als 0 m³!\nKorrigieren Sie "
+                                "die Eingabe!"}}) {
+        TAufmass t(f.modus, 3, {{"Wand", 60.0}});
+        t.dlg->Neu();
+        Doppelklick(*t.dlg->Baum(), 1, 2);
+        ASSERT_NE(t.dlg->ZellEdit, nullptr);
+        t.dlg->ZellEdit->SetText("-100");
+        ASSERT_TRUE(t.dlg->EditBeenden());
+        EXPECT_EQ(t.dlg->SummenAnzeige().rfind("-40", 0), 0u) << t.dlg->SummenAnzeige();
+
+        TWindow* ok = t.dlg->ChildWithId(IDOK);
+        ASSERT_NE(ok, nullptr);
+        const TPoint mitte(ok->GetClientRect().Width() / 2, ok->GetClientRect().Height() / 2);
+        {
+            TMessageBoxProtokoll boxen;
+            BildschirmEingabe(*ok, WM_LBUTTONDOWN, MK_LBUTTON, mitte);
+            BildschirmEingabe(*ok, WM_LBUTTONUP, 0, mitte);
+            TApplication::PumpWaitingMessages();
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            EXPECT_EQ(boxen.Aufrufe()[0].text, A(f.meldung));
+            EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Eingabe-Prüfung"));
+        }
+        EXPECT_TRUE(t.dlg->GetHandle() != nullptr && t.dlg->IsWindowVisible());
+
+        // The opening made smaller: the sum 10 is taken.
+        Doppelklick(*t.dlg->Baum(), 1, 2);
+        ASSERT_NE(t.dlg->ZellEdit, nullptr);
+        t.dlg->ZellEdit->SetText("-50");
+        ASSERT_TRUE(t.dlg->EditBeenden());
+        TMessageBoxProtokoll boxen;
+        BildschirmEingabe(*ok, WM_LBUTTONDOWN, MK_LBUTTON, mitte);
+        BildschirmEingabe(*ok, WM_LBUTTONUP, 0, mitte);
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(boxen.Aufrufe().empty());
+        EXPECT_DOUBLE_EQ(t.linien[1]->Wert, -50.0);
+    }
+}

@@ -102,6 +102,20 @@ TEST_F(TBerichtTest, ProjektDatenblattPruefungen) {
         EXPECT_EQ(ProjektDatenWindow, nullptr);
     }
     {
+        // A placed component below 0 m² (an opening larger than its wall): refused with the
+        // element named, and no data sheet of figures that do not belong to the input.
+        v.V_e = 500;
+        t.aw->A = -46;
+        TMessageBoxProtokoll mb;
+        EXPECT_EQ(Befehl(2492), nullptr);
+        ASSERT_EQ(mb.Aufrufe().size(), 1u);
+        EXPECT_EQ(mb.Aufrufe()[0].text,
+                  Utf8NachAnsi("Die Fläche von \"Wand Nord\" ist kleiner als 0 m²!\n\n"
+                               "Berechnung konnte nicht durchgeführt werden!"));
+        EXPECT_EQ(ProjektDatenWindow, nullptr);
+        t.aw->A = 17;
+    }
+    {
         // Out of the table's range: a warning, and the window opens all the same.
         v.V_e = 500;
         v.AnlagenVerfahren = 2;

@@ -205,3 +205,38 @@ TEST(Ergebnisfeld, FehlendesEpNenntDenGrund) {
     EXPECT_EQ(e.eintraege[0].text, U("e_P nicht verfügbar: ungültige Beispielanlage"));
     EXPECT_EQ(e.felder.at(205), U("Anlagenaufwandszahl eP nicht verfügbar:"));
 }
+
+// Input the balance refuses: the figures of the last run are not shown as if they were
+// results of it; the verdict says the proof could not be made and the panel says why.
+TEST(Ergebnisfeld, AbgelehnteEingabeLeertDieZahlenUndNenntDenGrund) {
+    TKomma komma;
+    {
+        TBaumVariante t = Wohnhaus();
+        t.v->V_e = -5;
+        const TErgebnisTexte e = ErgebnisseErmitteln(*t.v, TBeschreibung());
+        for (int id : {157, 155, 152, 162, 163, 170, 171, 131}) {
+            EXPECT_EQ(e.felder.at(id), " -- ") << id;
+        }
+        EXPECT_EQ(e.felder.at(169),
+                  U("Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!"));
+        EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
+        EXPECT_EQ(e.felder.at(205),
+                  U("Berechnung nicht möglich: Das beheizte Gebäudevolumen ist kleiner als 0 m³!"));
+        EXPECT_FALSE(e.listeSichtbar);
+    }
+    {
+        // A placed component of -46 m²: not even the envelope area stands.
+        TBaumVariante t = Wohnhaus();
+        ASSERT_FALSE(t.v->PBauteile->IsEmpty());
+        TPBauteil* b = (*t.v->PBauteile)[0];
+        b->A = -46;
+        const TErgebnisTexte e = ErgebnisseErmitteln(*t.v, TBeschreibung());
+        for (int id : {156, 155, 152, 162, 163, 170, 171, 131}) {
+            EXPECT_EQ(e.felder.at(id), " -- ") << id;
+        }
+        EXPECT_EQ(e.felder.at(205), U("Berechnung nicht möglich: Die Fläche von \"") +
+                                        std::string(b->Name, strnlen(b->Name, sizeof b->Name)) +
+                                        U("\" ist kleiner als 0 m²!"));
+        EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
+    }
+}

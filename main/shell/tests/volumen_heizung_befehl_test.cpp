@@ -187,3 +187,41 @@ TEST(HeizungsanlageBefehl, AnlageUebernehmen) {
     EXPECT_EQ(u.aktualisiert, 1);
     AnlagenStartSetzen(std::move(vorher));
 }
+
+// A line may subtract, but OK with a sum below 0 is refused where it is entered: the message
+// shows, the dialog stays, and after Cancel the variant's volume, its lines and the proof are
+// as they were; nothing is recomputed.
+TEST(VolumenBefehl, EineSummeUnterNullWirdAbgelehntUndDerNachweisBleibt) {
+    TShellUmgebung umgebung;
+    TBaumVariante t = BaumVariante();
+    t.v->Volumen->Flush();
+    Linie(*t.v, "EG", 500.0);
+    t.v->V_e = 500.0;
+    t.v->NachweisErfuellt = 1;
+    t.v->H_T_Strich[0] = 0.4;
+    TMessageBoxProtokoll boxen;
+    bool offen = false;
+    TSkript skript([&](TDialog& d) {
+        Klick(d, 122);
+        Klick(d, 106);
+        dynamic_cast<TEdit*>(d.ChildWithId(101))->SetText("-600");
+        Klick(d, IDOK);
+        offen = d.IsWindowVisible();
+        Klick(d, IDCANCEL);
+    });
+    TProtokollUmgebung u;
+    TProtokollSchritte s;
+    EXPECT_FALSE(VolumenBearbeiten(*t.v, nullptr, u, s));
+    EXPECT_TRUE(offen);
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(boxen.Aufrufe()[0].text,
+              Utf8NachAnsi("Die Summe der Volumen ist kleiner als 0 m³!\nKorrigieren Sie die "
+                           "Eingabe!"));
+    EXPECT_EQ(t.v->V_e, 500.0);
+    ASSERT_EQ(t.v->Volumen->GetItemsInContainer(), 1);
+    EXPECT_DOUBLE_EQ((*t.v->Volumen)[0]->Wert, 500.0);
+    EXPECT_EQ(t.v->NachweisErfuellt, 1);
+    EXPECT_EQ(t.v->H_T_Strich[0], 0.4);
+    EXPECT_EQ(u.geaendert, 0);
+    EXPECT_TRUE(s.schritte.empty());
+}

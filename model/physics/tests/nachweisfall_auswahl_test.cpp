@@ -1,7 +1,13 @@
 // The proof case, method, certificate kind, start check, simplified method, summer protection
 // duty and minimum joint class of a variant, as tables over every branch of their decisions.
+#include "aufbau.h"
 #include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
 #include "model/projekt.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -263,5 +269,90 @@ TEST(Nachweisfall, FeuchteschutzDerVarianteAusDenBauteiltypen) {
             p.Bauteile->Add(b);
         }
         EXPECT_EQ(p.FeuchteBerechnen(), f.soll) << f.was;
+    }
+}
+
+// Input the balance refuses, whatever the sums say: an element whose area comes out below 0
+// (its loss would be a gain), and a layer of some thickness without a thermal conductivity.
+TEST(Nachweisfall, CanStartEnEVRefusesNegativeAreasAndLambdaZero) {
+    auto variante = [](TProjekt& p) {
+        p.Baumassnahme = 0;
+        p.Innentemperatur = 0;
+        p.V_e = 500;
+        p.A_Bauteile = 100;
+        p.A_Fenster = 20;
+    };
+    struct TFall {
+        const char* was;
+        double wand, fenster, fassade;
+        int soll;
+        const char* name;
+    };
+    const TFall faelle[] = {
+        {"all areas at least 0", 60, 0, 0, 0, ""},
+        {"wall of -46 m2", -46, 0, 0, 4, "Wand"},
+        {"window of -1 m2", 60, -1, 0, 4, "Fenster"},
+        {"glazed facade of -0.5 m2", 60, 0, -0.5, 4, "Nord"},
+    };
+    for (const TFall& f : faelle) {
+        TProjekt p;
+        variante(p);
+        auto* b = new TPBauteil;
+        std::strcpy(b->Name, "Wand");
+        b->A_Brutto = std::max(f.wand, 0.0);
+        b->A = f.wand;
+        p.PBauteile->Add(b);
+        auto* w = new TPFenster;
+        std::strcpy(w->Name, "Fenster");
+        w->A = f.fenster;
+        p.PFenster->Add(w);
+        auto* fa = new TFassade;
+        std::strcpy(fa->Name, "Nord");
+        fa->IstFassade = 1;
+        fa->VerglasteFassade = 1;
+        fa->A = f.fassade;
+        p.Fassaden->Add(fa);
+        std::string name;
+        EXPECT_EQ(p.CanStartEnEV(), f.soll) << f.was;
+        EXPECT_EQ(p.UnzulaessigeEingabe(&name), f.soll) << f.was;
+        EXPECT_EQ(name, f.soll ? f.name : "") << f.was;
+        // The component method uses the areas as well.
+        p.KleinesGebaeude = 1;
+        p.V_e = 50;
+        EXPECT_EQ(p.CanStartEnEV(), f.soll) << f.was;
+    }
+
+    // A layer of 0.2 mm with λ 0 in the type of a placed component: refused, and the layer
+    // keeps its λ of 0 after the U-value was computed. A layer of no thickness does not count.
+    for (const double dicke : {0.2, 0.0}) {
+        TProjekt p;
+        variante(p);
+        auto* typ = new TRBauteil;
+        std::strcpy(typ->Name, "Dach");
+        auto* e = new TEinfachBauteil;
+        e->Flaechenanteil = 100;
+        AufbauSetzen(*e, {{200, 0.04, 30}, {dicke, 0.0, 1000}});
+        std::strcpy(e->Schicht(1)->Name, "Folie");
+        e->k_wertBerechnen(typ->R_si, typ->R_se, 0, 0, 0, false);
+        EXPECT_EQ(e->Schicht(1)->Lambda, 0.0);
+        typ->Flaechenanteile.Add(e);
+        p.Bauteile->Add(typ);
+        auto* b = new TPBauteil;
+        b->A_Brutto = b->A = 80;
+        b->Typ = typ;
+        p.PBauteile->Add(b);
+        std::string name, baustoff;
+        const int soll = dicke > 0 ? 5 : 0;
+        EXPECT_EQ(p.CanStartEnEV(), soll) << dicke;
+        EXPECT_EQ(p.UnzulaessigeEingabe(&name, &baustoff), soll) << dicke;
+        if (soll) {
+            EXPECT_EQ(name, "Dach");
+            EXPECT_EQ(baustoff, "Folie");
+            // The balance does not run and leaves no verdict behind.
+            p.NachweisErfuellt = 1;
+            p.EnEV();
+            EXPECT_EQ(p.NachweisErfuellt, 0);
+        }
+        b->Typ = nullptr;
     }
 }

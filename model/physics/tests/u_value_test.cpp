@@ -249,9 +249,11 @@ TEST(UWert, RollerShutterBoxTransparentInsulationAndZeroLambda) {
     EXPECT_EQ(e.Alpha, 0.95);
     EXPECT_EQ(e.LangwelligeAbstrahlung, 1);
 
+    // λ 0 counts as 1e-6 in the sum, but the layer keeps the λ it was given, so that the
+    // fault stays visible (the balance refuses such a component).
     AufbauSetzen(e, {{20, 0.0}});
     e.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false);
-    EXPECT_EQ(e.Schicht(0)->Lambda, 1e-6);
+    EXPECT_EQ(e.Schicht(0)->Lambda, 0.0);
     EXPECT_NEAR(e.R, 20000, 1e-6);
 }
 

@@ -170,3 +170,40 @@ TEST(StringTabelle, KurzerPufferSchneidetUndUnbekannteNummerIstLeer) {
     EXPECT_STREQ(buf, "");
     EXPECT_EQ(LadeText(1), "");
 }
+
+// File names cross between the file system's UTF-8 and the suite's Windows-1252 in one place:
+// what Windows-1252 can hold comes in and goes out unchanged; anything else is refused.
+TEST(Zeichensatz, DateinamenZwischenSystemUndProgramm) {
+    struct Fall {
+        const char* system; // UTF-8 as the file system has it
+        bool darstellbar;
+        const char* ansi;
+    };
+    const Fall faelle[] = {
+        {"/home/x/Neubau Müller – Straße 5.pbe", true,
+         "/home/x/Neubau M\xFCller \x96 Stra\xDF"
+         "e 5.pbe"},
+        {"Preis 5 €.pbe", true, "Preis 5 \x80.pbe"},
+        {"Frage?.pbe", true, "Frage?.pbe"},
+        {"", true, ""},
+        {"Haus Ωmega.pbe", false, ""},            // Greek: not in Windows-1252
+        {"Haus \xF0\x9F\x8F\xA0.pbe", false, ""}, // a house symbol
+        {"Haus \xFC.pbe", false, ""},             // no UTF-8 (a Windows-1252 byte on disk)
+        {"Haus \xC2\x81.pbe", false, ""},         // U+0081: no character of Windows-1252
+    };
+    for (const auto& f : faelle) {
+        std::string ansi = "alt";
+        EXPECT_EQ(PfadAusSystem(f.system, ansi), f.darstellbar) << f.system;
+        EXPECT_EQ(ansi, f.ansi) << f.system;
+        if (f.darstellbar) {
+            EXPECT_EQ(SystemPfad(ansi), f.system);
+        }
+    }
+    // The message names the file as far as it can, and asks for another name.
+    const std::string m = PfadNichtDarstellbarText("Haus Ωmega.pbe");
+    EXPECT_EQ(m, Utf8NachAnsi("Der Dateiname \"Haus ?mega.pbe\"\nenthält Zeichen, die das "
+                              "Programm nicht darstellen kann.\nBitte wählen Sie einen anderen "
+                              "Namen!"));
+    // A folder of the environment is never refused.
+    EXPECT_EQ(UmgebungsPfad("/home/jürgen"), "/home/j\xFCrgen");
+}

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -202,4 +203,62 @@ TEST_F(ProgrammNachrichten, DieSchleifeDesProgrammsMeldetBereitschaft) {
     EXPECT_TRUE(p.WartenBisBereit());
     EXPECT_TRUE(p.WartenBisEnde(20000));
     EXPECT_EQ(p.ExitCode(), 5u);
+}
+
+namespace {
+
+// The children of this process that ended and were not reaped.
+std::vector<long> ZombieKinder() {
+    std::vector<long> z;
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream f(e.path() / "stat");
+        std::string zeile;
+        if (!std::getline(f, zeile)) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold blanks and brackets.
+        const auto klammer = zeile.rfind(')');
+        if (klammer == std::string::npos) {
+            continue;
+        }
+        char zustand = 0;
+        long eltern = 0;
+        if (std::sscanf(zeile.c_str() + klammer + 1, " %c %ld", &zustand, &eltern) == 2 &&
+            zustand == 'Z' && eltern == long(::getpid())) {
+            z.push_back(std::atol(zeile.c_str()));
+        }
+    }
+    return z;
+}
+
+bool Verschwunden(long pid) {
+    for (int i = 0; i < 500; ++i) {
+        if (!std::filesystem::exists("/proc/" + std::to_string(pid))) {
+            return true;
+        }
+        ::usleep(10000);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(ProgrammNachrichten, EinBeendetesKindWirdAuchOhneNachfrageAbgeholt) {
+    // Nobody asks the first child anything after its start; the second one's object is gone
+    // before it ends. Neither stays behind as a zombie, and the first one's state shows its end.
+    TProzess p;
+    ASSERT_TRUE(p.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_StirbtVorDemStart")));
+    long zweiter = 0;
+    {
+        TProzess q;
+        ASSERT_TRUE(
+            q.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_StirbtVorDemStart")));
+        zweiter = q.Pid();
+    }
+    EXPECT_TRUE(Verschwunden(p.Pid()));
+    EXPECT_TRUE(Verschwunden(zweiter));
+    EXPECT_TRUE(ZombieKinder().empty());
+    EXPECT_FALSE(p.Laeuft());
+    EXPECT_EQ(p.ExitCode(), 3u);
+    EXPECT_TRUE(p.WartenBisEnde(0));
 }

@@ -1,5 +1,7 @@
 // The temporary folder, unique files in it found again by their pattern, the file functions,
 // free space without overflow and files dropped onto a window.
+#include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/system/dateien.h"
 #include "platform/system/tests/system_umgebung.h"
@@ -12,6 +14,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sys/stat.h>
 
@@ -181,4 +184,35 @@ TEST_F(Dateien, FallengelasseneDateienErreichenDasFenster) {
     f.pfade.clear();
     fallen();
     EXPECT_TRUE(f.pfade.empty());
+}
+
+// A file name with umlauts: inside the suite Windows-1252, on disk UTF-8; listed, copied,
+// renamed and deleted under its right name. A name Windows-1252 cannot hold is not listed.
+TEST_F(Dateien, DateinamenMitUmlautenLiegenAlsUtf8AufDerPlatte) {
+    namespace fs = std::filesystem;
+    const std::string ansi = Utf8NachAnsi("Neubau Müller – Straße 5");
+    const std::string pfad = Datei(ansi + ".pbe");
+    ASSERT_TRUE(CopyFile(Datei("gibt_es_nicht").c_str(), pfad.c_str(), FALSE) == FALSE);
+    ASSERT_TRUE(AtomarSpeichern(pfad, "abc", 3));
+    // On disk the name is UTF-8.
+    EXPECT_TRUE(fs::exists(fs::path(Datei("")) / "Neubau Müller – Straße 5.pbe"));
+    EXPECT_TRUE(DateiVorhanden(pfad.c_str()));
+    EXPECT_EQ(DateiGroesse(pfad.c_str()), 3);
+    std::time_t t = 0;
+    EXPECT_TRUE(DateiDatum(pfad.c_str(), &t));
+
+    // A name of the file system that Windows-1252 cannot hold is left out of the listing.
+    std::ofstream(fs::path(Datei("")) / "Haus Ωmega.pbe") << "x";
+    EXPECT_EQ(DateienSuchen(Datei("*.pbe").c_str()), std::vector<std::string>{ansi + ".pbe"});
+
+    const std::string kopie = Datei(Utf8NachAnsi("Kopie Größe.pbe"));
+    EXPECT_TRUE(CopyFile(pfad.c_str(), kopie.c_str(), TRUE));
+    EXPECT_TRUE(fs::exists(fs::path(Datei("")) / "Kopie Größe.pbe"));
+    const std::string neu = Datei(Utf8NachAnsi("Umbenannt Ä.pbe"));
+    EXPECT_TRUE(MoveFile(kopie.c_str(), neu.c_str()));
+    EXPECT_TRUE(fs::exists(fs::path(Datei("")) / "Umbenannt Ä.pbe"));
+    EXPECT_FALSE(DateiVorhanden(kopie.c_str()));
+    EXPECT_TRUE(DeleteFile(neu.c_str()));
+    EXPECT_TRUE(DeleteFile(pfad.c_str()));
+    EXPECT_FALSE(fs::exists(fs::path(Datei("")) / "Neubau Müller – Straße 5.pbe"));
 }

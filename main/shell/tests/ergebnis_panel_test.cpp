@@ -1,0 +1,48 @@
+// The results panel of the open project's dialog when the balance refuses its input: the
+// figures of the last run go, the verdict says the proof could not be made, and the panel
+// says why.
+#include "main/shell/projekt_fenster.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "model/gesamtprojekt.h"
+#include "model/projekt.h"
+#include "platform/kern/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Feld(TProjektDialog& d, int id) {
+    TWindow* w = d.GetDlgItem(id);
+    return w ? w->GetWindowTextString() : std::string("(fehlt)");
+}
+
+} // namespace
+
+TEST(ErgebnisPanel, NegativesVolumenLeertDieZahlenUndNenntDenGrund) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    TProjektDialog* d = OffenerDialog();
+    ASSERT_NE(d, nullptr);
+    TProjekt* v = OffenesProjekt->AktuellesProjekt;
+    ASSERT_EQ(v->CanStartEnEV(), 0);
+    d->ErgebnisseAnzeigen();
+    // The sample project's figures stand.
+    EXPECT_NE(Feld(*d, 170), " -- ");
+    EXPECT_NE(Feld(*d, 171), " -- ");
+    EXPECT_EQ(Feld(*d, 205).find("Berechnung nicht"), std::string::npos);
+
+    // A negative heated volume (a damaged file, an old value): recomputed and shown again.
+    v->V_e = -5;
+    v->Neuberechnen();
+    d->ErgebnisseAnzeigen();
+    for (int id : {157, 155, 152, 162, 163, 170, 171, 131}) {
+        EXPECT_EQ(Feld(*d, id), " -- ") << id;
+    }
+    EXPECT_EQ(Feld(*d, 169),
+              Utf8NachAnsi("Der Nachweis nach Energieeinsparverordnung konnte nicht geführt "
+                           "werden!"));
+    EXPECT_EQ(Feld(*d, 205),
+              Utf8NachAnsi("Berechnung nicht möglich: Das beheizte Gebäudevolumen ist kleiner "
+                           "als 0 m³!"));
+    EXPECT_TRUE(d->GetDlgItem(205)->IsWindowVisible());
+}
