@@ -296,3 +296,64 @@ TEST(WaermebedarfTabelle, SeiteZeigtZeilenAVeKastenUndLinien) {
 }
 
 } // namespace
+
+namespace {
+
+// The transmission table and the simplified heat-demand table on their pages: the frame ends
+// under the last drawn row, the thick line lies under the last group or gain row.
+TEST(WaermebedarfTabelle, TransmissionsUndVereinfachteTabelleAufDerSeite) {
+    struct TFall {
+        const char* name;
+        int fall;
+        bool vereinfacht;
+        int zeilen;
+        const char* letzteGruppe;
+    };
+    const TFall faelle[] = {{"transmission_fall1", 1, false, 18, " DL "},
+                            {"vereinfacht_fall0", 0, true, 22, " QS "}};
+    for (const TFall& f : faelle) {
+        TNachweisUmgebung u;
+        SetSPRINTFCharacters('.', ',');
+        BeispielErgebnisse(*u.v);
+        NachweisfallSetzen(*u.v, f.fall);
+        if (f.vereinfacht) {
+            u.v->VereinfachtesVerfahren = 1;
+            u.v->Verfahrensindex = 1;
+            u.v->Jahresspalte = 13;
+            u.v->H_T_ohneWB[1] = 150.0;
+        }
+        TDatenWindow* w = u.Fenster(1);
+        const auto seiten = SeitenAufzeichnen(*w);
+        const int block = WaermebedarfBlock(*w);
+        ASSERT_GT(block, 0);
+        const TBlock& b = w->Bloecke[block];
+        const TAnzeigeliste& s = seiten[std::size_t(b.Seite - 1)];
+        const TDCPrimitiv* gruppe = nullptr;
+        int unten = 0;
+        for (const TDCPrimitiv* p : BlockTexte(*w, seiten, block)) {
+            if (p->text == f.letzteGruppe) {
+                gruppe = p;
+            }
+            unten = std::max(unten, p->rechteck.bottom);
+        }
+        ASSERT_NE(gruppe, nullptr) << f.name;
+        // The thick line under the last group (transmission) or gain row (simplified).
+        bool dick = false, rahmen = false;
+        const int zeilenUnten = b.Oben + f.zeilen * 19;
+        for (const TDCPrimitiv* l : s.Linien()) {
+            if (l->pen.Breite() == 2 && !l->punkte.empty() && l->punkte[0].y > gruppe->y &&
+                l->punkte[0].y < gruppe->y + 19) {
+                dick = true;
+            }
+            for (const TPoint& p : l->punkte) {
+                rahmen = rahmen || p.y == zeilenUnten;
+            }
+        }
+        EXPECT_TRUE(dick) << f.name;
+        EXPECT_TRUE(rahmen) << f.name;
+        EXPECT_LE(unten, zeilenUnten) << f.name;
+        ASSERT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/" + f.name, 1));
+    }
+}
+
+} // namespace
