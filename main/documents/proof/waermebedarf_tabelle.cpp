@@ -91,6 +91,12 @@ bool TransmissionstabelleGezeigt(const TProjekt& v) {
     return TransmissionswaermebedarfAbschnitt(v);
 }
 
+// A dragged border of the transmission table moves the columns of its own width set.
+bool TDatenWindow::ZweiteBedarfsform() {
+    const TProjekt* v = NachweisVariante();
+    return v && TransmissionstabelleGezeigt(*v);
+}
+
 std::pair<std::string, std::string> HTZulFormel(const TProjekt& v, double ave) {
     const int k = v.WelcherNachweisEnEV();
     if (TransmissionstabelleGezeigt(v)) {

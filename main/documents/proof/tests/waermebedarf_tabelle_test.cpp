@@ -357,3 +357,26 @@ TEST(WaermebedarfTabelle, TransmissionsUndVereinfachteTabelleAufDerSeite) {
 }
 
 } // namespace
+
+namespace {
+
+// A dragged border moves the widths of the table kind shown: slots 1-7 for the heat-demand
+// table, 8-14 for the transmission table.
+TEST(WaermebedarfTabelle, GezogeneSpaltengrenzeTrifftDenSatzDerGezeigtenTabelle) {
+    for (int fall : {0, 1}) {
+        TNachweisUmgebung u;
+        BeispielErgebnisse(*u.v);
+        NachweisfallSetzen(*u.v, fall);
+        TDatenWindow* w = u.Fenster(1);
+        const int block = WaermebedarfBlock(*w);
+        ASSERT_GT(block, 0);
+        const double s = w->TextBreite * kProzentZuRaster;
+        const int start = w->SeitenRechteck.left + 10;
+        w->SpaltenbreiteUebernehmen(block, 1, start + 200 - 3);
+        const int gezogen = fall == 1 ? 8 : 1, andere = fall == 1 ? 1 : 8;
+        EXPECT_NEAR(w->Prozentbreiten[1][gezogen], 200.0 / 5 * 100 / s, 1e-9) << fall;
+        EXPECT_DOUBLE_EQ(w->Prozentbreiten[1][andere], fall == 1 ? 8 : 10) << fall;
+    }
+}
+
+} // namespace
