@@ -284,6 +284,17 @@ TEST(WaermebedarfTabelle, SeiteZeigtZeilenAVeKastenUndLinien) {
     const TDCPrimitiv* ht = finden("140,2");
     const TDCPrimitiv* w1 = finden("61,2");
     ASSERT_TRUE(ht && w1);
+    EXPECT_NEAR(ht->x + ht->breite, w1->x + w1->breite, 1.0);
+    // Centred heads of one column share their centre.
+    const TDCPrimitiv* kopf = finden(A("Wärmeverlust H"));
+    const TDCPrimitiv* einheit = finden("[W/K]");
+    ASSERT_TRUE(kopf && einheit);
+    EXPECT_NEAR(kopf->x + kopf->breite / 2, einheit->x + einheit->breite / 2, 1.0);
+    // Left-aligned symbols begin at one border.
+    const TDCPrimitiv* a = finden("A");
+    const TDCPrimitiv* qv = finden("QV");
+    ASSERT_TRUE(a && qv);
+    EXPECT_NEAR(a->x, qv->x, 0.5);
     // The thick line under the envelope figures and under the last gain row.
     int dicke = 0;
     for (const TDCPrimitiv* l : seiten[std::size_t(b.Seite - 1)].Linien()) {
