@@ -224,6 +224,8 @@ public:
     TSpaltensaetze GespeicherteSpaltensaetze(int blockart) override;
     void Invalidieren() override;
     void SeitenangabenAktualisieren() override;
+    // The proof's heat-demand table is the transmission table (defined with the table).
+    bool ZweiteBedarfsform() override;
 
     // The page area inside the child.
     TBerichtFlaeche* Flaeche() const { return flaeche_; }

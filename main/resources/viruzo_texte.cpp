@@ -597,6 +597,179 @@ const TStringEintrag kTexte[] = {
     {7841, "mit Dichtheitsnachweis des Gebäudes"},
     {7842, "ohne Dichtheitsnachweis des Gebäudes"},
     {7843, "Wärmerückgewinnungsgrad"},
+    // Requirements, primary energy and plant assessment of the proof
+    {7185, "Zu errichtendes Wohngebäude"},
+    {7186, "Zu errichtendes Bürogebäude"},
+    {7844, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
+           "Innentemperaturen'. Es bestehen somit gemäß EnEV § 3 Anforderungen sowohl an den "
+           "Jahres-Primärenergiebedarf QP als auch an den spezifischen Transmissionswärmebedarf HT "
+           "(siehe folgende Tabelle). Ferner sind bei einem Fensterflächenanteil von 30%% und mehr "
+           "die Bedingungen für den sommerlichen Wärmeschutz einzuhalten."},
+    {7845, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
+           "Innentemperaturen'. Es wird der vereinfachte Nachweis gemäß EnEV § 3 (2) 1. geführt.\n"
+           "Es bestehen somit Anforderungen sowohl an den Jahres-Primärenergiebedarf QP als auch "
+           "an den spezifischen Transmissionswärmebedarf HT (siehe folgende Tabelle). "},
+    {7846, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'niedrigen "
+           "Innentemperaturen'. Es bestehen somit gemäß EnEV § 4 Anforderungen an den "
+           "spezifischen Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7847, "Bei dem vorliegenden Projekt handelt es sich um eine 'Gebäudeerweiterung' mit "
+           "'normalen Innentemperaturen'. Es bestehen somit gemäß EnEV § 8 (3) Anforderungen "
+           "sowohl an den Jahres-Primärenergiebedarf QP als auch an den spezifischen "
+           "Transmissionswärmebedarf HT (siehe folgende Tabelle). Ferner sind bei einem "
+           "Fensterflächenanteil von 30% und mehr die Bedingungen für den sommerlichen "
+           "Wärmeschutz einzuhalten."},
+    {7848, "Bei dem vorliegenden Projekt handelt es sich um eine 'Gebäudeerweiterung' mit "
+           "'niedrigen Innentemperaturen'. Es bestehen somit gemäß EnEV §8 (3) Anforderungen an "
+           "den spezifischen Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7849, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
+           "Innentemperaturen'. Das Gebäude wird zu mindestens 70% durch Kraft-Wärme-Kopplung "
+           "beheizt. Es bestehen somit gemäß EnEV § 3 Anforderungen an den spezifischen "
+           "Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7850, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
+           "Innentemperaturen'. Das Gebäude wird zu mindestens 70% durch erneuerbare Energien "
+           "mittels selbsttätig arbeitender Wärmeerzeuger beheizt. Es bestehen somit gemäß EnEV "
+           "§ 3 Anforderungen an den spezifischen Transmissionswärmebedarf (siehe folgende "
+           "Tabelle)."},
+    {7851, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
+           "Innentemperaturen'. Das Gebäude wird überwiegend mit Einzelfeuerstätten beheizt. Es "
+           "bestehen somit gemäß EnEV § 3 Anforderungen an den spezifischen "
+           "Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7852, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
+           "Innentemperaturen'. Das Gebäude wird überwiegend mit sonstigen Wärmeerzeugern, für "
+           "die keine Regeln der Technik vorliegen, beheizt. Es bestehen somit gemäß EnEV § 3 "
+           "Anforderungen an den spezifischen Transmissionswärmebedarf (siehe folgende "
+           "Tabelle)."},
+    {7853, "Bei dem vorliegenden Projekt handelt es sich um eine Erweiterung des beheizten "
+           "Gebäudevolumens um zusammenhängend mindestens 30 m³. Das Gebäude wird zu mindestens "
+           "70% durch Kraft-Wärme-Kopplung beheizt. Es bestehen somit gemäß EnEV § 3 "
+           "Anforderungen an den spezifischen Transmissionswärmebedarf (siehe folgende "
+           "Tabelle)."},
+    {7854, "Bei dem vorliegenden Projekt handelt es sich um eine Erweiterung des beheizten "
+           "Gebäudevolumens um zusammenhängend mindestens 30 m³. Das Gebäude wird zu mindestens "
+           "70% durch erneuerbare Energien mittels selbsttätig arbeitender Wärmeerzeuger "
+           "beheizt. Es bestehen somit gemäß EnEV § 3 Anforderungen an den spezifischen "
+           "Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7855, "Bei dem vorliegenden Projekt handelt es sich um eine Erweiterung des beheizten "
+           "Gebäudevolumens um zusammenhängend mindestens 30 m³. Das Gebäude wird überwiegend "
+           "mit Einzelfeuerstätten beheizt. Es bestehen somit gemäß EnEV § 3 Anforderungen an "
+           "den spezifischen Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7856, "Bei dem vorliegenden Projekt handelt es sich um eine Erweiterung des beheizten "
+           "Gebäudevolumens um zusammenhängend mindestens 30 m³. Das Gebäude wird überwiegend "
+           "mit sonstigen Wärmeerzeugern, für welche keine Regeln der Technik vorliegen, "
+           "beheizt. Es bestehen somit gemäß EnEV § 3 Anforderungen an den spezifischen "
+           "Transmissionswärmebedarf (siehe folgende Tabelle)."},
+    {7857, "Bei dem zu errichtenden Gebäude mit einem beheizten Gebäudevolumen, welches 100 m³ "
+           "nicht übersteigt, müssen die Anforderungen des vierten Abschnittes der EnEV "
+           "eingehalten werden und die Wärmedurchgangskoeffizienten der Außenbauteile dürfen die "
+           "in Anhang 3 Tabelle 1 Spalte 3 genannten Werte nicht überschreiten."},
+    {7858, "Bei dem zu errichtenden Gebäude mit einem beheizten Gebäudevolumen, welches 100 m³ "
+           "nicht übersteigt, müssen die Anforderungen des vierten Abschnittes der EnEV "
+           "eingehalten werden und die Wärmedurchgangskoeffizienten der Außenbauteile dürfen die "
+           "in Anhang 3 Tabelle 1 Spalte 4 genannten Werte nicht überschreiten."},
+    {7859, "Bei dem zu erweiternden Gebäude mit einem beheizten Gebäudevolumen, welches 100 m³ "
+           "nicht übersteigt, müssen die Anforderungen des vierten Abschnittes der EnEV "
+           "eingehalten werden und die Wärmedurchgangskoeffizienten der Außenbauteile dürfen die "
+           "in Anhang 3 Tabelle 1 Spalte 3 genannten Werte nicht überschreiten."},
+    {7860, "Bei dem zu erweiternden Gebäude mit einem beheizten Gebäudevolumen, welches 100 m³ "
+           "nicht übersteigt, müssen die Anforderungen des vierten Abschnittes der EnEV "
+           "eingehalten werden und die Wärmedurchgangskoeffizienten der Außenbauteile dürfen die "
+           "in Anhang 3 Tabelle 1 Spalte 4 genannten Werte nicht überschreiten."},
+    {7861, "Es bestehen weder Anforderungen an den Primärenergiebedarf noch an die "
+           "Transmissionswärmeverluste.\nEs bestehen Anforderungen an die U-Werte der geänderten "
+           "Bauteile gemäß EnEV Anhang 3 Tabelle 1 Spalte 3."},
+    {7862, "Es bestehen weder Anforderungen an den Primärenergiebedarf noch an die "
+           "Transmissionswärmeverluste.\nEs bestehen Anforderungen an die U-Werte der geänderten "
+           "Bauteile gemäß EnEV Anhang 3 Tabelle 1 Spalte 4."},
+    {7863, "Bestehendes Gebäude, jedoch A/Ve-Prüfung, d.h. Es bestehen Anforderungen an den "
+           "Primärenergiebedarf und an die Transmissionswärmeverluste."},
+    {7864, "Bestehendes Gebäude, jedoch A/Ve-Prüfung, d.h. Es bestehen Anforderungen an den "
+           "Primärenergiebedarf und an die Transmissionswärmeverluste."},
+    {7865, "Für den vorliegenden Gebäudetyp gilt nur § 11 der EnEV (Inbetriebnahme von "
+           "Heizkesseln)."},
+    {7866, "Wärmebedarf für Warmwasser"},
+    {7867, "modifiz. Anlagenaufwandszahl"},
+    {7869, "Primärenergiebedarf"},
+    {7870, "Summe der Hüllflächen"},
+    {7873, "vorhanden"},
+    {7874, "zulässig"},
+    {7875, "Anforderungen"},
+    {7876, "Bemerkungen"},
+    {7877, "Spez. Transmissionswärmebedarf"},
+    {7878, "erfüllt"},
+    {7879, "nicht erfüllt"},
+    {7880, "keine"},
+    {7881, "Die Anforderung bezüglich des Primärenergiebedarfs QP und die Anforderung an den "
+           "spezifischen Transmissionswärmebedarf HT' sind erfüllt. Darüberhinaus werden noch "
+           "zusätzliche Anforderungen an das Projekt gestellt. Diese sind ebenfalls alle erfüllt "
+           "(siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7882, "Die Anforderung bezüglich des Primärenergiebedarfs QP und die Anforderung an den "
+           "spezifischen Transmissionswärmebedarf HT' sind erfüllt. Darüberhinaus werden noch "
+           "zusätzliche Anforderungen an das Projekt gestellt. Diese sind nicht alle erfüllt "
+           "(siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7883, "Die Anforderung bezüglich des Primärenergiebedarfs QP und die Anforderung an den "
+           "spezifischen Transmissionswärmebedarf HT' sind nicht erfüllt. Darüberhinaus werden "
+           "noch zusätzliche Anforderungen an das Projekt gestellt. Diese sind alle erfüllt "
+           "(siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7884, "Die Anforderung bezüglich des Primärenergiebedarfs QP und die Anforderung an den "
+           "spezifischen Transmissionswärmebedarf HT' sind nicht erfüllt. Darüberhinaus werden "
+           "noch zusätzliche Anforderungen an das Projekt gestellt. Diese sind ebenfalls nicht "
+           "alle erfüllt (siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7885, "Die Anforderungen der Energieeinsparverordnung sind erfüllt."},
+    {7886, "Die Anforderungen der Energieeinsparverordnung sind nicht erfüllt."},
+    {7887, "Die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist erfüllt. "
+           "Darüberhinaus werden noch zusätzliche Anforderungen an das Projekt gestellt. Diese "
+           "sind ebenfalls alle erfüllt (siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7888, "Die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist erfüllt. "
+           "Darüberhinaus werden noch zusätzliche Anforderungen an das Projekt gestellt. Diese "
+           "sind nicht alle erfüllt (siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7889, "Die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist nicht erfüllt. "
+           "Darüberhinaus werden noch zusätzliche Anforderungen an das Projekt gestellt. Diese "
+           "sind alle erfüllt (siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7890, "Die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist nicht erfüllt. "
+           "Darüberhinaus werden noch zusätzliche Anforderungen an das Projekt gestellt. Diese "
+           "sind ebenfalls nicht alle erfüllt (siehe hierzu Abschnitt 'Zusatzanforderungen')."},
+    {7892, "Der primärenergetisch bewertete Heizenergiebedarf QP (Primärenergiebedarf) wird aus "
+           "(Qh + QW)eP berechnet, wobei eP die primärenergiebezogene Gesamt-Anlagenaufwandszahl "
+           "nach DIN V 4701-10 ist."},
+    {7893, "Die primärenergiebezogene Gesamt-Anlagenaufwandszahl wurde nach dem "
+           "Tabellenverfahren der DIN V 4701-10 bestimmt, siehe Anlage Formblätter "
+           "\"Anlagenbewertung nach DIN 4701-10\".\nPrimärenergiebezogene "
+           "Gesamt-Anlagenaufwandszahl: eP = %3.2lf"},
+    {7894, "Nach DIN V 4108-6 Kap. 5.4 modifizierte Gesamt-Anlagenaufwandszahl: eP* = %3.2lf"},
+    {7895, "Anlagenbeschreibung"},
+    {7896, "Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = %3.2lf"},
+    {7897, "Nach DIN V 4108-6 Kap. 5.4 modifizierte Gesamt-Anlagenaufwandszahl: eP* = %3.2lf"},
+    {7898, "Die primärenergiebezogene Gesamt-Anlagenaufwandszahl wurde an das Projekt "
+           "angepasst.\nSie wurde so gewählt, dass der Primärenergiebedarf um %3.2lf% vom "
+           "zulässigen Primärenergiebedarf abweicht.\nDer errechnete Wert ist als Anforderung an "
+           "das Anlagensystem zu interpretieren.\nPrimärenergiebezogene "
+           "Gesamt-Anlagenaufwandszahl: eP = %3.2lf"},
+    {7899, "Anlage %s nach Beiblatt 1 zu DIN V 4701-10: "},
+    {7900, "ACHTUNG: Ausnahmeregelung: Strom mit fP=2,0 gerechnet!"},
+    {7901, "Systembeschreibung"},
+    {7902, "Trinkwassererwärmung"},
+    {7903, "Lüftung"},
+    {7904, "Heizung"},
+    // The heat-demand table of the proof
+    {7938, "Jahres-Heizwärmebedarf"},
+    {7939, "Jahres-Transmissionswärmebedarf"},
+    {7940, "Wärmeverlust H"},
+    {7941, "Anteil"},
+    {7942, "Wärmeverlust"},
+    {7943, "Wärmebedarf"},
+    {7944, "ohne Wärmebr."},
+    {7945, "Transmissionswärmeverlust/-bedarf"},
+    {7946, "Lüftungswärmebedarf"},
+    {7947, "Nachtabschaltung"},
+    {7948, "Nutzbare interne Wärmegewinne"},
+    {7949, "Solare Wärmegewinne opaker Bauteile"},
+    {7950, "Nutzbare solare Wärmegewinne"},
+    {7951, "vorhandener spezifischer"},
+    {7952, "Jahres-Transmissionswärmeverlust"},
+    {7953, "max. zulässiger spezifischer"},
+    {7954, "HT' zul."},
+    {7955, "HT' vorh."},
+    {7956, "Decke (unten Außenluft)"},
     {7891,
      "Der Jahres-Heizenergiebedarf Q eines Gebäudes setzt sich nach DIN V 4108-6 aus der Summe des "
      "Jahres-Heizwärmebedarfs Qh, des Jahreswärmebedarfs für die Warmwasserbereitung Qw, und der "

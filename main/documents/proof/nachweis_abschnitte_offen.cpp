@@ -4,13 +4,7 @@
 // (this file is then removed as a whole).
 #include "main/documents/proof/nachweis_abschnitte.h"
 
-void AnforderungenZeichnen(TDatenWindow&, TDC&, int) {}
-
 void ProjektGrafikZeichnen(TDatenWindow&, TDC&, int, int, int, const double*, int, int) {}
-
-void AnlagenbeschreibungZeichnen(TDatenWindow&, TDC&, int) {}
-
-void WaermebedarfTabelleZeichnen(TDatenWindow&, TDC&, int) {}
 
 void WaermebilanzGrafikZeichnen(TDatenWindow&, TDC&, int, int, int, const double*, int, int) {}
 

@@ -1,0 +1,474 @@
+// The requirements block of the proof: the paragraph that names the proof case, the table of
+// the primary-energy chain, the comparison of the existing and permitted values with their
+// verdicts, and the closing verdict.
+#include "main/documents/proof/anforderungen.h"
+#include "main/documents/proof/nachweis_abschnitte.h"
+#include "main/documents/proof/nachweis_zustand.h"
+
+#include "model/projekt.h"
+#include "model/waermebedarf.h"
+#include "utilities/odiruzi.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+// ---- Number texts -----------------------------------------------------------------------------
+
+std::string ZahlZelle(double wert, const char* format, const char* einheit, long grenze,
+                      bool negativ) {
+    char t[512];
+    const double gedruckt = negativ ? -wert : wert;
+    if (wert < double(grenze)) {
+        DOR_odiruzi(t, sizeof t, format, gedruckt, einheit);
+    } else {
+        DOR_odiruzi(t, sizeof t, "%5.4G%s", gedruckt, einheit);
+    }
+    return t;
+}
+
+std::string TextEinsetzen(const std::string& vorlage, const std::vector<std::string>& texte,
+                          const std::vector<double>& zahlen) {
+    std::string aus;
+    std::size_t t = 0, z = 0;
+    const std::size_t n = vorlage.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = vorlage[i];
+        if (c != '%') {
+            aus += c;
+            continue;
+        }
+        if (i + 1 < n && vorlage[i + 1] == '%') {
+            aus += '%';
+            ++i;
+            continue;
+        }
+        // A conversion: flags, width, precision, length, character.
+        std::size_t j = i + 1;
+        while (j < n && std::strchr("-+ #0", vorlage[j]) && vorlage[j] != 0) {
+            ++j;
+        }
+        while (j < n && std::isdigit(static_cast<unsigned char>(vorlage[j]))) {
+            ++j;
+        }
+        if (j < n && vorlage[j] == '.') {
+            ++j;
+            while (j < n && std::isdigit(static_cast<unsigned char>(vorlage[j]))) {
+                ++j;
+            }
+        }
+        while (j < n && vorlage[j] == 'l') {
+            ++j;
+        }
+        const char art = j < n ? vorlage[j] : 0;
+        if (art == 's' && j == i + 1 && t < texte.size()) {
+            aus += texte[t++];
+            i = j;
+        } else if (art == 'f' && z < zahlen.size()) {
+            char puffer[128];
+            const std::string format = vorlage.substr(i, j - i + 1);
+            DOR_odiruzi(puffer, sizeof puffer, format.c_str(), zahlen[z++]);
+            aus += puffer;
+            i = j;
+        } else {
+            aus += '%'; // a plain per-cent sign
+        }
+    }
+    return aus;
+}
+
+std::string NichtVerfuegbarText() {
+    return Ansi("nicht verfügbar");
+}
+
+void HochgestelltZeichnen(TDC& dc, int x, int y, const TFont& basis, const TFont& index,
+                          const char* text, const char* hoch) {
+    dc.SelectObject(basis);
+    const TSize s = dc.GetTextExtent(text);
+    dc.TextOut(x, y, text);
+    dc.RestoreFont();
+    dc.SelectObject(index);
+    const TSize h = dc.GetTextExtent(hoch);
+    dc.TextOut(x + s.cx, int(y - 0.2 * h.cy), hoch);
+    dc.RestoreFont();
+}
+
+// ---- Requirements -----------------------------------------------------------------------------
+
+namespace {
+
+int Ergebnissatz(const TProjekt& v) {
+    return v.Verfahrensindex == 1 ? 1 : 0;
+}
+
+int Summenspalte(const TProjekt& v) {
+    return v.Jahresspalte == 13 ? 13 : 12;
+}
+
+bool Vereinfacht(const TProjekt& v) {
+    return v.VereinfachtesVerfahren != 0;
+}
+
+// Cases 4 and 5 proven by the primary energy as well.
+bool MitPrimaerenergie(const TProjekt& v) {
+    const int k = v.WelcherNachweisEnEV();
+    return (k == 4 || k == 5) && v.Q_P_Ausweisen != 0;
+}
+
+// The modified factor eP* is shown.
+bool ModifizierterFaktor(const TProjekt& v) {
+    return v.NormaleInnentemperatur != 0 && v.Lueftungsanlage != 0 && v.WRG_Kennwert > 0 &&
+           !Vereinfacht(v);
+}
+
+std::string Fest(double wert) {
+    char t[128];
+    DOR_odiruzi(t, sizeof t, "%s%3.2lf%s", " ", wert, " ");
+    return t;
+}
+
+std::string StatusText(int status) {
+    return NText(status == 0 ? 7880 : status == 1 ? 7878 : 7879);
+}
+
+std::string Gebaeudetyp(const TProjekt& v) {
+    if (v.Nutzung >= 0 && v.Nutzung <= 2) {
+        return NText(7185 + unsigned(v.Nutzung));
+    }
+    return std::string();
+}
+
+TTabellenzeile Zeile(std::initializer_list<TTabellenzelle> zellen, bool unterlegt = false,
+                     bool kopf = true) {
+    TTabellenzeile z;
+    z.Zellen = zellen;
+    z.Unterlegt = unterlegt;
+    z.Kopfschrift = kopf;
+    return z;
+}
+
+} // namespace
+
+std::string AnforderungenFallText(const TProjekt& v) {
+    const int k = v.WelcherNachweisEnEV();
+    const bool S = Vereinfacht(v);
+    const std::string typ = Gebaeudetyp(v);
+    auto mitTyp = [&](unsigned id) { return TextEinsetzen(NText(id), {typ}, {}); };
+    auto absatz = [&](unsigned id) { return "\n" + TextEinsetzen(NText(id), {}, {}) + "\n"; };
+    // Settings outside the proof cases leave the paragraph empty.
+    std::string text;
+    if (k == 0 || S) {
+        text = mitTyp(7844);
+    }
+    if (S) {
+        text = mitTyp(7845);
+    }
+    if (k == 1) {
+        text = mitTyp(7846);
+    }
+    if (k == 2) {
+        text = mitTyp(7847);
+    }
+    if (k == 3) {
+        text = mitTyp(7848);
+    }
+    const int h = v.Heizungsart;
+    if (k == 4 && h >= 1 && h <= 4) {
+        text = mitTyp(7849 + unsigned(h - 1));
+    }
+    if (k == 5 && h >= 1 && h <= 4) {
+        text = mitTyp(7853 + unsigned(h - 1));
+    }
+    if (k >= 8 && k <= 13) {
+        text = absatz(7857 + unsigned(k - 8));
+    }
+    if (k == 6) {
+        text = absatz(7863);
+    }
+    if (k == 7) {
+        text = absatz(7864);
+    }
+    if (k == 14) {
+        text = absatz(7865);
+    }
+    return text;
+}
+
+bool VergleichstabelleGezeigt(const TProjekt& v) {
+    const int k = v.WelcherNachweisEnEV();
+    return (k >= 0 && k <= 7) || Vereinfacht(v);
+}
+
+bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
+    return VergleichstabelleGezeigt(v) &&
+           (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
+}
+
+std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze) {
+    const int i = Ergebnissatz(v);
+    const bool M = ModifizierterFaktor(v);
+    const double eps = i == 0 ? v.e_P_Anzeige : v.e_P[1];
+    const bool epFehlt = !v.eP_Verfuegbar(i);
+    const std::string fehlt = " " + NichtVerfuegbarText() + " ";
+    auto zahl = [&](double wert) { return ZahlZelle(wert, "%3.2lf%s", " ", grenze); };
+    std::vector<TTabellenzeile> z;
+    z.push_back(Zeile(
+        {{NText(7719) + " Qh"}, {zahl(v.Q_h[Summenspalte(v)]), kRechts}, {" kWh/a "}, {" "}}));
+    z.push_back(Zeile({{NText(7866) + " Qw"},
+                       {zahl(v.Q_W), kRechts},
+                       {" kWh/a "},
+                       {v.Nutzung == 0 ? Ansi(" Qw = 12,5(kWh/m²a)*AN ") : std::string(" ")}}));
+    z.push_back(Zeile({{M ? NText(7867) + " eP*" : NText(7868) + " eP"},
+                       {epFehlt ? fehlt : zahl(eps), kRechts},
+                       {" "},
+                       {"  "}}));
+    z.push_back(Zeile({{NText(7869) + " QP"},
+                       {epFehlt ? fehlt : zahl(v.Q_P[i]), kRechts},
+                       {" kWh/a "},
+                       {" QP = (Qh + Qw)*eP "}}));
+    return z;
+}
+
+std::string AVeText(const TProjekt& v, double ave, long grenze) {
+    char t[128];
+    if (v.V_e > 0) {
+        if (ave < double(grenze)) {
+            DOR_odiruzi(t, sizeof t, "%s%3.2lf%s", " A/Ve =  ", ave, " ");
+        } else {
+            DOR_odiruzi(t, sizeof t, "%s%5.4G%s", " A/Ve =  ", ave, " ");
+        }
+    } else {
+        DOR_odiruzi(t, sizeof t, "%s", " A/Ve = -- ");
+    }
+    return t;
+}
+
+std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
+    const int i = Ergebnissatz(v);
+    const bool E = MitPrimaerenergie(v);
+    const int sq = v.StatusQ_P[i];
+    const bool epFehlt = !v.eP_Verfuegbar(i);
+    const int m = kZentriert;
+    auto zahl = [&](double wert, const char* einheit) {
+        return ZahlZelle(wert, "%3.2lf%s", einheit, grenze);
+    };
+    std::string an = " -- ";
+    if (v.Nutzung == 0 && v.A_N >= 0) {
+        an = zahl(v.A_N, Ansi(" m² ").c_str());
+    }
+    std::vector<TTabellenzeile> z;
+    z.push_back(Zeile({{NText(7870) + " A     "},
+                       {"  ", m},
+                       {zahl(v.A_Bauteile + v.A_Fenster, Ansi(" m² ").c_str()), m},
+                       {" ", m},
+                       {" ", m},
+                       {" ", m}}));
+    z.push_back(Zeile({{NText(7769) + " Ve    "},
+                       {"  ", m},
+                       {zahl(v.V_e, Ansi(" m³ ").c_str()), m},
+                       {" ", m},
+                       {" ", m},
+                       {" ", m}}));
+    z.push_back(
+        Zeile({{NText(7871) + " AN   "}, {"  ", m}, {an, m}, {" ", m}, {" ", m}, {" ", m}}));
+    const TTabellenzeile leer =
+        Zeile({{" "}, {" ", m}, {" ", m}, {" ", m}, {" ", m}, {" ", m}}, true);
+    z.push_back(leer);
+    z.push_back(Zeile({{NText(7872) + " "},
+                       {" ", m},
+                       {NText(7873), m},
+                       {NText(7874), m},
+                       {NText(7875), m},
+                       {NText(7876), m}},
+                      true));
+    z.push_back(leer);
+    // Rows 6 to 8: the values with their verdicts.
+    const int r = kRechts;
+    const bool wohnen = v.Nutzung == 0;
+    std::string vorhanden = " -- ";
+    if (sq != 0 || E) {
+        vorhanden = epFehlt ? " " + NichtVerfuegbarText() + " "
+                            : Fest(wohnen ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i]);
+    }
+    const std::string zulaessig =
+        sq != 0 ? Fest(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max) : std::string(" -- ");
+    std::string bemerkung = " ";
+    if (v.Q_P_Reserve > 0) {
+        char t[128];
+        DOR_odiruzi(t, sizeof t, "%s%3.2lf%s", " (QW = ", v.Q_P_Reserve, ") ");
+        bemerkung = t;
+    }
+    const std::string bezeichnung =
+        " " + NText(7869) + Ansi(wohnen ? " QP'' = QP/AN [kWh/m²a]" : " QP' = QP/Ve [kWh/m³a]");
+    z.push_back(Zeile({{bezeichnung},
+                       {" ", r},
+                       {vorhanden, r},
+                       {zulaessig, r},
+                       {StatusText(sq), r},
+                       {bemerkung, r}},
+                      false, false));
+    z.push_back(Zeile({{" "}, {" ", r}, {" ", r}, {" ", r}, {" ", r}, {" ", r}}, false, false));
+    z.push_back(Zeile({{" " + NText(7877) + Ansi(" HT' [W/(m²K)]")},
+                       {" ", r},
+                       {Fest(v.H_T_Strich[i]), r},
+                       {Fest(v.H_T_Strich_max), r},
+                       {StatusText(v.StatusH_T[i]), r},
+                       {" ", r}},
+                      false, false));
+    return z;
+}
+
+std::string AnforderungenUrteilText(const TProjekt& v) {
+    const int k = v.WelcherNachweisEnEV();
+    const int g = v.StatusWerte[Ergebnissatz(v)];
+    const bool z = v.AnforderungenErfuellt == 1;
+    unsigned id;
+    if (g != 0) {
+        id = g == 1 ? (z ? 7881 : 7882) : (z ? 7883 : 7884);
+    } else {
+        id = v.NachweisErfuellt == 1 ? 7885 : 7886;
+    }
+    if (k == 1 || k == 3 || k == 4 || k == 5) {
+        id = g == 1 ? (z ? 7887 : 7888) : (z ? 7889 : 7890);
+    }
+    return NText(id);
+}
+
+// ---- The block --------------------------------------------------------------------------------
+
+namespace {
+
+void ZeileAusgeben(TDatenWindow& w, TDC& dc, int r, const TTabellenzeile& z) {
+    int ausrichtung[kMaxSpalten] = {};
+    const int n = int(z.Zellen.size());
+    for (int c = 0; c < n; ++c) {
+        std::snprintf(w.Zellentexte[c], sizeof w.Zellentexte[c], "%s", z.Zellen[c].Text.c_str());
+        ausrichtung[c] = z.Zellen[c].Ausrichtung;
+    }
+    w.ZeileZeichnen(dc, r, n, 1, ausrichtung, z.Unterlegt ? 1 : 0);
+}
+
+void Breiten(TDatenWindow& w, std::initializer_list<double> anteile) {
+    w.Spaltenbreiten[0] = 0;
+    int c = 1;
+    for (double a : anteile) {
+        w.Spaltenbreiten[c++] = w.TextBreite * kProzentZuRaster * a;
+    }
+}
+
+} // namespace
+
+void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
+    TProjekt* v = NachweisVariante();
+    if (!v) {
+        return;
+    }
+    TBlock& b = w.AktuellerBlock;
+    const bool sichtbar = zeichnen == 1 && w.AufAktuellerSeite();
+    const long grenze = w.Gestaltung.ExponentLimit;
+    TNachweisZustand& zustand = Nachweiszustand(w);
+
+    // The paragraph of the proof case.
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    zustand.Textpuffer = AnforderungenFallText(*v);
+    TRect absatz(b.Links, b.Oben + 20, b.Rechts, b.Oben + 100);
+    if (sichtbar) {
+        dc.DrawText(zustand.Textpuffer.c_str(), -1, absatz, DT_WORDBREAK | DT_LEFT);
+    }
+    int oben = absatz.bottom + 20;
+    int unten = absatz.bottom;
+
+    if (VergleichstabelleGezeigt(*v)) {
+        // The primary-energy chain.
+        if (PrimaerenergieTabelleGezeigt(*v)) {
+            Breiten(w, {0.25, 0.15, 0.10, 0.50});
+            b.InnenOben = oben;
+            w.ZeilenAnzahl = 10;
+            w.SpaltenAnzahl = 4;
+            w.TabellenRaster(dc, 10, 4, 0);
+            for (int r = 0; r < 10; ++r) {
+                for (int c = 0; c <= 4; ++c) {
+                    w.Zellen[r][c] = TRect();
+                }
+            }
+            dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+            const auto zeilen = PrimaerenergieZeilen(*v, grenze);
+            for (int r = 0; r < int(zeilen.size()); ++r) {
+                ZeileAusgeben(w, dc, r, zeilen[std::size_t(r)]);
+            }
+            oben = w.Zeilen[4] + 20;
+        }
+        // The comparison of existing and permitted values.
+        Breiten(w, {0.40, 0, 0.15, 0.15, 0.15, 0.15});
+        b.InnenOben = oben;
+        w.ZeilenAnzahl = 50;
+        w.SpaltenAnzahl = 6;
+        w.TabellenRaster(dc, 50, 6, 0);
+        for (int r = 0; r < 9; ++r) {
+            for (int c = 0; c <= 6; ++c) {
+                w.Zellen[r][c] = TRect();
+            }
+        }
+        PJStruct pj;
+        v->SetPjGroessen(pj);
+        const auto zeilen = VergleichZeilen(*v, grenze);
+        dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+        for (int r = 0; r < 6; ++r) {
+            ZeileAusgeben(w, dc, r, zeilen[std::size_t(r)]);
+            if (r == 1) {
+                // The merged A/Ve cell over columns 4 to 6 and rows 0 to 2, with its unit.
+                const TRect zelle(w.Spalten[3], w.Zeilen[0], w.Spalten[6], w.Zeilen[3]);
+                if (sichtbar) {
+                    const std::string ave = AVeText(*v, pj.AV_Verhaeltnis, grenze);
+                    dc.FillRect(zelle, TBrush(w.Gestaltung.Farben[2]));
+                    dc.DrawText(ave.c_str(), -1, zelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                    const int cx = (zelle.left + zelle.right) / 2;
+                    const int cy = (zelle.top + zelle.bottom) / 2;
+                    HochgestelltZeichnen(dc, cx + 40, cy - 8, w.Gestaltung.TabellenKopf.Schrift,
+                                         w.Gestaltung.TabellenKopf.Schrift, "m", "-1");
+                    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+                }
+            }
+        }
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        for (int r = 6; r < 9; ++r) {
+            ZeileAusgeben(w, dc, r, zeilen[std::size_t(r)]);
+        }
+        dc.RestoreFont();
+        if (sichtbar) {
+            const int* x = w.Spalten;
+            const int* y = w.Zeilen;
+            dc.SelectObject(w.Stift1);
+            dc.MoveTo(x[0], y[0]);
+            dc.LineTo(x[6], y[0]);
+            dc.LineTo(x[6], y[9]);
+            dc.LineTo(x[0], y[9]);
+            dc.LineTo(x[0], y[0]);
+            for (int r : {3, 6}) {
+                dc.MoveTo(x[0], y[r]);
+                dc.LineTo(x[6], y[r]);
+            }
+            dc.MoveTo(x[3], y[0]);
+            dc.LineTo(x[3], y[3]);
+            for (int c = 1; c <= 5; ++c) {
+                dc.MoveTo(x[c], y[3]);
+                dc.LineTo(x[c], y[9]);
+            }
+            dc.RestorePen();
+        }
+        unten = w.Zeilen[9];
+        dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    }
+
+    // The verdict.
+    zustand.Textpuffer = AnforderungenUrteilText(*v);
+    const TRect urteil(b.Links, unten + 20, b.Rechts, unten + 120);
+    if (sichtbar) {
+        dc.DrawText(zustand.Textpuffer.c_str(), -1, urteil, DT_WORDBREAK | DT_LEFT);
+    }
+    dc.RestoreFont();
+    b.InnenRechts = b.Rechts;
+    b.InnenUnten = urteil.bottom + 14;
+    b.Unten = b.InnenUnten;
+    b.InnenHoehe = b.Hoehe = b.InnenUnten - b.Oben;
+}

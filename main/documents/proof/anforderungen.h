@@ -1,0 +1,75 @@
+// The requirement blocks of the EnEV proof: the requirements with primary energy and plant
+// assessment after the project data, the heat-demand table and the system description. The
+// blocks print the results the calculation stored in the variant; the functions below build
+// their texts and cells, so that what a page shows can be checked without drawing it.
+#pragma once
+
+#include "main/report/datenwindow.h"
+
+#include <string>
+#include <vector>
+
+class TProjekt;
+struct PJStruct;
+
+// ---- Number texts -----------------------------------------------------------------------------
+// A table value: the fixed-point format (ending in "%s" for the unit) below the exponent
+// limit, "%5.4G%s" at or above it. The limit is tested with the value itself, the value
+// printed is its negative when `negativ` is set.
+std::string ZahlZelle(double wert, const char* format, const char* einheit, long grenze,
+                      bool negativ = false);
+// A stored text with its conversions filled in: "%s" takes the next text, a fixed-point
+// conversion ("%3.2lf" and the like) the next number through the number formatter, "%%"
+// prints one per-cent sign, and any other per-cent sign prints as it stands.
+std::string TextEinsetzen(const std::string& vorlage, const std::vector<std::string>& texte,
+                          const std::vector<double>& zahlen);
+// What a value of the plant assessment prints when e_P has no value.
+std::string NichtVerfuegbarText();
+
+// A text with a raised index (a unit such as m with -1): the text in the base font at (x, y),
+// the index in the index font after it, raised by a fifth of its height.
+void HochgestelltZeichnen(TDC& dc, int x, int y, const TFont& basis, const TFont& index,
+                          const char* text, const char* hoch);
+
+// ---- Requirements -----------------------------------------------------------------------------
+// One cell of a table row with its alignment (kLinks, kRechts, kZentriert).
+struct TTabellenzelle {
+    std::string Text;
+    int Ausrichtung = kLinks;
+};
+struct TTabellenzeile {
+    std::vector<TTabellenzelle> Zellen;
+    bool Unterlegt = false;
+    bool Kopfschrift = true; // TabellenKopf, else Tabelle
+};
+
+// The paragraph that names the proof case (empty for settings outside the proof cases).
+std::string AnforderungenFallText(const TProjekt& v);
+// True when the primary-energy chain table is drawn, and when the comparison table is.
+bool PrimaerenergieTabelleGezeigt(const TProjekt& v);
+bool VergleichstabelleGezeigt(const TProjekt& v);
+// The four rows of the primary-energy chain (Qh, Qw, eP, QP).
+std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze);
+// Rows 0 to 8 of the comparison table (six cells each; the second has no width).
+std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze);
+// The text of the merged A/Ve cell.
+std::string AVeText(const TProjekt& v, double ave, long grenze);
+// The closing verdict.
+std::string AnforderungenUrteilText(const TProjekt& v);
+
+// ---- Heat-demand table ------------------------------------------------------------------------
+// True when the variant's heat-demand section shows the transmission table (18 rows), false
+// for the heat-demand table (24 rows, 22 with the simplified method).
+bool TransmissionstabelleGezeigt(const TProjekt& v);
+// Every row of the table from row 0 (the title) down, seven cells each.
+std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct& pj, long grenze);
+// The two formula cells of the permitted HT' (columns 2 and 3 of the last row).
+std::pair<std::string, std::string> HTZulFormel(const TProjekt& v, double ave);
+
+// ---- System description -----------------------------------------------------------------------
+// The text above the table: how QP is formed and the plant by the variant's plant method.
+std::string AnlagenbeschreibungText(const TProjekt& v);
+// The number of a Beiblatt 1 plant by its index ("1" to "60", "60a", "61", "61a", "62" ...).
+std::string Beiblatt1Nummer(int index);
+// The rows of the example-plant table (method 1), four cells each; empty for other methods.
+std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v);

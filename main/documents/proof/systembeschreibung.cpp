@@ -1,0 +1,294 @@
+// The system description of the proof: how the primary-energy demand is formed, and the
+// heating, hot-water and ventilation plant of the variant as its plant method describes it
+// (a Beiblatt 1 plant, an example plant as a table, the table method's own description, the
+// user's text, or the adapted e_P as a requirement on the plant).
+#include "main/documents/proof/anforderungen.h"
+#include "main/documents/proof/nachweis_abschnitte.h"
+#include "main/documents/proof/nachweis_zustand.h"
+
+#include "main/shell/projekteinstellungen_austausch.h"
+#include "model/projekt.h"
+#include "model/physics/anlage_fehlwerte.h"
+#include "wizards/anlagen_auswahl.h"
+#include "wizards/anlagen_tabv_beschreibung.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+int Ergebnissatz(const TProjekt& v) {
+    return v.Verfahrensindex == 1 ? 1 : 0;
+}
+
+bool ModifizierterFaktor(const TProjekt& v) {
+    return v.NormaleInnentemperatur != 0 && v.Lueftungsanlage != 0 && v.WRG_Kennwert > 0 &&
+           v.VereinfachtesVerfahren == 0;
+}
+
+// A stored line whose last conversion is e_P of the result set `satz`; without a value of
+// e_P the line says so instead of printing a number, and the reason follows on a line of its
+// own.
+std::string EPZeile(const TProjekt& v, unsigned id, double wert, int satz,
+                    std::vector<double> davor = {}) {
+    std::string vorlage = NText(id);
+    if (v.eP_Verfuegbar(satz)) {
+        davor.push_back(wert);
+        return TextEinsetzen(vorlage, {}, davor);
+    }
+    const std::size_t p = vorlage.rfind("%3.2lf");
+    if (p != std::string::npos) {
+        vorlage.replace(p, 6, NichtVerfuegbarText());
+    }
+    std::string zeile = TextEinsetzen(vorlage, {}, davor);
+    const std::string grund = EPFehlgrundText(v.Anlagenfehlwerte);
+    if (!grund.empty()) {
+        zeile += "\n" + grund;
+    }
+    return zeile;
+}
+
+std::string Feld(const char* text, std::size_t groesse) {
+    return std::string(text, strnlen(text, groesse));
+}
+
+using TStufen = std::vector<std::vector<const char*>>;
+
+// The stage rows of the six example plants: stage, heating, hot water, ventilation.
+const TStufen& Stufen(int anlage) {
+    static const TStufen anlagen[6] = {
+        {{" Übergabe ", " Radiatoren mit Thermostatventil 1K ", " - ", " - "},
+         {" Speicherung", " - ", " indirekt beheizter Speicher ", " - "},
+         {"", "", " außerhalb der thermischen Hülle ", ""},
+         {" Verteilung", " max. Vorlauf-/Rücklauftemp. 70°C/55°C, ",
+          " horiz. Verteilung außerhalb der ", " - "},
+         {"", " horiz. Verteilung außerhalb der ", " thermischen Hülle, mit Zirkulation ", ""},
+         {"", " thermischen Hülle, vertikale Stränge ", "", ""},
+         {"", " innenliegend, geregelte Pumpe ", "", ""},
+         {" Erzeugung", " Niedertemperaturkessel außerhalb ", " zentral, Niedertemperaturkessel ",
+          " - "},
+         {"", " der thermischen Hülle ", "", ""}},
+        {{" Übergabe ", " Radiatoren mit Thermostatventil 1K ", " - ", " - "},
+         {" Speicherung", " - ", " indirekt beheizter Speicher ", " - "},
+         {"", "", " außerhalb der thermischen Hülle ", ""},
+         {" Verteilung", " max. Vorlauf-/Rücklauftemp. 55°C/45°C, ",
+          " horiz. Verteilung außerhalb der ", " - "},
+         {"", " horiz. Verteilung außerhalb der  ", " thermischen Hülle, mit Zirkulation ", ""},
+         {"", " thermischen Hülle, vertikale Stränge ", "", ""},
+         {"", " innenliegend, geregelte Pumpe ", "", ""},
+         {" Erzeugung", " Brennwertkessel außerhalb ", " zentral, Brennwertkessel ", " - "},
+         {"", " der thermischen Hülle ", "", ""}},
+        {{" Übergabe ", " Radiatoren mit Thermostatventil 1K ", " - ", " - "},
+         {" Speicherung", " - ", " indirekt beheizter Speicher ", " - "},
+         {"", "", " innerhalb der thermischen Hülle ", ""},
+         {" Verteilung", " innerhalb der thermischen Hülle, ", " gebäudezentral, ", " - "},
+         {"", " Stränge innenliegend, 55/45°C, ", " ohne Zirkulation, ", ""},
+         {"", " geregelte Pumpe ", " horizontale Verteilung", ""},
+         {"", "", " innerhalb der thermischen Hülle", ""},
+         {" Erzeugung", " Brennwertkessel, Gas, ", " Brennwertkessel und ", " - "},
+         {"", " innerhalb der thermischen Hülle ", " Solaranlage ", ""}},
+        {{" Übergabe ", " Radiatoren mit Thermostatventil 1K ", " - ",
+          " Lüftungsanlage mit Lufttemperaturen "},
+         {"", "", "", " kleiner 20°C "},
+         {" Speicherung", " - ", " indirekt beheizter Speicher ", " - "},
+         {"", "", " innerhalb der thermischen Hülle ", ""},
+         {" Verteilung", " max. Vorlauf-/Rücklauftemp. 55°C/45°C, ",
+          " horiz. Verteilung innerhalb der ", " zentrale Zu- und Abluftanlage, "},
+         {"", " horiz. Verteilung innerhalb der ", " thermischen Hülle, mit Zirkulation ",
+          " Luftwechsel 0,4/h"},
+         {"", " thermischen Hülle, vertikale Stränge ", "", " DC-Ventilatoren"},
+         {"", " innenliegend, geregelte Pumpe ", "", ""},
+         {" Erzeugung", " Brennwertkessel innerhalb ", " zentral, Brennwertkessel ",
+          " Wärmerückgewinnung 80% "},
+         {"", " der thermischen Hülle ", "", ""}},
+        {{" Übergabe ", " Flächenheizung mit Einzelraumregelung 2K ", " - ", " - "},
+         {" Speicherung", " Pufferspeicher außerhalb der ", " indirekt beheizter Speicher ", " - "},
+         {"", " thermischen Hülle ", " außerhalb der thermischen Hülle ", ""},
+         {" Verteilung", " max. Vorlauf-/Rücklauftemp. 35°C/28°C, ",
+          " horiz. Verteilung innerhalb der ", " - "},
+         {"", " horiz. Verteilung außerhalb ", " thermischen Hülle, keine Zirkulation ", ""},
+         {"", " der thermischen Hülle, vertikale Stränge ", "", ""},
+         {"", " innenliegend, geregelte Pumpe ", "", ""},
+         {" Erzeugung", " Sole/Wasser-Wärmepumpe außerhalb ", " zentral, Sole/Wasser-Wärmepumpe ",
+          " - "},
+         {"", " der thermischen Hülle ", "", ""}},
+        {{" Übergabe ", " Direktheizung ", " - ", " Luftauslässe im Außenwandbereich, "},
+         {"", "", "", " ohne Einzelraumregelung, "},
+         {"", "", "", " mit zentraler Vorregelung "},
+         {" Speicherung", " - ", " - ", " - "},
+         {" Verteilung", " - ", " - ", " innerhalb der thermischen Hülle, "},
+         {"", "", "", " zentrale Zu-und Abluftanlage, "},
+         {"", "", "", " Luftwechsel 0,6/h, "},
+         {"", "", "", " DC-Ventilatoren "},
+         {" Erzeugung", " dezentrale elektrische ", " wohnungszentral, ",
+          " Abluft/Zuluft Wärmepumpe mit Wärme-"},
+         {"", " Direktheizung ", " elektrischer Durchlauferhitzer ",
+          " überträger innerhalb der thermischen "},
+         {"", "", "", " Hülle, Wärmerückgewinnung 60% "}},
+    };
+    return anlagen[anlage];
+}
+
+const char* const kAnlagentitel[6] = {
+    " Anlage 1 - Niedertemperaturkessel mit gebäudezentraler Trinkwassererwärmung ",
+    " Anlage 2 - Brennwertkessel mit gebäudezentraler Trinkwassererwärmung ",
+    " Anlage 3 - Brennwertkessel und solar unterstützte Trinkwassererwärmung ",
+    " Anlage 4 - Brennwertkessel und Lüftungsanlage mit Wärmerückgewinnung ",
+    " Anlage 5 - Wärmepumpe mit gebäudezentraler Trinkwassererwärmung ",
+    " Anlage 6 - Dezentrale elektrische Direktheizung mit Lüftungsanlage, dezentrale "
+    "Trinkwassererwärmung ",
+};
+
+} // namespace
+
+std::string Beiblatt1Nummer(int index) {
+    return zodudovu::AnlagenNummer(index);
+}
+
+std::string AnlagenbeschreibungText(const TProjekt& v) {
+    const int i = Ergebnissatz(v);
+    const bool M = ModifizierterFaktor(v);
+    std::string t = NText(7892) + "\n";
+    switch (v.AnlagenVerfahren) {
+    case 2: {
+        auto anlage = std::make_unique<TAnlageTabV>();
+        auto daten = std::make_unique<TProjekteinstellungenDaten>();
+        std::memset(static_cast<void*>(daten.get()), 0, sizeof *daten);
+        TabVDatenKopieren(daten.get(), &v);
+        anlage->Beschreibung(*daten);
+        t += "\n" + EPZeile(v, 7893, v.e_P[i], i) + " ";
+        if (M) {
+            t += "\n" + EPZeile(v, 7894, v.e_P_Anzeige, 0);
+        }
+        t += "\n\n" + NText(7901) + ":" + "\n\n" + Feld(anlage->Text, sizeof anlage->Text);
+        break;
+    }
+    case 3:
+        t += "\n" + NText(7895) + ": " + "\n" +
+             Feld(v.AnlagenBeschreibung, sizeof v.AnlagenBeschreibung) + "\n" +
+             EPZeile(v, 7896, v.e_P[i], i);
+        if (M) {
+            t += "\n" + EPZeile(v, 7897, v.e_P_Anzeige, 0);
+        }
+        break;
+    case 4:
+        t += "\n" + EPZeile(v, 7898, v.e_P[i], i, {v.Q_P_Zuschlag});
+        if (M) {
+            t += "\n" + EPZeile(v, 7897, v.e_P_Anzeige, 0);
+        }
+        break;
+    case 0: {
+        const int n = v.Beiblatt1AnlageNr;
+        t += "\r\n";
+        if (n == 60 || n == 62) {
+            t += "\r\n" + NText(7900);
+        }
+        t += TextEinsetzen(NText(7899), {Beiblatt1Nummer(n)}, {});
+        auto auswahl = std::make_unique<TAuswahlHA>();
+        auswahl->KurzBeschreibung(n);
+        auswahl->Beschreibung(n);
+        t += Feld(auswahl->KurzText, sizeof auswahl->KurzText);
+        t += "\r\n\r\n" + NText(7901) + ":\r\n\r\n";
+        t += NText(7902) + ":\r\n" + Feld(auswahl->TWWText, sizeof auswahl->TWWText);
+        t += "\r\n\r\n" + NText(7903) + ":\r\n" +
+             Feld(auswahl->LueftungText, sizeof auswahl->LueftungText);
+        t += "\r\n\r\n" + NText(7904) + ":\r\n" +
+             Feld(auswahl->HeizungText, sizeof auswahl->HeizungText);
+        break;
+    }
+    default:
+        break;
+    }
+    return t;
+}
+
+std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v) {
+    std::vector<std::vector<std::string>> z;
+    if (v.AnlagenVerfahren != 1) {
+        return z;
+    }
+    const int i = Ergebnissatz(v);
+    const int n = v.BeispielanlageNr;
+    const std::vector<std::string> leer = {" ", " ", " ", " "};
+    z.push_back({" " + NText(7895) + ": "});
+    // A plant outside the six keeps the title of the row before.
+    z.push_back({n >= 0 && n <= 5 ? Ansi(kAnlagentitel[n]) : z.back()[0]});
+    z.push_back(leer);
+    z.push_back({" ", " Heizung ", Ansi(" Trinkwassererwärmung "), Ansi(" Lüftung ")});
+    z.push_back(leer);
+    if (n >= 0 && n <= 5) {
+        for (const auto& stufe : Stufen(n)) {
+            std::vector<std::string> zeile;
+            for (const char* zelle : stufe) {
+                zeile.push_back(*zelle ? Ansi(zelle) : std::string(" "));
+            }
+            z.push_back(zeile);
+        }
+    }
+    z.push_back(leer);
+    z.push_back({" " + EPZeile(v, 7896, v.e_P[i], i)});
+    z.push_back(
+        {ModifizierterFaktor(v) ? " " + EPZeile(v, 7897, v.e_P_Anzeige, 0) : std::string(" ")});
+    z.push_back(leer);
+    return z;
+}
+
+void AnlagenbeschreibungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
+    TProjekt* v = NachweisVariante();
+    if (!v) {
+        return;
+    }
+    TBlock& b = w.AktuellerBlock;
+    const bool sichtbar = zeichnen == 1 && w.AufAktuellerSeite();
+    w.ZeilenAnzahl = 20;
+    w.SpaltenAnzahl = 4;
+    w.Spaltenbreiten[0] = 0;
+    const double anteile[4] = {0.10, 0.32, 0.29, 0.29};
+    for (int c = 1; c <= 4; ++c) {
+        w.Spaltenbreiten[c] = w.TextBreite * kProzentZuRaster * anteile[c - 1];
+    }
+
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    TNachweisZustand& zustand = Nachweiszustand(w);
+    zustand.Textpuffer = AnlagenbeschreibungText(*v);
+    const char* text = zustand.Textpuffer.c_str();
+    TRect mass(b.Links, b.Oben, b.Rechts, b.Oben);
+    dc.DrawText(text, -1, mass, DT_CALCRECT);
+    const int h = mass.bottom - mass.top;
+    const TRect textfeld(b.Links, b.Oben, b.Rechts, b.Oben + 2 * h + 40);
+    if (sichtbar) {
+        dc.DrawText(text, -1, textfeld, DT_WORDBREAK | DT_LEFT);
+    }
+    int unten = textfeld.bottom;
+
+    b.InnenOben = textfeld.bottom;
+    w.TabellenRaster(dc, 20, 4, 0);
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c <= 4; ++c) {
+            w.Zellen[r][c] = TRect();
+        }
+    }
+    const auto zeilen = BeispielanlageZeilen(*v);
+    const int links[4] = {kLinks, kLinks, kLinks, kLinks};
+    for (int r = 0; r < int(zeilen.size()) && r < 20; ++r) {
+        const auto& z = zeilen[std::size_t(r)];
+        dc.SelectObject(r <= 4 ? w.Gestaltung.TabellenKopf.Schrift : w.Gestaltung.Tabelle.Schrift);
+        if (z.size() == 1) {
+            std::snprintf(w.Zellentexte[0], sizeof w.Zellentexte[0], "%s", z[0].c_str());
+            w.ZelleEinzeiligZeichnen(dc, 0, 4, r, 1, kLinks, 1);
+        } else {
+            for (int c = 0; c < 4; ++c) {
+                std::snprintf(w.Zellentexte[c], sizeof w.Zellentexte[c], "%s",
+                              z[std::size_t(c)].c_str());
+            }
+            w.ZeileZeichnen(dc, r, 4, 1, links, 1);
+        }
+        unten = w.Zeilen[r + 1];
+    }
+    dc.RestoreFont();
+    b.InnenRechts = b.Rechts;
+    b.InnenOben = b.Oben;
+    b.InnenUnten = b.Unten = unten;
+    b.InnenHoehe = b.Hoehe = unten - b.Oben;
+}

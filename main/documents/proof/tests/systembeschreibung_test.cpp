@@ -1,0 +1,205 @@
+// The system description of the proof by plant method: a Beiblatt 1 plant with its number and
+// the description of the selection pages, an example plant as a table, the table method's
+// text, the user's text, the adapted e_P; a plant whose e_P has no value says so.
+#include "ergebnisse_umgebung.h"
+
+#include "wizards/anlagen_auswahl.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Anfang() {
+    return NText(7892) + "\n";
+}
+
+TEST(Systembeschreibung, Beiblatt1AnlageMitNummerKurztextUndBeschreibung) {
+    SetSPRINTFCharacters('.', ',');
+    TProjekt v;
+    BeispielErgebnisse(v);
+    v.AnlagenVerfahren = 0;
+    v.Beiblatt1AnlageNr = 0;
+    TAuswahlHA auswahl;
+    auswahl.KurzBeschreibung(0);
+    auswahl.Beschreibung(0);
+    const std::string erwartet =
+        Anfang() + "\r\nAnlage 1 nach Beiblatt 1 zu DIN V 4701-10: " + auswahl.KurzText +
+        "\r\n\r\nSystembeschreibung:\r\n\r\n" + A("Trinkwassererwärmung") + ":\r\n" +
+        auswahl.TWWText + "\r\n\r\n" + A("Lüftung") + ":\r\n" + auswahl.LueftungText +
+        "\r\n\r\nHeizung:\r\n" + auswahl.HeizungText;
+    EXPECT_EQ(AnlagenbeschreibungText(v), erwartet);
+    EXPECT_NE(std::string(auswahl.KurzText), "");
+}
+
+TEST(Systembeschreibung, NummernUndWarnungDerSonderanlagen) {
+    const std::string warnung = "ACHTUNG: Ausnahmeregelung: Strom mit fP=2,0 gerechnet!";
+    struct TFall {
+        int index;
+        const char* nummer;
+        bool warnung;
+    };
+    const TFall faelle[] = {{0, "1", false},   {59, "60", false}, {60, "60a", true},
+                            {61, "61", false}, {62, "61a", true}, {63, "62", false},
+                            {72, "71", false}};
+    for (const TFall& f : faelle) {
+        TProjekt v;
+        BeispielErgebnisse(v);
+        v.Beiblatt1AnlageNr = f.index;
+        const std::string t = AnlagenbeschreibungText(v);
+        const std::string zeile =
+            std::string("Anlage ") + f.nummer + " nach Beiblatt 1 zu DIN V 4701-10: ";
+        // The warning is followed directly by the number line.
+        const std::string erwartet =
+            Anfang() + "\r\n" + (f.warnung ? "\r\n" + warnung : std::string()) + zeile;
+        EXPECT_EQ(t.substr(0, erwartet.size()), erwartet) << f.index;
+        EXPECT_EQ(Beiblatt1Nummer(f.index), f.nummer);
+    }
+}
+
+TEST(Systembeschreibung, TabellenverfahrenEingabeUndAnpassung) {
+    SetSPRINTFCharacters('.', ',');
+    TProjekt v;
+    BeispielErgebnisse(v);
+    // Table method with the modified factor.
+    v.AnlagenVerfahren = 2;
+    v.Lueftungsanlage = 2;
+    v.WRG_Kennwert = 0.8;
+    v.e_P_Anzeige = 1.111;
+    std::string t = AnlagenbeschreibungText(v);
+    const std::string ep = "Gesamt-Anlagenaufwandszahl: eP = 1,23 \n" +
+                           A("Nach DIN V 4108-6 Kap. 5.4 modifizierte Gesamt-Anlagenaufwandszahl: "
+                             "eP* = 1,11") +
+                           "\n\nSystembeschreibung:\n\n";
+    EXPECT_EQ(t.find(Anfang() + "\nDie " + A("primärenergiebezogene")), 0u);
+    ASSERT_NE(t.find(ep), std::string::npos) << t;
+    EXPECT_GT(t.size(), t.find(ep) + ep.size()); // the table method's own text follows
+    // Entered value without text.
+    v.AnlagenVerfahren = 3;
+    v.Lueftungsanlage = 0;
+    std::memset(v.AnlagenBeschreibung, 0, sizeof v.AnlagenBeschreibung);
+    EXPECT_EQ(AnlagenbeschreibungText(v),
+              Anfang() + "\nAnlagenbeschreibung: \n\n" +
+                  A("Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,23"));
+    std::strcpy(v.AnlagenBeschreibung, "Gas-Brennwertkessel");
+    EXPECT_NE(AnlagenbeschreibungText(v).find("\nAnlagenbeschreibung: \nGas-Brennwertkessel\n"),
+              std::string::npos);
+    // Adapted e_P: the per-cent sign after the deviation.
+    v.AnlagenVerfahren = 4;
+    v.Q_P_Zuschlag = -10;
+    t = AnlagenbeschreibungText(v);
+    EXPECT_NE(t.find(A("dass der Primärenergiebedarf um -10,00% vom zulässigen")),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.substr(t.size() - 9), "eP = 1,23");
+    // Example plant and any other value: the first sentence only.
+    for (int16_t verfahren : {1, 5, -1}) {
+        v.AnlagenVerfahren = verfahren;
+        EXPECT_EQ(AnlagenbeschreibungText(v), Anfang()) << verfahren;
+    }
+}
+
+TEST(Systembeschreibung, BeispielanlagenAlsTabelle) {
+    SetSPRINTFCharacters('.', ',');
+    const char* const titel[6] = {"Anlage 1 - Niedertemperaturkessel",
+                                  "Anlage 2 - Brennwertkessel",
+                                  "Anlage 3 - Brennwertkessel und solar",
+                                  "Anlage 4 - Brennwertkessel und L",
+                                  "Anlage 5 - W",
+                                  "Anlage 6 - Dezentrale elektrische"};
+    const std::size_t zeilen[6] = {18, 18, 18, 19, 18, 20};
+    for (int16_t n = 0; n < 6; ++n) {
+        TProjekt v;
+        BeispielErgebnisse(v);
+        v.AnlagenVerfahren = 1;
+        v.BeispielanlageNr = n;
+        const auto z = BeispielanlageZeilen(v);
+        ASSERT_EQ(z.size(), zeilen[n]) << n;
+        EXPECT_EQ(z[0], std::vector<std::string>{" Anlagenbeschreibung: "});
+        EXPECT_EQ(z[1][0].find(A(titel[n])), 1u) << n;
+        EXPECT_EQ(z[3], (std::vector<std::string>{" ", " Heizung ", A(" Trinkwassererwärmung "),
+                                                  A(" Lüftung ")}));
+        EXPECT_EQ(z[5][0], A(" Übergabe "));
+        EXPECT_EQ(z[z.size() - 3],
+                  std::vector<std::string>{
+                      A(" Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,23")});
+        EXPECT_EQ(z[z.size() - 2], std::vector<std::string>{" "});
+    }
+    // Plant 4 fills the ventilation column in rows 5, 6 and 9 to 13.
+    TProjekt v;
+    BeispielErgebnisse(v);
+    v.AnlagenVerfahren = 1;
+    v.BeispielanlageNr = 3;
+    const auto z = BeispielanlageZeilen(v);
+    for (std::size_t r : {5u, 6u, 9u, 10u, 11u, 13u}) {
+        EXPECT_NE(z[r][3], " ") << r;
+    }
+    EXPECT_EQ(z[13][3], A(" Wärmerückgewinnung 80% "));
+    // Other methods have no table.
+    v.AnlagenVerfahren = 0;
+    EXPECT_TRUE(BeispielanlageZeilen(v).empty());
+}
+
+TEST(Systembeschreibung, OhneAnlagenaufwandszahlStehtNichtVerfuegbar) {
+    SetSPRINTFCharacters('.', ',');
+    for (int16_t verfahren : {1, 2, 3, 4}) {
+        TProjekt v;
+        BeispielErgebnisse(v);
+        v.AnlagenVerfahren = verfahren;
+        v.e_P[0] = 0;
+        v.Anlagenfehlwerte.eP_Fehlt[0] = 1;
+        v.Anlagenfehlwerte.eP_Grund = EPTabellenverfahrenWertFehlt;
+        std::string t = AnlagenbeschreibungText(v);
+        for (const auto& zeile : BeispielanlageZeilen(v)) {
+            for (const auto& zelle : zeile) {
+                t += zelle;
+            }
+        }
+        EXPECT_NE(t.find(A("eP = nicht verfügbar")), std::string::npos) << verfahren;
+        EXPECT_NE(t.find(EPFehlgrundText(v.Anlagenfehlwerte)), std::string::npos) << verfahren;
+        EXPECT_EQ(t.find("eP = 0,00"), std::string::npos) << verfahren;
+    }
+}
+
+TEST(Systembeschreibung, SeiteMitBeispielanlageUndBlockhoehe) {
+    for (int16_t verfahren : {1, 0}) {
+        TNachweisUmgebung u;
+        SetSPRINTFCharacters('.', ',');
+        BeispielErgebnisse(*u.v);
+        u.v->AnlagenVerfahren = verfahren;
+        u.v->BeispielanlageNr = 5;
+        u.v->Beiblatt1AnlageNr = 60;
+        TDatenWindow* w = u.Fenster(1);
+        const auto seiten = SeitenAufzeichnen(*w);
+        const int block = AnlagenBlock(*w);
+        ASSERT_GT(block, 0);
+        const auto texte = BlockTexte(*w, seiten, block);
+        auto mit = [&](const std::string& t) {
+            for (const TDCPrimitiv* p : texte) {
+                if (p->text.find(t) != std::string::npos) {
+                    return p;
+                }
+            }
+            return static_cast<const TDCPrimitiv*>(nullptr);
+        };
+        EXPECT_NE(mit(A("Der primärenergetisch bewertete")), nullptr);
+        const TBlock& b = w->Bloecke[block];
+        if (verfahren == 1) {
+            const TDCPrimitiv* letzte = mit(A("Hülle, Wärmerückgewinnung 60%"));
+            const TDCPrimitiv* ep = mit("eP = 1,23");
+            ASSERT_TRUE(letzte && ep && mit(A("Anlage 6 - Dezentrale")));
+            EXPECT_LT(letzte->rechteck.top, ep->rechteck.top);
+            // Twenty rows below the text, the block ends under the last.
+            EXPECT_GT(b.Hoehe, 20 * 19);
+            ASSERT_TRUE(
+                SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/systembeschreibung_anlage6", 1));
+        } else {
+            const TDCPrimitiv* warnung = mit("ACHTUNG");
+            ASSERT_NE(warnung, nullptr);
+            EXPECT_NE(warnung->text.find("gerechnet!Anlage 60a nach Beiblatt 1"),
+                      std::string::npos);
+            EXPECT_LT(b.Hoehe, 20 * 19 + 200);
+        }
+    }
+}
+
+} // namespace
