@@ -6,8 +6,13 @@
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/schriften.h"
 
+#include "platform/qt/anwendung.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +22,31 @@ namespace {
 std::unique_ptr<QApplication>& App() {
     static std::unique_ptr<QApplication> app;
     return app;
+}
+
+// A picture of the started program, for the installation test and for looking at it: with
+// KV_STARTBILD set to a PNG path, the program writes its largest visible window there after
+// KV_STARTBILD_MS milliseconds (3000 when not set) and ends, with exit code 0 when the
+// picture was written.
+void StartbildVormerken() {
+    const char* pfad = std::getenv("KV_STARTBILD");
+    if (!pfad || !*pfad) {
+        return;
+    }
+    const char* ms = std::getenv("KV_STARTBILD_MS");
+    int warten = ms && *ms ? std::atoi(ms) : 3000;
+    std::string ziel = pfad;
+    QTimer::singleShot(std::max(warten, 0), [ziel] {
+        QWidget* groesstes = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && (!groesstes || w->width() * w->height() >
+                                                     groesstes->width() * groesstes->height())) {
+                groesstes = w;
+            }
+        }
+        bool ok = groesstes && groesstes->grab().save(QString::fromLocal8Bit(ziel.c_str()));
+        ProzessBeenden(ok ? 0 : 3);
+    });
 }
 } // namespace
 
@@ -45,6 +75,7 @@ void PlattformStarten(int& argc, char** argv) {
         }
         std::exit(1);
     }
+    StartbildVormerken();
     NumerikFestlegen();
 }
 
