@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -87,8 +88,10 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
         v->Fenster->Add(f);
         v->TypNummern->Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
     }
+    std::vector<int16_t> bauteilart(200); // per element number, for the facades
     for (int i = 0; i < 200; ++i) {
         TRBauteil* typ = (*v->Bauteile)[i % 100];
+        bauteilart[std::size_t(i)] = typ->Bauteilart;
         auto* p = new TPBauteil;
         p->Nummer = int16_t(i);
         p->TypNummer = typ->TypNummer;
@@ -122,7 +125,7 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
         f->Nummer = int16_t(i);
         // Element k (components 0 to 199, then windows 0 to 99) lies on facade k % 6.
         for (int k = i; k < 300; k += 6) {
-            f->Elemente.Add(k < 200 ? TTypNummer((*v->PBauteile)[k]->Typ->Bauteilart, int16_t(k))
+            f->Elemente.Add(k < 200 ? TTypNummer(bauteilart[std::size_t(k)], int16_t(k))
                                     : TTypNummer(TTypNummer::Fenster, int16_t(k - 200)));
         }
         v->Fassaden->Add(f);

@@ -48,7 +48,8 @@ grep -qxF "Exec=\"$prefix/bin/kvverwalt\"" "$prefix/share/applications/kvverwalt
 if command -v update-mime-database >/dev/null; then
     mkdir -p "$tmp/mime"
     cp -r "$prefix/share/mime/packages" "$tmp/mime/"
-    update-mime-database "$tmp/mime" 2>"$tmp/mime.log" || falsch "update-mime-database"
+    XDG_DATA_DIRS="$tmp:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+        update-mime-database "$tmp/mime" 2>"$tmp/mime.log" || falsch "update-mime-database"
     [ ! -s "$tmp/mime.log" ] || { cat "$tmp/mime.log" >&2; falsch "MIME-Paket mit Warnungen"; }
     grep -q '^application/x-kolviren-projekt:\*\.pbt$' "$tmp/mime/globs" ||
         falsch "*.pbt ist kein Projekt"
@@ -86,9 +87,30 @@ starten() { # name picture arguments...
         timeout 120 "$@" >"$tmp/$name.log" 2>&1)
 }
 
+# What a started program ran on (the facts it writes beside its picture): the program file,
+# data folder and libraries of the prefix, nothing of the build tree.
+angaben_pruefen() { # name picture data-folder
+    local name=$1 angaben="$2.txt" daten=$3
+    if [ ! -s "$angaben" ]; then
+        falsch "$name: keine Angaben"
+        return
+    fi
+    grep -qxF "programm=$prefix/bin/$name" "$angaben" || falsch "$name: falsche Programmdatei"
+    grep -qxF "daten=$daten" "$angaben" || {
+        grep '^daten=' "$angaben" >&2
+        falsch "$name: Daten nicht aus $daten"
+    }
+    grep -qxF "bibliothek=$prefix/lib/libplatform.so" "$angaben" ||
+        falsch "$name: libplatform.so nicht aus dem Präfix"
+    if grep -F "$bau" "$angaben" >&2; then
+        falsch "$name benutzt den Bauordner"
+    fi
+}
+
 # viruzo opens the project and asks nothing; the data folder is the prefix's.
 if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$tmp/projekte/einfamilienhaus.pbt"; then
     [ -s "$tmp/viruzo.png" ] || falsch "viruzo: kein Bild"
+    angaben_pruefen viruzo "$tmp/viruzo.png" "$prefix/share/kolviren"
 else
     cat "$tmp/viruzo.log" >&2
     falsch "viruzo endete mit Fehler"
@@ -100,9 +122,13 @@ fi
 # The shell's open command that viruzo enters for project files names the installed program.
 grep -rqF "$prefix/bin/viruzo" "$tmp/home" || falsch "viruzo trug nicht sich selbst als Öffnen-Befehl ein"
 
-# kvverwalt starts from the prefix and asks nothing.
+# kvverwalt starts from the prefix, finds viruzo there and asks nothing.
 if starten kvverwalt "$tmp/kvverwalt.png" "$prefix/bin/kvverwalt"; then
     [ -s "$tmp/kvverwalt.png" ] || falsch "kvverwalt: kein Bild"
+    angaben_pruefen kvverwalt "$tmp/kvverwalt.png" "$prefix/bin"
+    # It starts the viruzo installed beside it.
+    grep -qxF "viruzo=$prefix/bin/viruzo" "$tmp/kvverwalt.png.txt" ||
+        falsch "kvverwalt findet das installierte viruzo nicht"
 else
     cat "$tmp/kvverwalt.log" >&2
     falsch "kvverwalt endete mit Fehler"
@@ -114,7 +140,7 @@ fi
 
 if [ -n "${KV_INSTALLATIONSBILDER:-}" ]; then
     mkdir -p "$KV_INSTALLATIONSBILDER"
-    cp "$tmp"/*.png "$KV_INSTALLATIONSBILDER/" 2>/dev/null || true
+    cp "$tmp"/*.png "$tmp"/*.png.txt "$KV_INSTALLATIONSBILDER/" 2>/dev/null || true
 fi
 if [ "$fehler" -ne 0 ]; then
     exit 1

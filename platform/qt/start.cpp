@@ -2,6 +2,7 @@
 
 #include "platform/kern/dc.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
 #include "platform/qt/dc_qt.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/schriften.h"
@@ -14,6 +15,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,10 +31,41 @@ std::unique_ptr<QApplication>& App() {
     return app;
 }
 
+std::vector<std::pair<std::string, std::string>>& Angaben() {
+    static std::vector<std::pair<std::string, std::string>> a;
+    return a;
+}
+
+// Beside the picture, <picture>.txt: what the program runs on, one "name=value" a line: the
+// program file, its data folder, every shared library it has loaded, and what the program
+// itself added (StartAngabe).
+bool AngabenSchreiben(const std::string& ziel) {
+    std::ofstream aus(ziel);
+    std::error_code ec;
+    aus << "programm=" << std::filesystem::read_symlink("/proc/self/exe", ec).string() << '\n';
+    aus << "daten=" << ProgrammVerzeichnis() << '\n';
+    std::ifstream karte("/proc/self/maps");
+    std::set<std::string> bibliotheken;
+    for (std::string zeile; std::getline(karte, zeile);) {
+        std::size_t pfad = zeile.find('/');
+        if (pfad != std::string::npos && zeile.find(".so", pfad) != std::string::npos) {
+            bibliotheken.insert(zeile.substr(pfad));
+        }
+    }
+    for (const std::string& b : bibliotheken) {
+        aus << "bibliothek=" << b << '\n';
+    }
+    for (const auto& [name, wert] : Angaben()) {
+        aus << name << '=' << wert << '\n';
+    }
+    aus.close();
+    return !aus.fail();
+}
+
 // A picture of the started program, for the installation test and for looking at it: with
 // KV_STARTBILD set to a PNG path, the program writes its largest visible window there after
-// KV_STARTBILD_MS milliseconds (3000 when not set) and ends, with exit code 0 when the
-// picture was written.
+// KV_STARTBILD_MS milliseconds (3000 when not set), and its facts beside it, and ends, with
+// exit code 0 when both were written.
 void StartbildVormerken() {
     const char* pfad = std::getenv("KV_STARTBILD");
     if (!pfad || !*pfad) {
@@ -45,6 +83,7 @@ void StartbildVormerken() {
             }
         }
         bool ok = groesstes && groesstes->grab().save(QString::fromLocal8Bit(ziel.c_str()));
+        ok = AngabenSchreiben(ziel + ".txt") && ok;
         ProzessBeenden(ok ? 0 : 3);
     });
 }
@@ -77,6 +116,10 @@ void PlattformStarten(int& argc, char** argv) {
     }
     StartbildVormerken();
     NumerikFestlegen();
+}
+
+void StartAngabe(const std::string& name, const std::string& wert) {
+    Angaben().emplace_back(name, wert);
 }
 
 void PlattformBeenden() {
