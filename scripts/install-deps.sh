@@ -7,7 +7,8 @@ set -euo pipefail
 # text measures the same whatever else is installed.
 pakete=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
         libfontconfig-dev fonts-liberation2 fonts-liberation fonts-dejavu-core
-        fonts-dejavu-extra fonts-urw-base35 poppler-utils locales desktop-file-utils)
+        fonts-dejavu-extra fonts-urw-base35 poppler-utils locales desktop-file-utils
+        shared-mime-info)
 fehlend=()
 for p in "${pakete[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
