@@ -18,13 +18,11 @@ constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
 std::vector<TSchriftDatei> Dateien() {
     std::vector<TSchriftDatei> r;
-    static std::vector<std::string> pfade; // keeps the joined paths alive
-    pfade.reserve(64);
     auto dazu = [&](const char* familie, const char* ordner, const char* stamm,
                     const char* const schnitte[4]) {
         for (int i = 0; i < 4; ++i) {
-            pfade.push_back(std::string(ordner) + stamm + schnitte[i] + ".ttf");
-            r.push_back({familie, (i & 2) != 0, (i & 1) != 0, pfade.back().c_str()});
+            r.push_back({familie, (i & 2) != 0, (i & 1) != 0,
+                         std::string(ordner) + stamm + schnitte[i] + ".ttf"});
         }
     };
     static const char* const liberation[4] = {"-Regular", "-Italic", "-Bold", "-BoldItalic"};
@@ -91,7 +89,7 @@ std::vector<std::string> SchriftenLaden(const std::vector<TSchriftDatei>& dateie
     for (const TSchriftDatei& d : dateien) {
         auto it = geladen.find(d.pfad);
         if (it == geladen.end()) {
-            int id = QFontDatabase::addApplicationFont(QString::fromUtf8(d.pfad));
+            int id = QFontDatabase::addApplicationFont(QString::fromStdString(d.pfad));
             QStringList familien =
                 id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
             it = geladen.emplace(d.pfad, familien).first;

@@ -14,7 +14,7 @@ struct TSchriftDatei {
     const char* familie;
     bool fett;
     bool kursiv;
-    const char* pfad;
+    std::string pfad;
 };
 
 // The fixed file set (Debian's fonts-liberation2, fonts-liberation, fonts-dejavu-core and

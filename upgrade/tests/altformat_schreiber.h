@@ -13,6 +13,7 @@
 #include "model/pfenster.h"
 #include "model/physics/klima.h"
 #include "platform/kern/binio.h"
+#include "platform/kern/feld.h"
 
 #include <cstdint>
 #include <cstring>
@@ -55,8 +56,7 @@ private:
 // The 512-byte header with the suite's maker and product, the version and the file type.
 inline std::string Kopf(const char* version, std::int16_t typ = 0) {
     TDateiKopf k;
-    std::memset(k.Version, 0, sizeof k.Version);
-    std::strncpy(k.Version, version, sizeof k.Version);
+    FeldAuffuellen(k.Version, sizeof k.Version, version);
     k.Dateityp = typ;
     return std::string(reinterpret_cast<const char*>(&k), sizeof k);
 }

@@ -123,7 +123,7 @@ TEST(SchriftTabelle, JedeSchriftAusIhrerFestenDatei) {
         const TSchriftDatei* d = SchriftDateiFuer(QFontInfo(f).family(), m.fett, m.kursiv);
         ASSERT_NE(d, nullptr);
         QRawFont gezeichnet = QRawFont::fromFont(f);
-        QRawFont datei(QString::fromUtf8(d->pfad), kReferenzPixel, QFont::PreferNoHinting);
+        QRawFont datei(QString::fromStdString(d->pfad), kReferenzPixel, QFont::PreferNoHinting);
         ASSERT_TRUE(gezeichnet.isValid());
         ASSERT_TRUE(datei.isValid()) << d->pfad;
         for (const char* tabelle : {"head", "hmtx", "cmap"}) {
