@@ -2,6 +2,7 @@
 // engine: each face's widths, vertical measures and bold threshold, and whole texts measured
 // at once, so that pages drawn by the painting backend break where the table says.
 #include "platform/kern/dc.h"
+#include "platform/kern/feld.h"
 #include "platform/kern/schrift.h"
 #include "platform/qt/dc.h"
 #include "platform/qt/dc_qt.h"
@@ -98,7 +99,7 @@ TEST(SchriftTabelle, FetteSchriftAbDerselbenStrichstaerke) {
         SCOPED_TRACE(Name(m));
         for (int gewicht = 100; gewicht <= 900; gewicht += 50) {
             LOGFONT lf{};
-            std::strncpy(lf.lfFaceName, m.familie, LF_FACESIZE - 1);
+            FeldSetzen(lf.lfFaceName, m.familie);
             lf.lfHeight = -12;
             lf.lfWeight = gewicht;
             const TSchriftInfo& si = SchriftInfo(lf);
@@ -141,7 +142,7 @@ TEST(SchriftTabelle, SymbolTextMisstUndZeichnetMitDenFestenBreiten) {
     EXPECT_EQ(SymbolTextNachUtf8(text), "\xce\xbb \xce\x98 \xce\x94 \xe2\x89\xa4 \xe2\x89\xa5 "
                                         "\xc2\xb1 \xe2\x8b\x85");
     LOGFONT lf{};
-    std::strncpy(lf.lfFaceName, "Symbol", LF_FACESIZE - 1);
+    FeldSetzen(lf.lfFaceName, "Symbol");
     lf.lfCharSet = SYMBOL_CHARSET;
     lf.lfHeight = -40;
     const TSchriftInfo& si = SchriftInfo(lf);
