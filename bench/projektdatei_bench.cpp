@@ -6,6 +6,7 @@
 #include "model/fassade.h"
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
+#include "model/struktur.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,11 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
     auto g = std::make_unique<TGesamtProjekt>(ordner);
     auto* v = new TProjekt;
     v->Variantennummer = 0;
+    // The counters lie above every type and element number, as the editing operations keep
+    // them.
+    v->NaechsteBauteilNummer = 200;
+    v->NaechsteFensterNummer = 100;
+    v->NaechsteSWFensterNummer = 10;
     for (int i = 0; i < 100; ++i) {
         auto* b = new TRBauteil;
         b->TypNummer = int16_t(i);
@@ -81,14 +88,17 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
         v->Fenster->Add(f);
         v->TypNummern->Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
     }
+    std::vector<int16_t> bauteilart(200); // per element number, for the facades
     for (int i = 0; i < 200; ++i) {
         TRBauteil* typ = (*v->Bauteile)[i % 100];
+        bauteilart[std::size_t(i)] = typ->Bauteilart;
         auto* p = new TPBauteil;
         p->Nummer = int16_t(i);
         p->TypNummer = typ->TypNummer;
         p->Typ = typ;
         p->A = p->A_Brutto = 10 + i % 17;
         std::snprintf(p->Name, sizeof p->Name, "Wand %d", i);
+        p->FassadenNummer = int16_t(i % 6);
         typ->Verwendungen.Add(TTypNummer(typ->Bauteilart, p->Nummer));
         auto* d = new TDimVolumen;
         d->Nummer = 0;
@@ -106,14 +116,17 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
         w->Typ = typ;
         w->A = 1.5;
         std::snprintf(w->Name, sizeof w->Name, "Fenster %d", i);
+        w->FassadenNummer = int16_t((200 + i) % 6);
         typ->Verwendungen.Add(TTypNummer(TTypNummer::Fenster, w->Nummer));
         v->PFenster->Add(w);
     }
     for (int i = 0; i < 6; ++i) {
         auto* f = new TFassade;
         f->Nummer = int16_t(i);
+        // Element k (components 0 to 199, then windows 0 to 99) lies on facade k % 6.
         for (int k = i; k < 300; k += 6) {
-            f->Elemente.Add(TTypNummer(k < 200 ? 0 : TTypNummer::Fenster, int16_t(k % 200)));
+            f->Elemente.Add(k < 200 ? TTypNummer(bauteilart[std::size_t(k)], int16_t(k))
+                                    : TTypNummer(TTypNummer::Fenster, int16_t(k - 200)));
         }
         v->Fassaden->Add(f);
     }
@@ -123,6 +136,8 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
         v->SWRaeume->Add(r);
         auto* f = new TSWFenster;
         f->Nummer = int16_t(i);
+        f->RaumNummer = int16_t(i);
+        r->Fenster.Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
         v->SWFenster->Add(f);
     }
     for (int i = 0; i < 20; ++i) {
@@ -131,6 +146,17 @@ std::unique_ptr<TGesamtProjekt> GrossesProjekt(const std::string& ordner) {
     g->Projekte->Add(v);
     g->AktuellesProjekt = v;
     return g;
+}
+
+// The synthetic project must be one the program accepts: the reader refuses a variant that
+// fails the structural check, and the open benchmarks would then time the refusal.
+bool Stimmig(benchmark::State& state, const TGesamtProjekt& g) {
+    TDateiFehler fehler;
+    if (VarianteStrukturPruefen(*g.AktuellesProjekt, &fehler)) {
+        return true;
+    }
+    state.SkipWithError(fehler.Hinweis ? fehler.Hinweis : "inconsistent project");
+    return false;
 }
 
 struct TOrdner {
@@ -150,6 +176,9 @@ struct TOrdner {
 void ProjektSpeichern(benchmark::State& state) {
     TOrdner ordner;
     auto g = GrossesProjekt(ordner.pfad);
+    if (!Stimmig(state, *g)) {
+        return;
+    }
     const std::string pfad = ordner.pfad + "/gross.pbt";
     for (auto _ : state) {
         if (!g->Speichern(pfad.c_str())) {
@@ -164,7 +193,11 @@ BENCHMARK(ProjektSpeichern)->Unit(benchmark::kMillisecond);
 void ProjektOeffnen(benchmark::State& state) {
     TOrdner ordner;
     const std::string pfad = ordner.pfad + "/gross.pbt";
-    if (!GrossesProjekt(ordner.pfad)->Speichern(pfad.c_str())) {
+    auto quelle = GrossesProjekt(ordner.pfad);
+    if (!Stimmig(state, *quelle)) {
+        return;
+    }
+    if (!quelle->Speichern(pfad.c_str())) {
         state.SkipWithError("save failed");
         return;
     }
@@ -196,7 +229,11 @@ void ProjektLesenImSpeicher(benchmark::State& state) {
     for (auto _ : state) {
         TBinaerLeser l(s.Daten());
         TGesamtProjekt g("/tmp");
-        benchmark::DoNotOptimize(g.Oeffnen(l, "/tmp/gross.pbt"));
+        if (g.Oeffnen(l, "/tmp/gross.pbt") != 0) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(g.AktuellesProjekt);
     }
 }
 BENCHMARK(ProjektLesenImSpeicher)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "manager/programmpfade.h"
 #include "manager/texte.h"
 #include "platform/kern/messagebox.h"
+#include "platform/qt/start.h"
 #include "platform/system/prozess.h"
 
 #include <exception>
@@ -24,6 +25,7 @@ int KvverwaltStarten(int argc, char** argv) {
         Application->ProcessMessages();
         // 2.-3. The start argument and the program paths.
         ProgrammPfadeSetzen(ExeOrdner(), StartArgumentAus(argc, argv));
+        StartAngabe("viruzo", Pfade().Viruzo);
         // 4. The application, and listening for the messages of the programs it starts.
         Application->Title = "QKS Gebplanik";
         BusStarten("kvverwalt");

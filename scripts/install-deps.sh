@@ -2,9 +2,13 @@
 # Installs every Debian package that the build, the tests and the benchmarks need.
 # Quick when everything is there: apt-get runs only for what is missing.
 set -euo pipefail
+# The fonts the suite draws with (platform/qt/schriften.cpp) and, with fonts-urw-base35, fonts
+# that would stand in for missing signs if the suite let them, so that every run shows that
+# text measures the same whatever else is installed.
 pakete=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-        fonts-liberation2 fonts-liberation fonts-dejavu-core poppler-utils locales
-        qt6-translations-l10n)
+        libfontconfig-dev fonts-liberation2 fonts-liberation fonts-dejavu-core
+        fonts-dejavu-extra fonts-urw-base35 poppler-utils locales desktop-file-utils
+        shared-mime-info qt6-translations-l10n)
 fehlend=()
 for p in "${pakete[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -6,6 +6,7 @@
 #include "model/dateikopf.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/container.h"
+#include "platform/kern/feld.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -47,8 +48,7 @@ template <class T> void BildNullen(T& t) {
 
 // A text into a field of N bytes: at most N - 1 characters, the rest of the field zeros.
 template <std::size_t N> void FeldSetzen(char (&feld)[N], const char* text) {
-    std::memset(feld, 0, N);
-    std::strncpy(feld, text, N - 1);
+    FeldSetzen(feld, N, text ? std::string_view(text) : std::string_view());
 }
 
 // ---- Byte maps between the images of two formats ----

@@ -1,4 +1,5 @@
 #include "utilities/profilwerte.h"
+#include "platform/kern/feld.h"
 
 #include <cctype>
 #include <cstdint>
@@ -219,8 +220,7 @@ void ProfileParseFont(char* text, LOGFONT* font, unsigned long* colour) {
         ++face;
     }
     // The face is cut to its field; a longer name in a hand-edited file must not overflow.
-    std::strncpy(font->lfFaceName, face, LF_FACESIZE - 1);
-    font->lfFaceName[LF_FACESIZE - 1] = 0;
+    FeldSetzen(font->lfFaceName, face);
     std::uint32_t rgb[3];
     for (auto& c : rgb) {
         char* t = teile.Naechstes();

@@ -344,7 +344,7 @@ void Seitennummerierung(TDatenWindow& w) {
 
 void GeheZuSeite(TDatenWindow& w) {
     char puffer[4] = {};
-    std::snprintf(puffer, sizeof puffer, "%d", std::min(w.AktuelleSeite + 1, 999));
+    std::snprintf(puffer, sizeof puffer, "%d", std::clamp(w.AktuelleSeite + 1, 0, 999));
     TGoToSeiteDialog dlg(&w, IDD_GEHE_ZU_SEITE, puffer, w.Seitenanzahl);
     if (dlg.Execute() == IDOK) {
         const int seite = std::clamp(Zahl(puffer, 3), 1, std::max(1, w.Seitenanzahl));

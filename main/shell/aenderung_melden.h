@@ -32,7 +32,7 @@ struct TFensterInhalt {
     TPBauteil* pbauteil = nullptr;
     TRFenster* fenster = nullptr;
     TPFenster* pfenster = nullptr;
-    TAbschnittSchluessel abschnitt;
+    TAbschnittSchluessel abschnitt{};
 };
 
 // The one registry of the program's windows. A window enters a list, or the field of the

@@ -7,6 +7,7 @@
 #include "model/projekt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "platform/kern/feld.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,7 @@ namespace {
 template <std::size_t N, std::size_t M>
 void Kopieren(char (&ziel)[N], const char (&quelle)[M], std::size_t n) {
     static_assert(N > 0 && M > 0);
-    std::strncpy(ziel, quelle, std::min({n, N, M}));
+    FeldAuffuellen(ziel, std::min({n, N, M}), FeldText(quelle));
 }
 
 // A zero-terminated text, cut to the target.

@@ -1,4 +1,5 @@
 #include "platform/kern/gdi.h"
+#include "platform/kern/feld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,7 @@ TFont::TFont(const char* face, int hoehe, int breite, int escapement, int orient
     lf_.lfCharSet = charSet;
     lf_.lfPitchAndFamily = pitchAndFamily;
     if (face) {
-        std::strncpy(lf_.lfFaceName, face, LF_FACESIZE - 1);
+        FeldSetzen(lf_.lfFaceName, face);
     }
 }
 

@@ -1,11 +1,12 @@
 // Text metrics of the platform. Every device context, with or without a painting backend,
 // measures text from one table of advance widths: Liberation Sans, Sans Narrow, Serif and Mono
 // in regular, bold, italic and bold italic, plus the symbol-font variant of each (Greek letters
-// and operators), at one fixed reference size without hinting or kerning. Widths are therefore
+// and operators, drawn in DejaVu Sans, which holds all of them), at one fixed reference size
+// without hinting or kerning. Widths are therefore
 // linear in the size and the same on every device, so that pages break at the same place
 // everywhere. The table (schrift_tabelle.cpp) is written by generator/schrift_tabelle.cpp from
-// the installed fonts through the window system's font engine; a test of the painting backend
-// checks it against that engine.
+// the suite's fixed font files (platform/qt/schriften.h) through the window system's font
+// engine; a test of the painting backend checks it against that engine.
 #pragma once
 
 #include "platform/kern/gdi.h"
@@ -15,6 +16,8 @@
 #include <string_view>
 
 inline constexpr int kReferenzPixel = 512;
+// The family symbol-font text is drawn in, in the weight and slant of its face.
+inline constexpr const char* kSymbolFamilie = "DejaVu Sans";
 
 // The measures of one face at the reference size, in 1/64 reference pixel.
 struct TSchriftMasse {

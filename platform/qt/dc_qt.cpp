@@ -27,15 +27,13 @@ QTransform Abbildung(const TDCZustand& z) {
 } // namespace
 
 QFont QtSchrift(const TSchriftInfo& si, const LOGFONT& lf) {
-    QFont f(QString::fromLatin1(si.masse->familie));
+    // Exactly the face the metric table was taken from: no glyph of another family stands in
+    // for a missing one. Symbol-font text has its own family, which holds every sign.
+    QFont f(QString::fromLatin1(si.symbol ? kSymbolFamilie : si.masse->familie));
     f.setPixelSize(kReferenzPixel);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    // Greek letters of a symbol font must come from the face itself or a fallback, never as
-    // boxes.
-    f.setStyleStrategy(si.symbol
-                           ? QFont::PreferOutline
-                           : QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
     f.setWeight(si.masse->fett ? QFont::Bold : QFont::Normal);
     f.setItalic(si.masse->kursiv);
     f.setUnderline(lf.lfUnderline != 0);

@@ -2,13 +2,29 @@
 
 #include "platform/kern/dc.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
 #include "platform/qt/dc_qt.h"
 #include "platform/qt/messagebox_qt.h"
+#include "platform/qt/schriften.h"
+
+#include "platform/qt/anwendung.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -37,6 +53,63 @@ void DeutscheTexteLaden() {
         }
     }
 }
+
+std::vector<std::pair<std::string, std::string>>& Angaben() {
+    static std::vector<std::pair<std::string, std::string>> a;
+    return a;
+}
+
+// Beside the picture, <picture>.txt: what the program runs on, one "name=value" a line: the
+// program file, its data folder, every shared library it has loaded, and what the program
+// itself added (StartAngabe).
+bool AngabenSchreiben(const std::string& ziel) {
+    std::ofstream aus(ziel);
+    std::error_code ec;
+    aus << "programm=" << std::filesystem::read_symlink("/proc/self/exe", ec).string() << '\n';
+    aus << "daten=" << ProgrammVerzeichnis() << '\n';
+    std::ifstream karte("/proc/self/maps");
+    std::set<std::string> bibliotheken;
+    for (std::string zeile; std::getline(karte, zeile);) {
+        std::size_t pfad = zeile.find('/');
+        if (pfad != std::string::npos && zeile.find(".so", pfad) != std::string::npos) {
+            bibliotheken.insert(zeile.substr(pfad));
+        }
+    }
+    for (const std::string& b : bibliotheken) {
+        aus << "bibliothek=" << b << '\n';
+    }
+    for (const auto& [name, wert] : Angaben()) {
+        aus << name << '=' << wert << '\n';
+    }
+    aus.close();
+    return !aus.fail();
+}
+
+// A picture of the started program, for the installation test and for looking at it: with
+// KV_STARTBILD set to a PNG path, the program writes its largest visible window there after
+// KV_STARTBILD_MS milliseconds (3000 when not set), and its facts beside it, and ends, with
+// exit code 0 when both were written.
+void StartbildVormerken() {
+    const char* pfad = std::getenv("KV_STARTBILD");
+    if (!pfad || !*pfad) {
+        return;
+    }
+    const char* ms = std::getenv("KV_STARTBILD_MS");
+    int warten = ms && *ms ? std::atoi(ms) : 3000;
+    std::string ziel = pfad;
+    QTimer::singleShot(std::max(warten, 0), [ziel] {
+        QWidget* groesstes = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && (!groesstes || w->width() * w->height() >
+                                                     groesstes->width() * groesstes->height())) {
+                groesstes = w;
+            }
+        }
+        bool ok = groesstes && groesstes->grab().save(QString::fromLocal8Bit(ziel.c_str()));
+        ok = AngabenSchreiben(ziel + ".txt") && ok;
+        ProzessBeenden(ok ? 0 : 3);
+    });
+}
 } // namespace
 
 bool DeutscheDialogtexteGeladen() {
@@ -49,6 +122,7 @@ void NumerikFestlegen() {
 
 void PlattformStarten(int& argc, char** argv) {
     if (!QCoreApplication::instance()) {
+        SchriftenAbschirmen();
         App() = std::make_unique<QApplication>(argc, argv);
     }
     DeutscheTexteLaden();
@@ -56,7 +130,24 @@ void PlattformStarten(int& argc, char** argv) {
     // memory contexts.
     SetMessageBoxAnzeige(QtMessageBox);
     SetBildAusgabeFabrik(QtBildAusgabe);
+    // Text is drawn only with the fonts its metrics were taken from; without them the program
+    // says so and does not start.
+    std::vector<std::string> fehlend = SchriftenLaden(SchriftDateien());
+    if (!fehlend.empty()) {
+        std::string meldung = FehlendeSchriftenMeldung(fehlend);
+        std::fprintf(stderr, "%s\n", meldung.c_str());
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            QMessageBox::critical(nullptr, QStringLiteral("Schriften fehlen"),
+                                  QString::fromUtf8(meldung.c_str()));
+        }
+        std::exit(1);
+    }
+    StartbildVormerken();
     NumerikFestlegen();
+}
+
+void StartAngabe(const std::string& name, const std::string& wert) {
+    Angaben().emplace_back(name, wert);
 }
 
 void PlattformBeenden() {

@@ -1,6 +1,8 @@
 // Start of a program or test program of the suite.
 #pragma once
 
+#include <string>
+
 // Creates the GUI application object (once), installs the GUI library's German texts so that
 // its standard dialogs (print, page setup, file, colour, font) speak German, and sets
 // LC_NUMERIC to "C" afterwards, since the GUI library switches it to the user's locale. Every
@@ -13,6 +15,10 @@ bool DeutscheDialogtexteGeladen();
 
 // Sets LC_NUMERIC to "C" again (after anything that may have changed the locale).
 void NumerikFestlegen();
+
+// A fact about the running program ("name", "value") for the start picture that the
+// installation test asks for (KV_STARTBILD): where the program found what it needs.
+void StartAngabe(const std::string& name, const std::string& wert);
 
 // Ends what PlattformStarten created.
 void PlattformBeenden();

@@ -1,6 +1,7 @@
 #include "upgrade/records/v4.h"
 
 #include "platform/kern/text.h"
+#include "platform/kern/feld.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +20,7 @@ TKlimaVersion4::TKlimaVersion4() {
     Phi_e_V = 0.7;
     t_T = 1440.0;
     t_V = 2160.0;
-    std::strncpy(KlimaKommentar, "Randbedingungen nach DIN 4108 Teil 3", sizeof KlimaKommentar - 1);
+    FeldSetzen(KlimaKommentar, "Randbedingungen nach DIN 4108 Teil 3");
 }
 
 TBaustoffVersion4Bild::TBaustoffVersion4Bild() {

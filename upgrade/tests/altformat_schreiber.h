@@ -13,6 +13,7 @@
 #include "model/pfenster.h"
 #include "model/physics/klima.h"
 #include "platform/kern/binio.h"
+#include "platform/kern/feld.h"
 
 #include <cstdint>
 #include <cstring>
@@ -55,8 +56,7 @@ private:
 // The 512-byte header with the suite's maker and product, the version and the file type.
 inline std::string Kopf(const char* version, std::int16_t typ = 0) {
     TDateiKopf k;
-    std::memset(k.Version, 0, sizeof k.Version);
-    std::strncpy(k.Version, version, sizeof k.Version);
+    FeldAuffuellen(k.Version, sizeof k.Version, version);
     k.Dateityp = typ;
     return std::string(reinterpret_cast<const char*>(&k), sizeof k);
 }
@@ -74,7 +74,7 @@ template <class Satz> std::string Gespeichert(const Satz& s) {
 inline TTextString Textzeile(int nummer, const char* text) {
     TTextString t;
     t.Nummer = std::int16_t(nummer);
-    std::strncpy(t.Text, text, sizeof t.Text - 1);
+    FeldSetzen(t.Text, text);
     return t;
 }
 
@@ -231,7 +231,7 @@ inline std::shared_ptr<TEinfachBauteil> Wandabschnitt() {
         m.Schluessel.Gruppe = 4;
         m.Schluessel.Untergruppe = 0;
         m.Schluessel.Nummer = 1;
-        std::strncpy(m.Name, l.name, sizeof m.Name - 1);
+        FeldSetzen(m.Name, l.name);
         m.Dicke = l.d;
         m.Lambda = l.lambda;
         m.Rohdichte = l.rho;
@@ -250,7 +250,7 @@ inline std::shared_ptr<TRBauteil> Bauteiltyp(int nummer, int art, const char* na
     b->Schluessel.Gruppe = std::int16_t(art + 1);
     b->R_si = 0.13;
     b->R_se = 0.04;
-    std::strncpy(b->Name, name, sizeof b->Name - 1);
+    FeldSetzen(b->Name, name);
     if (mitAbschnitt) {
         b->Flaechenanteile.Add(new TEinfachBauteil(*Wandabschnitt()));
     }

@@ -58,7 +58,7 @@ TPoint Mitte(TSftTree& b, int zeile) {
 // Drags row s onto row t (with Ctrl for a copy).
 void Ziehen(TSftTree& b, int s, int t, bool kopieren) {
     b.Auswaehlen(s);
-    const UINT ctrl = kopieren ? MK_CONTROL : 0;
+    const UINT ctrl = kopieren ? UINT(MK_CONTROL) : 0u;
     TPoint p = Mitte(b, s);
     BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
     BildschirmEingabe(b, WM_MOUSEMOVE, MK_LBUTTON | ctrl, TPoint(p.x + 6, p.y + 3));

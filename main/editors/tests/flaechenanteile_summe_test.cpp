@@ -19,7 +19,7 @@ TEinfachBauteil* Abschnitt(int nummer, const char* name, double anteil) {
 }
 
 // Runs the dialog over the shares and presses OK once; the result of Execute.
-int MitAnteilenOk(std::initializer_list<double> anteile, TMessageBoxProtokoll& boxen) {
+int MitAnteilenOk(std::initializer_list<double> anteile, TMessageBoxProtokoll& /*boxen*/) {
     TDialogSkript skript;
     skript.skripte[IDD_FLAECHENBEREICHE] = [](TDialog& d) { Ok(d); };
     TBauteilFlaechenBereicheDialog dlg(nullptr, IDD_FLAECHENBEREICHE);

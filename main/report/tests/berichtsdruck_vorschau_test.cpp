@@ -17,8 +17,8 @@ namespace {
 // A driver that remembers the mapping of the context it draws the page on.
 struct TMassTreiber {
     int anzahl = 5;
-    std::vector<TSize> fensterExt, viewportExt;
-    std::vector<int> mapModes;
+    std::vector<TSize> fensterExt{}, viewportExt{};
+    std::vector<int> mapModes{};
     TTreiberFunktion Funktion() {
         return [this](TDatenWindow& w, TDC& dc, int zeichnen) {
             if (zeichnen == 1 && w.Druckt) {

@@ -177,7 +177,7 @@ TEST(Farbkombi, EintraegeWerdenGezeichnet) {
     }
     for (int i = 0; i < 12; ++i) {
         d.linie->ElementZeichnen(bild, i, TRect(190, i * 16, 350, i * 16 + 16),
-                                 i == 4 ? ODS_SELECTED : 0);
+                                 i == 4 ? UINT(ODS_SELECTED) : 0u);
     }
     EXPECT_TRUE(bild.SpeichernPNG(ordner + "/listen.png"));
 }

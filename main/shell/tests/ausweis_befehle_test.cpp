@@ -60,7 +60,7 @@ TEST(AusweisDaten, VarianteInDenSatzNachDerTabelle) {
     }
     v.NormaleInnentemperatur = 1;
     TEBAusweisDaten d;
-    std::memset(&d, 0x55, sizeof d);
+    std::memset(static_cast<void*>(&d), 0x55, sizeof d);
     AusweisDatenFuellen(d, v);
     for (std::size_t f = 0; f < std::size(kAusweisFelder); ++f) {
         SCOPED_TRACE(kAusweisFelder[f].satz);
@@ -139,7 +139,7 @@ TEST(KfWDaten, ProjektUndSatzNachDerTabelle) {
         }
     }
     TKfWCO2Daten d;
-    std::memset(&d, 0x55, sizeof d);
+    std::memset(static_cast<void*>(&d), 0x55, sizeof d);
     KfWDatenFuellen(d, p);
     for (std::size_t f = 0; f < felder.size(); ++f) {
         SCOPED_TRACE(felder[f].satz);

@@ -1,10 +1,12 @@
 // Writes platform/kern/schrift_tabelle.cpp: the advance widths and vertical measures of the
-// Liberation faces at the reference pixel size, unhinted and without kerning, as the window
-// system's font engine gives them. Run by hand after a change of the installed fonts:
+// suite's faces at the reference pixel size, unhinted and without kerning, as the window
+// system's font engine gives them from the fixed font files (platform/qt/schriften.h). Run by
+// hand after a change of those files:
 //   schrift_tabelle_erzeugen platform/kern/schrift_tabelle.cpp
 #include "platform/kern/gdi.h"
 #include "platform/kern/schrift.h"
 #include "platform/kern/text.h"
+#include "platform/qt/schriften.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -19,12 +21,12 @@
 namespace {
 
 QFont Schrift(const char* familie, int gewicht, bool kursiv, bool symbol) {
-    QFont f(QString::fromLatin1(familie));
+    // As QtSchrift builds it: the face alone, symbol-font text in its own family.
+    QFont f(QString::fromLatin1(symbol ? kSymbolFamilie : familie));
     f.setPixelSize(kReferenzPixel);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    f.setStyleStrategy(symbol ? QFont::PreferOutline
-                              : QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
     f.setWeight(QFont::Weight(gewicht));
     f.setItalic(kursiv);
     return f;
@@ -61,7 +63,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    SchriftenAbschirmen();
     QGuiApplication app(argc, argv);
+    std::vector<std::string> fehlend = SchriftenLaden(SchriftDateien());
+    if (!fehlend.empty()) {
+        std::fprintf(stderr, "%s\n", FehlendeSchriftenMeldung(fehlend).c_str());
+        return 1;
+    }
     const char* familien[] = {"Liberation Sans", "Liberation Sans Narrow", "Liberation Serif",
                               "Liberation Mono"};
     // Per family the weight from which the engine picks the bold face.

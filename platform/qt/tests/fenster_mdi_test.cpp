@@ -20,7 +20,7 @@ public:
         gProtokoll.push_back("inhalt gefragt");
         return *darf_ && TWindow::CanClose();
     }
-    void CmInhalt() { gProtokoll.push_back("befehl 500 im inhalt"); }
+    void CmInhalt() { gProtokoll.emplace_back("befehl 500 im inhalt"); }
 
 protected:
     bool Find(TEreignis& e) override {
@@ -44,9 +44,9 @@ public:
 class TRahmen : public TMDIFrame {
 public:
     TRahmen() : TMDIFrame("Rahmen", new TMDIClient) {}
-    void CmRahmen() { gProtokoll.push_back("befehl 501 im rahmen"); }
+    void CmRahmen() { gProtokoll.emplace_back("befehl 501 im rahmen"); }
     void CeRahmen(TCommandEnabler& ce) { ce.Enable(false); }
-    void CmEigen() { gProtokoll.push_back("befehl 503 im rahmen"); }
+    void CmEigen() { gProtokoll.emplace_back("befehl 503 im rahmen"); }
 
 protected:
     bool Find(TEreignis& e) override {

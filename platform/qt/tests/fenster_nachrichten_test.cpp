@@ -33,7 +33,7 @@ public:
         protokoll.push_back("gesendet");
         return LRESULT(w * 2);
     }
-    void CmBasis() { protokoll.push_back("befehl abgeleitet"); }
+    void CmBasis() { protokoll.emplace_back("befehl abgeleitet"); }
     void EvTimer(UINT id) override { protokoll.push_back("timer " + std::to_string(id)); }
 
 protected:

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix (with a blank in its path) and starts the
+# installed programs from there: viruzo on a copy of the sample project, and kvverwalt. Both
+# must run on what the prefix holds (libraries, data, icons), never on the build tree.
+#   installation_pruefen.sh <build folder> <source folder>
+# With KV_INSTALLATIONSBILDER set to a folder, the pictures of the started programs are kept
+# there.
+set -euo pipefail
+bau=$1
+quelle=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix="$tmp/Programme mit Leerzeichen"
+fehler=0
+falsch() {
+    echo "FEHLER: $*" >&2
+    fehler=1
+}
+
+cmake --install "$bau" --prefix "$prefix" >"$tmp/install.log"
+
+# Everything installed lies below the prefix.
+while IFS= read -r datei; do
+    case "$datei" in
+    "$prefix"/*) ;;
+    *) falsch "installiert außerhalb des Präfixes: $datei" ;;
+    esac
+done <"$bau/install_manifest.txt"
+for datei in bin/viruzo bin/kvverwalt share/kolviren/bs_din.dat \
+    share/applications/viruzo.desktop share/applications/kvverwalt.desktop \
+    share/icons/hicolor/48x48/apps/viruzo.png share/icons/hicolor/96x96/apps/viruzo.png \
+    share/icons/hicolor/32x32/apps/kvverwalt.png share/icons/hicolor/128x128/apps/kvverwalt.png \
+    share/mime/packages/kolviren-projekt.xml; do
+    [ -s "$prefix/$datei" ] || falsch "fehlt: $datei"
+done
+
+# The desktop entries validate and name the installed programs.
+desktop-file-validate "$prefix/share/applications/viruzo.desktop" \
+    "$prefix/share/applications/kvverwalt.desktop" || falsch "desktop-file-validate"
+grep -qxF "Exec=\"$prefix/bin/viruzo\" %f" "$prefix/share/applications/viruzo.desktop" ||
+    falsch "viruzo.desktop startet nicht das installierte viruzo"
+grep -qxF "MimeType=application/x-kolviren-projekt;" "$prefix/share/applications/viruzo.desktop" ||
+    falsch "viruzo.desktop öffnet keine Projekte"
+grep -qxF "Exec=\"$prefix/bin/kvverwalt\"" "$prefix/share/applications/kvverwalt.desktop" ||
+    falsch "kvverwalt.desktop startet nicht das installierte kvverwalt"
+# The MIME package is read by the desktop's database tool (into a copy, so that the prefix
+# keeps only what was installed), and names .pbt files as projects.
+if command -v update-mime-database >/dev/null; then
+    mkdir -p "$tmp/mime"
+    cp -r "$prefix/share/mime/packages" "$tmp/mime/"
+    XDG_DATA_DIRS="$tmp:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+        update-mime-database "$tmp/mime" 2>"$tmp/mime.log" || falsch "update-mime-database"
+    [ ! -s "$tmp/mime.log" ] || { cat "$tmp/mime.log" >&2; falsch "MIME-Paket mit Warnungen"; }
+    grep -q '^application/x-kolviren-projekt:\*\.pbt$' "$tmp/mime/globs" ||
+        falsch "*.pbt ist kein Projekt"
+    grep -q '^application/x-kolviren-projektbeschreibung:\*\.pbe$' "$tmp/mime/globs" ||
+        falsch "*.pbe ist keine Projektbeschreibung"
+fi
+
+# The programs load the suite's libraries from the prefix.
+for programm in viruzo kvverwalt; do
+    ldd "$prefix/bin/$programm" >"$tmp/ldd.txt"
+    if grep -q "not found" "$tmp/ldd.txt"; then
+        falsch "$programm: Bibliothek fehlt"
+    fi
+    if grep -F "$bau" "$tmp/ldd.txt"; then
+        falsch "$programm lädt Bibliotheken aus dem Bauordner"
+    fi
+    grep -qF "$prefix/bin/../lib/libplatform.so" "$tmp/ldd.txt" ||
+        grep -qF "$prefix/lib/libplatform.so" "$tmp/ldd.txt" ||
+        falsch "$programm lädt libplatform.so nicht aus dem Präfix"
+done
+
+# A user of their own: settings, cache and runtime folder in the temporary folder.
+mkdir -p "$tmp/home" "$tmp/laufzeit" "$tmp/projekte"
+chmod 700 "$tmp/laufzeit"
+cp "$quelle/examples/einfamilienhaus.pbt" "$quelle/examples/einfamilienhaus.pbe" "$tmp/projekte/"
+starten() { # name picture arguments...
+    local name=$1 bild=$2
+    shift 2
+    (cd "$tmp" && env -u KV_PROGRAMM_VERZEICHNIS -u KV_KONFIG_VERZEICHNIS \
+        HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" \
+        XDG_DATA_HOME="$tmp/home/.local/share" XDG_RUNTIME_DIR="$tmp/laufzeit" \
+        QT_QPA_PLATFORM=offscreen KV_STARTBILD="$bild" KV_STARTBILD_MS=2500 \
+        KV_TEST_ANTWORTEN="" KV_TEST_PROTOKOLL="$tmp/$name.meldungen" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+        timeout 120 "$@" >"$tmp/$name.log" 2>&1)
+}
+
+# What a started program ran on (the facts it writes beside its picture): the program file,
+# data folder and libraries of the prefix, nothing of the build tree.
+angaben_pruefen() { # name picture data-folder
+    local name=$1 angaben="$2.txt" daten=$3
+    if [ ! -s "$angaben" ]; then
+        falsch "$name: keine Angaben"
+        return
+    fi
+    grep -qxF "programm=$prefix/bin/$name" "$angaben" || falsch "$name: falsche Programmdatei"
+    grep -qxF "daten=$daten" "$angaben" || {
+        grep '^daten=' "$angaben" >&2
+        falsch "$name: Daten nicht aus $daten"
+    }
+    grep -qxF "bibliothek=$prefix/lib/libplatform.so" "$angaben" ||
+        falsch "$name: libplatform.so nicht aus dem Präfix"
+    if grep -F "$bau" "$angaben" >&2; then
+        falsch "$name benutzt den Bauordner"
+    fi
+}
+
+# viruzo opens the project and asks nothing; the data folder is the prefix's.
+if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$tmp/projekte/einfamilienhaus.pbt"; then
+    [ -s "$tmp/viruzo.png" ] || falsch "viruzo: kein Bild"
+    angaben_pruefen viruzo "$tmp/viruzo.png" "$prefix/share/kolviren"
+else
+    cat "$tmp/viruzo.log" >&2
+    falsch "viruzo endete mit Fehler"
+fi
+if [ -s "$tmp/viruzo.meldungen" ]; then
+    cat "$tmp/viruzo.meldungen" >&2
+    falsch "viruzo meldete etwas beim Start"
+fi
+# The shell's open command that viruzo enters for project files names the installed program.
+grep -rqF "$prefix/bin/viruzo" "$tmp/home" || falsch "viruzo trug nicht sich selbst als Öffnen-Befehl ein"
+
+# kvverwalt starts from the prefix, finds viruzo there and asks nothing.
+if starten kvverwalt "$tmp/kvverwalt.png" "$prefix/bin/kvverwalt"; then
+    [ -s "$tmp/kvverwalt.png" ] || falsch "kvverwalt: kein Bild"
+    angaben_pruefen kvverwalt "$tmp/kvverwalt.png" "$prefix/bin"
+    # It starts the viruzo installed beside it.
+    grep -qxF "viruzo=$prefix/bin/viruzo" "$tmp/kvverwalt.png.txt" ||
+        falsch "kvverwalt findet das installierte viruzo nicht"
+else
+    cat "$tmp/kvverwalt.log" >&2
+    falsch "kvverwalt endete mit Fehler"
+fi
+if [ -s "$tmp/kvverwalt.meldungen" ]; then
+    cat "$tmp/kvverwalt.meldungen" >&2
+    falsch "kvverwalt meldete etwas beim Start"
+fi
+
+if [ -n "${KV_INSTALLATIONSBILDER:-}" ]; then
+    mkdir -p "$KV_INSTALLATIONSBILDER"
+    cp "$tmp"/*.png "$tmp"/*.png.txt "$KV_INSTALLATIONSBILDER/" 2>/dev/null || true
+fi
+if [ "$fehler" -ne 0 ]; then
+    exit 1
+fi
+echo "Installation in \"$prefix\" geprüft"
