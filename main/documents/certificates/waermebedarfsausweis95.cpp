@@ -141,6 +141,7 @@ TWBAusweisForm TWaermeBedarfsAusweisWindow::FormDerVariante() const {
 
 int TWaermeBedarfsAusweisWindow::FormAuslegen(TDC& dc, TWBAusweisForm form) {
     TText& t = *text_;
+    dc.SetBkMode(TRANSPARENT);
     t.Seite = 1;
     t.TextRect = TRect(0, 0, 0, 0);
     t.BlockRect = TRect(0, 0, 0, 0);

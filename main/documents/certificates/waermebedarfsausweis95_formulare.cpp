@@ -479,7 +479,7 @@ void WBAusweisFlaechenbezug(TText& t, TDC& dc) {
     Expo(t, dc, x, T + 9 * Z, "m", "2");
     const int xr = L + ftol(W / 2) + 2 * Z;
     Kaestchen(t, dc, xr - 2 * Z, T + 8 * Z, false);
-    Txt(t, dc, Normal(), xr, T + 8 * Z, " Hauptnutzfläche nach DIN 277");
+    Txt(t, dc, Normal(), xr, T + 8 * Z, A(" Hauptnutzfläche nach DIN 277"));
     x = Txt(t, dc, Normal(), xr, T + 9 * Z, " - bei anderen Nutzungen -   A* = ____________ ");
     Expo(t, dc, x, T + 9 * Z, "m", "2");
     Txt(t, dc, Normal(), L, T + 11 * Z, A("     ergibt sich ein Jahres-Heizwärmebedarf von"));

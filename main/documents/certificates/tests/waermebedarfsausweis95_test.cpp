@@ -78,6 +78,13 @@ int Anzahl(const TAnzeigeliste& l, const std::string& stueck) {
     }));
 }
 
+// Text runs equal to the text.
+int Genau(const TAnzeigeliste& l, const std::string& text) {
+    return int(std::count_if(l.primitive.begin(), l.primitive.end(), [&](const TDCPrimitiv& p) {
+        return p.art == TPrimitivArt::Text && p.text == text;
+    }));
+}
+
 bool Gedruckt(const TAnzeigeliste& l, const std::string& stueck) {
     return Anzahl(l, stueck) > 0;
 }
@@ -201,8 +208,8 @@ TEST_F(Waermebedarfsausweis95, FensterMaltDieFormFuerNiedrigeInnentemperaturen) 
     // north window with U_w + dU.
     EXPECT_TRUE(Gedruckt(l, "10.00  "));
     EXPECT_TRUE(Gedruckt(l, "12.00  "));
-    EXPECT_EQ(Anzahl(l, "0.35  "), 3);
-    EXPECT_EQ(Anzahl(l, "1.00  "), 3);
+    EXPECT_EQ(Genau(l, "0.35  "), 3);
+    EXPECT_EQ(Genau(l, "1.00  "), 3);
     EXPECT_TRUE(Gedruckt(l, "200.00  "));
     EXPECT_TRUE(Gedruckt(l, "0.8"));
     EXPECT_TRUE(Gedruckt(l, "1.40  "));
@@ -256,7 +263,7 @@ TEST_F(Waermebedarfsausweis95, TabelleBrichtNachFuenfzehnZeilenAufSeiteEinsUm) {
     const TAnzeigeliste s2 = Seite(*w, TWBAusweisForm::Niedrig, 2);
     EXPECT_EQ(Anzahl(s1, "0.35  "), 15);
     EXPECT_EQ(Anzahl(s2, "0.35  "), 25);
-    EXPECT_EQ(Anzahl(s2, A("\n\n Teilfläche")), 1);
+    EXPECT_EQ(Genau(s2, A(" Teilfläche")), 1);
     EXPECT_TRUE(Gedruckt(s2, "Seite 2"));
     // The issuer block three quarters down the last page.
     const TDCPrimitiv* aussteller = s2.TextMit(A("  Datum der Ausfertigung"));
@@ -319,7 +326,7 @@ TEST_F(Waermebedarfsausweis95, FormDesVereinfachtenNachweisesDirektGerufen) {
     EXPECT_EQ(Anzahl(s1, "0.35  "), 2);
     // Every window's equivalent coefficient and the mean one have no source: -999.
     EXPECT_EQ(Anzahl(s1, "-999.00  "), 3);
-    EXPECT_EQ(Anzahl(s1, "\n\n-999.00"), 1);
+    EXPECT_EQ(Genau(s1, "-999.00"), 1);
     EXPECT_EQ(Anzahl(s1, "Nord    "), 1);
     EXPECT_EQ(Anzahl(s1, "West    "), 1);
     // Section II on page 2: the permitted demands carry the placeholder while V > 0.
