@@ -162,6 +162,15 @@ int TWaermeBedarfsAusweisWindow::FormAuslegen(TDC& dc, TWBAusweisForm form) {
     return t.SeitenZuletzt;
 }
 
+// The page count as the next paint would lay it out, so that a window printed before it was
+// ever painted (or after a change not yet painted) prints all its pages.
+void TWaermeBedarfsAusweisWindow::SeitenzahlAuffrischen() {
+    TMessDC mess;
+    const int zeichnen = text_->Zeichnen;
+    FormAuslegen(mess, FormDerVariante());
+    text_->Zeichnen = zeichnen;
+}
+
 void TWaermeBedarfsAusweisWindow::StatuszeileSchreiben() {
     if (!StatusZeile || text_->Drucken) {
         return;
@@ -338,6 +347,7 @@ void TWaermeBedarfsAusweisWindow::CmDrucken() {
         return;
     }
     TPrinter& drucker = BerichtDrucker();
+    SeitenzahlAuffrischen();
     TWBAusweisPrintOut ausdruck(&drucker, GetCaption().c_str(), this, 1);
     BerichtDruckAktiv = 1;
     drucker.Print(this, ausdruck, true);
@@ -358,6 +368,7 @@ void TWaermeBedarfsAusweisWindow::CmDruckvorschau() {
         return;
     }
     TPrinter& drucker = BerichtDrucker();
+    SeitenzahlAuffrischen();
     BerichtDruckAktiv = 1;
     TWindow* ueber = GetParent() ? GetParent() : this;
     auto* vorschau =

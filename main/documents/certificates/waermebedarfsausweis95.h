@@ -92,6 +92,7 @@ private:
     void TextZustandSetzen();
     void TextMasseSetzen();
     void StatuszeileSchreiben();
+    void SeitenzahlAuffrischen();
 
     std::unique_ptr<TText> text_;
     TWBAusweisFlaeche* flaeche_;

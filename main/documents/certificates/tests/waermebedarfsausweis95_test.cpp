@@ -272,6 +272,24 @@ TEST_F(Waermebedarfsausweis95, TabelleBrichtNachFuenfzehnZeilenAufSeiteEinsUm) {
     EXPECT_EQ(FormAlsPNG(*w, TWBAusweisForm::Niedrig, "niedrig"), 2);
 }
 
+TEST_F(Waermebedarfsausweis95, VierhundertZeilenLassenDieTabelleWeg) {
+    // 399 components and one window fill the layout's 400-row cell grid: no table at all, the
+    // issuer block stays on page 1.
+    Waende(399);
+    Fenster(7, 5.0);
+    Oeffnen();
+    const TAnzeigeliste l = Malen();
+    EXPECT_EQ(w->Text().SeitenZuletzt, 1);
+    EXPECT_EQ(Genau(l, "0.35  "), 0);
+    EXPECT_EQ(Genau(l, A(" Teilfläche")), 0);
+    EXPECT_TRUE(Gedruckt(l, A("  Datum der Ausfertigung und Unterschrift")));
+    // The printout has exactly the window's pages.
+    TWBAusweisPrintOut ausdruck(nullptr, "Ausweis", w, 1);
+    EXPECT_FALSE(ausdruck.HasPage(0));
+    EXPECT_TRUE(ausdruck.HasPage(1));
+    EXPECT_FALSE(ausdruck.HasPage(2));
+}
+
 TEST_F(Waermebedarfsausweis95, FormFuerNormaleInnentemperaturenDirektGerufen) {
     Waende(2);
     Dach(150);
@@ -346,16 +364,19 @@ TEST_F(Waermebedarfsausweis95, DruckenInEinePdfDatei) {
     Oeffnen();
     Malen();
     ASSERT_EQ(w->Text().SeitenZuletzt, 2);
+    // 40 walls more since the last paint: 15 rows on page 1 and 30, 30 and 5 on the next pages; the
+    // print lays them out all the same.
+    Waende(40, 100.0);
     const std::string pdf = Ausgabeordner() + "/ausweis.pdf";
     std::filesystem::remove(pdf);
     int dialoge = 0;
     TDruckDialogHaken alt = SetDruckDialogHaken([&](TPrintDialog::TData& d) {
         ++dialoge;
         EXPECT_EQ(d.MinPage, 1);
-        EXPECT_EQ(d.MaxPage, 2);
+        EXPECT_EQ(d.MaxPage, 4);
         d.Datei = pdf;
         d.FromPage = 1;
-        d.ToPage = 2;
+        d.ToPage = 4;
         d.Flags |= PD_PAGENUMS;
         return IDOK;
     });
@@ -374,9 +395,13 @@ TEST_F(Waermebedarfsausweis95, DruckenInEinePdfDatei) {
     EXPECT_NE(s1.find("-999.90"), std::string::npos);
     EXPECT_NE(s1.find("23456.78"), std::string::npos);
     EXPECT_EQ(s1.find("Name und Anschrift"), std::string::npos);
+    const std::string s3 = PdfSeitenText(pdf, 4);
     EXPECT_NE(s2.find("Seite 2"), std::string::npos);
-    EXPECT_NE(s2.find("Name und Anschrift der Aufstellerin"), std::string::npos);
+    EXPECT_EQ(s2.find("Name und Anschrift der Aufstellerin"), std::string::npos);
     EXPECT_EQ(s2.find("-999.99"), std::string::npos);
+    EXPECT_NE(s3.find("Seite 4"), std::string::npos);
+    EXPECT_NE(s3.find("139.00"), std::string::npos);
+    EXPECT_NE(s3.find("Name und Anschrift der Aufstellerin"), std::string::npos);
     EXPECT_EQ(system(("pdftoppm -r 60 -png '" + pdf + "' '" + Ausgabeordner() + "/pdf' 2>/dev/null")
                          .c_str()),
               0);
