@@ -6,16 +6,6 @@
 
 void AnforderungenZeichnen(TDatenWindow&, TDC&, int) {}
 
-void ProjektGrafikZeichnen(TDatenWindow&, TDC&, int, int, int, const double*, int, int) {}
-
 void AnlagenbeschreibungZeichnen(TDatenWindow&, TDC&, int) {}
 
 void WaermebedarfTabelleZeichnen(TDatenWindow&, TDC&, int) {}
-
-void WaermebilanzGrafikZeichnen(TDatenWindow&, TDC&, int, int, int, const double*, int, int) {}
-
-void MonatsbilanzTitelZeichnen(TDatenWindow&, TDC&, int) {}
-
-void MonatsbilanzTabelleZeichnen(TDatenWindow&, TDC&, int) {}
-
-void MonatsbilanzGrafikZeichnen(TDatenWindow&, TDC&, int) {}
