@@ -21,7 +21,11 @@ void Setzen(TDatenWindow& w, int spalte, const std::string& text) {
     TextKopieren(w.Zellentexte[spalte], sizeof w.Zellentexte[spalte], text);
 }
 
+// A number and one blank; a gain of zero turned round prints as 0, not as -0.
 void Zahl(TDatenWindow& w, int spalte, const char* format, double wert) {
+    if (wert == 0) {
+        wert = 0;
+    }
     DOR_odiruzi(w.Zellentexte[spalte], sizeof w.Zellentexte[spalte], format, wert, " ");
 }
 

@@ -400,6 +400,7 @@ protected:
 
 TEST_F(Monatsbilanz, TabelleDruecktVerlustePositivGewinneNegativUndDasJahr) {
     MonatsbilanzSetzen(*u.v);
+    u.v->Q_S_TWD_genutzt[0] = 0;
     Oeffnen();
     ASSERT_GT(seite, 0);
     // First half: January to June; second: July to December and the year.
@@ -434,6 +435,8 @@ TEST_F(Monatsbilanz, TabelleDruecktVerlustePositivGewinneNegativUndDasJahr) {
     EXPECT_EQ(Zeile(qi, zweiteHaelfte)[7], "-3.600,0 ");
     EXPECT_EQ(Zeile(" . . . " + NText(7978) + " ")[1], "-200,0 ");
     EXPECT_EQ(Zeile(" . . . " + NText(7979) + " ", zweiteHaelfte)[7], "-120,0 ");
+    // A gain of zero is 0, without a minus.
+    EXPECT_EQ(Zeile(" . . . " + NText(7979) + " ")[1], "0,0 ");
     EXPECT_EQ(Zeile(" . . . " + NText(7980) + " ")[1], "-20,0 ");
     // The solar heading has blank value cells and no year.
     const auto qs = Zeile(" " + NText(7950) + " . . . ", zweiteHaelfte);
