@@ -291,6 +291,14 @@ TEST_F(Diagramm, VereinfachtesVerfahrenOhneBalkenDreiUndFuenf) {
     EXPECT_EQ(TextMit(l, A("Nachtabschaltung")), nullptr);
     EXPECT_EQ(TextMit(l, A("Opake Bauteile")), nullptr);
     EXPECT_NE(TextMit(l, A("Interne Wärmegewinne")), nullptr);
+    // The pages of the simplified proof with one group at 100 %, to look at.
+    u.v->H_T_Gruppen[1][0] = 200;
+    SeitenLayout(*w);
+    std::vector<TAnzeigeliste> seiten;
+    ASSERT_TRUE(
+        SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/nachweis_vereinfacht", 1, &seiten));
+    EXPECT_EQ(Finden(seiten, A("Monatsbilanzen")).seite, 0);
+    EXPECT_NE(Finden(seiten, A("Außenwände W")).seite, 0);
 }
 
 TEST_F(Diagramm, OhneGroessenDerBilanzZeigtDasBalkendiagrammNurRahmenUndTitel) {
