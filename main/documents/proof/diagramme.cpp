@@ -54,8 +54,8 @@ std::string Formatiert(const char* format, const char* a, const std::string& b) 
 
 // The slice labels, page 1 only: each label centred on the slice's middle angle at a third of
 // the width from the centre, moved aside where it overlaps the label of another slice.
-void KreisdiagrammBeschriftung(TDatenWindow& w, TZeichenflaeche& f, int breite, int hoehe,
-                               const double* anteile, int anzahl, int seite) {
+void KreisdiagrammBeschriftungZeichnen(TDatenWindow& w, TZeichenflaeche& f, int breite, int hoehe,
+                                       const double* anteile, int anzahl, int seite) {
     if (seite != 1) {
         return;
     }
@@ -107,7 +107,7 @@ void KreisdiagrammBeschriftung(TDatenWindow& w, TZeichenflaeche& f, int breite, 
 }
 
 // Wall and floor of the bar chart; moves the origin down to the zero line.
-void BalkenRahmen(TZeichenflaeche& f, TPoint& o, int breite, int hoehe, int dx, int dy) {
+void BalkenRahmenZeichnen(TZeichenflaeche& f, TPoint& o, int breite, int hoehe, int dx, int dy) {
     int x = o.x, y = o.y;
     const TPoint wand[4] = {{x, y + hoehe}, {x, y}, {x + dx, y - dy}, {x + dx, y + hoehe - dy}};
     f.Fuellen(wand, 4, kHellgrau);
@@ -122,8 +122,8 @@ void BalkenRahmen(TZeichenflaeche& f, TPoint& o, int breite, int hoehe, int dx, 
 }
 
 // The two captions of the wall, running upward, each centred on its half.
-void BalkenAchsentexte(TDatenWindow& w, TZeichenflaeche& f, const TPoint& null, int dx, int dy,
-                       int hoehe) {
+void BalkenAchsentexteZeichnen(TDatenWindow& w, TZeichenflaeche& f, const TPoint& null, int dx,
+                               int dy, int hoehe) {
     TDC& dc = f.DC();
     TSchriftBehalten behalten(dc);
     w.SchriftWaehlen(dc, "TabellenKopfVertikal");
@@ -161,8 +161,8 @@ void BalkenZeichnen(TZeichenflaeche& f, const TRect* balken, int n, int dx, int 
 }
 
 // The bar's label and its value, both running upward from below the bar's lower edge.
-void BalkenBeschriftung(TDatenWindow& w, TZeichenflaeche& f, const TRect& balken, int breite,
-                        double wert, const char* beschriftung) {
+void BalkenBeschriftungZeichnen(TDatenWindow& w, TZeichenflaeche& f, const TRect& balken,
+                                int breite, double wert, const char* beschriftung) {
     TDC& dc = f.DC();
     TSchriftBehalten behalten(dc);
     w.SchriftWaehlen(dc, "TabellenKopfVertikal");
@@ -177,8 +177,8 @@ void BalkenBeschriftung(TDatenWindow& w, TZeichenflaeche& f, const TRect& balken
 
 // The bar chart of the annual balance right of the pie. A chart whose losses and gains are
 // all zero or negative has no scale: it shows wall, floor, captions and title without bars.
-void Balkendiagramm(TDatenWindow& w, TZeichenflaeche& f, int breite, int hoehe, double* werte,
-                    int anzahl, int seite, bool vereinfacht) {
+void BalkendiagrammZeichnen(TDatenWindow& w, TZeichenflaeche& f, int breite, int hoehe,
+                            double* werte, int anzahl, int seite, bool vereinfacht) {
     if (seite == 0 || anzahl < 7) {
         return;
     }
@@ -194,8 +194,8 @@ void Balkendiagramm(TDatenWindow& w, TZeichenflaeche& f, int breite, int hoehe, 
     b.InnenLinks = L;
     b.InnenOben = T0 + 100;
     TPoint o(L + breite + 2 * kBalkenabstand, T0 + 100);
-    BalkenRahmen(f, o, breite, hoehe, kTiefeX, kTiefeY);
-    BalkenAchsentexte(w, f, o, kTiefeX, kTiefeY, hoehe);
+    BalkenRahmenZeichnen(f, o, breite, hoehe, kTiefeX, kTiefeY);
+    BalkenAchsentexteZeichnen(w, f, o, kTiefeX, kTiefeY, hoehe);
     {
         TSchriftBehalten behalten(dc);
         w.SchriftWaehlen(dc, "TabellenKopf");
@@ -233,7 +233,8 @@ void Balkendiagramm(TDatenWindow& w, TZeichenflaeche& f, int breite, int hoehe, 
         if (vereinfacht && (n == 3 || n == 5)) {
             continue;
         }
-        BalkenBeschriftung(w, f, balken[n], kBalkenbreite, werte[n - 1], w.Zellentexte[n - 1]);
+        BalkenBeschriftungZeichnen(w, f, balken[n], kBalkenbreite, werte[n - 1],
+                                   w.Zellentexte[n - 1]);
     }
 }
 
@@ -289,7 +290,7 @@ TRect Waermebilanzgrafik(TDatenWindow& w, TZeichenflaeche& f, int breite, int ho
                 dc.RestoreBrush();
             }
         }
-        KreisdiagrammBeschriftung(w, f, breite, hoehe, anteile, n, seite);
+        KreisdiagrammBeschriftungZeichnen(w, f, breite, hoehe, anteile, n, seite);
     }
     f.Umfassen(x0, B + tiefe + 100);
 
@@ -306,7 +307,8 @@ TRect Waermebilanzgrafik(TDatenWindow& w, TZeichenflaeche& f, int breite, int ho
                            pj.BilanzAnteil[3][i],
                            100};
         if (BilanzBalkenGezeigt(v->WelcherNachweisEnEV(), v->Q_P_Ausweisen != 0)) {
-            Balkendiagramm(w, f, breite, hoehe, werte, 7, seite, v->VereinfachtesVerfahren != 0);
+            BalkendiagrammZeichnen(w, f, breite, hoehe, werte, 7, seite,
+                                   v->VereinfachtesVerfahren != 0);
         }
     }
     b.InnenLinks = L;
@@ -359,9 +361,12 @@ int ProjektGrafikHoehe(TDatenWindow& w, int mindestens) {
     return g ? std::max(mindestens, g->Hoehe() + 5) : mindestens;
 }
 
-void ProjektGrafikZeichnen(TDatenWindow& w, TDC& dc, int, int, int, const double*, int,
-                           int zeichnen) {
-    if (w.Initialisierungslauf || zeichnen != 1) {
+namespace {
+
+// The picture at the block's top left: 30 right of its left edge, 5 below its top, sized by
+// the logo rules; nothing without a picture.
+void ProjektGrafikAusgeben(TDatenWindow& w, TDC& dc, int seite) {
+    if (seite == 0) {
         return;
     }
     TFirmenLogo* g = ProjektGrafik(w);
@@ -371,6 +376,15 @@ void ProjektGrafikZeichnen(TDatenWindow& w, TDC& dc, int, int, int, const double
     const TBlock& b = w.AktuellerBlock;
     g->Positionieren(b.Links, b.Oben, b.Rechts, b.Unten, 0);
     g->Zeichnen(dc, w.Druckt);
+}
+
+} // namespace
+
+void ProjektGrafikZeichnen(TDatenWindow& w, TDC& dc, int, int, int, const double*, int,
+                           int zeichnen) {
+    if (!w.Initialisierungslauf && zeichnen == 1) {
+        ProjektGrafikAusgeben(w, dc, zeichnen);
+    }
 }
 
 int WaermebilanzGrafikHoehe(TDatenWindow& w, TDC& dc, int breite, int hoehe, int art,
