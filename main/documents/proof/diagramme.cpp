@@ -292,7 +292,6 @@ TRect Waermebilanzgrafik(TDatenWindow& w, TZeichenflaeche& f, int breite, int ho
         }
         KreisdiagrammBeschriftungZeichnen(w, f, breite, hoehe, anteile, n, seite);
     }
-    f.Umfassen(x0, B + tiefe + 100);
 
     TProjekt* v = NachweisVariante();
     if (v && seite == 1) {

@@ -499,13 +499,17 @@ void InnerhalbDesBlocks(TDatenWindow& w, int i, const std::function<void(TDC&)>&
     const auto& l = dc.Aufzeichnung().Primitive();
     ASSERT_GT(l.size(), 20u);
     const TRect r = b.Rechteck();
+    int unten = r.top;
     for (const TDCPrimitiv& p : l) {
         const TRect g = PrimitivGrenzen(p);
+        unten = std::max<int>(unten, g.bottom);
         EXPECT_GE(g.left, r.left) << PrimitivName(p.art) << " " << p.text;
         EXPECT_LE(g.right, r.right) << PrimitivName(p.art) << " " << p.text;
         EXPECT_GE(g.top, r.top) << PrimitivName(p.art) << " " << p.text;
         EXPECT_LE(g.bottom, r.bottom) << PrimitivName(p.art) << " " << p.text;
     }
+    // The block is as high as the drawing reaches, no more.
+    EXPECT_GE(unten, r.bottom - 2);
     EXPECT_LE(r.bottom, w.SeitenRechteck.bottom);
 }
 
