@@ -132,13 +132,15 @@ void FugendurchlaessigkeitZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPF
 // ---- Sections laid out elsewhere (nachweis_abschnitte_offen.cpp until they are) -------------
 // The requirements block after the project data.
 void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
-// The project picture in the primary-energy section (direct block of 350 units).
+// The project picture in the primary-energy section (direct block of at least 350 units; see
+// diagramme.h for the picture and the heights the layout reserves).
 void ProjektGrafikZeichnen(TDatenWindow& w, TDC& dc, int breite, int hoehe, int art,
                            const double* werte, int anzahl, int zeichnen);
 void AnlagenbeschreibungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 // The heat-demand table (grid kind 2).
 void WaermebedarfTabelleZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
-// The pie chart of the transmission heat loss by component group (direct block of 450 units).
+// The pie chart of the transmission heat loss by component group, with the bar chart of the
+// annual balance beside it (direct block as high as the chart draws).
 void WaermebilanzGrafikZeichnen(TDatenWindow& w, TDC& dc, int breite, int hoehe, int art,
                                 const double* anteile, int anzahl, int zeichnen);
 void MonatsbilanzTitelZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);

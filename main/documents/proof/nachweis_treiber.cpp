@@ -1,5 +1,6 @@
 // The page driver of the EnEV proof: which sections the variant's proof case asks for, in
 // which order, where a page is forced, and the contents entries of the sections.
+#include "main/documents/proof/diagramme.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
@@ -14,9 +15,10 @@ void Block(TDatenWindow& w, TDC& dc, int zeichnen, TRoutine routine, int raster 
     w.BlockAusgeben(dc, raster, zeichnen, [&w, routine](TDC& d, int z) { routine(w, d, z); });
 }
 
-// A block of fixed height whose routine draws a graphic: laid out with the emitter's steps
-// written out, so that its height is the one given, whatever the routine draws.
-template <class F> void DirektBlock(TDatenWindow& w, TDC& dc, int zeichnen, int hoehe, F routine) {
+// A block whose routine draws a graphic: laid out with the emitter's steps written out, with
+// the height `hoehe(dc)` gives in the measure pass (the extent the graphic draws).
+template <class H, class F>
+void DirektBlock(TDatenWindow& w, TDC& dc, int zeichnen, H hoehe, F routine) {
     const int i = w.AktuellerBlock.Index;
     if (w.Initialisierungslauf) {
         w.AktuellerBlock.Blockart = w.Blockart;
@@ -25,7 +27,7 @@ template <class F> void DirektBlock(TDatenWindow& w, TDC& dc, int zeichnen, int 
         w.VorigenBlockLaden(i);
         w.BlockLaden(i);
         w.AktuellerBlock.Seite = w.VorigerBlock.Seite;
-        w.AktuellerBlock.InnenHoehe = w.AktuellerBlock.Hoehe = hoehe;
+        w.AktuellerBlock.InnenHoehe = w.AktuellerBlock.Hoehe = hoehe(dc);
         if (!w.BlockPasstAufSeite()) {
             w.NeueSeite();
         }
@@ -88,9 +90,9 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         Block(w, dc, zeichnen, PrimaerenergieTitelZeichnen);
         eintrag(7717);
         Block(w, dc, zeichnen, HeizenergiebedarfDefinitionZeichnen);
-        DirektBlock(w, dc, zeichnen, 350, [&](TDC& d) {
-            ProjektGrafikZeichnen(w, d, 200, 200, 0, anteile, 6, zeichnen);
-        });
+        DirektBlock(
+            w, dc, zeichnen, [&](TDC&) { return ProjektGrafikHoehe(w, 350); },
+            [&](TDC& d) { ProjektGrafikZeichnen(w, d, 200, 200, 0, anteile, 6, zeichnen); });
         Block(w, dc, zeichnen, AnlagenbeschreibungZeichnen);
     }
     // 10: heat demand.
@@ -105,9 +107,10 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         for (int i = 0; i < 6; ++i) {
             anteile[i] = pj.H_T_GruppenAnteil[satz][i];
         }
-        DirektBlock(w, dc, zeichnen, 450, [&](TDC& d) {
-            WaermebilanzGrafikZeichnen(w, d, 350, 350, 0, anteile, 6, zeichnen);
-        });
+        DirektBlock(
+            w, dc, zeichnen,
+            [&](TDC& d) { return WaermebilanzGrafikHoehe(w, d, 350, 350, 0, anteile, 6); },
+            [&](TDC& d) { WaermebilanzGrafikZeichnen(w, d, 350, 350, 0, anteile, 6, zeichnen); });
     }
     // 11
     Eingabefeld(w, dc, zeichnen);
