@@ -129,7 +129,7 @@ void HeizkoerperAnforderungZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TP
 void FugendurchlaessigkeitZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFenster* fenster,
                                    int zeichnen);
 
-// ---- Sections laid out elsewhere (nachweis_abschnitte_offen.cpp until they are) -------------
+// ---- Sections of their own files (requirements, system description, tables, charts) ---------
 // The requirements block after the project data.
 void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 // The project picture in the primary-energy section (direct block of at least 350 units; see
