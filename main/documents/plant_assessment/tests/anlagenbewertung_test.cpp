@@ -143,7 +143,7 @@ TEST_F(Anlagenbewertung, OhneAnlagenteileTitelBeschreibungUndUebersichtAufNeuerS
     EXPECT_EQ(Finden(seiten, A(" TRINKWASSERERWÄRMUNG")).seite, 0);
     EXPECT_EQ(Finden(seiten, A(" LÜFTUNG")).seite, 0);
     EXPECT_EQ(Finden(seiten, " HEIZUNG").seite, 0);
-    EXPECT_EQ(Anzahl(seiten[1], "-"), 0); // the plant texts are drawn word-wrapped
+    EXPECT_EQ(Anzahl(seiten[1], "-"), 17); // every plant text of the absent parts
     EXPECT_TRUE(seiten[1].Enthaelt(A("TRINKWASSER - ERWÄRMUNG")));
     EXPECT_GE(Anzahl(seiten[1], Zahl("%1.0lf", 0.0)), 9);
     EXPECT_EQ(Finden(seiten, Zahl("%1.0lf", 1875.0)).seite, 2); // Q_tw = Q_W
