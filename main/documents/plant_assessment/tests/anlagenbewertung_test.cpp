@@ -124,6 +124,13 @@ protected:
         return s;
     }
 
+    // The pages as PNG files into the folder KV_SEITEN_PNG names, when it is set.
+    void BilderFuerDasAuge(const std::string& name) {
+        if (const char* ordner = std::getenv("KV_SEITEN_PNG")) {
+            EXPECT_TRUE(SeitenAlsPNG(*f, std::string(ordner) + "/" + name, 1));
+        }
+    }
+
     TBerichtUmgebung u;
     TDatenWindow* f = nullptr;
 };
@@ -199,8 +206,16 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
     EXPECT_EQ(gefunden, 1);
     // A formula of several pairs runs on behind each index, and an empty index leaves the
     // next symbol right behind its own.
-    const TFund sum = Finden(seiten, " Sum q");
-    ASSERT_TRUE(sum.p);
+    const std::vector<const TDCPrimitiv*> h = seiten[4].Texte();
+    int leer = 0;
+    for (std::size_t i = 0; i + 2 < h.size(); ++i) {
+        if (h[i]->text == " Sum q" && h[i + 1]->text.empty() && h[i + 2]->text == "x (e") {
+            EXPECT_NEAR(h[i + 2]->x, h[i]->x + h[i]->ausdehnung.cx, 1.0);
+            EXPECT_EQ(h[i + 2]->y, h[i]->y);
+            ++leer;
+        }
+    }
+    EXPECT_EQ(leer, 1);
 }
 
 TEST_F(Anlagenbewertung, UebersichtZeigtDieGespeichertenWerte) {
@@ -276,6 +291,7 @@ TEST_F(Anlagenbewertung, FehlenderTabellenwertErscheintAlsNichtVerfuegbarNieAlsN
     // The other parts keep their values.
     EXPECT_TRUE(ueb.Enthaelt(Zahl("%1.0lf", 8765.6)));
     const TAnzeigeliste& tw = seiten[2];
+    BilderFuerDasAuge("nicht-verfuegbar");
     EXPECT_EQ(Anzahl(tw, "n. v."), 3); // q_TW,s, Q_TW,E, Q_TW,P
     EXPECT_TRUE(tw.Enthaelt(A("nicht verfügbar: Tabellenwert C.1-3a fehlt")));
     EXPECT_FALSE(seiten[3].Enthaelt("n. v."));
@@ -291,9 +307,8 @@ TEST_F(Anlagenbewertung, SeitenZeigenDieWerteDesTabellenverfahrens) {
     v.Q_h_Anlage[0] = 9000.0;
     v.TabVBerechnen(150.0);
     std::vector<TAnzeigeliste> seiten = Seiten();
+    BilderFuerDasAuge("tabellenverfahren");
     ASSERT_EQ(seiten.size(), 5u);
-    anlagenblatt::TFormblatt* kein = nullptr;
-    (void)kein;
     struct TFall {
         std::size_t o;
         int teil;
