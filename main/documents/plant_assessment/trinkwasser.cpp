@@ -118,13 +118,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         b.F(0, 1, z.r, {{" q", z.index}});
         b.L(1, 6, z.r, z.quelle);
         b.C(6, 8, z.r, einheit);
-        if (z.op[1] == '+') {
-            wert(z.r, "%3.2lf", z.verlust, z.op);
-        } else {
-            b.L(8, 9, z.r, " ");
-            b.C(9, 10, z.r, b.Wert("%3.2lf", z.verlust));
-            b.L(10, 11, z.r, " ");
-        }
+        wert(z.r, "%3.2lf", z.verlust, z.op);
         b.L(11, 12, z.r, " ");
         b.F(12, 13, z.r, {{" q", z.gutschrift}});
         b.C(13, 14, z.r, b.Wert("%3.2lf", z.gutschriftWert));
