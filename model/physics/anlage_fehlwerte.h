@@ -46,6 +46,10 @@ struct TAnlagenFehlwerte {
     uint8_t GutschriftTWFehlt = 0;
     uint8_t VerteilungTWFehlt = 0;
     uint8_t GutschriftLFehlt = 0;
+    // Per step: which of its results had no value (1), by the result's position in the step's
+    // range of the image (0 the first double of the range). Those results hold 0 in the image.
+    static constexpr int kErgebnisseJeTeil = 48;
+    uint8_t OhneWert[3][kErgebnisseJeTeil] = {};
 
     void eP_Zuruecksetzen();
     void TeilZuruecksetzen(int teil);

@@ -61,12 +61,16 @@ void ErgebnisseLoeschen(TProjektDaten& p, TErgebnisbereich b) {
     std::memset(reinterpret_cast<char*>(&p) + b.von, 0, b.bis - b.von);
 }
 
-bool ErgebnisseBereinigen(TProjektDaten& p, TErgebnisbereich b) {
+bool ErgebnisseBereinigen(TProjektDaten& p, TErgebnisbereich b, uint8_t* ohneWert) {
     char* basis = reinterpret_cast<char*>(&p);
     bool gefunden = false;
     for (std::size_t o = b.von; o + sizeof(double) <= b.bis; o += sizeof(double)) {
         double wert;
         std::memcpy(&wert, basis + o, sizeof wert);
+        const std::size_t stelle = (o - b.von) / sizeof(double);
+        if (ohneWert && stelle < std::size_t(TAnlagenFehlwerte::kErgebnisseJeTeil)) {
+            ohneWert[stelle] = WertVorhanden(wert) ? 0 : 1;
+        }
         if (!WertVorhanden(wert)) {
             gefunden = true;
             wert = 0.0;
@@ -103,6 +107,7 @@ void TAnlagenFehlwerte::TeilZuruecksetzen(int teil) {
     }
     TeilFehlt[teil] = 0;
     CodeUngueltig[teil] = 0;
+    std::memset(OhneWert[teil], 0, sizeof OhneWert[teil]);
     std::memset(FehlendeTabelle[teil], 0, sizeof FehlendeTabelle[teil]);
     if (teil == TabVTrinkwasser) {
         GutschriftTWFehlt = VerteilungTWFehlt = 0;

@@ -149,7 +149,7 @@ void TProjekt::HA_Berechnen(double A_N) {
     if (tab.BereichVerlassen) {
         TabV_BereichVerlassen[Methode(*this)] = 1;
     }
-    if (ErgebnisseBereinigen(*this, BereichHeizung)) {
+    if (ErgebnisseBereinigen(*this, BereichHeizung, Anlagenfehlwerte.OhneWert[TabVHeizung])) {
         Anlagenfehlwerte.TeilFehlt[TabVHeizung] = 1;
     }
 }

@@ -36,8 +36,9 @@ inline constexpr TErgebnisbereich BereichLueftung{offsetof(TProjektDaten, F_GT),
 
 // Sets every result of the range to 0.
 void ErgebnisseLoeschen(TProjektDaten& p, TErgebnisbereich b);
-// Replaces every result without value by 0; true when there was one.
-bool ErgebnisseBereinigen(TProjektDaten& p, TErgebnisbereich b);
+// Replaces every result without value by 0; true when there was one. With ohneWert, marks
+// there (1) which results of the range had no value, by their position in the range.
+bool ErgebnisseBereinigen(TProjektDaten& p, TErgebnisbereich b, uint8_t* ohneWert = nullptr);
 
 // Passes a lookup result through and remembers the table when it has no value.
 class TNachschlag {

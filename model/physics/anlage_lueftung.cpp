@@ -100,7 +100,7 @@ void TProjekt::LA_Berechnen(double A_N) {
         TabV_BereichVerlassen[Methode(*this)] = 1;
     }
     Anlagenfehlwerte.GutschriftLFehlt = !WertVorhanden(q_h_L);
-    if (ErgebnisseBereinigen(*this, BereichLueftung)) {
+    if (ErgebnisseBereinigen(*this, BereichLueftung, Anlagenfehlwerte.OhneWert[TabVLueftung])) {
         Anlagenfehlwerte.TeilFehlt[TabVLueftung] = 1;
     }
 }

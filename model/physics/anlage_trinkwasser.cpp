@@ -130,7 +130,8 @@ void TProjekt::TWW_Berechnen(double A_N) {
     // The heating step takes these over; it must know when they had no value.
     Anlagenfehlwerte.GutschriftTWFehlt = !WertVorhanden(q_h_TW);
     Anlagenfehlwerte.VerteilungTWFehlt = !WertVorhanden(q_TW_d);
-    if (ErgebnisseBereinigen(*this, BereichTrinkwasser)) {
+    if (ErgebnisseBereinigen(*this, BereichTrinkwasser,
+                             Anlagenfehlwerte.OhneWert[TabVTrinkwasser])) {
         Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser] = 1;
     }
 }

@@ -1,3 +1,6 @@
 #include "main/documents/dokumente.h"
+#include "main/documents/plant_assessment/anlagenblatt.h"
 
-void AnlagenTreiberRegistrieren() {}
+void AnlagenTreiberRegistrieren() {
+    SeitentreiberSetzen(TSeitentreiber::Anlagenbewertung, &AnlagenbewertungSeiten);
+}

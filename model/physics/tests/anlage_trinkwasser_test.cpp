@@ -316,6 +316,29 @@ TEST(AnlageTrinkwasser, MissingTableValuesMakeTheStepNotAvailable) {
     }
 }
 
+TEST(AnlageTrinkwasser, ResultsWithoutValueAreMarkedOneByOne) {
+    auto p = PlantVariant();
+    CentralHotWaterWithoutStorage(*p);
+    p->TW_Speicher = 1;
+    p->TW_SpeicherArt = 0;
+    p->TW_SpeicherAussen = 0;
+    p->TWW_Berechnen(100);
+    const auto stelle = [](std::size_t o) { return (o - offsetof(TProjektDaten, q_tw)) / 8; };
+    const uint8_t* ohne = p->Anlagenfehlwerte.OhneWert[TabVTrinkwasser];
+    // The storage loss and what is built on it have no value; q_tw and the shares have one.
+    EXPECT_EQ(ohne[stelle(offsetof(TProjektDaten, q_TW_s))], 1);
+    EXPECT_EQ(ohne[stelle(offsetof(TProjektDaten, Q_TW_P))], 1);
+    EXPECT_EQ(ohne[stelle(offsetof(TProjektDaten, q_tw))], 0);
+    EXPECT_EQ(ohne[stelle(offsetof(TProjektDaten, a_TW_g))], 0);
+    // A later calculation with all values clears the marks.
+    CentralHotWaterWithoutStorage(*p);
+    p->TWW_Berechnen(100);
+    EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser], 0);
+    for (int i = 0; i < TAnlagenFehlwerte::kErgebnisseJeTeil; ++i) {
+        EXPECT_EQ(p->Anlagenfehlwerte.OhneWert[TabVTrinkwasser][i], 0) << i;
+    }
+}
+
 TEST(AnlageTrinkwasser, StorageWithPumpInGeneratorKeepsDistributionAuxiliaryEnergy) {
     auto p = PlantVariant();
     CentralHotWaterWithoutStorage(*p);

@@ -1,0 +1,355 @@
+// The plant assessment of view mode 15, laid out over variants whose table-method results the
+// fixture sets as the calculation would have stored them, and once over the real calculation.
+#include "main/documents/dokumente.h"
+#include "main/documents/plant_assessment/anlagenblatt.h"
+#include "main/report/ansichten.h"
+#include "main/report/tests/bericht_umgebung.h"
+#include "model/physics/anlage_fehlwerte.h"
+#include "platform/kern/text.h"
+#include "testing/seiten/seiten_werkzeug.h"
+#include "utilities/odiruzi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string A(const char* utf8) {
+    return Utf8NachAnsi(utf8);
+}
+
+std::string Zahl(const char* format, double wert) {
+    char t[128];
+    DOR_odiruzi(t, format, wert);
+    return t;
+}
+
+// Page (from 1) and position of the first text run equal to `text`; page 0 when none.
+struct TFund {
+    int seite = 0;
+    const TDCPrimitiv* p = nullptr;
+};
+
+TFund Finden(const std::vector<TAnzeigeliste>& seiten, const std::string& text) {
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv* p : seiten[s].Texte()) {
+            if (p->text == text) {
+                return {int(s) + 1, p};
+            }
+        }
+    }
+    return {};
+}
+
+int Anzahl(const TAnzeigeliste& seite, const std::string& text) {
+    int n = 0;
+    for (const TDCPrimitiv* p : seite.Texte()) {
+        n += p->text == text;
+    }
+    return n;
+}
+
+void Setzen(TProjekt& v, std::size_t offset, double wert) {
+    std::memcpy(reinterpret_cast<char*>(static_cast<TProjektDaten*>(&v)) + offset, &wert,
+                sizeof wert);
+}
+
+#define SETZEN(v, feld, wert) Setzen(v, offsetof(TProjektDaten, feld), wert)
+
+class Anlagenbewertung : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AnlagenTreiberRegistrieren();
+        TBeschreibung& b = u.projekt->Beschreibung;
+        std::strcpy(b.Zeile[2], "Neubau Hansen");
+        std::strcpy(b.Zeile[3], "Lindenweg 4");
+        std::strcpy(b.Zeile[4], "24103");
+        std::strcpy(b.Zeile[5], "Kiel");
+        std::strcpy(b.Zeile[6], "Gaarden");
+        std::strcpy(b.Zeile[7], "17/3");
+        TProjekt& v = *u.v;
+        v.A_N = 150.0;
+        v.Q_W = 1875.0;
+        v.Verfahrensindex = 0;
+        v.HeizungTabV = v.TrinkwasserTabV = v.LueftungTabV = 0;
+        for (int k = 0; k < 17; ++k) {
+            std::strcpy(v.TabVTexte[k], "-");
+        }
+    }
+
+    // Stored results of a plant with all three parts, as the table method leaves them.
+    void DreiTeile() {
+        TProjekt& v = *u.v;
+        v.HeizungTabV = v.TrinkwasserTabV = v.LueftungTabV = 1;
+        std::strcpy(v.TabVTexte[0], A("Zentrale Trinkwassererwärmung").c_str());
+        std::strcpy(v.TabVTexte[1], A("Freie Heizflächen, P-Regler 1K").c_str());
+        std::strcpy(v.TabVTexte[8], "Brennwertkessel");
+        std::strcpy(v.TabVTexte[14], A("WÜT").c_str());
+        SETZEN(v, Q_h_Anlage[0], 9876.4);
+        SETZEN(v, Q_h_Anlage[1], 1111.0);
+        SETZEN(v, q_tw, 12.5);
+        SETZEN(v, q_h_TabV, 65.84);
+        SETZEN(v, Q_TW_E, 3210.4);
+        SETZEN(v, Q_H_E, 8765.6);
+        SETZEN(v, Q_L_E, 432.2);
+        SETZEN(v, Q_TW_HE, 123.0);
+        SETZEN(v, Q_H_HE, 456.0);
+        SETZEN(v, Q_L_HE, 789.0);
+        SETZEN(v, Q_TW_P, 3531.0);
+        SETZEN(v, Q_H_P, 10542.3);
+        SETZEN(v, Q_L_P, 2844.0);
+        SETZEN(v, Q_E_TabV, 12408.2);
+        SETZEN(v, Q_HE_TabV, 1368.0);
+        SETZEN(v, Q_P_TabV, 16917.3);
+        SETZEN(v, e_P_TabV[0], 1.43);
+        SETZEN(v, e_P_TabV[1], 1.55);
+        SETZEN(v, a_TW_g[0], 0.6);
+        SETZEN(v, a_TW_g[1], 0.4);
+        SETZEN(v, q_TW_E_i[0], 19.3);
+        SETZEN(v, q_L_g_WUE, 14.25);
+        SETZEN(v, q_H_E_i[0], 58.47);
+        SETZEN(v, e_L_g_WP, 0.0);
+        SETZEN(v, F_GT, 69.6);
+    }
+
+    std::vector<TAnzeigeliste> Seiten() {
+        f = u.Oeffnen(new TAnlagenbewertungWindow(*u.client, "Anlagenbewertung", 15));
+        std::vector<TAnzeigeliste> s = SeitenAufzeichnen(*f);
+        EXPECT_TRUE(f->FehlendeTreiber.empty());
+        return s;
+    }
+
+    // The pages as PNG files into the folder KV_SEITEN_PNG names, when it is set.
+    void BilderFuerDasAuge(const std::string& name) {
+        if (const char* ordner = std::getenv("KV_SEITEN_PNG")) {
+            EXPECT_TRUE(SeitenAlsPNG(*f, std::string(ordner) + "/" + name, 1));
+        }
+    }
+
+    TBerichtUmgebung u;
+    TDatenWindow* f = nullptr;
+};
+
+TEST_F(Anlagenbewertung, OhneAnlagenteileTitelBeschreibungUndUebersichtAufNeuerSeite) {
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 2u);
+    EXPECT_TRUE(seiten[0].Enthaelt("Anlagenbewertung nach DIN 4701-10"));
+    EXPECT_TRUE(seiten[0].Enthaelt("Systembeschreibung:"));
+    EXPECT_FALSE(seiten[0].Enthaelt(A("Bezeichnung des Gebäudes")));
+    const TFund kopf = Finden(seiten, A(" Bezeichnung des Gebäudes oder des Gebäudeteils:"));
+    EXPECT_EQ(kopf.seite, 2);
+    EXPECT_EQ(Finden(seiten, " Neubau Hansen").seite + Finden(seiten, "Neubau Hansen").seite, 2);
+    EXPECT_EQ(Finden(seiten, "24103 Kiel").seite, 2);
+    EXPECT_EQ(Finden(seiten, "185").seite, 2);
+    // No calculation sheet; the absent parts show "-" and the stored zeros.
+    EXPECT_EQ(Finden(seiten, A(" TRINKWASSERERWÄRMUNG")).seite, 0);
+    EXPECT_EQ(Finden(seiten, A(" LÜFTUNG")).seite, 0);
+    EXPECT_EQ(Finden(seiten, " HEIZUNG").seite, 0);
+    EXPECT_EQ(Anzahl(seiten[1], "-"), 17); // every plant text of the absent parts
+    EXPECT_TRUE(seiten[1].Enthaelt(A("TRINKWASSER - ERWÄRMUNG")));
+    EXPECT_GE(Anzahl(seiten[1], Zahl("%1.0lf", 0.0)), 9);
+    EXPECT_EQ(Finden(seiten, Zahl("%1.0lf", 1875.0)).seite, 2); // Q_tw = Q_W
+    EXPECT_EQ(Finden(seiten, Zahl("%3.2lf", 150.0)).seite, 2);  // A_N
+}
+
+TEST_F(Anlagenbewertung, DreiAnlagenteileInDerReihenfolgeTrinkwasserLueftungHeizung) {
+    DreiTeile();
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    const TFund tw = Finden(seiten, A(" TRINKWASSERERWÄRMUNG"));
+    const TFund l = Finden(seiten, A(" LÜFTUNG"));
+    const TFund h = Finden(seiten, " HEIZUNG");
+    ASSERT_TRUE(tw.p && l.p && h.p);
+    EXPECT_EQ(Finden(seiten, A(" Bezeichnung des Gebäudes oder des Gebäudeteils:")).seite, 2);
+    // Each sheet of 50 rows takes a page of its own at the default margins.
+    EXPECT_EQ(tw.seite, 3);
+    EXPECT_EQ(l.seite, 4);
+    EXPECT_EQ(h.seite, 5);
+    EXPECT_EQ(seiten.size(), 5u);
+    // Every block lies wholly inside the printable height of its page.
+    for (int i = 0; i < f->BlockAnzahl; ++i) {
+        const TBlock& b = f->Bloecke[i];
+        EXPECT_LE(b.Unten, f->SeitenRechteck.bottom) << "block " << i;
+    }
+    // The last rows of each sheet are on the sheet's page.
+    for (int s = 3; s <= 5; ++s) {
+        EXPECT_TRUE(seiten[std::size_t(s - 1)].Enthaelt(A(" PRIMÄRENERGIE"))) << s;
+        EXPECT_TRUE(seiten[std::size_t(s - 1)].Enthaelt(" kWh/a ")) << s;
+    }
+}
+
+TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
+    DreiTeile();
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    const TAnzeigeliste& ueb = seiten[1];
+    const std::vector<const TDCPrimitiv*> t = ueb.Texte();
+    int gefunden = 0;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        if (t[i]->text != "TW,E " || t[i - 1]->text != " Q") {
+            continue;
+        }
+        const TDCPrimitiv& sym = *t[i - 1];
+        const TDCPrimitiv& idx = *t[i];
+        EXPECT_EQ(std::string(sym.font.Log().lfFaceName), "Arial Narrow");
+        EXPECT_EQ(std::string(idx.font.Log().lfFaceName), "Arial Narrow");
+        EXPECT_EQ(std::abs(sym.font.Log().lfHeight), 14);
+        EXPECT_EQ(std::abs(idx.font.Log().lfHeight), 12);
+        EXPECT_NEAR(idx.x, sym.x + sym.ausdehnung.cx, 1.0);
+        EXPECT_NEAR(idx.y, sym.y + int(0.4 * sym.ausdehnung.cy), 1.0);
+        EXPECT_GT(idx.y, sym.y);
+        ++gefunden;
+    }
+    EXPECT_EQ(gefunden, 1);
+    // A formula of several pairs runs on behind each index, and an empty index leaves the
+    // next symbol right behind its own.
+    const std::vector<const TDCPrimitiv*> h = seiten[4].Texte();
+    int leer = 0;
+    for (std::size_t i = 0; i + 2 < h.size(); ++i) {
+        if (h[i]->text == " Sum q" && h[i + 1]->text.empty() && h[i + 2]->text == "x (e") {
+            EXPECT_NEAR(h[i + 2]->x, h[i]->x + h[i]->ausdehnung.cx, 1.0);
+            EXPECT_EQ(h[i + 2]->y, h[i]->y);
+            ++leer;
+        }
+    }
+    EXPECT_EQ(leer, 1);
+}
+
+TEST_F(Anlagenbewertung, UebersichtZeigtDieGespeichertenWerte) {
+    DreiTeile();
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    const TAnzeigeliste& ueb = seiten[1];
+    for (double wert : {3210.4, 8765.6, 432.2, 123.0, 456.0, 789.0, 3531.0, 10542.3, 2844.0,
+                        12408.2, 1368.0, 16917.3, 9876.4}) {
+        EXPECT_TRUE(ueb.Enthaelt(Zahl("%1.0lf", wert))) << wert;
+    }
+    // The formatter's separators: no decimals, thousands grouped as configured.
+    EXPECT_TRUE(ueb.Enthaelt("432"));
+    EXPECT_EQ(Anzahl(ueb, Zahl("%1.0lf", 3210.4)), 1);
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%3.2lf", 1.43))); // e_P of the monthly balance
+    EXPECT_FALSE(ueb.Enthaelt(Zahl("%3.2lf", 1.55)));
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%2.1lf", 12.5)));  // q_tw
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%3.2lf", 65.84))); // q_h
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%3.2lf", 0.6)));   // share of hot-water generator 1
+    // q_h,H = q_h - q_h,TW - q_h,L.
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%2.1lf", 65.84)));
+    EXPECT_TRUE(ueb.Enthaelt(A("Zentrale Trinkwassererwärmung")) || ueb.Enthaelt(A("Zentrale")));
+    // The sheets: the annual values of each part with "%1.0lf".
+    EXPECT_TRUE(seiten[2].Enthaelt(Zahl("%1.0lf", 3210.4)));
+    EXPECT_TRUE(seiten[2].Enthaelt(Zahl("%1.0lf", 3531.0)));
+    EXPECT_TRUE(seiten[2].Enthaelt(Zahl("%2.1lf", 19.3)));
+    EXPECT_TRUE(seiten[3].Enthaelt(Zahl("%1.0lf", 432.2)));
+    EXPECT_TRUE(seiten[3].Enthaelt(Zahl("%3.2lf", 14.25)));
+    EXPECT_TRUE(seiten[3].Enthaelt(Zahl("%3.2lf", 69.6)));
+    EXPECT_TRUE(seiten[4].Enthaelt(Zahl("%1.0lf", 8765.6)));
+    EXPECT_TRUE(seiten[4].Enthaelt(Zahl("%1.0lf", 10542.3)));
+    EXPECT_TRUE(seiten[4].Enthaelt(Zahl("%2.1lf", 58.47)));
+    EXPECT_TRUE(seiten[4].Enthaelt(Zahl("%1.0lf", 9876.4))); // Q_h of the monthly balance
+}
+
+TEST_F(Anlagenbewertung, HeizperiodenbilanzUndDirektEingegebenerBedarf) {
+    DreiTeile();
+    TProjekt& v = *u.v;
+    v.Verfahrensindex = 1;
+    v.q_hQuelle = 2;
+    v.A_N_Eingabe = 200.0;
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    const TAnzeigeliste& ueb = seiten[1];
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%3.2lf", 1.55)));
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%1.0lf", 1111.0)));
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%3.2lf", 200.0)));
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%1.0lf", 12.5 * 200.0))); // q_tw x entered area
+    EXPECT_FALSE(ueb.Enthaelt(Zahl("%1.0lf", 1875.0)));
+    EXPECT_TRUE(seiten[2].Enthaelt(Zahl("%1.0lf", 2500.0)));
+    EXPECT_TRUE(seiten[4].Enthaelt(Zahl("%3.2lf", 200.0)));
+}
+
+TEST_F(Anlagenbewertung, FehlenderTabellenwertErscheintAlsNichtVerfuegbarNieAlsNull) {
+    DreiTeile();
+    TProjekt& v = *u.v;
+    // The storage loss had no table value: it, the sums built on it and the totals hold 0.
+    const std::size_t basis = offsetof(TProjektDaten, q_tw);
+    for (std::size_t o : {offsetof(TProjektDaten, q_TW_s), offsetof(TProjektDaten, Q_TW_E),
+                          offsetof(TProjektDaten, Q_TW_P)}) {
+        Setzen(v, o, 0.0);
+        v.Anlagenfehlwerte.OhneWert[TabVTrinkwasser][(o - basis) / sizeof(double)] = 1;
+    }
+    v.Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser] = 1;
+    std::strcpy(v.Anlagenfehlwerte.FehlendeTabelle[TabVTrinkwasser], "C.1-3a");
+    SETZEN(v, Q_E_TabV, 0.0);
+    SETZEN(v, Q_P_TabV, 0.0);
+    SETZEN(v, e_P_TabV[0], 0.0);
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    const TAnzeigeliste& ueb = seiten[1];
+    EXPECT_FALSE(ueb.Enthaelt(Zahl("%1.0lf", 3210.4)));
+    // Q_TW,E, Q_TW,P, Q_E, Q_HE, Q_P and e_P.
+    EXPECT_EQ(Anzahl(ueb, "n. v."), 6);
+    EXPECT_TRUE(ueb.Enthaelt(A("nicht verfügbar: Tabellenwert C.1-3a fehlt")));
+    // The other parts keep their values.
+    EXPECT_TRUE(ueb.Enthaelt(Zahl("%1.0lf", 8765.6)));
+    const TAnzeigeliste& tw = seiten[2];
+    BilderFuerDasAuge("nicht-verfuegbar");
+    EXPECT_EQ(Anzahl(tw, "n. v."), 3); // q_TW,s, Q_TW,E, Q_TW,P
+    EXPECT_TRUE(tw.Enthaelt(A("nicht verfügbar: Tabellenwert C.1-3a fehlt")));
+    EXPECT_FALSE(seiten[3].Enthaelt("n. v."));
+}
+
+// The real table method over a plant with all three parts: the sheets print what it stored,
+// and "n. v." exactly where its tables had no value.
+TEST_F(Anlagenbewertung, SeitenZeigenDieWerteDesTabellenverfahrens) {
+    TProjekt& v = *u.v;
+    v.HeizungTabV = v.TrinkwasserTabV = v.LueftungTabV = 1;
+    v.NormaleInnentemperatur = 1;
+    v.Nutzung = 0;
+    v.Q_h_Anlage[0] = 9000.0;
+    v.TabVBerechnen(150.0);
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    BilderFuerDasAuge("tabellenverfahren");
+    ASSERT_EQ(seiten.size(), 5u);
+    struct TFall {
+        std::size_t o;
+        int teil;
+        std::size_t basis;
+        int seite;
+    };
+    const std::size_t tw = offsetof(TProjektDaten, q_tw), l = offsetof(TProjektDaten, F_GT),
+                      h = offsetof(TProjektDaten, q_h_TabV);
+    const TFall faelle[] = {
+        {offsetof(TProjektDaten, Q_TW_E), TabVTrinkwasser, tw, 3},
+        {offsetof(TProjektDaten, Q_TW_P), TabVTrinkwasser, tw, 3},
+        {offsetof(TProjektDaten, Q_L_E), TabVLueftung, l, 4},
+        {offsetof(TProjektDaten, Q_L_P), TabVLueftung, l, 4},
+        {offsetof(TProjektDaten, Q_H_E), TabVHeizung, h, 5},
+        {offsetof(TProjektDaten, Q_H_P), TabVHeizung, h, 5},
+    };
+    for (const TFall& fall : faelle) {
+        double wert;
+        std::memcpy(&wert, reinterpret_cast<const char*>(static_cast<TProjektDaten*>(&v)) + fall.o,
+                    sizeof wert);
+        const bool fehlt =
+            v.Anlagenfehlwerte.OhneWert[fall.teil][(fall.o - fall.basis) / sizeof(double)] != 0;
+        const std::string text = fehlt ? "n. v." : Zahl("%1.0lf", wert);
+        EXPECT_TRUE(seiten[1].Enthaelt(text)) << fall.o << " " << text;
+        EXPECT_TRUE(seiten[std::size_t(fall.seite - 1)].Enthaelt(text)) << fall.o << " " << text;
+        if (fehlt) {
+            EXPECT_EQ(wert, 0.0);
+        }
+    }
+}
+
+// Every page as a PNG for the eye (KV_SEITEN_PNG names the folder; without it a temporary one).
+TEST_F(Anlagenbewertung, SeitenAlsBild) {
+    DreiTeile();
+    f = u.Oeffnen(new TAnlagenbewertungWindow(*u.client, "Anlagenbewertung", 15));
+    const char* ordner = std::getenv("KV_SEITEN_PNG");
+    const std::string praefix =
+        (ordner ? std::string(ordner) : u.verzeichnis.Pfad()) + "/anlagenbewertung";
+    std::vector<TAnzeigeliste> listen;
+    EXPECT_TRUE(SeitenAlsPNG(*f, praefix, 1, &listen));
+    EXPECT_EQ(listen.size(), 5u);
+}
+
+} // namespace
