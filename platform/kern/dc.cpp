@@ -7,8 +7,15 @@
 
 namespace {
 
+// Rounds to the nearest integer; values beyond the int range (or not a number) end at the
+// range's edge instead of overflowing.
 int Runden(double v) {
-    return int(std::floor(v + 0.5));
+    constexpr double kGrenze = 1073741823.0; // 2^30 - 1: sums of two stay in range
+    const double r = std::floor(v + 0.5);
+    if (!(r > -kGrenze)) {
+        return r != r ? 0 : -int(kGrenze);
+    }
+    return r < kGrenze ? int(r) : int(kGrenze);
 }
 
 size_t Laenge(const char* text, int laenge) {

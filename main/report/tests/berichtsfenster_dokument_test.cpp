@@ -215,4 +215,36 @@ TEST(BerichtDokument, TeileDerNachweiseNachVolumenFlaecheUndAuswahl) {
     }
 }
 
+// A layout file with every number at the ends of the int range: the values are limited when
+// read, margins that leave no page fall back to the default frame, and the window lays out
+// and draws its pages with header and footer.
+TEST(BerichtDokument, LayoutwerteAmRandDesZahlbereichsGebenSeiten) {
+    TBerichtUmgebung u;
+    TStubTreiber stub{5, 400};
+    SeitentreiberSetzen(TSeitentreiber::Massenermittlung, stub.Funktion());
+    const std::string gross = "2147483647", klein = "-2147483648";
+    TextAlsDatei(u.daten + "/global.ini",
+                 "[Seitenlayout]\r\nOben=" + gross + "\r\nUnten=" + klein + "\r\nLinks=" + gross +
+                     "\r\nRechts=" + gross + "\r\nKopfzeile=1\r\nFusszeile=1\r\n" +
+                     "[Kopf/Fu\xDFzeile]\r\nSeite=" + gross + "\r\nDatum=" + klein +
+                     "\r\nTextKopfzeileL=Kopf\r\nTextFusszeileR=Fuss\r\n" +
+                     "[Seitenrahmen]\r\nRahmenart=" + gross + "\r\nStiftdicke=" + gross +
+                     "\r\n[Logo]\r\nOrientierung=" + klein + "\r\n[BauteilText]\r\nKopfzeile=" +
+                     gross + ",0,0,0,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\nFusszeile=" + klein +
+                     ",0,0,0,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n");
+    LayoutEinstellungenMelden();
+    auto* f = u.Oeffnen(new TMassenDatenWindow(*u.client, "Massenermittlung", 3));
+    EXPECT_EQ(f->Gestaltung.Oben, TBtSeitenGroessen::kRandGroesst);
+    EXPECT_EQ(f->Gestaltung.Unten, 0);
+    EXPECT_EQ(f->SeitenRechteck, TRect(30, 24, 891 - 30, 1260 - 30));
+    EXPECT_GE(f->Seitenanzahl, 1);
+    EXPECT_LE(f->Seitenanzahl, 5);
+    std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
+    ASSERT_FALSE(seiten.empty());
+    EXPECT_TRUE(seiten[0].Enthaelt("Block 1"));
+    EXPECT_TRUE(seiten[0].Enthaelt("Kopf"));
+    EXPECT_TRUE(seiten[0].Enthaelt("Fuss"));
+    u.Schliessen(f);
+}
+
 } // namespace
