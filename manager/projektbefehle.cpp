@@ -298,7 +298,7 @@ void TFormPjVerw::Speichernunter1Click() {
         std::string text =
             A("Die Projektbeschreibung konnte nicht gespeichert werden:\n\"") + pfad + "\"";
         if (fehler) {
-            text += "\n" + A(std::strerror(fehler));
+            text += "\n" + FehlerText(fehler);
         }
         Meldung(text, caption, MB_OK | MB_ICONWARNING);
         return;
