@@ -211,5 +211,7 @@ void ProzessBeenden(int code) {
         return;
     }
     std::fflush(nullptr);
+    // No destructors run: the message socket is removed here.
+    BusDateiEntfernen();
     std::_Exit(code);
 }
