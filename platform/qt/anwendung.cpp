@@ -2,6 +2,7 @@
 
 #include "platform/qt/fenster_qt.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "platform/qt/modal.h"
 #include "platform/system/prozess.h"
 
 #include <QAbstractEventDispatcher>
@@ -203,6 +204,11 @@ TProzessEndeHaken SetProzessEndeHaken(TProzessEndeHaken haken) {
     TProzessEndeHaken alt = std::move(EndeHaken());
     EndeHaken() = std::move(haken);
     return alt;
+}
+
+bool ModalesFensterOffen() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QApplication::activeModalWidget() != nullptr;
 }
 
 void ProzessBeenden(int code) {
