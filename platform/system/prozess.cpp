@@ -257,11 +257,13 @@ private:
             s->abort(); // not ours: dropped unread
             return;
         }
-        inArbeit_.insert(s.data());
-        seit_.erase(s.data());
+        QLocalSocket* roh = s.data();
+        inArbeit_.insert(roh);
+        seit_.erase(roh);
         LRESULT r = HierZustellen(msg, WPARAM(p.wParam), LPARAM(p.lParam));
+        // Also when the connection went during the handler: no stale entry stays.
+        inArbeit_.erase(roh);
         if (s) {
-            inArbeit_.erase(s.data());
             TPaket q;
             q.art = kQuittung;
             q.nummer = p.nummer;
