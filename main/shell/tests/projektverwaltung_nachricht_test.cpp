@@ -2,6 +2,7 @@
 // when none stays open), 1 brings the project window to the front, anything else does
 // nothing. It arrives at the main window like any broadcast.
 #include "main/shell/tests/shell_umgebung.h"
+#include "platform/kern/text.h"
 #include "platform/qt/modal.h"
 #include "platform/system/prozess.h"
 
