@@ -6,6 +6,7 @@
 #include "manager/texte.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
 #include "platform/system/registry.h"
 
 #include <algorithm>
@@ -478,7 +479,7 @@ bool TFormPjVerw::Speichern1Click() {
     std::string text = A("Die Projektbeschreibung konnte nicht gespeichert werden:\n\"") +
                        BeschreibungsDatei + "\"";
     if (fehler) {
-        text += "\n" + A(std::strerror(fehler));
+        text += "\n" + FehlerText(fehler);
     }
     Meldung(text, A("Projekt speichern"), MB_OK | MB_ICONWARNING);
     return false;

@@ -162,7 +162,8 @@ public:
     // message to every running one (0 close, 1 come to the front), the close request.
     bool EnEVProgrammLaeuft();
     bool SchallProgrammLaeuft();
-    void EnEVProgrammMelden(WPARAM wParam);
+    // False (after telling the user) when viruzo did not answer in time.
+    bool EnEVProgrammMelden(WPARAM wParam);
     void SchallProgrammMelden(WPARAM wParam);
     bool EnEVProgrammSchliessen(UINT icon);
     bool SchallProgrammSchliessen(UINT icon);

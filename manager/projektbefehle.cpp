@@ -54,9 +54,16 @@ bool TFormPjVerw::SchallProgrammLaeuft() {
     return SchallProzess && SchallProzess->ExitCode() == STILL_ACTIVE;
 }
 
-void TFormPjVerw::EnEVProgrammMelden(WPARAM wParam) {
+bool TFormPjVerw::EnEVProgrammMelden(WPARAM wParam) {
+    // Only to the viruzo started for this project: another project's viruzo of the same user
+    // is not concerned.
     UINT nachricht = RegisterWindowMessage(kProjektverwaltungName);
-    ::SendMessage(HWND_BROADCAST, nachricht, wParam, 0);
+    const long pid = EnEVProzess ? EnEVProzess->Pid() : 0;
+    if (AnProzessSenden(pid, nachricht, wParam, 0).zustand == TZustellung::KeineAntwort) {
+        Meldung(A("Das Programm zur EnEV antwortet nicht."), "Fehler", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
 
 void TFormPjVerw::SchallProgrammMelden(WPARAM wParam) {
@@ -103,7 +110,9 @@ bool TFormPjVerw::EnEVProgrammSchliessen(UINT icon) {
                 MB_OKCANCEL | icon) != IDOK) {
         return false;
     }
-    EnEVProgrammMelden(0);
+    if (!EnEVProgrammMelden(0)) {
+        return false;
+    }
     if (EnEVProgrammLaeuft()) {
         EnEVProzess->WartenBisEnde(kEndeFrist);
     }
@@ -298,7 +307,7 @@ void TFormPjVerw::Speichernunter1Click() {
         std::string text =
             A("Die Projektbeschreibung konnte nicht gespeichert werden:\n\"") + pfad + "\"";
         if (fehler) {
-            text += "\n" + A(std::strerror(fehler));
+            text += "\n" + FehlerText(fehler);
         }
         Meldung(text, caption, MB_OK | MB_ICONWARNING);
         return;

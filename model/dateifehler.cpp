@@ -125,6 +125,10 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
         break;
     case TFehlerGrund::SchreibFehler:
         t = "Die Datei kann nicht gespeichert werden.";
+        // The cause of the failed step, in German for the common ones.
+        if (fehler.Fehlernummer != 0) {
+            t += " " + AnsiNachUtf8(FehlerText(fehler.Fehlernummer));
+        }
         break;
     }
     if (fehler.Variante >= 0 && (fehler.Grund == TFehlerGrund::Abgeschnitten ||

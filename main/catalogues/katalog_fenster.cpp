@@ -10,6 +10,7 @@
 #include "platform/qt/steuer.h"
 #include "utilities/profilwerte.h"
 
+#include <algorithm>
 #include <cstring>
 
 const char* DateiFensterSchluessel(int art) {
@@ -42,7 +43,9 @@ TSize KatalogFenstergroesse(const char* gespeichert, bool gross) {
     TextKopieren(puffer, sizeof puffer, gespeichert);
     TRect r;
     ProfileParseRectangle(puffer, r);
-    return TSize(r.right - r.left, r.bottom - r.top);
+    // Computed wide and cut to 0 .. 16384 pixels: a hand-edited rectangle cannot overflow.
+    auto mass = [](long long a, long long b) { return int(std::clamp(b - a, 0LL, 16384LL)); };
+    return TSize(mass(r.left, r.right), mass(r.top, r.bottom));
 }
 
 TSize KatalogWachstum(int breite, int hoehe, bool gross) {

@@ -15,8 +15,11 @@
 
 namespace {
 
+// A window size from the settings: 0 (the default size) up to 16384 pixels; what a hand-edited
+// file holds beyond that is cut to it.
 int ProfilWert(const char* key) {
-    return int(GetPrivateProfileInt("Einstellungen", key, 0, kGebplanIni));
+    const int wert = int(GetPrivateProfileInt("Einstellungen", key, 0, kGebplanIni));
+    return std::clamp(wert, 0, 16384);
 }
 
 void ProfilWertSchreiben(const char* key, int wert) {

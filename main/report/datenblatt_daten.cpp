@@ -5,6 +5,7 @@
 #include "platform/kern/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -116,7 +117,8 @@ bool TDatenblattEditfeld::Lesen(TBinaerLeser& l) {
     std::string text(n, '\0');
     l.Lies(text.data(), n);
     Wert = wert;
-    Hoehe = hoehe;
+    // A field is at most one page high.
+    Hoehe = std::clamp<int32_t>(hoehe, 0, kEditfeldHoeheGroesst);
     Text = std::move(text);
     return true;
 }
@@ -143,6 +145,11 @@ bool TSpaltenbreiten::Lesen(TBinaerLeser& l) {
     TSpaltenbreiten neu;
     if (!l.Lies(neu.Reserviert, sizeof neu.Reserviert) || !l.Lies(neu.Breite, sizeof neu.Breite)) {
         return false;
+    }
+    // Widths are per cent of the table: a slot outside 0 .. 100 is cut to it, one that is not
+    // a number takes the fresh slot's value.
+    for (double& b : neu.Breite) {
+        b = std::isfinite(b) ? std::clamp(b, 0.0, 100.0) : 50.0;
     }
     *this = neu;
     return true;
@@ -176,7 +183,11 @@ bool TSeitenDaten::Lesen(TBinaerLeser& l) {
             return false;
         }
     }
-    return l.Lies(ErsteSeite);
+    if (!l.Lies(ErsteSeite)) {
+        return false;
+    }
+    ErsteSeite = ErsteSeitennummerBegrenzt(ErsteSeite);
+    return true;
 }
 
 TBtDatenblattSpalten::TBtDatenblattSpalten() : TSeitenDaten(0, 2) {
@@ -538,6 +549,7 @@ bool TFixDaten::Oeffnen() {
             gut = neu.Energie.Lesen(l) && neu.Massenermittlung.Lesen(l) && neu.Perioden.Lesen(l) &&
                   neu.Temperatur.Lesen(l) && neu.GlaserVergleich.Lesen(l) &&
                   l.Lies(neu.DeckblattErsteSeite);
+            neu.DeckblattErsteSeite = ErsteSeitennummerBegrenzt(neu.DeckblattErsteSeite);
         }
     }
     if (!gut) {

@@ -22,6 +22,13 @@ class TBinaerSchreiber;
 
 // Longest text of an input field: its length is stored in 16 bits.
 inline constexpr std::size_t kEditfeldTextMax = 65535;
+// An input field is at most one page (1260 units) high.
+inline constexpr int32_t kEditfeldHoeheGroesst = 1260;
+// First page numbers run from 0 to 999, as the page-numbering dialog allows.
+inline constexpr int32_t kErsteSeitennummerGroesst = 999;
+inline int32_t ErsteSeitennummerBegrenzt(int32_t n) {
+    return n < 0 ? 0 : n > kErsteSeitennummerGroesst ? kErsteSeitennummerGroesst : n;
+}
 
 // The 512-byte header of the side files.
 struct TDatenblattKopf {

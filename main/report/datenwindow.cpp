@@ -13,6 +13,7 @@
 #include "model/projekt.h"
 #include "platform/druck/druck.h"
 #include "platform/druck/vorschau.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/qt/fenster_scroller.h"
@@ -531,6 +532,19 @@ void TDatenWindow::LayoutAbgleichen() {
         logo_.reset();
         if (!datei.empty()) {
             logo_ = std::make_unique<TFirmenLogo>(datei);
+            if (logo_->ZuGross()) {
+                // Said once per file chosen: the pages are laid out without the logo.
+                char t[512];
+                std::snprintf(t, sizeof t,
+                              Utf8NachAnsi("Das Logo \"%s\" ist mit %d x %d Bildpunkten zu groß "
+                                           "(höchstens %d x %d). Die Seiten werden ohne Logo "
+                                           "ausgegeben.")
+                                  .c_str(),
+                              datei.c_str(), logo_->DateiBreite(), logo_->DateiHoehe(),
+                              TDib::kGroessteKante, TDib::kGroessteKante);
+                MessageBox(nullptr, t, "Logo", MB_OK | MB_ICONWARNING);
+                logo_.reset();
+            }
         }
     }
     FirmenLogo = logo_.get();

@@ -15,6 +15,10 @@ public:
     explicit TFirmenLogo(const std::string& pfad);
 
     bool IsOK() const { return bitmap_.IsOK(); }
+    // The file was refused for its size (TDib::kGroessteKante); its size in pixels.
+    bool ZuGross() const { return bitmap_.ZuGross(); }
+    int DateiBreite() const { return bitmap_.DateiBreite(); }
+    int DateiHoehe() const { return bitmap_.DateiHoehe(); }
     // Height of the logo band: twice the vertical margin and the (limited) bitmap height.
     int Hoehe() const;
     // Places the logo in the band left..right below top; 0 left, 1 centred, 2 right.

@@ -30,23 +30,23 @@ std::string DatumNachFormat(const SYSTEMTIME& datum, int format) {
     return puffer;
 }
 
-std::string SeitennummerText(int format, int n, int letzte) {
+std::string SeitennummerText(int format, long long n, long long letzte) {
     char puffer[64] = "";
     switch (format) {
     case 0:
-        std::snprintf(puffer, sizeof puffer, "Seite %d", n);
+        std::snprintf(puffer, sizeof puffer, "Seite %lld", n);
         break;
     case 1:
-        std::snprintf(puffer, sizeof puffer, "S. %d", n);
+        std::snprintf(puffer, sizeof puffer, "S. %lld", n);
         break;
     case 2:
-        std::snprintf(puffer, sizeof puffer, "%d", n);
+        std::snprintf(puffer, sizeof puffer, "%lld", n);
         break;
     case 3:
-        std::snprintf(puffer, sizeof puffer, "Seite %d von %d", n, letzte);
+        std::snprintf(puffer, sizeof puffer, "Seite %lld von %lld", n, letzte);
         break;
     case 4:
-        std::snprintf(puffer, sizeof puffer, "Seite %d/%d", n, letzte);
+        std::snprintf(puffer, sizeof puffer, "Seite %lld/%lld", n, letzte);
         break;
     default:
         break;
@@ -56,8 +56,9 @@ std::string SeitennummerText(int format, int n, int letzte) {
 
 void PlatzhalterWerteBilden(std::string werte[kPlatzhalterAnzahl], const TSeitenangaben& s,
                             const TKopfzeileData& k, bool katalog) {
-    int n = s.ErsteSeitennummer + s.AktuelleSeite - 1;
-    int letzte = s.ErsteSeitennummer + s.Seitenanzahl - 1;
+    // Computed wide: numbers from a file or a long document cannot overflow on the way.
+    const long long n = (long long)s.ErsteSeitennummer + s.AktuelleSeite - 1;
+    const long long letzte = (long long)s.ErsteSeitennummer + s.Seitenanzahl - 1;
     werte[0] = SeitennummerText(k.Seitenformat, n, letzte);
     werte[1] = DatumNachFormat(s.Heute, k.Datumsformat);
     for (int i = 2; i < kPlatzhalterAnzahl; ++i) {

@@ -37,7 +37,7 @@ extern const char* const kDatumsbilder[5];
 // date.
 std::string DatumNachFormat(const SYSTEMTIME& datum, int format);
 // The page number by its format 0..4; empty for any other.
-std::string SeitennummerText(int format, int n, int letzte);
+std::string SeitennummerText(int format, long long n, long long letzte);
 
 void PlatzhalterWerteBilden(std::string werte[kPlatzhalterAnzahl], const TSeitenangaben& s,
                             const TKopfzeileData& k, bool katalog);

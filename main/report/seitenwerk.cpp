@@ -118,6 +118,20 @@ bool TBerichtSeiten::SchriftWaehlen(TDC& dc, const char* name, bool farbeSetzen)
     return nummer >= 0;
 }
 
+TRect DruckRechteck(const TSeitenGestaltung& g, int seitenbreite, int seitenhoehe) {
+    // Margins that leave less than a fifth of the page (a hand-edited layout file can hold
+    // any) give way to the default margins, so that blocks always have room to stand in.
+    const long long breite = (long long)seitenbreite - g.Links - g.Rechts;
+    const long long hoehe = (long long)seitenhoehe - g.Oben - g.Unten;
+    if (g.Links < 0 || g.Rechts < 0 || g.Oben < 0 || g.Unten < 0 || breite < seitenbreite / 5 ||
+        hoehe < seitenhoehe / 5) {
+        const TSeitenGestaltung standard;
+        return TRect(standard.Links, standard.Oben, seitenbreite - standard.Rechts,
+                     seitenhoehe - standard.Unten);
+    }
+    return TRect(g.Links, g.Oben, seitenbreite - g.Rechts, seitenhoehe - g.Unten);
+}
+
 TBerichtSeiten::TBerichtSeiten() {
     SeitenformatSetzen(false);
 }
@@ -134,8 +148,7 @@ void TBerichtSeiten::SeitenformatSetzen(bool quer) {
     Seitenbreite = quer ? 1260 : 891;
     Seitenhoehe = quer ? 891 : 1260;
     Seitenabstand = quer ? 57 : 90;
-    SeitenRechteck = TRect(Gestaltung.Links, Gestaltung.Oben, Seitenbreite - Gestaltung.Rechts,
-                           Seitenhoehe - Gestaltung.Unten);
+    SeitenRechteck = DruckRechteck(Gestaltung, Seitenbreite, Seitenhoehe);
     TextBreite = SeitenRechteck.right - SeitenRechteck.left;
     TextHoehe = SeitenRechteck.bottom - SeitenRechteck.top;
 }
@@ -207,8 +220,7 @@ void TBerichtSeiten::SeiteZeichnen(TDC& dc, int seite) {
 }
 
 void TBerichtSeiten::PassAnfang(TDC& dc, int zeichnen) {
-    SeitenRechteck = TRect(Gestaltung.Links, Gestaltung.Oben, Seitenbreite - Gestaltung.Rechts,
-                           Seitenhoehe - Gestaltung.Unten);
+    SeitenRechteck = DruckRechteck(Gestaltung, Seitenbreite, Seitenhoehe);
     TextBreite = SeitenRechteck.right - SeitenRechteck.left;
     TextHoehe = SeitenRechteck.bottom - SeitenRechteck.top;
     AktuellerBlock.Index = 0;

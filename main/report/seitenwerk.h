@@ -128,6 +128,10 @@ inline constexpr int kMaxSpalten = 20; // the certificate forms divide the width
 inline constexpr int kMaxZellzeilen = 100;
 inline constexpr int kMaxZeilenlinien = 200;
 
+// The rectangle inside the page's margins. Margins that leave less than a fifth of the page
+// in either direction are replaced by the default margins.
+TRect DruckRechteck(const TSeitenGestaltung& g, int seitenbreite, int seitenhoehe);
+
 class TBerichtSeiten {
 public:
     using TBlockRoutine = std::function<void(TDC&, int)>;

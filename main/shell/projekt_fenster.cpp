@@ -6,6 +6,7 @@
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "main/shell/viruzo_client.h"
+#include "model/dateifehler.h"
 #include "model/gesamtprojekt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
@@ -167,8 +168,10 @@ void Info(HWND owner, const char* textUtf8) {
     MessageBox(owner, Utf8NachAnsi(textUtf8).c_str(), LadeText(7004).c_str(), MB_OK);
 }
 
+// A window size from the settings, cut to 0 .. 16384 pixels.
 int ProfilZahl(const char* key, int standard) {
-    return int(GetPrivateProfileInt("Einstellungen", key, standard, kGebplanIni));
+    const int wert = int(GetPrivateProfileInt("Einstellungen", key, standard, kGebplanIni));
+    return std::clamp(wert, 0, 16384);
 }
 
 void ProfilZahlSchreiben(const char* key, int wert) {
@@ -415,7 +418,7 @@ void TProjektDialog::AutosaveTick() {
     }
     // The project is written to a temporary file beside the copy and renamed over it, so a
     // copy is always a whole project file.
-    OffenesProjekt->Speichern(AutosaveDatei);
+    const bool gespeichert = OffenesProjekt->Speichern(AutosaveDatei);
     if (haupt) {
         haupt->SetCursor(IDC_ARROW);
     }
@@ -424,6 +427,21 @@ void TProjektDialog::AutosaveTick() {
     }
     AutosaveVorhanden = true;
     Minuten = 0;
+    if (gespeichert) {
+        AutosaveFehlerGemeldet = false;
+    } else if (!AutosaveFehlerGemeldet) {
+        // Told once until a copy is written again; the next interval tries anew.
+        AutosaveFehlerGemeldet = true;
+        std::string text = Utf8NachAnsi("Die automatische Sicherungskopie konnte nicht "
+                                        "gespeichert werden.");
+        const std::string grund = DateiFehlerText(OffenesProjekt->LetzterFehler);
+        if (!grund.empty()) {
+            text += "\n" + grund;
+        }
+        text += "\n" + Utf8NachAnsi("Das automatische Speichern wird im nächsten Intervall "
+                                    "erneut versucht.");
+        MessageBox(GetHandle(), text.c_str(), LadeText(7004).c_str(), MB_OK | MB_ICONWARNING);
+    }
     AutosaveLaeuft = false;
 }
 

@@ -259,6 +259,8 @@ public:
     int Minuten = 0;
     bool AutosaveLaeuft = false;
     bool AutosaveVorhanden = false;
+    // A failed autosave was told to the user; cleared by the next copy that is written.
+    bool AutosaveFehlerGemeldet = false;
     char AutosaveDatei[260] = {};
     // Whether the working copies of the side files were all taken at opening.
     bool ArbeitskopienVollstaendig = true;

@@ -8,6 +8,7 @@
 #include "platform/kern/text.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
+#include "platform/qt/modal.h"
 #include "platform/formulare/formular.h"
 #include "platform/system/dateien.h"
 #include "platform/system/registry.h"
@@ -288,6 +289,18 @@ bool gebplanApp::CanClose() {
 
 LRESULT gebplanApp::Projektverwaltung(WPARAM wParam, LPARAM) {
     if (wParam == 0) {
+        if (ModalesFensterOffen()) {
+            // A dialog or wizard is open: its inputs are not yet in the project, and the
+            // user could not close the project now either. The project stays open; the
+            // answer 0 and the running program tell the project manager so.
+            ProjektWindowNachVorn();
+            MessageBox(nullptr,
+                       Utf8NachAnsi("Das Projekt kann nicht geschlossen werden, solange ein "
+                                    "Dialog geöffnet ist. Bitte schließen Sie zuerst den Dialog.")
+                           .c_str(),
+                       LadeText(7001).c_str(), MB_OK | MB_ICONINFORMATION);
+            return 0;
+        }
         // The save question of a modified project shows in front.
         if (ProjektGeaendert) {
             ProjektWindowNachVorn();

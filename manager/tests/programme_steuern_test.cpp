@@ -265,6 +265,59 @@ TEST_F(ProgrammeSteuern, EinProgrammDasWeiterlaeuftHaeltDasProjektOffen) {
     EXPECT_TRUE(fs::exists(Datei("kopie.pbt")));
 }
 
+// Two project managers, each with the program it started: the close request of one reaches
+// only its own program, the other runs on.
+TEST_F(ProgrammeSteuern, SchliessenErreichtNurDasEigeneProgramm) {
+    std::string pbe = ProjektAnlegen(true);
+    Pfade().Viruzo = KV_TESTPROGRAMM;
+    TFormPjVerw f(nullptr), g(nullptr);
+    ASSERT_TRUE(f.ProjektLaden(pbe));
+    ASSERT_TRUE(g.ProjektLaden(pbe));
+    f.KOLVIREN20001Click();
+    Merken(f.EnEVProzess);
+    g.KOLVIREN20001Click();
+    Merken(g.EnEVProzess);
+    ASSERT_TRUE(f.EnEVProgrammLaeuft());
+    ASSERT_TRUE(g.EnEVProgrammLaeuft());
+    ASSERT_NE(f.EnEVProzess->Pid(), g.EnEVProzess->Pid());
+
+    Antworten({IDOK});
+    f.Schlieen2Click();
+    EXPECT_FALSE(f.EnEVProgrammLaeuft());
+    EXPECT_FALSE(f.ProjektOffen);
+    EXPECT_EQ(Anzahl(Zeilen(Protokoll()), "empfangen 0 0"), 1);
+    EXPECT_TRUE(g.EnEVProgrammLaeuft());
+    EXPECT_TRUE(g.ProjektOffen);
+
+    Antworten({IDOK});
+    g.Schlieen2Click();
+    EXPECT_FALSE(g.EnEVProgrammLaeuft());
+    EXPECT_EQ(Anzahl(Zeilen(Protokoll()), "empfangen 0 0"), 2);
+}
+
+// A program that does not answer (stopped here): after the time limit the manager tells the
+// user and keeps the project open.
+TEST_F(ProgrammeSteuern, EinStehendesProgrammHaltNichtAuf) {
+    std::string pbe = ProjektAnlegen(true);
+    Pfade().Viruzo = KV_TESTPROGRAMM;
+    TFormPjVerw f(nullptr);
+    ASSERT_TRUE(f.ProjektLaden(pbe));
+    f.KOLVIREN20001Click();
+    Merken(f.EnEVProzess);
+    ASSERT_TRUE(f.EnEVProgrammLaeuft());
+    ASSERT_EQ(::kill(pid_t(f.EnEVProzess->Pid()), SIGSTOP), 0);
+    Antworten({IDOK, IDOK});
+    f.Schlieen2Click();
+    ::kill(pid_t(f.EnEVProzess->Pid()), SIGCONT);
+    EXPECT_TRUE(f.ProjektOffen);
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[1].text, "Das Programm zur EnEV antwortet nicht.");
+    // Running again, it takes the next request.
+    Antworten({IDOK});
+    f.Schlieen2Click();
+    EXPECT_FALSE(f.ProjektOffen);
+}
+
 TEST_F(ProgrammeSteuern, NachVornUndBeschreibungNeuLesenVomGestartetenProgramm) {
     // The test program stands in for viruzo: before it reports itself ready it writes the
     // description anew (as after an upgrade) and sends both of viruzo's messages.

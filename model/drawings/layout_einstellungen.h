@@ -111,7 +111,14 @@ public:
     TColor Farbe[AnzahlBerichtSchriften];
     TColor TabellenHintergrund = TColor(225, 225, 225);
 
+    // The largest font height (either sign) and width reading accepts, in page units.
+    static constexpr int kSchrifthoeheGroesst = 1000;
+
     TBtTextGroessen();
+
+    // Limits a font description read from a file: height and width to
+    // kSchrifthoeheGroesst, angles to one turn, weight to 0 .. 1000.
+    static void SchriftBegrenzen(LOGFONT& lf);
 
     // The INI key of a font.
     static const char* Schluessel(int schrift);

@@ -35,6 +35,10 @@ public:
 // Section [Seitenlayout]: page margins in page units and the switches of the pages.
 class TBtSeitenGroessen : public TIniEinstellungenGroessen {
 public:
+    // The largest margin the page-setup sheet can set: 200 cm in page units. Reading limits
+    // every margin to 0 .. this value.
+    static constexpr int kRandGroesst = 8485;
+
     int Oben = 24;
     int Unten = 30;
     int Links = 30;

@@ -6,6 +6,7 @@
 #include "utilities/odiruzi.h"
 #include "utilities/profilwerte.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +63,16 @@ bool FarbeSchreiben(TProfile& p, const char* key, TColor farbe) {
     return p.WriteString(key, buf);
 }
 
+// A value from a file outside the range the settings sheet can set takes the edge of that range.
+int Begrenzt(long long wert, int kleinster, int groesster) {
+    return int(std::clamp<long long>(wert, kleinster, groesster));
+}
+
+// A choice from a file outside its list takes the default.
+int Auswahl(int wert, int anzahl, int standard) {
+    return wert >= 0 && wert < anzahl ? wert : standard;
+}
+
 bool LongSchreiben(TProfile& p, const char* key, long wert) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%ld", wert);
@@ -106,21 +117,22 @@ struct TSeitenSchluessel {
     const char* key;
     int TBtSeitenGroessen::*feld;
     int standard;
+    bool rand; // a margin: limited to 0 .. kRandGroesst
 };
 const TSeitenSchluessel kSeite[] = {
-    {"Oben", &TBtSeitenGroessen::Oben, 24},
-    {"Unten", &TBtSeitenGroessen::Unten, 30},
-    {"Links", &TBtSeitenGroessen::Links, 30},
-    {"Rechts", &TBtSeitenGroessen::Rechts, 30},
-    {"Seitenumrandung", &TBtSeitenGroessen::Seitenumrandung, 1},
-    {"Kopfzeile", &TBtSeitenGroessen::Kopfzeile, 0},
-    {"Fusszeile", &TBtSeitenGroessen::Fusszeile, 0},
-    {"Schichtgrafik", &TBtSeitenGroessen::Schichtgrafik, 1},
-    {"Glasergrafik", &TBtSeitenGroessen::Glasergrafik, 1},
-    {"Temperaturgrafik", &TBtSeitenGroessen::Temperaturgrafik, 1},
-    {"Eingabefelder", &TBtSeitenGroessen::Eingabefelder, 0},
-    {"Glaserformeln", &TBtSeitenGroessen::Glaserformeln, 1},
-    {"Feuchte-Daten", &TBtSeitenGroessen::FeuchteDaten, 1},
+    {"Oben", &TBtSeitenGroessen::Oben, 24, true},
+    {"Unten", &TBtSeitenGroessen::Unten, 30, true},
+    {"Links", &TBtSeitenGroessen::Links, 30, true},
+    {"Rechts", &TBtSeitenGroessen::Rechts, 30, true},
+    {"Seitenumrandung", &TBtSeitenGroessen::Seitenumrandung, 1, false},
+    {"Kopfzeile", &TBtSeitenGroessen::Kopfzeile, 0, false},
+    {"Fusszeile", &TBtSeitenGroessen::Fusszeile, 0, false},
+    {"Schichtgrafik", &TBtSeitenGroessen::Schichtgrafik, 1, false},
+    {"Glasergrafik", &TBtSeitenGroessen::Glasergrafik, 1, false},
+    {"Temperaturgrafik", &TBtSeitenGroessen::Temperaturgrafik, 1, false},
+    {"Eingabefelder", &TBtSeitenGroessen::Eingabefelder, 0, false},
+    {"Glaserformeln", &TBtSeitenGroessen::Glaserformeln, 1, false},
+    {"Feuchte-Daten", &TBtSeitenGroessen::FeuchteDaten, 1, false},
 };
 } // namespace
 
@@ -128,7 +140,8 @@ void TBtSeitenGroessen::Lesen(bool global, bool projekt) {
     const std::string datei = LeseDateiErmitteln(global, projekt);
     TProfile p("Seitenlayout", datei.c_str());
     for (const auto& s : kSeite) {
-        this->*s.feld = p.GetInt(s.key, s.standard);
+        const int wert = p.GetInt(s.key, s.standard);
+        this->*s.feld = s.rand ? Begrenzt(wert, 0, kRandGroesst) : wert;
     }
 }
 
@@ -165,9 +178,10 @@ const TKopfText kKopfTexte[] = {
 void TBtKopfzeileGroessen::Lesen(bool global, bool projekt) {
     const std::string datei = LeseDateiErmitteln(global, projekt);
     TProfile p(kKopfFuss, datei.c_str());
-    Seite = p.GetInt("Seite", 0);
-    Datum = p.GetInt("Datum", 0);
-    DateiDatum = p.GetInt("DateiDatum", 0);
+    // Formats are indexes 0 to 4 of the header page's lists.
+    Seite = Auswahl(p.GetInt("Seite", 0), 5, 0);
+    Datum = Auswahl(p.GetInt("Datum", 0), 5, 0);
+    DateiDatum = Auswahl(p.GetInt("DateiDatum", 0), 5, 0);
     for (const auto& t : kKopfTexte) {
         // A buffer of 100: at most 99 characters.
         Text(p, t.key, this->*t.feld, 100, "");
@@ -196,6 +210,7 @@ void TZahlenDarstellungGroessen::Lesen(bool global, bool projekt) {
     Text(p, "sDecimal", sDecimal, sizeof sDecimal, ",");
     char buf[29];
     Text(p, "ExponentLimit", buf, sizeof buf, "100000");
+    // Only compared with the numbers of a table: any value is harmless.
     ExponentLimit = std::atol(buf);
 }
 
@@ -218,7 +233,7 @@ void TLogoGroessen::Lesen(bool global, bool projekt) {
     TProfile p("Logo", datei.c_str());
     LogoInclude = p.GetInt("LogoInclude", 0);
     Plazierung = p.GetInt("Plazierung", 1);
-    Orientierung = p.GetInt("Orientierung", 0);
+    Orientierung = Auswahl(p.GetInt("Orientierung", 0), 3, 0);
     Text(p, "LogoFilename", LogoFilename, sizeof LogoFilename, "");
 }
 
@@ -260,11 +275,11 @@ bool TAdressGroessen::Schreiben(bool global, bool projekt) {
 void TRahmenGroessen::Lesen(bool global, bool projekt) {
     const std::string datei = LeseDateiErmitteln(global, projekt);
     TProfile p("Seitenrahmen", datei.c_str());
-    Rahmenart = p.GetInt("Rahmenart", 0);
+    Rahmenart = Auswahl(p.GetInt("Rahmenart", 0), 4, 0);
     char buf[39];
     Text(p, "Farbe", buf, sizeof buf, "255");
     Farbe = TColor(COLORREF(std::atol(buf)));
-    Stiftdicke = p.GetInt("Stiftdicke", 1);
+    Stiftdicke = Begrenzt(p.GetInt("Stiftdicke", 1), 1, 8);
 }
 
 bool TRahmenGroessen::Schreiben(bool global, bool projekt) {
@@ -338,6 +353,15 @@ TColor Standardfarbe(int i) {
 
 } // namespace
 
+void TBtTextGroessen::SchriftBegrenzen(LOGFONT& lf) {
+    // The sign of the height says cell or character height; it stays.
+    lf.lfHeight = Begrenzt(lf.lfHeight, -kSchrifthoeheGroesst, kSchrifthoeheGroesst);
+    lf.lfWidth = Begrenzt(lf.lfWidth, 0, kSchrifthoeheGroesst);
+    lf.lfEscapement = Begrenzt(lf.lfEscapement, -3600, 3600);
+    lf.lfOrientation = Begrenzt(lf.lfOrientation, -3600, 3600);
+    lf.lfWeight = Begrenzt(lf.lfWeight, 0, 1000);
+}
+
 TBtTextGroessen::TBtTextGroessen() {
     for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
         const TSchriftVorgabe& v = kSchriften[i];
@@ -403,6 +427,7 @@ void TBtTextGroessen::Lesen(bool global, bool projekt) {
         LOGFONT neu = lf[i];
         unsigned long farbe = 0;
         ProfileParseFont(buf, &neu, &farbe);
+        SchriftBegrenzen(neu);
         SchriftSetzen(i, &neu);
         gelesen[i] = TColor(COLORREF(farbe & 0xFFFFFF));
     }
@@ -484,7 +509,9 @@ void TBtGrafikGroessen::Lesen(bool global, bool projekt) {
         Text(p, l.key, buf, sizeof buf, l.standard);
         LOGPEN stift{};
         ProfileParseLine(buf, &stift);
-        (this->*l.setzen)(int(stift.lopnWidth.x), int(stift.lopnStyle));
+        // Widths of the line list (0 to 8); an unknown style draws solid.
+        const int stil = stift.lopnStyle <= PS_DASHDOTDOT ? int(stift.lopnStyle) : PS_SOLID;
+        (this->*l.setzen)(Begrenzt(stift.lopnWidth.x, 0, 8), stil);
     }
 }
 

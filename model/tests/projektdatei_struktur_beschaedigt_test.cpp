@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -222,6 +224,15 @@ TEST_F(ProjektdateiStruktur, SpeicherfehlerNennenIhrenGrund) {
         EXPECT_EQ(TDateiFehler::AusSpeicherfehler(a.nummer).Grund, a.grund) << a.nummer;
         EXPECT_FALSE(DateiFehlerText(TDateiFehler::AusSpeicherfehler(a.nummer)).empty());
     }
+    // A loop of symbolic links as the project path: the save fails and says why.
+    std::filesystem::create_symlink("b.pbt", dir_.Datei("a.pbt"));
+    std::filesystem::create_symlink("a.pbt", dir_.Datei("b.pbt"));
+    EXPECT_FALSE(g_->Speichern(dir_.Datei("a.pbt").c_str()));
+    EXPECT_EQ(g_->LetzterFehler.Grund, TFehlerGrund::SchreibFehler);
+    EXPECT_EQ(AnsiNachUtf8(DateiFehlerText(g_->LetzterFehler)),
+              "Die Datei kann nicht gespeichert werden. Der Pfad enthält eine Schleife "
+              "symbolischer Verknüpfungen.");
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(dir_.Datei("a.pbt"))));
 }
 
 // ---- The same damage reaching a variant without the reader ----

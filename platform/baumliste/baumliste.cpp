@@ -28,6 +28,13 @@ constexpr int kEinzug = 16;       // indentation per level; also the expand butt
 constexpr int kRand = 3;          // text padding inside a cell
 constexpr int kZiehabstand = 4;   // mouse travel that starts a drag
 constexpr int kMindestbreite = 8; // narrowest width the filling column gets
+// Widest column (and row head) a width from the settings or a caller may set, in pixels: sums
+// of all columns stay far from the int range.
+constexpr int kHoechstbreite = 16384;
+
+int BreiteBegrenzt(int breite) {
+    return std::clamp(breite, 0, kHoechstbreite);
+}
 
 QColor Farbe(COLORREF c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -219,9 +226,9 @@ public:
                 return;
             }
             if (i == 0) {
-                d_->zeilenkopfBreite = neu;
+                d_->zeilenkopfBreite = BreiteBegrenzt(neu);
             } else if (i - 1 < int(d_->spalten.size()) && !d_->spalten[i - 1].fuellen) {
-                d_->spalten[i - 1].breite = neu;
+                d_->spalten[i - 1].breite = BreiteBegrenzt(neu);
             }
             Anordnen();
             update();
@@ -1130,7 +1137,7 @@ void TBaumliste::ZeilenkopfTitel(const char* text) {
 }
 
 void TBaumliste::ZeilenkopfBreite(int breite) {
-    d_->zeilenkopfBreite = std::max(0, breite);
+    d_->zeilenkopfBreite = BreiteBegrenzt(breite);
     d_->Aktualisieren();
 }
 
@@ -1139,7 +1146,7 @@ void TBaumliste::SpaltenSetzen(const TBaumSpalte* spalten, int anzahl) {
     for (int i = 0; spalten && i < anzahl; ++i) {
         TSpalteIntern s;
         s.fuellen = spalten[i].breite < 0 && i == anzahl - 1;
-        s.breite = std::max(0, spalten[i].breite);
+        s.breite = BreiteBegrenzt(spalten[i].breite);
         s.ausrichtung = spalten[i].ausrichtung;
         s.flags = spalten[i].flags;
         s.titel = spalten[i].titel ? spalten[i].titel : "";
@@ -1171,7 +1178,7 @@ std::vector<int> TBaumliste::Spaltenbreiten() const {
 
 void TBaumliste::SpaltenbreiteSetzen(int spalte, int breite) {
     if (spalte >= 0 && spalte < int(d_->spalten.size()) && !d_->spalten[spalte].fuellen) {
-        d_->spalten[spalte].breite = std::max(0, breite);
+        d_->spalten[spalte].breite = BreiteBegrenzt(breite);
         d_->Aktualisieren();
     }
 }
@@ -1200,7 +1207,7 @@ void TBaumliste::SpaltenAnpassen(int spalte) {
             }
             b = std::max(b, w);
         }
-        d_->spalten[s].breite = b;
+        d_->spalten[s].breite = BreiteBegrenzt(b);
     }
     d_->Aktualisieren();
 }

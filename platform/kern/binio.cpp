@@ -48,8 +48,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The file a path names in the end: symbolic links are followed (a relative link from the
-// link's folder); a chain longer than the system follows is left as it is, so that the
-// save fails there as opening it would.
+// link's folder). A chain longer than the system follows (a loop) names no file: the result
+// is empty, and the save fails with ELOOP as opening the path would.
 fs::path EndZiel(const fs::path& pfad) {
     fs::path ziel = pfad;
     for (int i = 0; i < 40; ++i) {
@@ -63,7 +63,25 @@ fs::path EndZiel(const fs::path& pfad) {
         }
         ziel = verweis.is_absolute() ? verweis : ziel.parent_path() / verweis;
     }
-    return pfad;
+    return fs::path();
+}
+
+// A target that exists and may not be written (no write bit at all, the read-only attribute
+// of other systems, or no write access for this user) is refused: saving must not replace it
+// through its folder. Returns the errno to report, else 0.
+int ZielSchreibschutz(const fs::path& ziel) {
+    struct stat st {};
+    if (::stat(ziel.c_str(), &st) != 0) {
+        return 0;
+    }
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return EACCES;
+    }
+    if (::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        return errno;
+    }
+    return 0;
 }
 
 // Whether the name is that of a temporary file of a save of `name`: "." name "." and the
@@ -115,6 +133,12 @@ bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, 
         *fehlernummer = 0;
     }
     const fs::path ziel = EndZiel(fs::path(SystemPfad(pfad)));
+    if (ziel.empty() || ZielSchreibschutz(ziel) != 0) {
+        if (fehlernummer) {
+            *fehlernummer = ziel.empty() ? ELOOP : ZielSchreibschutz(ziel);
+        }
+        return false;
+    }
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     const std::string name = ziel.filename().string();
     std::string muster = (ordner / ("." + name + ".XXXXXX")).string();

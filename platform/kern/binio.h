@@ -92,7 +92,9 @@ private:
 // and the close, then renames it over the target and syncs the folder. On any failure the
 // temporary file is removed, the target stays as it was and the result is false; fehlernummer
 // (when given) then receives the errno of the failing step, else 0.
-// A target that is a symbolic link stays one: the file it points to is written. Temporary
+// A target that is a symbolic link stays one: the file it points to is written; a loop of
+// links fails with ELOOP. A target that exists read-only is refused (EACCES) and stays; a
+// replaced target keeps its permission bits. Temporary
 // files that an interrupted earlier save of the same target left behind are removed.
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n,
                      int* fehlernummer = nullptr);

@@ -7,8 +7,15 @@
 
 namespace {
 
+// Rounds to the nearest integer; values beyond the int range (or not a number) end at the
+// range's edge instead of overflowing.
 int Runden(double v) {
-    return int(std::floor(v + 0.5));
+    constexpr double kGrenze = 1073741823.0; // 2^30 - 1: sums of two stay in range
+    const double r = std::floor(v + 0.5);
+    if (!(r > -kGrenze)) {
+        return r != r ? 0 : -int(kGrenze);
+    }
+    return r < kGrenze ? int(r) : int(kGrenze);
 }
 
 size_t Laenge(const char* text, int laenge) {
@@ -589,22 +596,34 @@ int TDC::DrawText(const char* text, int laenge, TRect& r, UINT format) {
     TEXTMETRIC tm;
     GetTextMetrics(tm);
     if (format & DT_EXPANDTABS) {
+        // Tab stops every eight average characters, counted from the start of each line. The
+        // width so far is carried along and only the text since the last stop is measured,
+        // so that expanding stays linear in the text.
+        const int stopp = 8 * std::max(1, int(tm.tmAveCharWidth));
+        const int blank = GetTextExtent(" ").cx;
         std::string t;
+        t.reserve(s.size());
+        long long w = 0;
+        size_t gemessen = 0; // t up to here is counted in w
         for (char c : s) {
             if (c == '\t') {
-                // Tab stops every eight average characters.
-                int w = GetTextExtent(t.c_str()).cx;
-                int stopp = 8 * std::max(1, int(tm.tmAveCharWidth));
-                int ziel = (w / stopp + 1) * stopp;
+                w += GetTextExtent(t.data() + gemessen, int(t.size() - gemessen)).cx;
+                const long long ziel = (w / stopp + 1) * stopp;
                 // Blanks up to the stop; a face without a blank's width gets one blank.
-                int blank = GetTextExtent(" ").cx;
-                int n = blank > 0 ? (ziel - w + blank - 1) / blank : 1;
-                t.append(size_t(std::max(1, n)), ' ');
+                const long long n =
+                    std::max<long long>(1, blank > 0 ? (ziel - w + blank - 1) / blank : 1);
+                t.append(size_t(n), ' ');
+                w += n * std::max(0, blank);
+                gemessen = t.size();
+            } else if (c == '\r' || c == '\n') {
+                t += c;
+                w = 0;
+                gemessen = t.size();
             } else {
                 t += c;
             }
         }
-        s = t;
+        s = std::move(t);
     }
     auto breite = [&](const std::string& z) { return GetTextExtent(z.c_str()).cx; };
 

@@ -2,6 +2,7 @@
 
 #include "platform/kern/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -22,18 +23,30 @@ uint16_t U16(const std::vector<unsigned char>& d, size_t o) {
 
 bool TDib::Lesen(const std::string& pfad) {
     bild_ = TBitmap();
+    zuGross_ = false;
+    dateiBreite_ = dateiHoehe_ = 0;
     std::ifstream f(SystemPfad(pfad), std::ios::binary);
     if (!f) {
         return false;
     }
-    const std::vector<unsigned char> d((std::istreambuf_iterator<char>(f)),
-                                       std::istreambuf_iterator<char>());
-    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
+    f.seekg(0, std::ios::end);
+    const std::streamoff laenge = f.tellg();
+    f.seekg(0);
+    if (laenge < 54) {
+        return false;
+    }
+    const uint64_t groesse = uint64_t(laenge);
+    // Only the headers and the palette are read as a whole; pixel rows follow one at a time.
+    std::vector<unsigned char> d(size_t(std::min<uint64_t>(groesse, 14 + 40 + 1024 + 4096)));
+    if (!f.read(reinterpret_cast<char*>(d.data()), std::streamsize(d.size()))) {
+        return false;
+    }
+    if (d[0] != 'B' || d[1] != 'M') {
         return false;
     }
     const uint32_t daten = U32(d, 10);
     const uint32_t kopf = U32(d, 14);
-    if (kopf < 40 || 14 + uint64_t(kopf) > d.size()) {
+    if (kopf < 40 || 14 + uint64_t(kopf) > groesse) {
         return false;
     }
     const int32_t breite = int32_t(U32(d, 18));
@@ -43,10 +56,17 @@ bool TDib::Lesen(const std::string& pfad) {
     uint32_t farben = U32(d, 46);
     const bool vonOben = hoeheRoh < 0;
     const int64_t hoehe = vonOben ? -int64_t(hoeheRoh) : hoeheRoh;
-    if (breite <= 0 || hoehe <= 0 || breite > 30000 || hoehe > 30000 || kompression != 0) {
+    if (breite <= 0 || hoehe <= 0 || kompression != 0) {
         return false;
     }
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) {
+        return false;
+    }
+    if (breite > kGroessteKante || hoehe > kGroessteKante) {
+        // Refused before any pixel memory is taken; the caller tells the user.
+        zuGross_ = true;
+        dateiBreite_ = breite;
+        dateiHoehe_ = int(std::min<int64_t>(hoehe, INT32_MAX));
         return false;
     }
     std::vector<COLORREF> palette;
@@ -64,26 +84,32 @@ bool TDib::Lesen(const std::string& pfad) {
         }
     }
     const uint64_t zeile = ((uint64_t(breite) * bits + 31) / 32) * 4;
-    if (daten > d.size() || zeile * uint64_t(hoehe) > d.size() - daten) {
+    if (daten > groesse || zeile * uint64_t(hoehe) > groesse - daten) {
         return false;
     }
     TBitmap bild(breite, int(hoehe));
+    std::vector<unsigned char> z(zeile);
     for (int64_t y = 0; y < hoehe; ++y) {
-        const size_t z = daten + size_t(zeile * uint64_t(vonOben ? y : hoehe - 1 - y));
+        const uint64_t o = daten + zeile * uint64_t(vonOben ? y : hoehe - 1 - y);
+        f.clear();
+        f.seekg(std::streamoff(o));
+        if (!f.read(reinterpret_cast<char*>(z.data()), std::streamsize(zeile))) {
+            return false;
+        }
         for (int32_t x = 0; x < breite; ++x) {
             COLORREF c = 0;
             if (bits == 24 || bits == 32) {
-                const size_t o = z + size_t(x) * (bits / 8);
-                c = RGB(d[o + 2], d[o + 1], d[o]);
+                const size_t p = size_t(x) * (bits / 8);
+                c = RGB(z[p + 2], z[p + 1], z[p]);
             } else {
                 const size_t bit = size_t(x) * bits;
-                const unsigned byte = d[z + bit / 8];
+                const unsigned byte = z[bit / 8];
                 const unsigned index = (byte >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
                 c = index < palette.size() ? palette[index] : 0;
             }
             bild.SetPixel(x, int(y), TColor(c));
         }
     }
-    bild_ = bild;
+    bild_ = std::move(bild);
     return true;
 }

@@ -162,7 +162,10 @@ struct Datei {
 
     long SchluesselSuchen(long s, const char* key) const {
         std::string k;
-        for (std::size_t i = std::size_t(s) + 1; i < SectionEnde(s); ++i) {
+        // The end is found once: asking for it at every line made a lookup quadratic in the
+        // size of the section.
+        const std::size_t ende = SectionEnde(s);
+        for (std::size_t i = std::size_t(s) + 1; i < ende; ++i) {
             if (IstSchluessel(zeilen[i], &k, nullptr) && GleichOhneFall(k, key)) {
                 return long(i);
             }
@@ -264,7 +267,8 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
         std::vector<std::string> namen;
         if (s >= 0) {
             std::string k;
-            for (std::size_t i = std::size_t(s) + 1; i < d.SectionEnde(s); ++i) {
+            const std::size_t ende = d.SectionEnde(s);
+            for (std::size_t i = std::size_t(s) + 1; i < ende; ++i) {
                 if (Datei::IstSchluessel(d.zeilen[i], &k, nullptr)) {
                     namen.push_back(k);
                 }

@@ -1,6 +1,7 @@
 #include "platform/kern/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -288,4 +289,58 @@ int LoadString(HINSTANCE modul, UINT id, char* buf, int size) {
 std::string LadeText(UINT id) {
     const std::string* s = Suchen(nullptr, id);
     return s ? *s : std::string();
+}
+
+std::string FehlerText(int fehler) {
+    const char* text = nullptr;
+    switch (fehler) {
+    case ENOENT:
+        text = "Die Datei oder der Ordner ist nicht vorhanden.";
+        break;
+    case ENOTDIR:
+        text = "Ein Teil des Pfades ist kein Ordner.";
+        break;
+    case EACCES:
+    case EPERM:
+        text = "Die Berechtigung für diesen Zugriff fehlt.";
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        text = "Auf dem Datenträger ist kein Platz mehr.";
+        break;
+    case EFBIG:
+        text = "Die Datei wird zu groß.";
+        break;
+    case EROFS:
+        text = "Der Datenträger ist schreibgeschützt.";
+        break;
+    case ELOOP:
+        text = "Der Pfad enthält eine Schleife symbolischer Verknüpfungen.";
+        break;
+    case ENAMETOOLONG:
+        text = "Der Dateiname ist zu lang.";
+        break;
+    case EISDIR:
+        text = "Der Pfad ist ein Ordner.";
+        break;
+    case EEXIST:
+        text = "Die Datei ist bereits vorhanden.";
+        break;
+    case EBUSY:
+    case ETXTBSY:
+        text = "Die Datei wird gerade benutzt.";
+        break;
+    case EIO:
+        text = "Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.";
+        break;
+    default:
+        break;
+    }
+    if (text) {
+        return Utf8NachAnsi(text);
+    }
+    // The system's text in English, with the number so that it can be looked up.
+    const char* system = strerrordesc_np(fehler);
+    return Utf8NachAnsi(std::string(system ? system : "Unbekannter Fehler") + " (" +
+                        std::to_string(fehler) + ")");
 }

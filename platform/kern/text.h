@@ -26,6 +26,10 @@ bool PfadAusSystem(std::string_view system, std::string& ansi);
 std::string UmgebungsPfad(std::string_view system);
 // The message for a file name that Windows-1252 cannot hold (Windows-1252).
 std::string PfadNichtDarstellbarText(std::string_view system);
+// The cause of a failed file operation for the user (Windows-1252): German texts for the
+// common errno values (no such file, no permission, disk full, read-only file system and a
+// few more), the system's own text for the rest.
+std::string FehlerText(int fehler);
 
 // Case-insensitive comparison of names by one fixed German rule: case is ignored, ä, ö, ü
 // sort as a, o, u and ß as ss; byte order (case still ignored) breaks the remaining ties, so

@@ -2,6 +2,7 @@
 
 #include "platform/qt/fenster_qt.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "platform/qt/modal.h"
 #include "platform/system/prozess.h"
 
 #include <QAbstractEventDispatcher>
@@ -205,11 +206,18 @@ TProzessEndeHaken SetProzessEndeHaken(TProzessEndeHaken haken) {
     return alt;
 }
 
+bool ModalesFensterOffen() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QApplication::activeModalWidget() != nullptr;
+}
+
 void ProzessBeenden(int code) {
     if (EndeHaken()) {
         EndeHaken()(code);
         return;
     }
     std::fflush(nullptr);
+    // No destructors run: the message socket is removed here.
+    BusDateiEntfernen();
     std::_Exit(code);
 }

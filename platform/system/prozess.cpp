@@ -8,7 +8,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -35,7 +37,9 @@ namespace {
 
 // One packet on the bus, always this size. Anything that is not exactly such a packet with
 // the suite's mark, version and a known kind is dropped.
-enum : std::uint32_t { kNachricht = 1, kQuittung = 2, kBereit = 3 };
+// kArbeitet: sent by a receiver about every half second while its handler runs (a question to
+// its user, say), so that the sender's limit counts only silence.
+enum : std::uint32_t { kNachricht = 1, kQuittung = 2, kBereit = 3, kArbeitet = 4 };
 #pragma pack(push, 1)
 struct TPaket {
     char kennung[4] = {'K', 'V', 'N', 'B'};
@@ -143,10 +147,16 @@ public:
             return false;
         }
         QObject::connect(&server_, &QLocalServer::newConnection, [this] { EingangBedienen(); });
+        waechter_.setInterval(500);
+        QObject::connect(&waechter_, &QTimer::timeout, [this] { Wachen(); });
+        waechter_.start();
         return true;
     }
     ~TBus() {
+        waechter_.stop();
         server_.close();
+        // The socket file goes with the program.
+        ::unlink(pfad_.c_str());
         for (auto& v : verbindungen_) {
             if (v) {
                 v->abort();
@@ -165,8 +175,17 @@ public:
         }
         while (server_.hasPendingConnections()) {
             QLocalSocket* s = server_.nextPendingConnection();
+            std::erase_if(verbindungen_,
+                          [](const QPointer<QLocalSocket>& p) { return p.isNull(); });
+            if (verbindungen_.size() >= kHoechstVerbindungen) {
+                // Too many connections open at once: the new one is dropped unread.
+                s->abort();
+                s->deleteLater();
+                continue;
+            }
             QPointer<QLocalSocket> zeiger(s);
             verbindungen_.push_back(zeiger);
+            seit_[s] = std::chrono::steady_clock::now();
             QObject::connect(s, &QLocalSocket::readyRead, [this] { EingangBedienen(); });
             QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         }
@@ -186,7 +205,42 @@ public:
         std::erase_if(verbindungen_, [](const QPointer<QLocalSocket>& p) { return p.isNull(); });
     }
 
+    // Connections that are open at most this long without a whole packet are dropped.
+    static constexpr auto kHalbOffenFrist = std::chrono::seconds(5);
+    static constexpr std::size_t kHoechstVerbindungen = 16;
+
 private:
+    // Every half second: drops connections that sent no whole packet in time, and tells the
+    // senders of messages whose handlers still run that they are being handled.
+    void Wachen() {
+        const auto jetzt = std::chrono::steady_clock::now();
+        auto liste = verbindungen_;
+        for (auto& s : liste) {
+            if (!s) {
+                continue;
+            }
+            if (inArbeit_.count(s.data())) {
+                TPaket a;
+                a.art = kArbeitet;
+                a.pid = ::getpid();
+                s->write(reinterpret_cast<const char*>(&a), sizeof a);
+                s->flush();
+                continue;
+            }
+            auto it = seit_.find(s.data());
+            if (it != seit_.end() && jetzt - it->second > kHalbOffenFrist) {
+                s->abort();
+                s->deleteLater();
+            }
+        }
+        std::erase_if(verbindungen_, [](const QPointer<QLocalSocket>& p) { return p.isNull(); });
+        std::erase_if(seit_, [this](const auto& e) {
+            return std::none_of(
+                verbindungen_.begin(), verbindungen_.end(),
+                [&](const QPointer<QLocalSocket>& p) { return p.data() == e.first; });
+        });
+    }
+
     void Bearbeiten(QPointer<QLocalSocket> s) {
         TPaket p;
         s->read(reinterpret_cast<char*>(&p), sizeof p);
@@ -203,10 +257,13 @@ private:
             s->abort(); // not ours: dropped unread
             return;
         }
-        inArbeit_.insert(s.data());
+        QLocalSocket* roh = s.data();
+        inArbeit_.insert(roh);
+        seit_.erase(roh);
         LRESULT r = HierZustellen(msg, WPARAM(p.wParam), LPARAM(p.lParam));
+        // Also when the connection went during the handler: no stale entry stays.
+        inArbeit_.erase(roh);
         if (s) {
-            inArbeit_.erase(s.data());
             TPaket q;
             q.art = kQuittung;
             q.nummer = p.nummer;
@@ -222,11 +279,15 @@ private:
     std::string pfad_;
     std::vector<QPointer<QLocalSocket>> verbindungen_;
     std::set<QLocalSocket*> inArbeit_;
+    std::map<QLocalSocket*, std::chrono::steady_clock::time_point> seit_;
+    QTimer waechter_;
 };
 
 // Delivers the packet to one other program and waits for its acknowledgement. A program
-// that is gone, or ends before it answered, counts as handled.
-void AnProgrammSenden(const std::string& pfad, const TPaket& p) {
+// that is gone, or ends before it answered, counts as handled. The wait is limited: a
+// receiver that stays silent for `stille` milliseconds (stopped, or hung in its handler) is
+// given up; one whose handler still runs tells so every half second.
+TZustellErgebnis AnProgrammSenden(const std::string& pfad, const TPaket& p, int stille) {
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(pfad));
     if (!s.waitForConnected(2000)) {
@@ -235,20 +296,79 @@ void AnProgrammSenden(const std::string& pfad, const TPaket& p) {
             // The socket of a program that ended without closing it.
             std::error_code ec;
             fs::remove(pfad, ec);
+            return {TZustellung::NichtErreichbar, 0};
         }
-        return;
+        return {TZustellung::KeineAntwort, 0};
     }
     if (!PaketSchreiben(s, p)) {
-        return;
+        return {TZustellung::KeineAntwort, 0};
     }
-    // No limit: the receiver's handler may wait for its user.
-    while (s.state() == QLocalSocket::ConnectedState && s.bytesAvailable() < qint64(sizeof p)) {
+    auto letzte = std::chrono::steady_clock::now();
+    for (;;) {
+        while (s.bytesAvailable() >= qint64(sizeof p)) {
+            TPaket a;
+            s.read(reinterpret_cast<char*>(&a), sizeof a);
+            if (PaketGueltig(a, kQuittung)) {
+                return {TZustellung::Erledigt, LRESULT(a.lParam)};
+            }
+            if (PaketGueltig(a, kArbeitet)) {
+                letzte = std::chrono::steady_clock::now();
+            }
+        }
+        if (s.state() != QLocalSocket::ConnectedState) {
+            return {TZustellung::Erledigt, 0}; // ended in its handler
+        }
+        if (std::chrono::steady_clock::now() - letzte > std::chrono::milliseconds(stille)) {
+            s.abort();
+            return {TZustellung::KeineAntwort, 0};
+        }
         s.waitForReadyRead(25);
         if (TBus* b = BusInstanz()) {
             b->EingangBedienen(true);
         }
     }
-    // The acknowledgement itself carries nothing the sender needs.
+}
+
+TPaket NachrichtenPaket(UINT msg, WPARAM wParam, LPARAM lParam, bool* gueltig) {
+    TPaket p;
+    p.art = kNachricht;
+    p.wParam = std::int64_t(wParam);
+    p.lParam = std::int64_t(lParam);
+    p.pid = ::getpid();
+    *gueltig = true;
+    if (IstFesteNummer(msg)) {
+        p.nummer = msg;
+    } else if (std::string name = NameZuNummer(msg); !name.empty()) {
+        std::memcpy(p.name, name.data(), name.size());
+    } else {
+        *gueltig = false;
+    }
+    return p;
+}
+
+} // namespace
+
+namespace {
+
+// A folder of this user alone: created with mode 0700 when missing; refused when it is no
+// folder (a link, say), belongs to someone else or others may enter it.
+bool EigenerOrdner(const std::string& ordner) {
+    ::mkdir(ordner.c_str(), 0700);
+    struct stat st {};
+    return ::lstat(ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 0077) == 0;
+}
+
+// The user's own folder when there is no runtime directory: under the home folder's cache.
+std::string PrivaterOrdner() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        return {};
+    }
+    std::string cache = std::string(home) + "/.cache";
+    ::mkdir(cache.c_str(), 0700);
+    std::string ordner = cache + "/kolviren-bus-" + std::to_string(::getuid());
+    return EigenerOrdner(ordner) ? ordner : std::string();
 }
 
 } // namespace
@@ -258,18 +378,29 @@ std::string BusVerzeichnis() {
     if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x) {
         basis = x;
     } else {
-        basis = "/tmp/kolviren-" + std::to_string(::getuid());
-        ::mkdir(basis.c_str(), 0700);
+        // A fixed name in the temporary folder that another user may have taken first: used
+        // only when it is this user's alone, else the private folder under the user's home.
+        const char* tmp = std::getenv("TMPDIR");
+        basis = std::string(tmp && *tmp ? tmp : "/tmp") + "/kolviren-" + std::to_string(::getuid());
+        if (!EigenerOrdner(basis)) {
+            basis = PrivaterOrdner();
+            if (basis.empty()) {
+                return {};
+            }
+        }
     }
     std::string ordner = basis + "/kolviren";
-    ::mkdir(ordner.c_str(), 0700);
     // Only a folder of this user that nobody else can write to.
-    struct stat st {};
-    if (::lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
-        (st.st_mode & 0077) != 0) {
+    if (!EigenerOrdner(ordner)) {
         return {};
     }
     return ordner;
+}
+
+void BusDateiEntfernen() {
+    if (TBus* b = BusInstanz(); b && !b->Pfad().empty()) {
+        ::unlink(b->Pfad().c_str());
+    }
 }
 
 bool BusStarten(const char* programm) {
@@ -321,16 +452,9 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return w ? w->SendMessage(msg, wParam, lParam) : 0;
     }
     LRESULT r = HierZustellen(msg, wParam, lParam);
-    TPaket p;
-    p.art = kNachricht;
-    p.wParam = std::int64_t(wParam);
-    p.lParam = std::int64_t(lParam);
-    p.pid = ::getpid();
-    if (IstFesteNummer(msg)) {
-        p.nummer = msg;
-    } else if (std::string name = NameZuNummer(msg); !name.empty()) {
-        std::memcpy(p.name, name.data(), name.size());
-    } else {
+    bool gueltig = false;
+    const TPaket p = NachrichtenPaket(msg, wParam, lParam, &gueltig);
+    if (!gueltig) {
         return r;
     }
     std::string ordner = BusVerzeichnis();
@@ -348,9 +472,29 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
     }
     for (const auto& z : ziele) {
-        AnProgrammSenden(z, p);
+        AnProgrammSenden(z, p, kBusStilleFrist);
     }
     return r;
+}
+
+TZustellErgebnis AnProzessSenden(long pid, UINT msg, WPARAM wParam, LPARAM lParam, int stille) {
+    bool gueltig = false;
+    const TPaket p = NachrichtenPaket(msg, wParam, lParam, &gueltig);
+    const std::string ordner = BusVerzeichnis();
+    if (!gueltig || ordner.empty() || pid <= 0) {
+        return {TZustellung::NichtErreichbar, 0};
+    }
+    // The program's socket is named "<program>-<pid>.sock".
+    const std::string ende = "-" + std::to_string(pid) + ".sock";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(ordner, ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("bereit-", 0) != 0 && n.size() > ende.size() &&
+            n.compare(n.size() - ende.size(), ende.size(), ende) == 0) {
+            return AnProgrammSenden(e.path().string(), p, stille);
+        }
+    }
+    return {TZustellung::NichtErreichbar, 0};
 }
 
 // ---------------------------------------------------------------------------------------

@@ -12,9 +12,9 @@
 // Messages between programs: every program of the suite listens on its own local socket in a
 // private folder of the user's runtime directory. A broadcast goes to the sender's own
 // top-level windows directly and to every other program over its socket; the sender waits
-// until each receiver has run its handlers and acknowledged. A receiver that ends (or is gone)
-// counts as handled. Only the suite's own message numbers and the names the receiver has
-// registered are taken; anything else on a socket is dropped.
+// until each receiver has run its handlers and acknowledged, or has been silent too long. A
+// receiver that ends (or is gone) counts as handled. Only the suite's own message numbers and the
+// names the receiver has registered are taken; anything else on a socket is dropped.
 #pragma once
 
 #include "platform/kern/wintypes.h"
@@ -83,5 +83,28 @@ void BusEmpfaengerEntfernen(int nummer);
 // else reaches only this program's windows.
 LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// The folder of the sockets (mode 0700).
+// The folder of the sockets (mode 0700, the user's own): in the runtime directory, or without
+// one in $TMPDIR (or /tmp)/kolviren-<uid> when that is the user's alone (mode 0700), else in a
+// private folder under the user's home. Empty when none of these is safe.
 std::string BusVerzeichnis();
+
+// Removes this program's socket file; for a program that ends without returning from main.
+void BusDateiEntfernen();
+
+// Silence after which a receiver counts as not answering, in milliseconds. A receiver whose
+// handler still runs (asking its user, say) tells so every half second.
+inline constexpr int kBusStilleFrist = 10000;
+
+enum class TZustellung {
+    Erledigt,        // handled (or the receiver ended in its handler)
+    NichtErreichbar, // no such program of the suite is running
+    KeineAntwort,    // it did not answer in time
+};
+struct TZustellErgebnis {
+    TZustellung zustand;
+    LRESULT ergebnis;
+};
+// Sends a message of the suite only to the program with this process id (one that this
+// program started, say) and waits for its answer, limited by `stille` as above.
+TZustellErgebnis AnProzessSenden(long pid, UINT msg, WPARAM wParam, LPARAM lParam,
+                                 int stille = kBusStilleFrist);

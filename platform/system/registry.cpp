@@ -3,6 +3,7 @@
 #include "platform/kern/text.h"
 
 #include "platform/kern/binio.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 
 #include <cstring>
@@ -240,6 +241,23 @@ bool Speichern(const TSpeicher& sp) {
     return AtomarSpeichern(RegistryPfad(), alles.data(), alles.size());
 }
 
+// A damaged store set aside waits here until the lock is released, then the user is told,
+// once per store file and program run.
+std::string& AusstehendeMeldung() {
+    static std::string text;
+    return text;
+}
+
+void AusstehendeMeldungZeigen() {
+    static std::set<std::string> gemeldet;
+    std::string text;
+    std::swap(text, AusstehendeMeldung());
+    if (text.empty() || !gemeldet.insert(RegistryPfad()).second) {
+        return;
+    }
+    MessageBox(nullptr, Utf8NachAnsi(text).c_str(), "Einstellungen", MB_OK | MB_ICONWARNING);
+}
+
 // Holds the lock file of the store across a read-change-write, so that two programs never
 // lose each other's changes.
 class TDateiSperre {
@@ -261,6 +279,7 @@ public:
         if (fd_ >= 0) {
             ::close(fd_);
         }
+        AusstehendeMeldungZeigen();
     }
     TDateiSperre(const TDateiSperre&) = delete;
     TDateiSperre& operator=(const TDateiSperre&) = delete;
@@ -278,6 +297,11 @@ LONG LadenZumAendern(TSpeicher& sp) {
             return ERROR_BADDB;
         }
         sp.schluessel.clear();
+        AusstehendeMeldung() = "Die gespeicherten Einstellungen waren beschädigt. Die Datei "
+                               "wurde als \"" +
+                               AnsiNachUtf8(RegistryPfad()) +
+                               ".defekt\" beiseitegelegt; die Einstellungen beginnen neu mit "
+                               "den Standardwerten.";
     }
     return ERROR_SUCCESS;
 }

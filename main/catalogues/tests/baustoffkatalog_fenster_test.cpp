@@ -418,6 +418,10 @@ TEST(BaustoffKatalog, RahmengroesseSpaltenbreitenUndRechteck) {
     EXPECT_EQ(KatalogFenstergroesse("", true), TSize(720, 600));
     EXPECT_EQ(KatalogFenstergroesse("100,100,900,700", false), TSize(800, 600));
     EXPECT_EQ(KatalogFenstergroesse("100,100", false), TSize(0, 0));
+    // Hand-edited rectangles at the ends of the int range: sizes cut to 0 .. 16384.
+    EXPECT_EQ(KatalogFenstergroesse("-2147483648,0,2147483647,10", false), TSize(16384, 10));
+    EXPECT_EQ(KatalogFenstergroesse("2147483647,2147483647,-2147483648,-2147483648", false),
+              TSize(0, 0));
     EXPECT_EQ(KatalogWachstum(600, 450, false), TSize(68, 27));
     EXPECT_EQ(KatalogWachstum(712, 568, true), TSize(0, 0));
 

@@ -215,4 +215,77 @@ TEST(BerichtDokument, TeileDerNachweiseNachVolumenFlaecheUndAuswahl) {
     }
 }
 
+// A layout file with every number at the ends of the int range: the values are limited when
+// read, margins that leave no page fall back to the default frame, and the window lays out
+// and draws its pages with header and footer.
+TEST(BerichtDokument, LayoutwerteAmRandDesZahlbereichsGebenSeiten) {
+    TBerichtUmgebung u;
+    TStubTreiber stub{5, 400};
+    SeitentreiberSetzen(TSeitentreiber::Massenermittlung, stub.Funktion());
+    const std::string gross = "2147483647", klein = "-2147483648";
+    TextAlsDatei(u.daten + "/global.ini",
+                 "[Seitenlayout]\r\nOben=" + gross + "\r\nUnten=" + klein + "\r\nLinks=" + gross +
+                     "\r\nRechts=" + gross + "\r\nKopfzeile=1\r\nFusszeile=1\r\n" +
+                     "[Kopf/Fu\xDFzeile]\r\nSeite=" + gross + "\r\nDatum=" + klein +
+                     "\r\nTextKopfzeileL=Kopf\r\nTextFusszeileR=Fuss\r\n" +
+                     "[Seitenrahmen]\r\nRahmenart=" + gross + "\r\nStiftdicke=" + gross +
+                     "\r\n[Logo]\r\nOrientierung=" + klein + "\r\n[BauteilText]\r\nKopfzeile=" +
+                     gross + ",0,0,0,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\nFusszeile=" + klein +
+                     ",0,0,0,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n");
+    LayoutEinstellungenMelden();
+    auto* f = u.Oeffnen(new TMassenDatenWindow(*u.client, "Massenermittlung", 3));
+    EXPECT_EQ(f->Gestaltung.Oben, TBtSeitenGroessen::kRandGroesst);
+    EXPECT_EQ(f->Gestaltung.Unten, 0);
+    EXPECT_EQ(f->SeitenRechteck, TRect(30, 24, 891 - 30, 1260 - 30));
+    EXPECT_GE(f->Seitenanzahl, 1);
+    EXPECT_LE(f->Seitenanzahl, 5);
+    std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
+    ASSERT_FALSE(seiten.empty());
+    EXPECT_TRUE(seiten[0].Enthaelt("Block 1"));
+    EXPECT_TRUE(seiten[0].Enthaelt("Kopf"));
+    EXPECT_TRUE(seiten[0].Enthaelt("Fuss"));
+    u.Schliessen(f);
+}
+
+// A logo file of 30000 x 30000 pixels (sparse on disk): refused before its pixels are read,
+// the user is told once, and the pages are laid out without a logo band.
+TEST(BerichtDokument, UebergrossesLogoWirdAbgelehntUndGemeldet) {
+    TBerichtUmgebung u;
+    TStubTreiber stub{2, 200};
+    SeitentreiberSetzen(TSeitentreiber::Massenermittlung, stub.Funktion());
+    const std::string logo = u.daten + "/logo.bmp";
+    std::string kopf(54, '\0');
+    auto u32 = [&](std::size_t o, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            kopf[o + i] = char((v >> (8 * i)) & 0xFF);
+        }
+    };
+    kopf[0] = 'B';
+    kopf[1] = 'M';
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, 30000);
+    u32(22, 30000);
+    kopf[26] = 1;
+    kopf[28] = 24;
+    TextAlsDatei(logo, kopf);
+    std::filesystem::resize_file(logo, 54 + 90000ull * 30000);
+    TextAlsDatei(u.daten + "/global.ini",
+                 "[Logo]\r\nLogoInclude=1\r\nLogoFilename=" + logo + "\r\n");
+    LayoutEinstellungenMelden();
+    TMessageBoxProtokoll meldungen;
+    auto* f = u.Oeffnen(new TMassenDatenWindow(*u.client, "Massenermittlung", 3));
+    ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+    EXPECT_NE(AnsiNachUtf8(meldungen.Aufrufe()[0].text).find("30000 x 30000 Bildpunkten zu groß"),
+              std::string::npos);
+    EXPECT_EQ(f->Logohoehe, 0);
+    EXPECT_EQ(f->FirmenLogo, nullptr);
+    f->ProjektGeaendert(2);
+    EXPECT_EQ(meldungen.Aufrufe().size(), 1u);
+    std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
+    ASSERT_FALSE(seiten.empty());
+    EXPECT_TRUE(seiten[0].Enthaelt("Block 1"));
+    u.Schliessen(f);
+}
+
 } // namespace

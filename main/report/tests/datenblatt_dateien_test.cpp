@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -339,6 +341,49 @@ TEST(DatenblattDateien, FehlgeschlagenesSpeichernBehaeltDieAlteDatei) {
     EXPECT_FALSE(eb.Speichern());
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(boxen.Aufrufe()[0].text, "Fehler beim Speichern der Datenblatt-Daten");
+}
+
+// Values a side file can hold beyond what the pages can set: first page numbers are limited to
+// 0 .. 999, input-field heights to one page, column widths to 0 .. 100 per cent (a slot that
+// is not a number takes the fresh slot's 50).
+TEST(DatenblattDateien, WerteAusserhalbDesBereichsWerdenBegrenzt) {
+    TTestVerzeichnis dir;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TFixDaten pb(dir.Datei("haus.pb0"));
+    pb.DeckblattErsteSeite = INT32_MAX;
+    pb.GlaserVergleich.ErsteSeite = INT32_MIN;
+    pb.BtSpalten.ErsteSeite = 1000;
+    pb.Projekt.Felder[0].Hoehe = INT32_MAX;
+    pb.Projekt.Felder[1].Hoehe = -7;
+    pb.Energie.Saetze[0].Breite[0] = 1e300;
+    pb.Energie.Saetze[0].Breite[1] = -1e300;
+    pb.Energie.Saetze[0].Breite[2] = nan;
+    pb.Energie.Saetze[0].Breite[3] = inf;
+    pb.Energie.Saetze[0].Breite[4] = 12.5;
+    ASSERT_TRUE(pb.Speichern());
+    TFixDaten neu(pb.Datei());
+    ASSERT_TRUE(neu.Oeffnen());
+    EXPECT_EQ(neu.DeckblattErsteSeite, 999);
+    EXPECT_EQ(neu.GlaserVergleich.ErsteSeite, 0);
+    EXPECT_EQ(neu.BtSpalten.ErsteSeite, 999);
+    EXPECT_EQ(neu.FnstSpalten.ErsteSeite, 1);
+    EXPECT_EQ(neu.Projekt.Felder[0].Hoehe, kEditfeldHoeheGroesst);
+    EXPECT_EQ(neu.Projekt.Felder[1].Hoehe, 0);
+    EXPECT_EQ(neu.Projekt.Felder[2].Hoehe, 10);
+    const double* b = neu.Energie.Saetze[0].Breite;
+    EXPECT_EQ(b[0], 100.0);
+    EXPECT_EQ(b[1], 0.0);
+    EXPECT_EQ(b[2], 50.0);
+    EXPECT_EQ(b[3], 50.0);
+    EXPECT_EQ(b[4], 12.5);
+
+    TEBDatenblattDatenArray eb(dir.Datei("haus.eb0"));
+    eb.DatenHolen(1, 0).Feld[0].Hoehe = INT32_MIN;
+    ASSERT_TRUE(eb.Speichern());
+    TEBDatenblattDatenArray eb2(eb.Datei());
+    ASSERT_TRUE(eb2.Oeffnen({{1, 0}}));
+    EXPECT_EQ(eb2.DatenHolen(1, 0).Feld[0].Hoehe, 0);
 }
 
 } // namespace

@@ -100,6 +100,45 @@ TEST(Autosave, IntervallZaehltMinuten) {
     TimerNurManuell(false);
 }
 
+// An autosave copy that cannot be written (here: made read-only) is told to the user once; the
+// next intervals keep trying without telling again, and a copy that is written again ends the
+// silence.
+TEST(Autosave, FehlgeschlagenesSpeichernWirdEinmalGemeldet) {
+    TShellUmgebung u;
+    u.Gebplan("[Speichern]\nAuto=1\nIntervall=1\n");
+    TimerNurManuell(true);
+    {
+        TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        TMessageBoxProtokoll meldungen;
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        ASSERT_TRUE(d->AutosaveVorhanden);
+        EXPECT_TRUE(meldungen.Aufrufe().empty());
+        const std::string kopie = d->AutosaveDatei;
+        const std::string vorher = DateiAlsText(kopie);
+        ASSERT_EQ(::chmod(kopie.c_str(), 0400), 0);
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+        EXPECT_NE(AnsiNachUtf8(meldungen.Aufrufe()[0].text)
+                      .find("Die automatische Sicherungskopie konnte nicht gespeichert werden."),
+                  std::string::npos);
+        EXPECT_EQ(d->Minuten, 0);
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        EXPECT_EQ(meldungen.Aufrufe().size(), 1u);
+        EXPECT_EQ(DateiAlsText(kopie), vorher);
+        // Writable again: the next interval writes the copy; a later failure is told anew.
+        ASSERT_EQ(::chmod(kopie.c_str(), 0600), 0);
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        EXPECT_FALSE(d->AutosaveFehlerGemeldet);
+        ASSERT_EQ(::chmod(kopie.c_str(), 0400), 0);
+        ASSERT_TRUE(TimerTicken(*d, ID_AUTOSAVE_TIMER));
+        EXPECT_EQ(meldungen.Aufrufe().size(), 2u);
+        ASSERT_EQ(::chmod(kopie.c_str(), 0600), 0);
+    }
+    TimerNurManuell(false);
+}
+
 // The three answers of the restore question, each on disk.
 TEST(Autosave, WiederherstellenDreiWege) {
     TShellUmgebung u;

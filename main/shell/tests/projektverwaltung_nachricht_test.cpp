@@ -2,9 +2,15 @@
 // when none stays open), 1 brings the project window to the front, anything else does
 // nothing. It arrives at the main window like any broadcast.
 #include "main/shell/tests/shell_umgebung.h"
+#include "platform/kern/text.h"
+#include "platform/qt/modal.h"
 #include "platform/system/prozess.h"
 
 #include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <memory>
 
 TEST(ProjektverwaltungNachricht, SchliessenBeendetViruzo) {
     TShellUmgebung umgebung;
@@ -37,6 +43,36 @@ TEST(ProjektverwaltungNachricht, AbgelehntesSchliessenLaesstViruzoLaufen) {
     EXPECT_NE(ProjektWindow, nullptr);
     EXPECT_TRUE(umgebung.enden.empty());
     ProjektGeaendert = 0;
+}
+
+// A close request while a dialog or wizard is open (here a modal window): the project stays
+// open with its unapplied inputs, the user learns why, the answer is 0 and viruzo runs on.
+// Once the dialog is closed the same request closes the project.
+TEST(ProjektverwaltungNachricht, SchliessenWaehrendEinesDialogsBleibtOffen) {
+    TShellUmgebung umgebung;
+    TGestarteteShell shell(BeispielProjekt());
+    auto dialog = std::make_unique<QWidget>();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    TApplication::PumpWaitingMessages();
+    ASSERT_TRUE(ModalesFensterOffen());
+    {
+        TMessageBoxProtokoll meldungen({IDOK});
+        EXPECT_EQ(shell.Rahmen().SendMessage(ProjektverwaltungNachricht, 0, 0), 0);
+        ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+        EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].text),
+                  "Das Projekt kann nicht geschlossen werden, solange ein Dialog geöffnet ist. "
+                  "Bitte schließen Sie zuerst den Dialog.");
+    }
+    EXPECT_EQ(ProjektGeoeffnet, 1);
+    EXPECT_NE(OffenesProjekt, nullptr);
+    EXPECT_TRUE(umgebung.enden.empty());
+    dialog.reset();
+    TApplication::PumpWaitingMessages();
+    EXPECT_FALSE(ModalesFensterOffen());
+    shell.Rahmen().SendMessage(ProjektverwaltungNachricht, 0, 0);
+    EXPECT_EQ(ProjektGeoeffnet, 0);
+    ASSERT_FALSE(umgebung.enden.empty());
 }
 
 TEST(ProjektverwaltungNachricht, VorneUndUnbekannteWerte) {

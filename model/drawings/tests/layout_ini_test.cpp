@@ -267,4 +267,131 @@ TEST_F(LayoutIni, KopfzeileUndZahlenRundlauf) {
     EXPECT_EQ(z2.ExponentLimit, 1000000);
 }
 
+// Values a hand-edited file can hold beyond what the settings sheet sets: each is limited when
+// read, so that nothing later computes with them out of range.
+TEST_F(LayoutIni, WerteAusserhalbDesBereichsWerdenBegrenzt) {
+    struct TFall {
+        const char* abschnitt;
+        const char* key;
+        const char* wert;
+        int erwartet;
+        int (*lesen)();
+    };
+    const TFall faelle[] = {
+        {"Seitenlayout", "Oben", "2147483647", TBtSeitenGroessen::kRandGroesst,
+         [] {
+             TBtSeitenGroessen s;
+             s.Lesen(true, false);
+             return s.Oben;
+         }},
+        {"Seitenlayout", "Unten", "-2147483648", 0,
+         [] {
+             TBtSeitenGroessen s;
+             s.Lesen(true, false);
+             return s.Unten;
+         }},
+        {"Seitenlayout", "Links", "2000000000", TBtSeitenGroessen::kRandGroesst,
+         [] {
+             TBtSeitenGroessen s;
+             s.Lesen(true, false);
+             return s.Links;
+         }},
+        {"Seitenlayout", "Rechts", "-5", 0,
+         [] {
+             TBtSeitenGroessen s;
+             s.Lesen(true, false);
+             return s.Rechts;
+         }},
+        {"Kopf/Fu\xDFzeile", "Seite", "2147483647", 0,
+         [] {
+             TBtKopfzeileGroessen k;
+             k.Lesen(true, false);
+             return k.Seite;
+         }},
+        {"Kopf/Fu\xDFzeile", "Datum", "-1", 0,
+         [] {
+             TBtKopfzeileGroessen k;
+             k.Lesen(true, false);
+             return k.Datum;
+         }},
+        {"Kopf/Fu\xDFzeile", "DateiDatum", "5", 0,
+         [] {
+             TBtKopfzeileGroessen k;
+             k.Lesen(true, false);
+             return k.DateiDatum;
+         }},
+        {"Logo", "Orientierung", "-2147483648", 0,
+         [] {
+             TLogoGroessen l;
+             l.Lesen(true, false);
+             return l.Orientierung;
+         }},
+        {"Seitenrahmen", "Rahmenart", "9", 0,
+         [] {
+             TRahmenGroessen r;
+             r.Lesen(true, false);
+             return r.Rahmenart;
+         }},
+        {"Seitenrahmen", "Stiftdicke", "2147483647", 8,
+         [] {
+             TRahmenGroessen r;
+             r.Lesen(true, false);
+             return r.Stiftdicke;
+         }},
+        {"Seitenrahmen", "Stiftdicke", "-3", 1,
+         [] {
+             TRahmenGroessen r;
+             r.Lesen(true, false);
+             return r.Stiftdicke;
+         }},
+        {"BauteilText", "Kopfzeile", "2147483647,0,0,0,700,0,0,0,0,0,0,0,0,Arial,0,0,0",
+         TBtTextGroessen::kSchrifthoeheGroesst,
+         [] {
+             TBtTextGroessen t;
+             t.Lesen(true, false);
+             return int(t.lf[SchriftKopfzeile].lfHeight);
+         }},
+        {"BauteilText", "Fusszeile", "-2147483648,0,0,0,700,0,0,0,0,0,0,0,0,Arial,0,0,0",
+         -TBtTextGroessen::kSchrifthoeheGroesst,
+         [] {
+             TBtTextGroessen t;
+             t.Lesen(true, false);
+             return int(t.lf[SchriftFusszeile].lfHeight);
+         }},
+        {"BauteilText", "Tabelle", "-12,2147483647,2147483647,0,99999,0,0,0,0,0,0,0,0,Arial,0,0,0",
+         1000,
+         [] {
+             TBtTextGroessen t;
+             t.Lesen(true, false);
+             const LOGFONT& lf = t.lf[SchriftTabelle];
+             // Width and weight at their limits, the angle at one turn.
+             return lf.lfWidth == TBtTextGroessen::kSchrifthoeheGroesst && lf.lfEscapement == 3600
+                        ? int(lf.lfWeight)
+                        : -1;
+         }},
+        {"BauteilGrafik", "DampfLinie", "2147483647,77", 8,
+         [] {
+             TBtGrafikGroessen g;
+             g.Lesen(true, false);
+             return g.lpDampf.lopnStyle == PS_SOLID ? int(g.lpDampf.lopnWidth.x) : -1;
+         }},
+    };
+    for (const auto& f : faelle) {
+        TextAlsDatei(Global(),
+                     std::string("[") + f.abschnitt + "]\n" + f.key + "=" + f.wert + "\n");
+        EXPECT_EQ(f.lesen(), f.erwartet) << f.abschnitt << " " << f.key << "=" << f.wert;
+    }
+    // Values inside the range stay as they are.
+    TextAlsDatei(Global(), "[Seitenlayout]\nOben=8485\nLinks=0\n[Seitenrahmen]\nStiftdicke=5\n"
+                           "Rahmenart=3\n");
+    TBtSeitenGroessen s;
+    s.Lesen(true, false);
+    EXPECT_EQ(s.Oben, 8485);
+    EXPECT_EQ(s.Links, 0);
+    TRahmenGroessen r;
+    r.Lesen(true, false);
+    EXPECT_EQ(r.Stiftdicke, 5);
+    EXPECT_EQ(r.Rahmenart, 3);
+}
+
 } // namespace

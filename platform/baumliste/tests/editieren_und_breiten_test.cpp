@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 const TSteuerVorlage kSteuer[] = {
@@ -185,4 +187,23 @@ TEST(BaumlisteSpalten, BreitenUeberIniDatei) {
               (std::vector<int>{80, 50, 41}));
     // The last column fills what is left inside the control's border.
     EXPECT_EQ(breiten[3], dlg.baum->GetClientRect().Width() - 2 - (80 + 50 + 41));
+}
+
+// Widths from a hand-edited settings file at the ends of the int range: each column is cut to
+// 0 .. 16384 pixels, the list lays out and paints.
+TEST(BaumlisteSpalten, BreitenAusserhalbDesBereichsWerdenBegrenzt) {
+    const TBaumSpalte spalten[] = {{INT_MAX, BL_LINKS, 0, "A"},
+                                   {INT_MIN, BL_RECHTS, 0, "B"},
+                                   {INT_MAX, BL_RECHTS, 0, "C"},
+                                   {-1, BL_MITTE, 0, "D"}};
+    TZellDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.baum->SendMessage(BLM_SPALTEN_SETZEN, 4, LPARAM(spalten));
+    dlg.baum->SendMessage(BLM_ZEILENKOPF_BREITE, WPARAM(INT_MAX), 0);
+    std::vector<int> breiten = dlg.baum->Spaltenbreiten();
+    EXPECT_EQ(std::vector<int>(breiten.begin(), breiten.begin() + 3),
+              (std::vector<int>{16384, 0, 16384}));
+    dlg.baum->SpaltenbreiteSetzen(1, INT_MAX);
+    EXPECT_EQ(dlg.baum->Spaltenbreiten()[1], 16384);
+    dlg.baum->UpdateWindow();
 }

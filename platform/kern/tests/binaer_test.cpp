@@ -1,6 +1,7 @@
 #include "platform/kern/binio.h"
 #include "testing/test_hilfen.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <unistd.h>
@@ -91,4 +92,48 @@ TEST(AtomarSpeichern, NichtBeschreibbarerOrdnerMeldetFehler) {
         EXPECT_FALSE(AtomarSpeichern(datei, "neu", 3));
         EXPECT_EQ(DateiAlsText(datei), "alt");
     }
+}
+
+// A read-only target is refused and stays as it was; a writable one with its own permission
+// bits keeps them when it is replaced.
+TEST(AtomarSpeichern, SchreibgeschuetztesZielWirdNichtErsetzt) {
+    namespace fs = std::filesystem;
+    TTestVerzeichnis tmp;
+    const std::string pfad = tmp.Datei("projekt.pbt");
+    TextAlsDatei(pfad, "alt");
+    fs::permissions(pfad, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int fehler = 0;
+    EXPECT_FALSE(AtomarSpeichern(pfad, "neu", 3, &fehler));
+    EXPECT_EQ(fehler, EACCES);
+    EXPECT_EQ(DateiAlsText(pfad), "alt");
+    EXPECT_EQ(fs::status(pfad).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const fs::perms eigene = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(pfad, eigene);
+    ASSERT_TRUE(AtomarSpeichern(pfad, "neu", 3, &fehler));
+    EXPECT_EQ(fehler, 0);
+    EXPECT_EQ(DateiAlsText(pfad), "neu");
+    EXPECT_EQ(fs::status(pfad).permissions(), eigene);
+}
+
+// A loop of symbolic links names no file: the save fails with ELOOP and both links stay.
+TEST(AtomarSpeichern, VerweisschleifeMeldetFehler) {
+    namespace fs = std::filesystem;
+    TTestVerzeichnis tmp;
+    const std::string a = tmp.Datei("a.pbt"), b = tmp.Datei("b.pbt");
+    fs::create_symlink("b.pbt", a);
+    fs::create_symlink("a.pbt", b);
+    int fehler = 0;
+    EXPECT_FALSE(AtomarSpeichern(a, "neu", 3, &fehler));
+    EXPECT_EQ(fehler, ELOOP);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(a)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(b)));
+    // A link to a real file is still written through.
+    const std::string echt = tmp.Datei("echt.pbt"), verweis = tmp.Datei("verweis.pbt");
+    TextAlsDatei(echt, "alt");
+    fs::create_symlink("echt.pbt", verweis);
+    ASSERT_TRUE(AtomarSpeichern(verweis, "neu", 3));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(verweis)));
+    EXPECT_EQ(DateiAlsText(echt), "neu");
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 TColor Muster(int x, int y) {
@@ -86,6 +89,37 @@ TEST(Dib, KeineBitmap) {
         EXPECT_FALSE(TDib(dir.Datei("x.bmp")).IsOK()) << f.was;
     }
     EXPECT_FALSE(TDib(dir.Datei("fehlt.bmp")).IsOK());
+}
+
+// A valid bitmap header of 30000 x 30000 pixels (the file is sparse: its pixels take no disk):
+// refused before any pixel memory is taken, with its size for the message. The largest
+// allowed edge still reads.
+TEST(Dib, UebergrossesBildWirdAbgelehnt) {
+    TTestVerzeichnis dir;
+    const std::string gross = dir.Datei("gross.bmp");
+    BmpSchreiben(gross, 1, 1, Muster);
+    const uint64_t zeile = ((30000ull * 24 + 31) / 32) * 4;
+    {
+        std::fstream f(gross, std::ios::in | std::ios::out | std::ios::binary);
+        const unsigned char kopf[8] = {0x30, 0x75, 0, 0, 0x30, 0x75, 0, 0}; // 30000, 30000
+        f.seekp(18);
+        f.write(reinterpret_cast<const char*>(kopf), 8);
+    }
+    std::filesystem::resize_file(gross, 54 + zeile * 30000);
+    TDib dib(gross);
+    EXPECT_FALSE(dib.IsOK());
+    EXPECT_TRUE(dib.ZuGross());
+    EXPECT_EQ(dib.DateiBreite(), 30000);
+    EXPECT_EQ(dib.DateiHoehe(), 30000);
+
+    const std::string rand = dir.Datei("rand.bmp");
+    BmpSchreiben(rand, TDib::kGroessteKante, 2, Muster);
+    TDib r(rand);
+    EXPECT_TRUE(r.IsOK());
+    EXPECT_FALSE(r.ZuGross());
+    EXPECT_EQ(r.Width(), TDib::kGroessteKante);
+    BmpSchreiben(rand, TDib::kGroessteKante + 1, 1, Muster);
+    EXPECT_TRUE(TDib(rand).ZuGross());
 }
 
 } // namespace

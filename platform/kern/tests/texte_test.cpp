@@ -1,6 +1,8 @@
 #include "platform/kern/text.h"
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 #include <gtest/gtest.h>
 
 TEST(Zeichensatz, Utf8UndWindows1252HinUndZurueck) {
@@ -206,4 +208,25 @@ TEST(Zeichensatz, DateinamenZwischenSystemUndProgramm) {
                               "Namen!"));
     // A folder of the environment is never refused.
     EXPECT_EQ(UmgebungsPfad("/home/jürgen"), "/home/j\xFCrgen");
+}
+
+// German causes for the common errno values; others keep the system's text with the number.
+TEST(FehlerText, DeutscheTexteFuerHaeufigeUrsachen) {
+    const struct {
+        int fehler;
+        const char* text;
+    } faelle[] = {
+        {ENOENT, "Die Datei oder der Ordner ist nicht vorhanden."},
+        {EACCES, "Die Berechtigung für diesen Zugriff fehlt."},
+        {EPERM, "Die Berechtigung für diesen Zugriff fehlt."},
+        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr."},
+        {EROFS, "Der Datenträger ist schreibgeschützt."},
+        {ELOOP, "Der Pfad enthält eine Schleife symbolischer Verknüpfungen."},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(AnsiNachUtf8(FehlerText(f.fehler)), f.text) << f.fehler;
+    }
+    EXPECT_EQ(FehlerText(EDOM),
+              std::string(strerrordesc_np(EDOM)) + " (" + std::to_string(EDOM) + ")");
+    EXPECT_FALSE(FehlerText(99999).empty());
 }

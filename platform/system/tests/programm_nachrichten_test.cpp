@@ -9,11 +9,13 @@
 #include <QLocalSocket>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +70,13 @@ TEST(ProgrammKind, DISABLED_Empfaenger) {
         }
         if (w == 1 && msg == nummer) {
             schleife.exit(0);
+        }
+        if (w == 2 && msg == nummer) {
+            // A handler that waits for its user for a while, its loop running.
+            QEventLoop frage;
+            QTimer::singleShot(1500, &frage, &QEventLoop::quit);
+            frage.exec();
+            return 43;
         }
         return 42;
     });
@@ -261,4 +270,135 @@ TEST_F(ProgrammNachrichten, EinBeendetesKindWirdAuchOhneNachfrageAbgeholt) {
     EXPECT_FALSE(p.Laeuft());
     EXPECT_EQ(p.ExitCode(), 3u);
     EXPECT_TRUE(p.WartenBisEnde(0));
+}
+
+// A program that ends through the application's end (no destructors run).
+TEST(ProgrammKind, DISABLED_EndetUeberProzessBeenden) {
+    ASSERT_TRUE(BusStarten("kind"));
+    ProzessBereitMelden();
+    ProzessBeenden(4);
+}
+
+TEST_F(ProgrammNachrichten, KeineSocketdateiBleibtNachDemEnde) {
+    ASSERT_TRUE(BusStarten("test"));
+    const std::string eigener = BusVerzeichnis() + "/test-" + std::to_string(::getpid()) + ".sock";
+    EXPECT_TRUE(std::filesystem::exists(eigener));
+    BusBeenden();
+    EXPECT_FALSE(std::filesystem::exists(eigener));
+
+    TProzess kind;
+    ASSERT_TRUE(kind.Starten(SelbstPfad(),
+                             KindArgumente("ProgrammKind.DISABLED_EndetUeberProzessBeenden")));
+    ASSERT_TRUE(kind.WartenBisEnde(20000));
+    EXPECT_EQ(kind.ExitCode(), 4u);
+    EXPECT_FALSE(std::filesystem::exists(KindSocket(kind.Pid())));
+}
+
+// Without a runtime directory: the fixed folder in the temporary folder only when it is the
+// user's alone; one with the wrong mode, another owner or a link is refused for a private
+// folder under the user's home.
+TEST_F(ProgrammNachrichten, OhneLaufzeitordnerNurEinEigenerOrdner) {
+    namespace fs = std::filesystem;
+    const char* homeVorher = std::getenv("HOME");
+    const std::string homeAlt = homeVorher ? homeVorher : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("TMPDIR", Datei("tmp").c_str(), 1);
+    setenv("HOME", Datei("home").c_str(), 1);
+    fs::create_directories(Datei("tmp"));
+    fs::create_directories(Datei("home"));
+    const std::string basis = Datei("tmp") + "/kolviren-" + std::to_string(::getuid());
+    const std::string privat = Datei("home") + "/.cache/kolviren-bus-" + std::to_string(::getuid());
+
+    EXPECT_EQ(BusVerzeichnis(), basis + "/kolviren");
+    EXPECT_EQ(fs::status(basis).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    fs::permissions(basis, fs::perms::all);
+    EXPECT_EQ(BusVerzeichnis(), privat + "/kolviren");
+    EXPECT_EQ(fs::status(privat).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    fs::remove_all(basis);
+    fs::create_directories(Datei("anderswo"));
+    fs::permissions(Datei("anderswo"), fs::perms::owner_all);
+    fs::create_directory_symlink(Datei("anderswo"), basis);
+    EXPECT_EQ(BusVerzeichnis(), privat + "/kolviren");
+
+    if (::geteuid() == 0) {
+        fs::remove(basis);
+        fs::create_directory(basis);
+        fs::permissions(basis, fs::perms::owner_all);
+        ASSERT_EQ(::chown(basis.c_str(), 4711, 4711), 0);
+        EXPECT_EQ(BusVerzeichnis(), privat + "/kolviren");
+    }
+    // Messages work in the private folder.
+    ASSERT_TRUE(BusStarten("test"));
+    EXPECT_TRUE(fs::exists(privat + "/kolviren/test-" + std::to_string(::getpid()) + ".sock"));
+    BusBeenden();
+    setenv("HOME", homeAlt.c_str(), 1);
+}
+
+// A message goes only to the program it is addressed to; a stopped receiver is given up after
+// the time limit, a receiver whose handler runs on is waited for.
+TEST_F(ProgrammNachrichten, AdressierteNachrichtMitFrist) {
+    ASSERT_TRUE(BusStarten("test"));
+    const UINT nummer = RegisterWindowMessage(kName);
+    TProzess a, b;
+    ASSERT_TRUE(a.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_Empfaenger")));
+    ASSERT_TRUE(a.WartenBisBereit());
+    setenv("KV_TEST_DATEI", Datei("b.txt").c_str(), 1);
+    ASSERT_TRUE(b.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_Empfaenger")));
+    ASSERT_TRUE(b.WartenBisBereit());
+
+    // The close message to the first ends it; the second runs on and got nothing.
+    TZustellErgebnis r = AnProzessSenden(a.Pid(), nummer, 0, 0);
+    EXPECT_EQ(r.zustand, TZustellung::Erledigt);
+    EXPECT_TRUE(a.WartenBisEnde(10000));
+    EXPECT_EQ(a.ExitCode(), 7u);
+    EXPECT_TRUE(b.Laeuft());
+    EXPECT_EQ(Lesen(Datei("b.txt")), "");
+    EXPECT_EQ(AnProzessSenden(a.Pid(), nummer, 5, 0).zustand, TZustellung::NichtErreichbar);
+
+    // A handler that runs longer than the limit, its loop running: waited for.
+    r = AnProzessSenden(b.Pid(), nummer, 2, 0, 1000);
+    EXPECT_EQ(r.zustand, TZustellung::Erledigt);
+    EXPECT_EQ(r.ergebnis, 43);
+
+    // Stopped: no answer within the limit, and the sender is free again.
+    ASSERT_EQ(::kill(pid_t(b.Pid()), SIGSTOP), 0);
+    r = AnProzessSenden(b.Pid(), nummer, 5, 6, 1000);
+    EXPECT_EQ(r.zustand, TZustellung::KeineAntwort);
+    ASSERT_EQ(::kill(pid_t(b.Pid()), SIGCONT), 0);
+    r = AnProzessSenden(b.Pid(), nummer, 1, 0);
+    EXPECT_EQ(r.zustand, TZustellung::Erledigt);
+    EXPECT_TRUE(b.WartenBisEnde(10000));
+}
+
+// Connections that send nothing are dropped after their time; at most 16 are open at once.
+TEST_F(ProgrammNachrichten, HalbOffeneVerbindungenWerdenBegrenztUndGeschlossen) {
+    TProzess kind;
+    ASSERT_TRUE(kind.Starten(SelbstPfad(), KindArgumente("ProgrammKind.DISABLED_Empfaenger")));
+    ASSERT_TRUE(kind.WartenBisBereit());
+    std::vector<std::unique_ptr<QLocalSocket>> offen;
+    for (int i = 0; i < 20; ++i) {
+        offen.push_back(std::make_unique<QLocalSocket>());
+        offen.back()->connectToServer(QString::fromStdString(KindSocket(kind.Pid())));
+        ASSERT_TRUE(offen.back()->waitForConnected(2000));
+    }
+    // The ones beyond the cap are closed at once.
+    int zu = 0;
+    for (int i = 16; i < 20; ++i) {
+        zu += offen[i]->state() != QLocalSocket::ConnectedState ||
+              offen[i]->waitForDisconnected(2000);
+    }
+    EXPECT_EQ(zu, 4);
+    // The others after their time, without a packet.
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(offen[i]->state() != QLocalSocket::ConnectedState ||
+                    offen[i]->waitForDisconnected(10000))
+            << i;
+    }
+    // The receiver still answers.
+    ASSERT_TRUE(BusStarten("test"));
+    const UINT nummer = RegisterWindowMessage(kName);
+    EXPECT_EQ(AnProzessSenden(kind.Pid(), nummer, 1, 0).zustand, TZustellung::Erledigt);
+    EXPECT_TRUE(kind.WartenBisEnde(10000));
 }

@@ -1,6 +1,7 @@
 // The registry store: values set and read back as the window system does it, fixed buffers,
 // enumeration and deletion, values that outlive the process, a damaged store file.
 #include "platform/kern/profile.h"
+#include "platform/kern/text.h"
 #include "platform/system/registry.h"
 #include "platform/system/tests/system_umgebung.h"
 
@@ -252,10 +253,19 @@ TEST_F(Registry, EinAbgeschnittenerSpeicherWirdGemeldetUndNichtHalbGelesen) {
     kaputt[20] ^= 0x40;
     TextAlsDatei(RegistryPfad(), kaputt);
     EXPECT_TRUE(RegistryDefekt());
-    // A change keeps the damaged file aside and starts afresh.
+    // A change keeps the damaged file aside and starts afresh; the user is told once.
+    TMessageBoxProtokoll meldungen;
     ASSERT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten15", REG_SZ, "Neu", 4), ERROR_SUCCESS);
     EXPECT_FALSE(RegistryDefekt());
     EXPECT_EQ(DateiAlsText(RegistryPfad() + ".defekt"), kaputt);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+    EXPECT_NE(AnsiNachUtf8(meldungen.Aufrufe()[0].text)
+                  .find("Die gespeicherten Einstellungen waren beschädigt."),
+              std::string::npos);
+    EXPECT_NE(meldungen.Aufrufe()[0].text.find(".defekt"), std::string::npos);
+    TextAlsDatei(RegistryPfad(), kaputt);
+    ASSERT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten16", REG_SZ, "Neu", 4), ERROR_SUCCESS);
+    EXPECT_EQ(meldungen.Aufrufe().size(), 1u);
     HKEY k = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\QKS\\Gebplanik\\MRU", 0, KEY_READ, &k),
               ERROR_FILE_NOT_FOUND);
