@@ -366,7 +366,8 @@ void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* berei
     }
     TSchriftBehalten behalten(dc);
     const TBlock& b = w.AktuellerBlock;
-    g->SetPosition(b.Links + 10, b.Oben);
+    // 10 below the block's top: the temperature scale stands above the strips.
+    g->SetPosition(b.Links + 10, b.Oben + 10);
     g->PrepareDraw(dc, TRect(0, 0, w.Seitenbreite, w.Seitenhoehe), nullptr, b.Gedreht != 0,
                    b.Umgekehrt != 0, true, &w.Layout.GrafikGroessen, &w.Layout.SeitenGroessen,
                    systemschicht);
