@@ -1322,7 +1322,8 @@ const TStringEintrag kTexte[] = {
     {8076, "Gesamte Gebäudehüllfläche"},
     {8077, "Anforderung an Gefachbereich nach DIN 4108-2 5.2.2 ist nicht erfüllt!"},
     {8078, "Mindestwärmeschutz nach DIN 4108-2 5.3.1 ist nicht an jeder Stelle vorhanden!"},
-    {8079, "Anforderung an Rahmenbereich nichttransparenter Ausfachungen nach DIN 4108-2 5.2.2 ist nicht erfüllt!"},
+    {8079, "Anforderung an Rahmenbereich nichttransparenter Ausfachungen nach DIN 4108-2 5.2.2 ist "
+           "nicht erfüllt!"},
     {8080, "Anforderung nach DIN 4108-2 Tab.3 ist erfüllt!"},
     {8081, "Anforderung nach DIN 4108-2 Tab.3 ist nicht erfüllt!"},
     {8082, "Anforderung nach DIN 4108-2 5.2.2 ist erfüllt!"},
@@ -1351,15 +1352,19 @@ const TStringEintrag kTexte[] = {
     {8107, "Anforderungen nach DIN 4108-3 sind nicht geprüft."},
     {8108, "Anforderungen nach DIN 4108-3 sind nicht erfüllt."},
     {8109, "Umkehrdach: Der U-Wert ist entsprechend der Zulassung um %3.2lf W/m²K erhöht!"},
-    {8110, "Tauwasserausfall in Verdunstungsperiode: Rechnerisch nicht berücksichtigt! (Nach DIN 4108-3, A.6.3.1)"},
-    {8111, "Tauwasserausfall in Verdunstungsperiode: Rechnerisch berücksichtigt ! (In Widerspruch zur DIN 4108-3, A.6.3.1)"},
+    {8110, "Tauwasserausfall in Verdunstungsperiode: Rechnerisch nicht berücksichtigt! (Nach DIN "
+           "4108-3, A.6.3.1)"},
+    {8111, "Tauwasserausfall in Verdunstungsperiode: Rechnerisch berücksichtigt ! (In Widerspruch "
+           "zur DIN 4108-3, A.6.3.1)"},
     {8112, "Verdunstungsmenge ist kleiner als Tauwassermenge!"},
     {8113, "Das Bauteil ist nicht unbedenklich in Bezug auf Feuchte!"},
-    {8114, "Erhebliche Tauwassermenge = %4.3lf kg/m²!nBitte prüfen Sie, ob Tauwassermenge unbedenklich ist!"},
+    {8114, "Erhebliche Tauwassermenge = %4.3lf kg/m²!\nBitte prüfen Sie, ob Tauwassermenge "
+           "unbedenklich ist!"},
     {8115, "Die Tauwassermenge = %4.3lf kg/m² wird als unbedenklich eingestuft!"},
     {8116, "Die Tauwassermenge = %4.3lf kg/m² wird als bedenklich eingestuft!"},
     {8117, "Grenzwerte für Tauwasserausfall"},
-    {8118, "Grenzwerte für die relativen Luftfeuchten innen, ab denen mit Tauwasserausfall an Bauteiloberflächen bzw. in Ecken zu rechnen ist."},
+    {8118, "Grenzwerte für die relativen Luftfeuchten innen, ab denen mit Tauwasserausfall an "
+           "Bauteiloberflächen bzw. in Ecken zu rechnen ist."},
     {8119, "Oberfläche"},
     {8120, "Ist-Temperatur"},
     {8121, "führt zu Grenzwerten für die relative Luftfeuchte"},

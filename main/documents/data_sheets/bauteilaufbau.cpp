@@ -145,10 +145,12 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         if (n > 1) {
             z.Zelle(1, 2, 2, kLinks, " " + Feld(bereich->Name) + " ");
         }
-        z.Senkrecht(0, 0, zeilen - 1);
-        z.Senkrecht(7, 0, zeilen - 1);
+        // The head (and the section row) framed; the footnote row stays open.
+        const int unten = n > 1 ? 3 : 2;
+        z.Senkrecht(0, 0, unten);
+        z.Senkrecht(7, 0, unten);
         z.Waagerecht(0, 0, 7);
-        for (int r = 2; r < zeilen; ++r) {
+        for (int r = 2; r <= unten; ++r) {
             z.Waagerecht(r, 0, 7);
         }
         return;

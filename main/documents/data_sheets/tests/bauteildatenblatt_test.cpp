@@ -248,6 +248,12 @@ TEST(Tauwasserbewertung, TextNachDenMerkmalen) {
     EXPECT_EQ(TauwasserBewertungText(e),
               "\nDie Tauwassermenge = " + Formatiert("%4.3lf", 0.5) +
                   " kg/m\xB2 wird als unbedenklich eingestuft!\ntrocknet aus");
+    e.TauwasserBewertung = 0;
+    EXPECT_EQ(TauwasserBewertungText(e),
+              "\nErhebliche Tauwassermenge = " + Formatiert("%4.3lf", 0.5) +
+                  " kg/m\xB2!\nBitte pr\xFC"
+                  "fen Sie, ob Tauwassermenge unbedenklich ist!");
+    e.TauwasserBewertung = 1;
     e.Diffusion.VerdunstungZuKlein = 1;
     e.Diffusion.OberflaechenTauwasser = 1;
     const std::string t = TauwasserBewertungText(e);
