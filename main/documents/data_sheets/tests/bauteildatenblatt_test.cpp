@@ -222,6 +222,28 @@ TEST_F(Bauteilblatt, UmgekehrteReihenfolge) {
     u.Schliessen(f);
 }
 
+TEST_F(Bauteilblatt, AufbautabelleErdreichOhneHuellflaecheUndOhneMindestwert) {
+    wand->Bauteilart = 5;
+    wand->Erdreichart = 1;
+    wand->R_min = -1;
+    u.v->A_Bauteile = 0;
+    u.v->A_Fenster = 0;
+    TDatenWindow* f = Oeffnen();
+    const std::vector<TAnzeigeliste> s = Seiten(f, "erdreich");
+    EXPECT_TRUE(Text(s[0], " Aufgest. Bodenplatte "));
+    EXPECT_TRUE(Text(s[0], " Abgrenzung zu: Erdreich "));
+    // Every area share of the value row and the placed rows reads " -- ".
+    int striche = 0;
+    for (const TDCPrimitiv* p : s[0].Texte()) {
+        striche += p->text == " -- " ? 1 : 0;
+    }
+    EXPECT_EQ(striche, 3);
+    const TDCPrimitiv* r = Text(s[0], "min. R / vorh. R =  ---  / --- m\xB2K/W    ");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->farbe, TColor::Black);
+    u.Schliessen(f);
+}
+
 TEST(Glaserblock, HoeheNachFallUndFormeln) {
     struct Fall {
         int fall;
