@@ -413,3 +413,31 @@ TEST_F(Bauteilblatt, PdfMitQuerschnittImBlock) {
 }
 
 } // namespace
+
+namespace {
+
+class BauteilblattMitEingabefeldern : public Bauteilblatt {
+protected:
+    BauteilblattMitEingabefeldern() : Bauteilblatt("[Seitenlayout]\r\nEingabefelder=1\r\n") {}
+};
+
+TEST_F(BauteilblattMitEingabefeldern, FelderZwischenDenBloecken) {
+    TDatenWindow* f = Oeffnen();
+    // Structure table, field, cross-section, field, layer table, Glaser diagram, limits,
+    // field, evaluation (the wall's condensate is significant), field at the end: the fields
+    // carry the component's and the section's numbers.
+    ASSERT_TRUE(e->Diffusion.TauwasserZuGross);
+    const std::vector<TBlock> b = Bloecke(*f);
+    ASSERT_EQ(b.size(), 10u);
+    EXPECT_EQ(b[0].Rasterart, 1);
+    EXPECT_EQ(b[2].Hoehe, 320);
+    EXPECT_EQ(b[4].Rasterart, 2);
+    for (int i : {1, 3, 7, 9}) {
+        EXPECT_GE(b[std::size_t(i)].Eingabefeldnummer, 0) << i;
+        EXPECT_EQ(b[std::size_t(i)].Objektnummer, wand->TypNummer) << i;
+    }
+    Seiten(f, "eingabefelder");
+    u.Schliessen(f);
+}
+
+} // namespace
