@@ -5,6 +5,10 @@
 
 #include "platform/kern/dc.h"
 
+// In a namespace of their own: the standard dialogs have a record of the same name, and two
+// classes of one name with inline members would be one class to the linker.
+inline namespace zeichnung {
+
 class TStiftWahl {
 public:
     TStiftWahl(TDC& dc, const TPen& pen) : dc_(dc), alt_(dc.GetPen()) { dc_.SelectObject(pen); }
@@ -30,3 +34,5 @@ private:
     TDC& dc_;
     TFont alt_;
 };
+
+} // namespace zeichnung

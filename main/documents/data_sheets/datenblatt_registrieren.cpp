@@ -1,3 +1,6 @@
+#include "main/documents/data_sheets/bauteildatenblatt.h"
 #include "main/documents/dokumente.h"
 
-void DatenblattTreiberRegistrieren() {}
+void DatenblattTreiberRegistrieren() {
+    SeitentreiberSetzen(TSeitentreiber::Datenblaetter, &DatenblattSeiten);
+}
