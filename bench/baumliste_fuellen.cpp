@@ -1,7 +1,7 @@
 // Filling a tree list of four columns with 2 000 rows on three levels, redraw suspended,
 // as the project window and the catalogue windows refill theirs after every change.
+#include "bench/bench_start.h"
 #include "platform/baumliste/sfttree.h"
-#include "platform/qt/start.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -48,11 +48,5 @@ BENCHMARK(Fuellen2000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PlattformStarten(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PlattformBeenden();
-    return 0;
+    return BenchmarksMitPlattformLaufen(argc, argv);
 }

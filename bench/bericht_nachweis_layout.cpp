@@ -1,20 +1,15 @@
 // The EnEV proof of the sample project: laying the whole document out again (init and measure
 // pass), as after the project-changed message.
+#include "bench/bericht_bench_hilfen.h"
 #include "main/documents/dokumente.h"
 #include "main/report/ansichten.h"
 #include "main/report/layout_vorrat.h"
 #include "main/resources/viruzo_texte.h"
-#include "main/shell/shell_zustand.h"
-#include "model/gesamtprojekt.h"
-#include "platform/kern/profile.h"
-#include "platform/qt/fenster.h"
-#include "platform/qt/start.h"
 
-#include <benchmark/benchmark.h>
-
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -26,37 +21,29 @@ struct TUmgebung {
 
     TUmgebung() {
         namespace fs = std::filesystem;
-        ordner =
-            (fs::temp_directory_path() / ("nachweis_bench_" + std::to_string(::getpid()))).string();
-        fs::create_directories(ordner);
+        ordner = BenchOrdnerAnlegen("nachweis_bench", "[Seitenlayout]\r\nEingabefelder=0\r\n");
         const fs::path quelle =
             fs::path(__FILE__).parent_path() / ".." / "examples" / "einfamilienhaus.pbt";
         fs::copy_file(quelle, ordner + "/einfamilienhaus.pbt",
                       fs::copy_options::overwrite_existing);
         fs::copy_file(fs::path(quelle).replace_extension(".pbe"), ordner + "/einfamilienhaus.pbe",
                       fs::copy_options::overwrite_existing);
-        std::ofstream(ordner + "/global.ini") << "[Seitenlayout]\r\nEingabefelder=0\r\n";
-        ProgrammVerzeichnisSetzen(ordner);
         ViruzoTexteRegistrieren();
         NachweisTreiberRegistrieren();
         projekt = std::make_unique<TGesamtProjekt>(ordner);
         if (projekt->Oeffnen(ordner + "/einfamilienhaus.pbt") != 0) {
             std::abort();
         }
-        OffenesProjekt = projekt.get();
-        ProjektGeoeffnet = 1;
-        TIniEinstellungenGroessen::ProjektpfadSetzen(projekt->ProjektPfad());
+        BenchProjektOeffnen(*projekt);
         LayoutVorratVerwerfen();
-        rahmen = new TMDIFrame("viruzo", new TMDIClient);
-        rahmen->Create();
+        rahmen = BenchRahmenAnlegen();
         fenster =
             new TWaermeschutzWindow(*rahmen->GetMDIClient(), "Nachweis", 0, 0, 0, nullptr, nullptr);
         fenster->Create();
     }
     ~TUmgebung() {
         delete rahmen;
-        OffenesProjekt = nullptr;
-        ProjektGeoeffnet = 0;
+        BenchProjektSchliessen();
         projekt.reset();
         std::filesystem::remove_all(ordner);
     }
@@ -75,11 +62,5 @@ BENCHMARK(BM_NachweisBeispielLayout)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PlattformStarten(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PlattformBeenden();
-    return 0;
+    return BenchmarksMitPlattformLaufen(argc, argv);
 }

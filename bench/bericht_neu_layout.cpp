@@ -1,23 +1,16 @@
 // Report window: laying out a 40-page document again after the project-changed message, with
 // the layout records kept, and with the layout records read again from their INI files (as
 // after a change of the layout settings).
+#include "bench/bericht_bench_hilfen.h"
 #include "main/editors/editor_dienste.h"
 #include "main/report/ansichten.h"
 #include "main/report/layout_vorrat.h"
-#include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
-#include "model/gesamtprojekt.h"
 #include "model/projekt.h"
-#include "platform/kern/profile.h"
-#include "platform/qt/fenster.h"
-#include "platform/qt/start.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 namespace {
 
@@ -28,23 +21,16 @@ struct TUmgebung {
     TDatenWindow* fenster = nullptr;
 
     TUmgebung() {
-        ordner = (std::filesystem::temp_directory_path() /
-                  ("bericht_bench_" + std::to_string(::getpid())))
-                     .string();
-        std::filesystem::create_directories(ordner);
-        std::ofstream(ordner + "/global.ini")
-            << "[Seitenlayout]\r\nKopfzeile=1\r\nFusszeile=1\r\n[Kopf/Fu\xDFzeile]\r\nSeite=3\r\n"
-               "TextFusszeileM=&[Seite]\r\n";
-        ProgrammVerzeichnisSetzen(ordner);
+        ordner = BenchOrdnerAnlegen(
+            "bericht_bench", "[Seitenlayout]\r\nKopfzeile=1\r\nFusszeile=1\r\n[Kopf/Fu\xDFzeile]"
+                             "\r\nSeite=3\r\nTextFusszeileM=&[Seite]\r\n");
         projekt = new TGesamtProjekt(ordner);
         projekt->ProjektPfadSetzen(ordner + "/haus.pro");
         auto* v = new TProjekt;
         std::strcpy(v->Name, "Variante 1");
         projekt->Projekte->Add(v);
         projekt->AktuellesProjekt = v;
-        OffenesProjekt = projekt;
-        ProjektGeoeffnet = 1;
-        TIniEinstellungenGroessen::ProjektpfadSetzen(projekt->ProjektPfad());
+        BenchProjektOeffnen(*projekt);
         // 80 blocks of 400 units: two to a page.
         SeitentreiberSetzen(TSeitentreiber::Massenermittlung,
                             [](TDatenWindow& w, TDC& dc, int zeichnen) {
@@ -57,14 +43,13 @@ struct TUmgebung {
                                     });
                                 }
                             });
-        rahmen = new TMDIFrame("viruzo", new TMDIClient);
-        rahmen->Create();
+        rahmen = BenchRahmenAnlegen();
         fenster = new TMassenDatenWindow(*rahmen->GetMDIClient(), "Massenermittlung", 3);
         fenster->Create();
     }
     ~TUmgebung() {
         delete rahmen;
-        OffenesProjekt = nullptr;
+        BenchProjektSchliessen();
         delete projekt;
         std::filesystem::remove_all(ordner);
     }
@@ -94,11 +79,5 @@ BENCHMARK(BM_NeuLayout40SeitenMitLayoutdateien)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PlattformStarten(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PlattformBeenden();
-    return 0;
+    return BenchmarksMitPlattformLaufen(argc, argv);
 }

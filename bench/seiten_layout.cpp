@@ -1,7 +1,7 @@
 // Page engine: laying out a synthetic document of about 40 pages (init and measure pass), and
 // drawing one of its pages into an image.
+#include "bench/bench_start.h"
 #include "platform/qt/dc.h"
-#include "platform/qt/start.h"
 #include "testing/seiten/probedokument.h"
 
 #include <benchmark/benchmark.h>
@@ -44,11 +44,5 @@ BENCHMARK(BM_SeiteAlsBild)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    PlattformStarten(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    PlattformBeenden();
-    return 0;
+    return BenchmarksMitPlattformLaufen(argc, argv);
 }

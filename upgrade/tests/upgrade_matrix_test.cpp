@@ -139,10 +139,9 @@ bool FormatLesen(int code, const std::string& bytes) {
     return false;
 }
 
-// The whole chain in memory; true when it built a project.
-bool KetteLaeuft(int code, const std::string& bytes) {
+// The whole chain in memory into `ziel`; true when it built a project.
+bool KetteInZiel(int code, const std::string& bytes, TGesamtProjekt& ziel) {
     TBinaerLeser l(bytes);
-    TGesamtProjekt ziel("/tmp/");
     TKettenstand s;
     s.ordner = "/tmp/";
     s.projektPfad = "/tmp/haus.pro";
@@ -151,18 +150,18 @@ bool KetteLaeuft(int code, const std::string& bytes) {
     return KetteAusfuehren(code, StandardKette(), s);
 }
 
+// The whole chain in memory; true when it built a project.
+bool KetteLaeuft(int code, const std::string& bytes) {
+    TGesamtProjekt ziel("/tmp/");
+    return KetteInZiel(code, bytes, ziel);
+}
+
 // Runs the chain; when its result reads back as a current project (repaired or not), that
 // project saved reads again with nothing to repair and keeps its bytes.
 void KetteUndRundlauf(int code, const std::string& bytes) {
-    TBinaerLeser l(bytes);
     TGesamtProjekt ziel("/tmp/");
-    TKettenstand s;
-    s.ordner = "/tmp/";
-    s.projektPfad = "/tmp/haus.pro";
-    s.datei = &l;
-    s.ziel = &ziel;
     TBinaerSchreiber umgewandelt;
-    if (!KetteAusfuehren(code, StandardKette(), s) || !ziel.Schreiben(umgewandelt)) {
+    if (!KetteInZiel(code, bytes, ziel) || !ziel.Schreiben(umgewandelt)) {
         return;
     }
     TGesamtProjekt g("/tmp/");

@@ -102,6 +102,16 @@ void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TProjekt& v, bool waerme
     Waagerecht(w, dc, 11);
 }
 
+// A section heading in bold over the full width of row r with the rule below it; the normal
+// font follows.
+void Abschnittskopf(TDatenWindow& w, TDC& dc, int r, UINT text, const TFont& fett,
+                    const TFont& normal) {
+    dc.SelectObject(fett);
+    Zelle(w, dc, 0, 20, r, kLinks, 0, "%s%s", " ", S(text).c_str());
+    Waagerecht(w, dc, r + 1);
+    dc.SelectObject(normal);
+}
+
 // The permitted and the computed H_T' under their headings (row r, bold) in row r + 1.
 void Transmissionswerte(TDatenWindow& w, TDC& dc, const TProjekt& v, int r, const TFont& normal) {
     Zelle(w, dc, 0, 10, r, kZentriert, 0, "%s", S(8235).c_str());
@@ -118,10 +128,7 @@ void Transmissionswerte(TDatenWindow& w, TDC& dc, const TProjekt& v, int r, cons
 // on page 2 of the energy certificate, 4 on page 2 of the heat demand certificate).
 void EinzelnachweiseUndAussteller(TDatenWindow& w, TDC& dc, const TProjekt& v, int r0,
                                   const TFont& fett, const TFont& normal) {
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, r0, kLinks, 0, "%s%s", " ", S(8266).c_str());
-    Waagerecht(w, dc, r0 + 1);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, r0, 8266, fett, normal);
     Feld(w, dc, 0, 7, r0 + 1, T("Einzelnachweise nach § 15 (3) "), v.AusweisEinzelnachweis != 0);
     Feld(w, dc, 7, 14, r0 + 1, T("eine Ausnahme nach § 16 EnEV "), v.AusweisAusnahme != 0);
     Feld(w, dc, 14, 20, r0 + 1, T("eine Befreiung nach § 17 EnEV "), v.AusweisBefreiung != 0);
@@ -181,10 +188,7 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", Verhaeltnis(A, v.V_e).c_str());
     Zelle(w, dc, 10, 15, 14, kLinks, 0, "%s%s", " ", S(8227).c_str());
     Zelle(w, dc, 15, 20, 14, kZentriert, 1, "--");
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 16, kLinks, 0, "%s%s", " ", S(8228).c_str());
-    Waagerecht(w, dc, 17);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 16, 8228, fett, normal);
     Zelle(w, dc, 0, 5, 18, kLinks, 0, "%s%s", " ", S(8229).c_str());
     Zelle(w, dc, 5, 9, 18, kLinks, 1, "%s%s", " ", v.AusweisEnergietraeger);
     Zelle(w, dc, 10, 15, 18, kLinks, 0, "%s%s", " ", S(8230).c_str());
@@ -209,10 +213,7 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     }
     const double berechnet = wohn ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i];
     Zelle(w, dc, 13, 17, 26, kZentriert, 1, "%3.2lf%s", berechnet, einheit.c_str());
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 29, kLinks, 0, "%s%s", " ", S(8238).c_str());
-    Waagerecht(w, dc, 30);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 29, 8238, fett, normal);
     Zelle(w, dc, 10, 15, 30, kLinks, 0, "%s%s%s", " ", S(8239).c_str(), " 1 ");
     Zelle(w, dc, 15, 20, 30, kLinks, 0, "%s%s%s", " ", S(8239).c_str(), " 2 ");
     Zelle(w, dc, 4, 10, 31, kLinks, 0, "%s%s", " ", S(8240).c_str());
@@ -256,44 +257,29 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", "III. ", S(8247).c_str());
     Zelle(w, dc, 0, 20, 3, kLinks, 0, "%s%s", " ", S(8248).c_str());
     Transmissionswerte(w, dc, v, 5, normal);
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 8, kLinks, 0, "%s%s", " ", S(8249).c_str());
-    Waagerecht(w, dc, 9);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 8, 8249, fett, normal);
     Zelle(w, dc, 0, 5, 10, kLinks, 0, "%s%s%s", " ", S(7868).c_str(), " ep ");
     Zelle(w, dc, 5, 8, 10, kZentriert, 1, "%3.2lf", v.e_P[i]);
     Feld(w, dc, 12, 20, 10, S(8250), v.AusweisAnlagen[0] != 0);
     const bool anhang5 =
         v.AnfRohrleitungen[0] != 2 && v.AnfRohrleitungen[1] != 2 && v.AnfRohrleitungen[2] != 2;
     Feld(w, dc, 0, 20, 13, S(8251), anhang5);
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 16, kLinks, 0, "%s%s", " ", S(8252).c_str());
-    Waagerecht(w, dc, 17);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 16, 8252, fett, normal);
     Feld(w, dc, 0, 7, 17, S(8253), v.Waermebrueckenart == 0);
     Feld(w, dc, 7, 14, 17, S(8254), v.Waermebrueckenart == 1);
     Feld(w, dc, 14, 20, 17, S(8256), v.Waermebrueckenart == 2);
     Zelle(w, dc, 7, 14, 18, kLinks, 0, "%s%s", kLeer10.c_str(), S(8255).c_str());
     Feld(w, dc, 14, 20, 19, S(8257), v.AusweisAnlagen[1] != 0);
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 22, kLinks, 0, "%s%s", " ", S(8258).c_str());
-    Waagerecht(w, dc, 23);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 22, 8258, fett, normal);
     Feld(w, dc, 0, 10, 23, S(8259), v.Dichtheitspruefung == 0);
     Feld(w, dc, 10, 20, 23, S(8260), v.Dichtheitspruefung != 0);
     Feld(w, dc, 10, 20, 24, S(8261), v.AusweisAnlagen[2] != 0);
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 26, kLinks, 0, "%s%s", " ", S(8262).c_str());
-    Waagerecht(w, dc, 27);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 26, 8262, fett, normal);
     Feld(w, dc, 0, 7, 27, S(8263), v.AusweisMindestluftwechsel == 0);
     Feld(w, dc, 7, 14, 27, S(8264), v.AusweisMindestluftwechsel == 1);
     Feld(w, dc, 14, 20, 27, S(8265) + ":", v.AusweisMindestluftwechsel == 2);
     Zelle(w, dc, 15, 20, 28, kLinks, 1, "%s", v.AusweisLueftungsart);
-    dc.SelectObject(fett);
-    Zelle(w, dc, 0, 20, 30, kLinks, 0, "%s%s", " ", S(7048).c_str());
-    Waagerecht(w, dc, 31);
-    dc.SelectObject(normal);
+    Abschnittskopf(w, dc, 30, 7048, fett, normal);
     const bool pflicht = v.SommerschutzPflicht != 0;
     const int art = v.SommerschutzNachweis;
     Feld(w, dc, 0, 7, 31, "Nachweis nicht erforderlich, weil ", !pflicht);

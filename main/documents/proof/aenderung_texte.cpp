@@ -31,16 +31,7 @@ bool Beginnen(std::string& t, const TProjekt& v, const TAenderungsmerkmale& m) {
 }
 
 void Titel(TDatenWindow& w, TDC& dc, unsigned text, int zeichnen) {
-    Nachweiszustand(w).Textpuffer = "\n " + NText(text) + "\n";
-    TitelAusgeben(w, dc, Nachweiszustand(w).Textpuffer, zeichnen);
-}
-
-void Text(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen) {
-    if (text.empty()) {
-        return;
-    }
-    Nachweiszustand(w).Anforderungstext = text;
-    TextAusgeben(w, dc, text, zeichnen);
+    TitelpufferAusgeben(w, dc, "\n " + NText(text) + "\n", zeichnen);
 }
 
 // The items are taken afresh from the variant in every block and every pass.
@@ -51,7 +42,7 @@ template <class F> void AenderungsText(TDatenWindow& w, TDC& dc, int zeichnen, F
     }
     TAenderungsmerkmale m;
     v->FilterAenderungBauteile(m);
-    Text(w, dc, text(*v, m), zeichnen);
+    AnforderungstextAusgeben(w, dc, text(*v, m), zeichnen);
 }
 
 } // namespace
@@ -285,16 +276,16 @@ void AenderungVorhangfassadenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
 
 void ErweiterungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     if (TProjekt* v = NachweisVariante()) {
-        Text(w, dc, ErweiterungText(*v), zeichnen);
+        AnforderungstextAusgeben(w, dc, ErweiterungText(*v), zeichnen);
     }
 }
 
 void NachruestungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     if (TProjekt* v = NachweisVariante()) {
-        Text(w, dc, NachruestungText(*v), zeichnen);
+        AnforderungstextAusgeben(w, dc, NachruestungText(*v), zeichnen);
     }
 }
 
 void AufrechterhaltungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
-    Text(w, dc, AufrechterhaltungText(), zeichnen);
+    AnforderungstextAusgeben(w, dc, AufrechterhaltungText(), zeichnen);
 }

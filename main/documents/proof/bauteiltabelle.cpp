@@ -132,15 +132,7 @@ void Bereich(int i, int erste, int ende, int ersteZeile, int endZeile, int c, in
 
 // Layout common to both arrangements; true when the block is to be drawn.
 bool Anlegen(TDatenWindow& w, TDC& dc, int zeilen, int zeichnen) {
-    w.SpaltenbreitenLaden();
-    w.SpaltenbreitenAusProzent(w.Prozentbreiten[1], kSpalten);
-    w.SpaltenAnzahl = kSpalten;
-    w.ZeilenAnzahl = zeilen;
-    VerweiseLeeren(w);
-    TBlock& b = w.AktuellerBlock;
-    b.InnenOben = b.Oben;
-    w.TabellenRaster(dc, zeilen, kSpalten, 0);
-    RasterVerlaengern(w, zeilen);
+    TabellenblockAnlegen(w, dc, kSpalten, zeilen);
     if (!Zeichnen(w, zeichnen)) {
         return false;
     }

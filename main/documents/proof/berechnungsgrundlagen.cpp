@@ -39,23 +39,10 @@ bool AnnahmenGezeichnet(const TProjekt& v) {
     return v.Baumassnahme == 0 || k == 2 || k == 3 || k == 6 || k == 7;
 }
 
-void Text(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen) {
-    if (text.empty()) {
-        return;
-    }
-    Nachweiszustand(w).Anforderungstext = text;
-    TextAusgeben(w, dc, text, zeichnen);
-}
-
 template <class F> void VariantenText(TDatenWindow& w, TDC& dc, int zeichnen, F text) {
     if (TProjekt* v = NachweisVariante()) {
-        Text(w, dc, text(*v), zeichnen);
+        AnforderungstextAusgeben(w, dc, text(*v), zeichnen);
     }
-}
-
-void Titel(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen) {
-    Nachweiszustand(w).Textpuffer = text;
-    TitelAusgeben(w, dc, text, zeichnen);
 }
 
 } // namespace
@@ -186,15 +173,15 @@ std::string LueftungAnforderungenText(const TProjekt& v) {
 }
 
 void BerechnungsgrundlagenTitelZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
-    Titel(w, dc, "\n" + NText(7715) + "\n", zeichnen);
+    TitelpufferAusgeben(w, dc, "\n" + NText(7715) + "\n", zeichnen);
 }
 
 void ZusatzanforderungenTitelZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
-    Titel(w, dc, "\n " + NText(7724) + "\n", zeichnen);
+    TitelpufferAusgeben(w, dc, "\n " + NText(7724) + "\n", zeichnen);
 }
 
 void NormenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
-    Text(w, dc, NormenText(), zeichnen);
+    AnforderungstextAusgeben(w, dc, NormenText(), zeichnen);
 }
 
 void AnnahmenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {

@@ -45,9 +45,11 @@ void DeckblattTextZeichnen(TDatenWindow& w, TDC& dc, const TFont& schrift, TColo
     dc.RestoreFont();
 }
 
-// One cover text block: the buffer laid out and drawn as a selectable block.
-void DeckblattTextAusgeben(TDatenWindow& w, TDC& dc, const TFont& schrift, TColor farbe,
-                           int ausrichtung, int zeichnen) {
+// One block of the cover: initialised in the init pass; in the measure pass `messen` sets its
+// height and it moves to a new page when it does not fit; in the draw pass `malen` draws it when
+// it lies on the page being drawn.
+template <class M, class Z>
+void DeckblattBlock(TDatenWindow& w, TDC& dc, int zeichnen, M messen, Z malen) {
     const int i = w.AktuellerBlock.Index;
     if (w.Initialisierungslauf) {
         w.AktuellerBlock.Blockart = w.Blockart;
@@ -56,7 +58,7 @@ void DeckblattTextAusgeben(TDatenWindow& w, TDC& dc, const TFont& schrift, TColo
         w.VorigenBlockLaden(i);
         w.BlockLaden(i);
         w.AktuellerBlock.Seite = w.VorigerBlock.Seite;
-        DeckblattTextZeichnen(w, dc, schrift, farbe, ausrichtung, 0);
+        messen();
         if (!w.BlockPasstAufSeite()) {
             w.NeueSeite();
         }
@@ -66,10 +68,18 @@ void DeckblattTextAusgeben(TDatenWindow& w, TDC& dc, const TFont& schrift, TColo
         w.BlockLaden(i);
         w.KopfzeileZeichnen(dc, zeichnen);
         if (w.AufAktuellerSeite()) {
-            DeckblattTextZeichnen(w, dc, schrift, farbe, ausrichtung, 1);
+            malen();
         }
     }
     w.AktuellerBlock.Index = i + 1;
+}
+
+// One cover text block: the buffer laid out and drawn as a selectable block.
+void DeckblattTextAusgeben(TDatenWindow& w, TDC& dc, const TFont& schrift, TColor farbe,
+                           int ausrichtung, int zeichnen) {
+    DeckblattBlock(
+        w, dc, zeichnen, [&] { DeckblattTextZeichnen(w, dc, schrift, farbe, ausrichtung, 0); },
+        [&] { DeckblattTextZeichnen(w, dc, schrift, farbe, ausrichtung, 1); });
 }
 
 // The spacer: as high as it takes to begin the next block 500 units above the page bottom.
@@ -78,28 +88,15 @@ void DeckblattTextAusgeben(TDatenWindow& w, TDC& dc, const TFont& schrift, TColo
 // than below the last row the table can fill: a long title or subtitle moves the issuer down
 // (or to the next page) instead of laying it over the project data.
 void Abstandhalter(TDatenWindow& w, TDC& dc, int zeichnen) {
-    const int i = w.AktuellerBlock.Index;
-    if (w.Initialisierungslauf) {
-        w.AktuellerBlock.Blockart = w.Blockart;
-        w.BlockInitialisieren(i);
-    } else if (!zeichnen) {
-        w.VorigenBlockLaden(i);
-        w.BlockLaden(i);
-        w.AktuellerBlock.Seite = w.VorigerBlock.Seite;
-        const int gefuellt = w.VorigerBlock.Oben + kTabelleGefuellt;
-        const int hoehe = w.SeitenRechteck.bottom - 500 - w.VorigerBlock.Unten;
-        const int mindestens = std::min(0, gefuellt - w.VorigerBlock.Unten);
-        w.AktuellerBlock.InnenHoehe = w.AktuellerBlock.Hoehe = std::max(hoehe, mindestens);
-        if (!w.BlockPasstAufSeite()) {
-            w.NeueSeite();
-        }
-        w.BlockSpeichern(i, 1, 0);
-    } else {
-        w.VorigenBlockLaden(i);
-        w.BlockLaden(i);
-        w.KopfzeileZeichnen(dc, zeichnen);
-    }
-    w.AktuellerBlock.Index = i + 1;
+    DeckblattBlock(
+        w, dc, zeichnen,
+        [&w] {
+            const int gefuellt = w.VorigerBlock.Oben + kTabelleGefuellt;
+            const int hoehe = w.SeitenRechteck.bottom - 500 - w.VorigerBlock.Unten;
+            const int mindestens = std::min(0, gefuellt - w.VorigerBlock.Unten);
+            w.AktuellerBlock.InnenHoehe = w.AktuellerBlock.Hoehe = std::max(hoehe, mindestens);
+        },
+        [] {});
 }
 
 void HintergrundZeichnen(TDatenWindow& w, TDC& dc) {

@@ -180,15 +180,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r) {
 // to endZeile of the last; `zeilen` grid rows; the sum row when `letztes`.
 void HuellflaechenTabelleZeichnen(TDatenWindow& w, TDC& dc, int erste, int ende, int ersteZeile,
                                   int endZeile, int zeilen, bool letztes, int zeichnen) {
-    w.SpaltenbreitenLaden();
-    w.SpaltenbreitenAusProzent(w.Prozentbreiten[1], kSpalten);
-    w.SpaltenAnzahl = kSpalten;
-    w.ZeilenAnzahl = zeilen;
-    VerweiseLeeren(w);
-    TBlock& b = w.AktuellerBlock;
-    b.InnenOben = b.Oben;
-    w.TabellenRaster(dc, zeilen, kSpalten, 0);
-    RasterVerlaengern(w, zeilen);
+    TabellenblockAnlegen(w, dc, kSpalten, zeilen);
     if (!Zeichnen(w, zeichnen)) {
         return;
     }

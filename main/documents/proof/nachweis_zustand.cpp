@@ -64,6 +64,19 @@ void TitelAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichn
     dc.RestoreFont();
 }
 
+void AnforderungstextAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen) {
+    if (text.empty()) {
+        return;
+    }
+    Nachweiszustand(w).Anforderungstext = text;
+    TextAusgeben(w, dc, text, zeichnen);
+}
+
+void TitelpufferAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen) {
+    Nachweiszustand(w).Textpuffer = text;
+    TitelAusgeben(w, dc, text, zeichnen);
+}
+
 std::string NText(unsigned id) {
     return LadeText(id);
 }

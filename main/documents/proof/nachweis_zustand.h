@@ -55,6 +55,11 @@ const TBeschreibung& NachweisBeschreibung(TDatenWindow& w);
 void TextAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen);
 // A heading block: the text in the title font and colour.
 void TitelAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen);
+// A text block whose text the window keeps as its requirement text; an empty text makes no
+// block.
+void AnforderungstextAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen);
+// A heading block whose text the window keeps in its text buffer.
+void TitelpufferAusgeben(TDatenWindow& w, TDC& dc, const std::string& text, int zeichnen);
 
 // A string of the string table (Windows-1252).
 std::string NText(unsigned id);

@@ -115,4 +115,18 @@ int Jahresspalte(const TProjekt& v);
 inline bool Zeichnen(TDatenWindow& w, int zeichnen) {
     return zeichnen == 1 && w.AufAktuellerSeite();
 }
+// Lays out the current block as a table of `spalten` columns (the widths of the second percent
+// set) and `zeilen` grid rows, the row references cleared and the grid lines carried on below
+// the last row.
+inline void TabellenblockAnlegen(TDatenWindow& w, TDC& dc, int spalten, int zeilen) {
+    w.SpaltenbreitenLaden();
+    w.SpaltenbreitenAusProzent(w.Prozentbreiten[1], spalten);
+    w.SpaltenAnzahl = spalten;
+    w.ZeilenAnzahl = zeilen;
+    VerweiseLeeren(w);
+    TBlock& b = w.AktuellerBlock;
+    b.InnenOben = b.Oben;
+    w.TabellenRaster(dc, zeilen, spalten, 0);
+    RasterVerlaengern(w, zeilen);
+}
 } // namespace tabellen

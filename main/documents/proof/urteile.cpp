@@ -59,14 +59,12 @@ std::string MindestwaermeschutzText() {
 
 void SommerlicherWaermeschutzZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     if (TProjekt* v = NachweisVariante()) {
-        Nachweiszustand(w).Anforderungstext = SommerlicherWaermeschutzText(*v);
-        TextAusgeben(w, dc, Nachweiszustand(w).Anforderungstext, zeichnen);
+        AnforderungstextAusgeben(w, dc, SommerlicherWaermeschutzText(*v), zeichnen);
     }
 }
 
 void MindestwaermeschutzZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
-    Nachweiszustand(w).Anforderungstext = MindestwaermeschutzText();
-    TextAusgeben(w, dc, Nachweiszustand(w).Anforderungstext, zeichnen);
+    AnforderungstextAusgeben(w, dc, MindestwaermeschutzText(), zeichnen);
 }
 
 TUrteilstext RollladenkastenText(int status, double r) {

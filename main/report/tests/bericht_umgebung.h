@@ -17,6 +17,7 @@
 #include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "testing/seiten/berichtsfenster_werkstatt.h"
 #include "testing/test_hilfen.h"
 
 #include <QApplication>
@@ -25,39 +26,17 @@
 #include <string>
 
 inline void Verarbeiten() {
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-    }
+    TBerichtsfensterWerkstatt::Verarbeiten();
 }
 
 // Footer "&[Seite]" in the middle with the format "Seite %d von %d", header with the file name.
-inline const char* kFusszeilenIni = "[Seitenlayout]\r\nKopfzeile=1\r\nFusszeile=1\r\n"
-                                    "[Kopf/Fu\xDFzeile]\r\nSeite=3\r\nTextKopfzeileL=&[Datei]\r\n"
-                                    "TextKopfzeileR=&[Variante]\r\nTextFusszeileM=&[Seite]\r\n";
+inline const char* const& kFusszeilenIni = kWerkstattIni;
 
-class TBerichtUmgebung {
+// The workshop's world with the project's variant given two component types and a window type.
+class TBerichtUmgebung : public TBerichtsfensterWerkstatt {
 public:
-    explicit TBerichtUmgebung(const std::string& globalIni = kFusszeilenIni) {
-        vorherProgramm_ = ProgrammVerzeichnis();
-        daten = verzeichnis.Datei("daten");
-        projektordner = verzeichnis.Datei("projekt");
-        std::filesystem::create_directories(daten);
-        std::filesystem::create_directories(projektordner);
-        WindowsVerzeichnisSetzen(verzeichnis.Pfad());
-        ShellZustandZuruecksetzen();
-        ShellTexteLaden();
-        ProgrammVerzeichnisSetzen(daten);
-        BildschirmSetzen(1024, 768, 16);
-        TextAlsDatei(daten + "/global.ini", globalIni);
-        GrafikErneuern = 0;
-
-        projekt = new TGesamtProjekt(projektordner);
-        projekt->ProjektPfadSetzen(projektordner + "/haus.pro");
-        v = new TProjekt;
-        std::strcpy(v->Name, "Variante 1");
-        v->Variantennummer = 0;
-        projekt->Projekte->Add(v);
-        projekt->AktuellesProjekt = v;
+    explicit TBerichtUmgebung(const std::string& globalIni = kFusszeilenIni)
+        : TBerichtsfensterWerkstatt(globalIni) {
         for (const char* name : {"Aussenwand", "Dach"}) {
             auto* b = new TRBauteil;
             std::strcpy(b->Name, name);
@@ -67,58 +46,14 @@ public:
         auto* f = new TRFenster;
         std::strcpy(f->Name, "Fenster West");
         v->FensterNeu(f);
-        OffenesProjekt = projekt;
-        ProjektGeoeffnet = 1;
-        // The layout path follows the open project as the shell makes it.
-        LayoutProjektpfadAbgleichen();
-        LayoutVorratVerwerfen();
-
-        rahmen = new TMDIFrame("viruzo", new TMDIClient);
-        rahmen->Attr.W = 1024;
-        rahmen->Attr.H = 740;
-        rahmen->Create();
-        rahmen->ShowWindow(SW_SHOW);
-        client = rahmen->GetMDIClient();
     }
-    ~TBerichtUmgebung() {
-        for (int i = 0; i < int(TSeitentreiber::Anzahl); ++i) {
-            SeitentreiberSetzen(TSeitentreiber(i), {});
-        }
-        delete rahmen;
-        Verarbeiten();
-        OffenesProjekt = nullptr;
-        ProjektGeoeffnet = 0;
-        delete projekt;
-        LayoutProjektpfadAbgleichen();
-        LayoutVorratVerwerfen();
-        ShellZustandZuruecksetzen();
-        ProgrammVerzeichnisSetzen(vorherProgramm_);
-        WindowsVerzeichnisSetzen("");
-    }
-    TBerichtUmgebung(const TBerichtUmgebung&) = delete;
-    TBerichtUmgebung& operator=(const TBerichtUmgebung&) = delete;
 
+    using TBerichtsfensterWerkstatt::Oeffnen;
     // A window made and created in the frame.
     template <class F> F* Oeffnen(F* f) {
-        f->Create();
-        Verarbeiten();
+        TBerichtsfensterWerkstatt::Oeffnen(f);
         return f;
     }
-    void Schliessen(TDatenWindow* f) {
-        f->Schliessen();
-        Verarbeiten();
-    }
-
-    TTestVerzeichnis verzeichnis;
-    std::string daten;
-    std::string projektordner;
-    TGesamtProjekt* projekt = nullptr;
-    TProjekt* v = nullptr;
-    TMDIFrame* rahmen = nullptr;
-    TMDIClient* client = nullptr;
-
-private:
-    std::string vorherProgramm_;
 };
 
 // A stub page driver: `anzahl` blocks of `hoehe` page units, each labelled "Block n".
