@@ -22,8 +22,7 @@ struct TUmgebung {
     TUmgebung() {
         namespace fs = std::filesystem;
         ordner = BenchOrdnerAnlegen("nachweis_bench", "[Seitenlayout]\r\nEingabefelder=0\r\n");
-        const fs::path quelle =
-            fs::path(__FILE__).parent_path() / ".." / "examples" / "einfamilienhaus.pbt";
+        const fs::path quelle = KV_BEISPIELPROJEKT;
         fs::copy_file(quelle, ordner + "/einfamilienhaus.pbt",
                       fs::copy_options::overwrite_existing);
         fs::copy_file(fs::path(quelle).replace_extension(".pbe"), ordner + "/einfamilienhaus.pbe",

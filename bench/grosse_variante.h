@@ -14,10 +14,7 @@
 #include <vector>
 
 inline std::string Beispielpfad() {
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / "examples" /
-            "einfamilienhaus.pbt")
-        .lexically_normal()
-        .string();
+    return std::filesystem::path(KV_BEISPIELPROJEKT).lexically_normal().string();
 }
 
 // Grows the sample variant. Ground-contact types go only onto the ground facade, the others

@@ -15,9 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Beispielpfad() {
-    return (fs::path(__FILE__).parent_path() / ".." / "examples" / "einfamilienhaus.pbt")
-        .lexically_normal()
-        .string();
+    return fs::path(KV_BEISPIELPROJEKT).lexically_normal().string();
 }
 
 // viruzo of the same build: <build>/main/viruzo beside <build>/bench/.
