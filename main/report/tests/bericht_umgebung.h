@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 inline void Verarbeiten() {
     TBerichtsfensterWerkstatt::Verarbeiten();
@@ -49,9 +50,14 @@ public:
     }
 
     using TBerichtsfensterWerkstatt::Oeffnen;
-    // A window made and created in the frame.
+    // A window made and created in the frame (a report window or any other child).
     template <class F> F* Oeffnen(F* f) {
-        TBerichtsfensterWerkstatt::Oeffnen(f);
+        if constexpr (std::is_base_of_v<TDatenWindow, F>) {
+            TBerichtsfensterWerkstatt::Oeffnen(f);
+        } else {
+            f->Create();
+            Verarbeiten();
+        }
         return f;
     }
 };
