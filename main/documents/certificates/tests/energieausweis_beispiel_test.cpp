@@ -1,0 +1,105 @@
+// The sample project's certificate as the consultant prints it: a PDF of its pages whose text
+// holds every field the sample fills, with the values the model computed.
+#include "main/documents/certificates/energieausweis.h"
+#include "main/documents/dokumente.h"
+#include "main/report/tests/bericht_umgebung.h"
+#include "model/gesamtprojekt.h"
+#include "testing/seiten/seiten_werkzeug.h"
+#include "utilities/odiruzi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Beispielpfad() {
+    return (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." / ".." / ".." / "examples" /
+            "einfamilienhaus.pbt")
+        .lexically_normal()
+        .string();
+}
+
+// pdftotext gives UTF-8; the model's texts are Windows-1252.
+std::string Utf8(const std::string& ansi) {
+    std::string t;
+    for (unsigned char c : ansi) {
+        if (c < 0x80) {
+            t += char(c);
+        } else {
+            t += char(0xC0 | (c >> 6));
+            t += char(0x80 | (c & 0x3F));
+        }
+    }
+    return t;
+}
+
+TEST(EnergieausweisBeispiel, PdfHaeltJedesGefuellteFeld) {
+    TBerichtUmgebung u;
+    AusweisTreiberRegistrieren();
+    const std::string ordner = u.verzeichnis.Datei("beispiel");
+    std::filesystem::create_directories(ordner);
+    const std::filesystem::path quelle = Beispielpfad();
+    std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
+    std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
+                               ordner + "/einfamilienhaus.pbe");
+    auto beispiel = std::make_unique<TGesamtProjekt>(ordner);
+    ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
+    TGesamtProjekt* vorher = OffenesProjekt;
+    OffenesProjekt = beispiel.get();
+    TProjekt& v = *beispiel->AktuellesProjekt;
+    ASSERT_EQ(v.WelcherEnergiebedarfsausweis(), 3);
+
+    auto* f = u.Oeffnen(new TEnergiebedarfsausweisWindow(*u.client, "Ausweis", 16));
+    EXPECT_TRUE(f->FehlendeTreiber.empty());
+    const std::string pdf = u.verzeichnis.Datei("ausweis.pdf");
+    ASSERT_TRUE(SeitenAlsPDF(*f, pdf));
+    EXPECT_GE(f->Seitenanzahl, 2);
+    std::string text;
+    for (int s = 1; s <= f->Seitenanzahl; ++s) {
+        text += PdfSeitenText(pdf, s);
+    }
+    if (text.empty()) {
+        u.Schliessen(f);
+        OffenesProjekt = vorher;
+        GTEST_SKIP() << "pdftotext fehlt";
+    }
+    // The description lines the form shows, where the sample fills them.
+    const TBeschreibung& b = beispiel->Beschreibung;
+    for (int zeile : {2, 3, 4, 5, 21, 23}) {
+        if (b.Zeile[zeile][0]) {
+            EXPECT_NE(text.find(Utf8(b.Zeile[zeile])), std::string::npos) << "Zeile " << zeile;
+        }
+    }
+    // The computed values, formatted as the form formats them.
+    const int i = v.Verfahrensindex == 1 ? 1 : 0;
+    char wert[64];
+    struct {
+        const char* format;
+        double zahl;
+    } const werte[] = {{"%3.2lf", v.A_Fenster + v.A_Bauteile},
+                       {"%3.2lf", v.V_e},
+                       {"%3.2lf", v.A_N},
+                       {"%3.2lf", v.Q_P_Flaeche[i]},
+                       {"%3.2lf", v.Q_P_Flaeche_max},
+                       {"%1.0lf", v.Q_P[i]},
+                       {"%3.2lf", v.H_T_Strich[i]},
+                       {"%3.2lf", v.H_T_Strich_max},
+                       {"%3.2lf", v.e_P[i]}};
+    for (const auto& w : werte) {
+        DOR_odiruzi(wert, w.format, w.zahl);
+        EXPECT_NE(text.find(wert), std::string::npos) << wert;
+    }
+    for (const char* t :
+         {"Energiebedarfsausweis nach § 13 Energieeinsparverordnung", "Objektbeschreibung",
+          "Weitere energiebezogene Merkmale", "Name, Anschrift und Funktion des Aufstellers"}) {
+        EXPECT_NE(text.find(t), std::string::npos) << t;
+    }
+    EXPECT_NE(text.find(Utf8(v.AusweisEnergietraeger)), std::string::npos);
+    u.Schliessen(f);
+    OffenesProjekt = vorher;
+}
+
+} // namespace
