@@ -3,6 +3,7 @@
 // inside temperatures, the two pages of the heat demand certificate. The pages are forms on a
 // grid of 20 equal columns; they print the variant's stored results and the certificate data.
 #include "main/documents/certificates/energieausweis.h"
+#include "main/documents/ergebnissatz.h"
 
 #include "main/documents/certificates/blattraster.h"
 #include "main/shell/shell_zustand.h"
@@ -24,11 +25,6 @@ std::string S(UINT id) {
     char t[2048] = {};
     LoadString(nullptr, id, t, int(sizeof t));
     return t;
-}
-
-// The element of a result pair that the variant's balance selects.
-int Index(const TProjekt& v) {
-    return v.Verfahrensindex == 1 ? 1 : 0;
 }
 
 // A check box in the cell that starts at column border c and row line r; ticked with a cross.
@@ -120,7 +116,7 @@ void Transmissionswerte(TDatenWindow& w, TDC& dc, const TProjekt& v, int r, cons
     const std::string wm2k = T(" W/(m²K) ");
     Zelle(w, dc, 3, 7, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
     Zelle(w, dc, 7, 9, r + 1, kLinks, 0, "%s", wm2k.c_str());
-    Zelle(w, dc, 13, 17, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich[Index(v)]);
+    Zelle(w, dc, 13, 17, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich[Ergebnissatz(v)]);
     Zelle(w, dc, 17, 20, r + 1, kLinks, 0, "%s", wm2k.c_str());
 }
 
@@ -167,7 +163,7 @@ void EinzelnachweiseUndAussteller(TDatenWindow& w, TDC& dc, const TProjekt& v, i
 
 void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
-    const int i = Index(v);
+    const int i = Ergebnissatz(v);
     const bool wohn = v.Nutzung == 0;
     const double A = v.A_Fenster + v.A_Bauteile;
     Objektbeschreibung(w, dc, v, false, fett, normal);
@@ -252,7 +248,7 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
 void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
-    const int i = Index(v);
+    const int i = Ergebnissatz(v);
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", "III. ", S(8247).c_str());
     Zelle(w, dc, 0, 20, 3, kLinks, 0, "%s%s", " ", S(8248).c_str());
@@ -369,7 +365,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     const bool sechzig = v.AusweisKfW == 1;
     const double grenze = sechzig ? 60.0 : 40.0;
     const char* klasse = sechzig ? "60 " : "40 ";
-    const double qp = v.Q_P_Flaeche[Index(v)];
+    const double qp = v.Q_P_Flaeche[Ergebnissatz(v)];
     std::string t =
         qp > grenze
             ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende Wohngebäude die "
@@ -395,7 +391,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
 
 std::string SpeicherheizungText(const TProjekt& v) {
     char t[2048];
-    DOR_odiruzi(t, S(8272).c_str(), v.Q_P_Flaeche[Index(v)]);
+    DOR_odiruzi(t, S(8272).c_str(), v.Q_P_Flaeche[Ergebnissatz(v)]);
     return "\n" + std::string(t) + "\n";
 }
 

@@ -8,6 +8,7 @@
 // specific demands, the equivalent coefficients of windows); they print the fixed placeholder
 // numbers -999.99, -999.90 and -999 there.
 #include "main/documents/certificates/waermebedarfsausweis95.h"
+#include "main/documents/ergebnissatz.h"
 
 #include "model/bauteil.h"
 #include "model/fenster.h"
@@ -187,13 +188,9 @@ TWerte Werte(const TText& t) {
     return w;
 }
 
-int Verfahren(const TProjekt* v) {
-    return v && v->Verfahrensindex == 1 ? 1 : 0;
-}
-
 // The temperature-correction factor the calculation used for the placed component.
 double Fx(const TProjekt* v, const TPBauteil& b) {
-    return b.F_x[Verfahren(v)];
+    return b.F_x[Ergebnissatz(v)];
 }
 
 double Uw(const TPFenster& f) {

@@ -3,6 +3,7 @@
 // rows, the DIN 4108-2 and component-method verdicts and the placed components of a type), the
 // cross-section drawing and the text block of a section without layers.
 #include "main/documents/data_sheets/bauteildatenblatt.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/data_sheets/datenblatt_hilfen.h"
 
 #include "main/shell/shell_zustand.h"
@@ -22,10 +23,6 @@ namespace {
 
 TProjekt* Variante() {
     return ProjektGeoeffnet && OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
-}
-
-int Satz(const TProjekt* v) {
-    return v && v->Verfahrensindex == 1 ? 1 : 0;
 }
 
 // The placed components of the type's usage list that are still in the variant.
@@ -156,7 +153,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         return;
     }
     TProjekt* v = Variante();
-    const int m = Satz(v);
+    const int m = Ergebnissatz(v);
     const double Ah = v ? v->A_Bauteile + v->A_Fenster : 0.0;
     const double HT_gesamt = v ? v->H_T_ohneWB[m] : 0.0;
     const TProjektangaben p = w.Projektangaben();

@@ -1,6 +1,7 @@
 // The page driver of the plant assessment, its title, the plant description and the overview
 // sheet with the inputs, the system description and the results of the whole plant.
 #include "main/documents/certificates/blattraster.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/plant_assessment/anlagenblatt.h"
 #include "main/shell/projekteinstellungen_austausch.h"
 #include "main/shell/shell_zustand.h"
@@ -124,7 +125,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const double a = NutzflaecheDerBewertung(v);
     const std::string qtw =
         direkt ? b.Wert("%1.0lf", v.q_tw * a, ANLAGENFEHLT(b, q_tw)) : Zahl("%1.0lf", v.Q_W);
-    const int m = v.Verfahrensindex == 1 ? 1 : 0;
+    const int m = Ergebnissatz(v);
     b.C(0, 1, 14, S(8166), 2);
     b.L(1, 2, 14, " ", 2);
     b.F(2, 3, 14, {{" Q", "tw "}}, 2);

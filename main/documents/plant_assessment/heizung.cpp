@@ -2,6 +2,7 @@
 // through the credits of the hot-water and ventilation parts, the losses and up to three
 // generators, its auxiliary energy and the annual end and primary energy.
 #include "main/documents/plant_assessment/anlagenblatt.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/plant_assessment/anlagenpfeile.h"
 #include "main/shell/shell_zustand.h"
 #include "model/gesamtprojekt.h"
@@ -21,7 +22,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     TFormblatt b(w, dc, v);
     const int E = 19;
     const std::string einheit = A(" [kWh/m²a] "), kwhm2a = A(" kWh/m²a "), tab = " " + S(8192);
-    const int m = v.Verfahrensindex == 1 ? 1 : 0;
+    const int m = Ergebnissatz(v);
     auto drei = [&b](int r, const char* format, std::size_t o) {
         for (int i = 0; i < 3; ++i) {
             b.C(8 + i, 9 + i, r, b.Wert(format, o + kD * std::size_t(i)));

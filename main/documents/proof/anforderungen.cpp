@@ -2,6 +2,7 @@
 // the primary-energy chain, the comparison of the existing and permitted values with their
 // verdicts, and the closing verdict.
 #include "main/documents/proof/anforderungen.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
@@ -96,14 +97,6 @@ void HochgestelltZeichnen(TDC& dc, int x, int y, const TFont& basis, const TFont
 // ---- Requirements -----------------------------------------------------------------------------
 
 namespace {
-
-int Ergebnissatz(const TProjekt& v) {
-    return v.Verfahrensindex == 1 ? 1 : 0;
-}
-
-int Summenspalte(const TProjekt& v) {
-    return v.Jahresspalte == 13 ? 13 : 12;
-}
 
 bool Vereinfacht(const TProjekt& v) {
     return v.VereinfachtesVerfahren != 0;

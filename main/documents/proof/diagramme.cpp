@@ -6,6 +6,7 @@
 // without drawing and reserves the extent it would draw, so that a chart never reaches into
 // the next block or below the page.
 #include "main/documents/proof/diagramme.h"
+#include "main/documents/ergebnissatz.h"
 
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -297,7 +298,7 @@ TRect Waermebilanzgrafik(TDatenWindow& w, TZeichenflaeche& f, int breite, int ho
     if (v && seite == 1) {
         PJStruct pj;
         v->SetPjGroessen(pj);
-        const int i = v->Verfahrensindex == 1 ? 1 : 0;
+        const int i = Ergebnissatz(*v);
         double werte[7] = {pj.BilanzAnteil[0][i],
                            pj.BilanzAnteil[1][i],
                            -pj.BilanzAnteil[5][i],

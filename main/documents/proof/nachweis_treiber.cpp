@@ -1,6 +1,7 @@
 // The page driver of the EnEV proof: which sections the variant's proof case asks for, in
 // which order, where a page is forced, and the contents entries of the sections.
 #include "main/documents/proof/diagramme.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
@@ -103,7 +104,7 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         Block(w, dc, zeichnen, WaermebedarfTabelleZeichnen, 2);
         PJStruct pj;
         v->SetPjGroessen(pj);
-        const int satz = v->Verfahrensindex == 1 ? 1 : 0;
+        const int satz = Ergebnissatz(*v);
         for (int i = 0; i < 6; ++i) {
             anteile[i] = pj.H_T_GruppenAnteil[satz][i];
         }

@@ -3,6 +3,7 @@
 // (a Beiblatt 1 plant, an example plant as a table, the table method's own description, the
 // user's text, or the adapted e_P as a requirement on the plant).
 #include "main/documents/proof/anforderungen.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
@@ -17,10 +18,6 @@
 #include <memory>
 
 namespace {
-
-int Ergebnissatz(const TProjekt& v) {
-    return v.Verfahrensindex == 1 ? 1 : 0;
-}
 
 bool ModifizierterFaktor(const TProjekt& v) {
     return v.NormaleInnentemperatur != 0 && v.Lueftungsanlage != 0 && v.WRG_Kennwert > 0 &&

@@ -3,6 +3,7 @@
 // existing against the permitted HT' with the formula of the permitted value. The cases that
 // only limit HT' get the shorter transmission table.
 #include "main/documents/proof/anforderungen.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
@@ -13,14 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-int Ergebnissatz(const TProjekt& v) {
-    return v.Verfahrensindex == 1 ? 1 : 0;
-}
-
-int Summenspalte(const TProjekt& v) {
-    return v.Jahresspalte == 13 ? 13 : 12;
-}
 
 bool MitPrimaerenergie(const TProjekt& v) {
     const int k = v.WelcherNachweisEnEV();
