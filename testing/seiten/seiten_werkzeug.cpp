@@ -239,3 +239,20 @@ std::string PdfSeitenText(const std::string& pfad, int seite) {
     }
     return text;
 }
+
+std::vector<std::string> SeitenTexte(const std::vector<TAnzeigeliste>& seiten, int seite) {
+    std::vector<std::string> t;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        if (seite && int(s) + 1 != seite) {
+            continue;
+        }
+        for (const TDCPrimitiv* p : seiten[s].Texte()) {
+            t.push_back(p->text);
+        }
+    }
+    return t;
+}
+
+bool HatText(const std::vector<std::string>& texte, const std::string& text) {
+    return std::find(texte.begin(), texte.end(), text) != texte.end();
+}

@@ -50,3 +50,7 @@ bool SeitenAlsPDF(TBerichtSeiten& dok, const std::string& pfad,
 // The text of one page (from 1) of a PDF file, as pdftotext gives it; empty when the tool is
 // missing.
 std::string PdfSeitenText(const std::string& pfad, int seite);
+// The text runs of every page, or of page `seite` (from 1), in drawing order.
+std::vector<std::string> SeitenTexte(const std::vector<TAnzeigeliste>& seiten, int seite = 0);
+// True when one text run is exactly `text`.
+bool HatText(const std::vector<std::string>& texte, const std::string& text);

@@ -21,23 +21,6 @@ std::string A(const char* utf8) {
     return Utf8NachAnsi(utf8);
 }
 
-std::vector<std::string> Texte(const std::vector<TAnzeigeliste>& seiten, int seite = 0) {
-    std::vector<std::string> t;
-    for (std::size_t s = 0; s < seiten.size(); ++s) {
-        if (seite && int(s) + 1 != seite) {
-            continue;
-        }
-        for (const TDCPrimitiv* p : seiten[s].Texte()) {
-            t.push_back(p->text);
-        }
-    }
-    return t;
-}
-
-bool Hat(const std::vector<std::string>& t, const std::string& s) {
-    return std::find(t.begin(), t.end(), s) != t.end();
-}
-
 int Anzahl(const std::vector<std::string>& t, const std::string& s) {
     return int(std::count(t.begin(), t.end(), s));
 }
@@ -112,42 +95,43 @@ TEST_F(Sommerschutz, EinRaumJeSeiteMitFenstertabelleUndVerdikt) {
     auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", 17));
     std::vector<TAnzeigeliste> seiten = Seiten(f);
     ASSERT_EQ(seiten.size(), 2u);
-    const std::vector<std::string> s1 = Texte(seiten, 1), s2 = Texte(seiten, 2);
+    const std::vector<std::string> s1 = SeitenTexte(seiten, 1), s2 = SeitenTexte(seiten, 2);
     EXPECT_TRUE(std::any_of(s1.begin(), s1.end(), [](const std::string& t) {
         return t.find(A("Sommerlicher Wärmeschutz nach DIN 4108-2")) != std::string::npos;
     }));
-    EXPECT_TRUE(Hat(s1, " Projekt:"));
-    EXPECT_TRUE(Hat(s1, " Neubau Hansen"));
-    EXPECT_TRUE(Hat(s1, "24103 Kiel"));
-    EXPECT_TRUE(Hat(s1, A(" Gebiet mit erhöhter sommerlicher Belastung, max. mittlere monatl. "
-                          "Außentemperatur > 18°C")));
-    EXPECT_TRUE(Hat(s1, " Wohnen"));
-    EXPECT_TRUE(Hat(s1, A(" Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: "
-                          "A_HF =  12,50 m² ")));
+    EXPECT_TRUE(HatText(s1, " Projekt:"));
+    EXPECT_TRUE(HatText(s1, " Neubau Hansen"));
+    EXPECT_TRUE(HatText(s1, "24103 Kiel"));
+    EXPECT_TRUE(HatText(s1, A(" Gebiet mit erhöhter sommerlicher Belastung, max. mittlere monatl. "
+                              "Außentemperatur > 18°C")));
+    EXPECT_TRUE(HatText(s1, " Wohnen"));
+    EXPECT_TRUE(HatText(s1, A(" Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: "
+                              "A_HF =  12,50 m² ")));
     // Two windows: each with its product A_W * g * F_C * F_F, and the sums.
-    EXPECT_TRUE(Hat(s1, " F1"));
-    EXPECT_TRUE(Hat(s1, " F2"));
+    EXPECT_TRUE(HatText(s1, " F1"));
+    EXPECT_TRUE(HatText(s1, " F2"));
     EXPECT_EQ(Anzahl(s1, A(" Süd ")), 2);
     EXPECT_EQ(Anzahl(s1, "0,315 "), 2);
-    EXPECT_TRUE(Hat(s1, A("3,00 m² ")));
-    EXPECT_TRUE(Hat(s1, "0,630 "));
+    EXPECT_TRUE(HatText(s1, A("3,00 m² ")));
+    EXPECT_TRUE(HatText(s1, "0,630 "));
     EXPECT_EQ(Anzahl(s1, " Sonnenschutzvorrichtung: Rollladen"), 2);
-    EXPECT_TRUE(Hat(s1, " Sonneneintragskennwert S = Summe(A_W * g * F_C) * (F_F / 0,7) / A_HF = "
+    EXPECT_TRUE(HatText(s1,
+                        " Sonneneintragskennwert S = Summe(A_W * g * F_C) * (F_F / 0,7) / A_HF = "
                         "0,123"));
-    EXPECT_TRUE(Hat(s1, A(" Bedingung S <= S_max ist erfüllt, da 0,123 <= 0,180")));
+    EXPECT_TRUE(HatText(s1, A(" Bedingung S <= S_max ist erfüllt, da 0,123 <= 0,180")));
     EXPECT_TRUE(
-        Hat(s1, A(" Die Anforderungen für den Raum 'Wohnen' nach DIN 4108-2 sind erfüllt. ")));
-    EXPECT_TRUE(Hat(s1, A(" Erhöhte sommerliche Belastung ")));
+        HatText(s1, A(" Die Anforderungen für den Raum 'Wohnen' nach DIN 4108-2 sind erfüllt. ")));
+    EXPECT_TRUE(HatText(s1, A(" Erhöhte sommerliche Belastung ")));
     // The second room on its own page: no windows, zero sums, a failed condition.
-    EXPECT_TRUE(Hat(s2, " Kind"));
-    EXPECT_FALSE(Hat(s1, " Kind"));
-    EXPECT_TRUE(Hat(s2, A("0,00 m² ")));
-    EXPECT_TRUE(Hat(s2, "0,000 "));
-    EXPECT_TRUE(Hat(s2, " leichte Bauart "));
-    EXPECT_TRUE(Hat(s2, A(" Fensterflächenanteil f = 65% ")));
-    EXPECT_TRUE(Hat(s2, A(" Bedingung S <= S_max ist nicht erfüllt, da 0,200 > 0,150")));
-    EXPECT_TRUE(Hat(s2, A(" Die Anforderungen für den Raum 'Kind' nach DIN 4108-2 sind nicht "
-                          "erfüllt. ")));
+    EXPECT_TRUE(HatText(s2, " Kind"));
+    EXPECT_FALSE(HatText(s1, " Kind"));
+    EXPECT_TRUE(HatText(s2, A("0,00 m² ")));
+    EXPECT_TRUE(HatText(s2, "0,000 "));
+    EXPECT_TRUE(HatText(s2, " leichte Bauart "));
+    EXPECT_TRUE(HatText(s2, A(" Fensterflächenanteil f = 65% ")));
+    EXPECT_TRUE(HatText(s2, A(" Bedingung S <= S_max ist nicht erfüllt, da 0,200 > 0,150")));
+    EXPECT_TRUE(HatText(s2, A(" Die Anforderungen für den Raum 'Kind' nach DIN 4108-2 sind nicht "
+                              "erfüllt. ")));
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/sommerschutz", 1);
     u.Schliessen(f);
 }
@@ -156,12 +140,12 @@ TEST_F(Sommerschutz, AchtFensterFuellenDenBlock) {
     Raum(false, 1, "Atelier", 8);
     auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", 17));
     std::vector<TAnzeigeliste> seiten = Seiten(f);
-    const std::vector<std::string> t = Texte(seiten);
+    const std::vector<std::string> t = SeitenTexte(seiten);
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_TRUE(Hat(t, " F" + std::to_string(i))) << i;
+        EXPECT_TRUE(HatText(t, " F" + std::to_string(i))) << i;
     }
     EXPECT_EQ(Anzahl(t, " Sonnenschutzvorrichtung: Rollladen"), 8);
-    EXPECT_TRUE(Hat(t, A("12,00 m² ")));
+    EXPECT_TRUE(HatText(t, A("12,00 m² ")));
     u.Schliessen(f);
 }
 
@@ -171,9 +155,10 @@ TEST_F(Sommerschutz, FehlendeDatenOhneTabelleUndOhneVerdikt) {
     r->S_max = 0.18;
     r->Erfuellt = 1;
     auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", 17));
-    const std::vector<std::string> t = Texte(Seiten(f));
-    EXPECT_TRUE(Hat(t, A(" Fehlende Daten: Nachweis kann für diesen Raum nicht geführt werden!")));
-    EXPECT_FALSE(Hat(t, A(" Zugehörige Fenster ")));
+    const std::vector<std::string> t = SeitenTexte(Seiten(f));
+    EXPECT_TRUE(
+        HatText(t, A(" Fehlende Daten: Nachweis kann für diesen Raum nicht geführt werden!")));
+    EXPECT_FALSE(HatText(t, A(" Zugehörige Fenster ")));
     for (const std::string& x : t) {
         EXPECT_EQ(x.find("Bedingung"), std::string::npos) << x;
         EXPECT_EQ(x.find(A("sind erfüllt")), std::string::npos) << x;
@@ -190,12 +175,13 @@ TEST_F(Sommerschutz, GenaueresVerfahrenMitBemerkung) {
     auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", 17));
     const std::vector<TAnzeigeliste> seiten = Seiten(f);
     EXPECT_TRUE(seiten[0].Enthaelt("Simulation nach Anhang"));
-    const std::vector<std::string> t = Texte(seiten);
-    EXPECT_TRUE(Hat(t, A("Der Nachweis für den Raum kann nicht nach DIN 4108-2 geführt werden.")));
-    EXPECT_TRUE(Hat(t, A(" Zugehörige Fenster ")));
-    EXPECT_TRUE(Hat(t, A(" Die Anforderungen für den Raum 'Halle' sind nach einem genaueren "
-                         "Berechnungsverfahren nicht erfüllt. ")));
-    EXPECT_FALSE(Hat(t, A(" Sonneneintrags-Höchstwert S-max ")));
+    const std::vector<std::string> t = SeitenTexte(seiten);
+    EXPECT_TRUE(
+        HatText(t, A("Der Nachweis für den Raum kann nicht nach DIN 4108-2 geführt werden.")));
+    EXPECT_TRUE(HatText(t, A(" Zugehörige Fenster ")));
+    EXPECT_TRUE(HatText(t, A(" Die Anforderungen für den Raum 'Halle' sind nach einem genaueren "
+                             "Berechnungsverfahren nicht erfüllt. ")));
+    EXPECT_FALSE(HatText(t, A(" Sonneneintrags-Höchstwert S-max ")));
     u.Schliessen(f);
 }
 
@@ -207,23 +193,23 @@ TEST_F(Sommerschutz, NachA1MitFlaechenDachfensterUndKlimaregion) {
     r->S_vorh = 0.09;
     r->S_max = 0.12;
     auto* f = u.Oeffnen(new TSWA1DatenWindow(*u.client, "Sommer A1", 18));
-    const std::vector<std::string> t = Texte(Seiten(f));
-    EXPECT_TRUE(Hat(t, " Sommer-Klimaregion: "));
-    EXPECT_TRUE(Hat(t, A(" Klimaregion C: sommerheiß, max. mittlere monatl. Außentemperatur >= "
-                         "18°C ")));
-    EXPECT_TRUE(Hat(t, " Klimaregion C "));
-    EXPECT_TRUE(Hat(t, A("20,00 m² ")));
-    EXPECT_TRUE(Hat(t, " ja "));
-    EXPECT_TRUE(Hat(t, " nein "));
+    const std::vector<std::string> t = SeitenTexte(Seiten(f));
+    EXPECT_TRUE(HatText(t, " Sommer-Klimaregion: "));
+    EXPECT_TRUE(HatText(t, A(" Klimaregion C: sommerheiß, max. mittlere monatl. Außentemperatur >= "
+                             "18°C ")));
+    EXPECT_TRUE(HatText(t, " Klimaregion C "));
+    EXPECT_TRUE(HatText(t, A("20,00 m² ")));
+    EXPECT_TRUE(HatText(t, " ja "));
+    EXPECT_TRUE(HatText(t, " nein "));
     // The A1 product leaves out F_F.
     EXPECT_EQ(Anzahl(t, "0,450 "), 2);
-    EXPECT_TRUE(Hat(t, " Sonneneintragskennwert S = Summe(A_W * g * F_C) / A_G = 0,090"));
-    EXPECT_TRUE(Hat(t, " 0,120 "));
+    EXPECT_TRUE(HatText(t, " Sonneneintragskennwert S = Summe(A_W * g * F_C) / A_G = 0,090"));
+    EXPECT_TRUE(HatText(t, " 0,120 "));
     EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const std::string& x) {
         return x.find("Fensterfl") != std::string::npos;
     }));
-    EXPECT_TRUE(Hat(t, A(" Die Anforderungen für den Raum 'Studio' nach E DIN 4108-2/A1 sind "
-                         "erfüllt ")));
+    EXPECT_TRUE(HatText(t, A(" Die Anforderungen für den Raum 'Studio' nach E DIN 4108-2/A1 sind "
+                             "erfüllt ")));
     u.Schliessen(f);
 }
 
@@ -249,38 +235,38 @@ TEST_F(Sommerschutz, KfWStricheFuerFehlendeTraegerUndPhotovoltaik) {
     std::strcpy(g.KfWBeschreibung[1], A("Dach gedämmt").c_str());
     auto* f = u.Oeffnen(new TKfWCO2Window(*u.client, "KfW", 19));
     const std::vector<TAnzeigeliste> seiten = Seiten(f);
-    const std::vector<std::string> t = Texte(seiten);
+    const std::vector<std::string> t = SeitenTexte(seiten);
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string& x) {
         return x.find(A("KfW-CO2-Gebäudesanierungs-Programm, Maßnahme-Paket 4")) !=
                std::string::npos;
     }));
-    EXPECT_TRUE(Hat(t, " Vor der Modernisierung "));
-    EXPECT_TRUE(Hat(t, " Nach der Modernisierung "));
+    EXPECT_TRUE(HatText(t, " Vor der Modernisierung "));
+    EXPECT_TRUE(HatText(t, " Nach der Modernisierung "));
     EXPECT_EQ(Anzahl(t, "500,00"), 2);
     EXPECT_EQ(Anzahl(t, "160,00"), 2);
-    EXPECT_TRUE(Hat(t, "24.000,00"));
-    EXPECT_TRUE(Hat(t, " Erdgas"));
-    EXPECT_TRUE(Hat(t, "1,08            "));
+    EXPECT_TRUE(HatText(t, "24.000,00"));
+    EXPECT_TRUE(HatText(t, " Erdgas"));
+    EXPECT_TRUE(HatText(t, "1,08            "));
     EXPECT_EQ(Anzahl(t, "100,0 %       "), 4); // the carrier rows' shares and the sum rows
     // Carriers 2 and 3 and the absent deductions as dashes.
     EXPECT_GE(Anzahl(t, " --            "), 4);
-    EXPECT_TRUE(Hat(t, " Pauschal Photovoltaikanlage (2,50 kW peak)"));
+    EXPECT_TRUE(HatText(t, " Pauschal Photovoltaikanlage (2,50 kW peak)"));
     char gutschrift[32];
     std::snprintf(gutschrift, sizeof gutschrift, "%.1f       ", g.KfWPhotovoltaikGutschrift[1]);
     std::replace(gutschrift, gutschrift + std::strlen(gutschrift), '.', ',');
-    EXPECT_TRUE(Hat(t, gutschrift));
+    EXPECT_TRUE(HatText(t, gutschrift));
     char einsparung[64];
     std::snprintf(einsparung, sizeof einsparung, "%.1f", g.KfWCO2Einsparung);
     std::replace(einsparung, einsparung + std::strlen(einsparung), '.', ',');
-    EXPECT_TRUE(Hat(t, A(" Mit den Maßnahmen wird eine CO2-Einsparung von ") + einsparung +
-                           A(" kg pro m² Gebäudenutzfläche und Jahr erreicht.")));
+    EXPECT_TRUE(HatText(t, A(" Mit den Maßnahmen wird eine CO2-Einsparung von ") + einsparung +
+                               A(" kg pro m² Gebäudenutzfläche und Jahr erreicht.")));
     // Only the remark after the modernisation has a block.
     bool bemerkung = false;
     for (const TAnzeigeliste& s : seiten) {
         bemerkung = bemerkung || s.Enthaelt("Dach ged");
     }
     EXPECT_TRUE(bemerkung);
-    EXPECT_TRUE(Hat(t, " Name, Anschrift und Funktion des Aufstellers"));
+    EXPECT_TRUE(HatText(t, " Name, Anschrift und Funktion des Aufstellers"));
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/kfw", 1);
     u.Schliessen(f);
 }

@@ -83,18 +83,6 @@ TRBauteil* Bauteil(TBerichtUmgebung& u, const char* name, int bereiche,
     return b;
 }
 
-std::vector<std::string> Texte(const TAnzeigeliste& l) {
-    std::vector<std::string> t;
-    for (const TDCPrimitiv* p : l.Texte()) {
-        t.push_back(p->text);
-    }
-    return t;
-}
-
-bool Hat(const std::vector<std::string>& t, const std::string& s) {
-    return std::find(t.begin(), t.end(), s) != t.end();
-}
-
 class VergleichSeiten : public ::testing::Test {
 protected:
     void SetUp() override { VergleichTreiberRegistrieren(); }
@@ -136,13 +124,8 @@ TEST_F(VergleichSeiten, TemperaturverlaufJeZweiBereicheEinBlock) {
     EXPECT_TRUE(f->FehlendeTreiber.empty());
     std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
     ASSERT_GE(seiten.size(), 1u);
-    std::vector<std::string> alle;
-    for (const TAnzeigeliste& s : seiten) {
-        for (const std::string& t : Texte(s)) {
-            alle.push_back(t);
-        }
-    }
-    EXPECT_TRUE(Hat(alle, "\n Temperaturverlauf im Bauteil\n") ||
+    const std::vector<std::string> alle = SeitenTexte(seiten);
+    EXPECT_TRUE(HatText(alle, "\n Temperaturverlauf im Bauteil\n") ||
                 std::any_of(alle.begin(), alle.end(), [](const std::string& t) {
                     return t.find("Temperaturverlauf im Bauteil") != std::string::npos;
                 }));
@@ -163,13 +146,15 @@ TEST_F(VergleichSeiten, TemperaturverlaufJeZweiBereicheEinBlock) {
     }
     EXPECT_EQ(std::count(alle.begin(), alle.end(), std::string("0.40")), 0);
     // The legend with the component's design temperatures, points as decimal separators.
-    EXPECT_TRUE(Hat(alle, Utf8NachAnsi(" c - Sommer (dunkle Oberfläche 65.0 °C,  Luft 12.0 °C)")));
-    EXPECT_TRUE(Hat(alle, Utf8NachAnsi(" b - Sommer (helle Oberfläche 25.0 °C,  Luft 12.0 °C)")));
-    EXPECT_TRUE(Hat(alle, Utf8NachAnsi(" a - Winter (Luft -10.0 °C)")));
+    EXPECT_TRUE(
+        HatText(alle, Utf8NachAnsi(" c - Sommer (dunkle Oberfläche 65.0 °C,  Luft 12.0 °C)")));
+    EXPECT_TRUE(
+        HatText(alle, Utf8NachAnsi(" b - Sommer (helle Oberfläche 25.0 °C,  Luft 12.0 °C)")));
+    EXPECT_TRUE(HatText(alle, Utf8NachAnsi(" a - Winter (Luft -10.0 °C)")));
     // The inside surface temperature of the winter curve only.
     EXPECT_EQ(std::count(alle.begin(), alle.end(), std::string(" 18.9 ")), 3);
-    EXPECT_TRUE(Hat(alle, " 0.015  m "));
-    EXPECT_TRUE(Hat(alle, "2     Hochlochziegel"));
+    EXPECT_TRUE(HatText(alle, " 0.015  m "));
+    EXPECT_TRUE(HatText(alle, "2     Hochlochziegel"));
 
     // The dotted 0 °C line, once per curve of each graphic.
     int punktiert = 0;
@@ -191,8 +176,8 @@ TEST_F(VergleichSeiten, BauteilOhneDickeUndOhneSchichtenEndet) {
             new TVergleichDatenWindow(*u.client, "Temperatur", typ, nullptr, nullptr, nullptr, 12));
         std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
         ASSERT_EQ(seiten.size(), 1u);
-        const std::vector<std::string> t = Texte(seiten[0]);
-        EXPECT_FALSE(Hat(t, "0.00")) << "no thickness axis without a thickness";
+        const std::vector<std::string> t = SeitenTexte(seiten, 1);
+        EXPECT_FALSE(HatText(t, "0.00")) << "no thickness axis without a thickness";
         EXPECT_TRUE(seiten[0].Enthaelt(" Folie") || seiten[0].Enthaelt(" Leer"));
         u.Schliessen(f);
     }
@@ -207,7 +192,7 @@ TEST_F(VergleichSeiten, GlaserdiagrammeAchsenKastenUndLegende) {
     std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
     ASSERT_EQ(seiten.size(), 1u);
     const TAnzeigeliste& s = seiten[0];
-    const std::vector<std::string> t = Texte(s);
+    const std::vector<std::string> t = SeitenTexte(seiten, 1);
     // Pressure axis to 3000 Pa: labels 500 .. 2500, the top tick unlabelled.
     for (const char* p : {"500", "1000", "1500", "2000", "2500"}) {
         EXPECT_EQ(std::count(t.begin(), t.end(), std::string(p)), 2) << p;
@@ -219,17 +204,17 @@ TEST_F(VergleichSeiten, GlaserdiagrammeAchsenKastenUndLegende) {
     }
     EXPECT_EQ(std::count(t.begin(), t.end(), std::string("0.20")), 0);
     // Names, sections only where the type has more than one, boundary conditions.
-    EXPECT_TRUE(Hat(t, " Wand alt"));
-    EXPECT_TRUE(Hat(t, " Wand neu"));
-    EXPECT_TRUE(Hat(t, " Bereich Feld 2  "));
-    EXPECT_TRUE(Hat(t, Utf8NachAnsi(" T / Phi: -10°C / 80% ")));
-    EXPECT_TRUE(Hat(t, Utf8NachAnsi(" T / Phi: 20°C / 50% ")));
-    EXPECT_TRUE(Hat(t, " 1440 Stunden "));
-    EXPECT_TRUE(Hat(t, " 2160 Stunden "));
+    EXPECT_TRUE(HatText(t, " Wand alt"));
+    EXPECT_TRUE(HatText(t, " Wand neu"));
+    EXPECT_TRUE(HatText(t, " Bereich Feld 2  "));
+    EXPECT_TRUE(HatText(t, Utf8NachAnsi(" T / Phi: -10°C / 80% ")));
+    EXPECT_TRUE(HatText(t, Utf8NachAnsi(" T / Phi: 20°C / 50% ")));
+    EXPECT_TRUE(HatText(t, " 1440 Stunden "));
+    EXPECT_TRUE(HatText(t, " 2160 Stunden "));
     // The amounts with the configured decimal comma.
-    EXPECT_TRUE(Hat(t, Utf8NachAnsi(" 0,123 kg/m² ")));
-    EXPECT_TRUE(Hat(t, Utf8NachAnsi(" 1,500 kg/m²     ")));
-    EXPECT_TRUE(Hat(t, " 0.150  m "));
+    EXPECT_TRUE(HatText(t, Utf8NachAnsi(" 0,123 kg/m² ")));
+    EXPECT_TRUE(HatText(t, Utf8NachAnsi(" 1,500 kg/m²     ")));
+    EXPECT_TRUE(HatText(t, " 0.150  m "));
 
     // The legend lies below the boundary-condition boxes.
     const TDCPrimitiv* legende = s.TextMit("Wasserdampfpartialdruck");
