@@ -33,17 +33,30 @@ namespace {
 constexpr int NameLaenge = 29;
 
 // The name of a new placed element: the type's name, and for names shorter than 25
-// characters ": " and the count of the type's placed elements with the new one.
-void ElementBenennen(char (&ziel)[30], const char* typName, int anzahl) {
-    char puffer[80];
+// characters ": " and the count of the type's placed elements with the new one. After a
+// delete that count can name an element still there ("…: 3" of three, one of them deleted
+// before the third was added), so the number goes on to the next one no placed element of
+// the variant bears: the documents tell placed elements apart by these numbers.
+void ElementBenennen(const TProjekt& v, char (&ziel)[30], const char* typName, int anzahl) {
     const std::size_t laenge = strnlen(typName, 30);
-    std::string name(typName, laenge);
+    const std::string basis(typName, laenge);
+    std::set<std::string> vergeben;
     if (laenge < 25) {
-        std::snprintf(puffer, sizeof puffer, "%s%d", ": ", anzahl);
-        name += puffer;
+        for (const TPBauteil* b : *v.PBauteile)
+            vergeben.insert(std::string(b->Name, strnlen(b->Name, sizeof b->Name)));
+        for (const TPFenster* f : *v.PFenster)
+            vergeben.insert(std::string(f->Name, strnlen(f->Name, sizeof f->Name)));
     }
-    if (name.size() > NameLaenge)
-        name.resize(NameLaenge);
+    std::string name = basis;
+    for (int n = anzahl; laenge < 25; ++n) {
+        char puffer[80];
+        std::snprintf(puffer, sizeof puffer, "%s%d", ": ", n);
+        name = basis + puffer;
+        if (name.size() > NameLaenge)
+            name.resize(NameLaenge);
+        if (!vergeben.count(name) || n - anzahl > int(vergeben.size()))
+            break;
+    }
     std::memset(ziel, 0, sizeof ziel);
     std::memcpy(ziel, name.data(), name.size());
 }
@@ -330,7 +343,7 @@ void TProjekt::PBauteilEinfuegen(TPBauteil* b, TFassade* fassade, int recalc) {
     // Without a facade or a type the element would stand nowhere: the caller keeps it.
     if (!b || !fassade || !b->Typ)
         return;
-    ElementBenennen(b->Name, b->Typ->Name, b->Typ->Verwendungen.GetItemsInContainer() + 1);
+    ElementBenennen(*this, b->Name, b->Typ->Name, b->Typ->Verwendungen.GetItemsInContainer() + 1);
     b->Nummer = NaechsteBauteilNummer++;
     b->FassadenNummer = fassade->Nummer;
     PBauteile->Add(b);
@@ -348,7 +361,7 @@ void TProjekt::PBauteilEinfuegen(TPBauteil* b, TFassade* fassade, int recalc) {
 void TProjekt::PFensterEinfuegen(TPFenster* f, TFassade* fassade, int recalc) {
     if (!f || !fassade || !f->Typ)
         return;
-    ElementBenennen(f->Name, f->Typ->Name, f->Typ->Verwendungen.GetItemsInContainer() + 1);
+    ElementBenennen(*this, f->Name, f->Typ->Name, f->Typ->Verwendungen.GetItemsInContainer() + 1);
     f->Orientierung = fassade->Orientierung;
     f->Neigung = fassade->Neigung;
     std::memcpy(f->Sonnenschutz1, fassade->Sonnenschutz1, sizeof f->Sonnenschutz1);

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,59 @@ TEST(BearbeitenFaelle, NameNachTypUndAnzahl) {
         EXPECT_EQ(Name(b->Name), f.erwartet) << f.typName;
         EXPECT_EQ(b->Name[29], 0);
     }
+}
+
+// Names with a number tell placed elements apart on the documents: no editing sequence
+// may give two elements the same one.
+TEST(BearbeitenFaelle, ElementnamenBleibenNachJederBearbeitungEindeutig) {
+    // N: new wall on facade 0, Dk: delete the k-th placed wall, Ck: copy the k-th wall to
+    // facade 1, F: copy facade 0, W: new window on facade 2, Xk: delete the k-th window.
+    const char* folgen[] = {
+        "N N N D1 N",    "N N N D0 N N", "N N C0 D0 N C1",    "N N F N D2 N",
+        "N D0 N D0 N N", "W W W X1 W W", "N N N D2 D0 N N N", "N N F F D1 C2 N",
+    };
+    for (const char* folge : folgen) {
+        TVariante t;
+        std::istringstream ops(folge);
+        std::string op;
+        while (ops >> op) {
+            std::vector<TPBauteil*> waende;
+            for (TPBauteil* b : *t.v.PBauteile)
+                waende.push_back(b);
+            std::vector<TPFenster*> fenster;
+            for (TPFenster* f : *t.v.PFenster)
+                fenster.push_back(f);
+            const std::size_t k = op.size() > 1 ? std::size_t(op[1] - '0') : 0;
+            if (op == "N") {
+                t.v.PBauteilNeu(t.wand, t.F(0), 0);
+            } else if (op[0] == 'D' && k < waende.size()) {
+                t.v.PBauteilLoeschen(waende[k]->Nummer, 0);
+            } else if (op[0] == 'C' && k < waende.size()) {
+                t.v.PBauteilKopieren(waende[k], t.F(1), 0);
+            } else if (op == "F") {
+                t.v.FassadeKopieren(t.F(0));
+            } else if (op == "W") {
+                t.v.PFensterNeu(t.fenster, t.F(2), 0);
+            } else if (op[0] == 'X' && k < fenster.size()) {
+                t.v.PFensterLoeschen(fenster[k]->Nummer, 0);
+            }
+            std::set<std::string> namen;
+            for (const TPBauteil* b : *t.v.PBauteile)
+                EXPECT_TRUE(namen.insert(Name(b->Name)).second)
+                    << folge << " nach " << op << ": " << Name(b->Name);
+            for (const TPFenster* f : *t.v.PFenster)
+                EXPECT_TRUE(namen.insert(Name(f->Name)).second)
+                    << folge << " nach " << op << ": " << Name(f->Name);
+        }
+        EXPECT_EQ(Fehler(t.v), "") << folge;
+    }
+    // The count stays the number where it is free.
+    TVariante t;
+    t.v.PBauteilNeu(t.wand, t.F(0), 0);
+    TPBauteil* zweite = t.v.PBauteilNeu(t.wand, t.F(0), 0);
+    t.v.PBauteilLoeschen(zweite->Nummer, 0);
+    EXPECT_EQ(Name(t.v.PBauteilNeu(t.wand, t.F(0), 0)->Name), "Au\xdf"
+                                                              "enwand: 2");
 }
 
 TEST(BearbeitenFaelle, NummernWerdenNieWiederVergeben) {
