@@ -184,9 +184,37 @@ TProfil Profil(TDatenWindow& w, int p) {
     }
 }
 
-// Layer boundaries, numbers and list, both axes and the curve of profile p inside D.
+// The thickness axis below D: ticks from the first layer border x0 on, a value every fifth.
+void Dickenachse(TDatenWindow& w, TDC& dc, const TRect& D, int x0, double s, double sx, int c) {
+    const int h1 = (D.bottom - D.top) / 100;
+    int n = 0;
+    double f = 0;
+    DickenachseTeilen(s, n, f);
+    // Layers without thickness have no thickness axis.
+    for (int j = 0; n > 0 && j <= n; ++j) {
+        const int xj = GanzZwischen(x0 + j * f * sx, D.left, D.right);
+        Linie(dc, xj, D.bottom, xj, D.bottom + 2 * h1);
+        if (j % 5 == 0) {
+            const std::string wert = Format("%3.2lf", j * f * 0.001);
+            const int halb = Textbreite(dc, wert) / 2;
+            Einzeilig(dc, wert,
+                      TRect(xj - halb, D.bottom + 2 * h1, xj + halb, D.bottom + 2 * h1 + c),
+                      DT_CENTER);
+        }
+    }
+    if (n > 0) {
+        Einzeilig(dc, " [m] ",
+                  TRect(D.right + 5, D.bottom + 2 * h1, D.right + 25, D.bottom + 2 * h1 + c),
+                  DT_LEFT);
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+// Layer boundaries, numbers and list, both axes and the curve of profile p inside D. Without
+// mitKurve (a component against the soil, whose profile would be that of outside air on the
+// soil side) the diagram keeps the layers and the thickness axis and says why it has no curve.
 void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinfachBauteil* e,
-                     const TRect& D, const TPen& rahmen, const TPen& kurve) {
+                     const TRect& D, const TPen& rahmen, const TPen& kurve, bool mitKurve) {
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     const int c = Texthoehe(dc, "5");
     dc.SelectObject(rahmen);
@@ -243,6 +271,15 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
             D.top - (c + h1), n.c_str());
     }
 
+    if (!mitKurve) {
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        const TRect mitte(D.left, D.top + (D.bottom - D.top) / 3, D.right, D.bottom);
+        dc.DrawText(datenblatt::GlaserNichtAnwendbar().c_str(), -1, mitte,
+                    DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        dc.SelectObject(rahmen);
+        Dickenachse(w, dc, D, x[0], s, sx, c);
+        return;
+    }
     dc.SelectObject(kurve);
     auto grad = [](double v) {
         return int(WertBegrenzt(v, -kTemperaturGrenze, kTemperaturGrenze));
@@ -303,28 +340,7 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
     Einzeilig(dc, Ansi(" [°C] "), TRect(letzteLinks, D.top - 4 * c - h1, xl - 5, D.top + c + h1),
               DT_RIGHT);
 
-    // Thickness axis.
-    int n = 0;
-    double f = 0;
-    DickenachseTeilen(s, n, f);
-    // Layers without thickness have no thickness axis.
-    for (int j = 0; n > 0 && j <= n; ++j) {
-        const int xj = GanzZwischen(x[0] + j * f * sx, D.left, D.right);
-        Linie(dc, xj, D.bottom, xj, D.bottom + 2 * h1);
-        if (j % 5 == 0) {
-            const std::string wert = Format("%3.2lf", j * f * 0.001);
-            const int halb = Textbreite(dc, wert) / 2;
-            Einzeilig(dc, wert,
-                      TRect(xj - halb, D.bottom + 2 * h1, xj + halb, D.bottom + 2 * h1 + c),
-                      DT_CENTER);
-        }
-    }
-    if (n > 0) {
-        Einzeilig(dc, " [m] ",
-                  TRect(D.right + 5, D.bottom + 2 * h1, D.right + 25, D.bottom + 2 * h1 + c),
-                  DT_LEFT);
-    }
-    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    Dickenachse(w, dc, D, x[0], s, sx, c);
 }
 
 // One graphic in A: header band with name and section, diagram, three curves. Returns the
@@ -368,9 +384,12 @@ void TemperaturEinzelgrafik(TDatenWindow& w, TDC& dc, TRect& A, int unten, TRBau
     Linie(dc, A.left, A.top, A.right, A.top);
     const int m = Schichtanzahl(e);
     const TBtGrafikGroessen& g = w.Layout.GrafikGroessen;
-    Temperaturkurve(w, dc, 0, m, b, e, D, schwarz, g.StiftTemperaturW);
-    Temperaturkurve(w, dc, 1, m, b, e, D, schwarz, g.StiftTemperaturSHO);
-    Temperaturkurve(w, dc, 2, m, b, e, D, schwarz, g.StiftTemperaturSDO);
+    const bool kurven = !b || b->GlaserNachweisAnwendbar();
+    Temperaturkurve(w, dc, 0, m, b, e, D, schwarz, g.StiftTemperaturW, kurven);
+    if (kurven) {
+        Temperaturkurve(w, dc, 1, m, b, e, D, schwarz, g.StiftTemperaturSHO, true);
+        Temperaturkurve(w, dc, 2, m, b, e, D, schwarz, g.StiftTemperaturSDO, true);
+    }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     dc.SetTextColor(TColor::Black);
     const int c = Texthoehe(dc, " ");
@@ -420,9 +439,19 @@ void TemperaturverlaufBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBau
         dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
         return;
     }
+    // The legend names the design temperatures of the curves drawn: none of a component
+    // against the soil, whose diagram has no curve.
+    auto mitKurven = [](const TRBauteil* b, const TEinfachBauteil* e) {
+        return b && e && b->GlaserNachweisAnwendbar();
+    };
+    const TRBauteil* bezug = mitKurven(b1, e1) ? b1 : mitKurven(b2, e2) ? b2 : nullptr;
+    if (!bezug) {
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        return;
+    }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     const int h = Texthoehe(dc, " " + Text(8364));
-    const TTemperatur& t = b1->Temperaturen;
+    const TTemperatur& t = bezug->Temperaturen;
     const struct {
         int profil;
         std::string text;
@@ -669,7 +698,10 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
     zeile(1, x0, rand);
     zeile(2, x0 + t + 60, " " + Text(8371) + " ");
     zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
-    if (b) {
+    // The amounts of a component in contact with the soil are those of outside air: neither
+    // they, the climate they come from nor the diagram are shown, a note says why.
+    const bool anwendbar = !b || b->GlaserNachweisAnwendbar();
+    if (b && anwendbar) {
         const TKlima& k = b->Klima;
         zeile(3, x0, " " + Text(8373) + " ");
         zeile(3, x0 + t + 30, Klima(k.Theta_e_T, k.Phi_e_T));
@@ -683,9 +715,6 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
     }
     TBauteilGlaser& glaser = *w.Dokumentzustand<TVergleichZustand>().Glaser;
     const int y6 = K.top + 5 + 5 * r + 5;
-    // The amounts of a component in contact with the soil are those of outside air: neither
-    // they nor the diagram are shown, a note says why.
-    const bool anwendbar = !b || b->GlaserNachweisAnwendbar();
     glaser.IndexMitReturn(dc, x0, y6, (" " + Text(8100) + " W").c_str(), "T", 1, 1);
     if (e && anwendbar) {
         char wert[64];
