@@ -273,7 +273,8 @@ void Variante(TProjekt& v, bool tabellenverfahren) {
     TFassade* nord = Fassade(v, "Nordfassade", 0, 7, 90);
     TFassade* west = Fassade(v, "Westfassade", 0, 4, 90);
     // The top-floor ceiling borders on the unheated roof space, not on outside air: no solar
-    // gains on its surface; its temperature factor 0.8 is that of its position.
+    // gains on its surface; its temperature factor 0.8 is that of its position, in both
+    // methods.
     TFassade* decke = Fassade(v, "Oberste Geschossdecke", 2, 8, 0);
     TFassade* boden = Fassade(v, "Bodenplatte", 1, 9, 0);
     boden->Erdreich = 0;

@@ -95,6 +95,7 @@ TEST_F(BeispielInhalt, DeckeUnterDemDachraumOhneSolareGewinne) {
                 // Against the unheated roof space, not outside air; the factor of its position.
                 EXPECT_EQ(f->Art, 2);
                 EXPECT_EQ(b->Q_S_Opak, 0.0);
+                EXPECT_DOUBLE_EQ(b->F_x[0], 0.8);
                 EXPECT_DOUBLE_EQ(b->F_x[1], 0.8);
             } else if (b->Typ->Bauteilart == 0) {
                 waende += b->Q_S_Opak;
