@@ -272,10 +272,18 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
     }
 
     if (!mitKurve) {
+        // The note in the middle of the diagram, on white, so that no layer border runs
+        // through it.
         dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
-        const TRect mitte(D.left, D.top + (D.bottom - D.top) / 3, D.right, D.bottom);
-        dc.DrawText(datenblatt::GlaserNichtAnwendbar().c_str(), -1, mitte,
-                    DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        const std::string hinweis = datenblatt::GlaserNichtAnwendbar();
+        const int rand = std::max(2, breite / 20);
+        TRect r(D.left + rand, 0, D.right - rand, 0);
+        dc.DrawText(hinweis.c_str(), -1, r, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        const int th = r.bottom - r.top;
+        r = TRect(D.left + rand, D.top + (hoehe - th) / 2, D.right - rand,
+                  D.top + (hoehe - th) / 2 + th);
+        dc.FillRect(TRect(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4), TBrush(TColor::White));
+        dc.DrawText(hinweis.c_str(), -1, r, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
         dc.SelectObject(rahmen);
         Dickenachse(w, dc, D, x[0], s, sx, c);
         return;
@@ -696,12 +704,12 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
         Einzeilig(dc, text, TRect(x, y, K.right, y + r), DT_LEFT);
     };
     zeile(1, x0, rand);
-    zeile(2, x0 + t + 60, " " + Text(8371) + " ");
-    zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
     // The amounts of a component in contact with the soil are those of outside air: neither
     // they, the climate they come from nor the diagram are shown, a note says why.
     const bool anwendbar = !b || b->GlaserNachweisAnwendbar();
     if (b && anwendbar) {
+        zeile(2, x0 + t + 60, " " + Text(8371) + " ");
+        zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
         const TKlima& k = b->Klima;
         zeile(3, x0, " " + Text(8373) + " ");
         zeile(3, x0 + t + 30, Klima(k.Theta_e_T, k.Phi_e_T));

@@ -134,7 +134,8 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
     TRBauteil* wand = Typ(0);
     ASSERT_NE(platte, nullptr);
     ASSERT_NE(wand, nullptr);
-    const std::string hinweis = "Glaser-Verfahren f\xFCr erdber\xFChrte Bauteile nicht anwendbar.";
+    // The note's last words (a narrow diagram wraps it).
+    const std::string hinweis = "nicht anwendbar.";
     struct Fall {
         int16_t erdreich;
         bool anwendbar;
@@ -165,7 +166,7 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
             seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", platte, nullptr,
                                                        nullptr, nullptr, 12)),
                    name + "_profil");
-        EXPECT_EQ(Enthaelt(profil, hinweis), !fall.anwendbar);
+        EXPECT_EQ(Laeufe(profil, hinweis), fall.anwendbar ? 0 : 1);
         EXPECT_EQ(Laeufe(profil, "Winter (Luft"), fall.anwendbar ? 1 : 0);
         EXPECT_EQ(Laeufe(profil, "Sommer (dunkle"), fall.anwendbar ? 1 : 0);
         EXPECT_TRUE(Enthaelt(profil, (*e->Schichten)[0]->Name));
