@@ -1,8 +1,10 @@
 // A two-storey detached house on a ground slab under an unheated roof space: four facades
 // with walls, windows and a front door, the top-floor ceiling, the slab, two rooms of the
 // summer heat protection after DIN 4108-2 and the same two after the draft amendment A1, a
-// gas condensing boiler with central hot water, the whole project description and the KfW CO2
-// comparison of its two variants. The layers are materials of the DIN catalogue.
+// gas condensing boiler with central hot water and the whole project description. The house is
+// new: it carries no comparison of the KfW CO2 refurbishment programme, whose confirmation
+// compares a building before and after its modernisation. The layers are materials of the DIN
+// catalogue.
 //
 // The second variant is the same house with the flat thermal-bridge surcharge and its plant by
 // the table method of DIN V 4701-10. The shipped tables give the heating's transfer (C.3-1) and
@@ -270,7 +272,10 @@ void Variante(TProjekt& v, bool tabellenverfahren) {
     TFassade* ost = Fassade(v, "Ostfassade", 0, 3, 90);
     TFassade* nord = Fassade(v, "Nordfassade", 0, 7, 90);
     TFassade* west = Fassade(v, "Westfassade", 0, 4, 90);
-    TFassade* decke = Fassade(v, "Oberste Geschossdecke", 0, 8, 0);
+    // The top-floor ceiling borders on the unheated roof space, not on outside air: no solar
+    // gains on its surface; its temperature factor 0.8 is that of its position, in both
+    // methods.
+    TFassade* decke = Fassade(v, "Oberste Geschossdecke", 2, 8, 0);
     TFassade* boden = Fassade(v, "Bodenplatte", 1, 9, 0);
     boden->Erdreich = 0;
     boden->Umfang = 2 * (10.0 + 8.5);
@@ -359,31 +364,6 @@ void Beschreibung(TBeschreibung& b) {
     b.Tag = 15;
 }
 
-// The KfW CO2 comparison: the second variant (flat thermal-bridge surcharge) before, the first
-// after; both heated by the gas condensing boiler, the wizard's carrier "Erdgas,
-// Brennwertkessel" with its factor 0.25 kg CO2/kWh for the whole supply.
-void KfW(TGesamtProjekt& g) {
-    g.KfWVariante[0] = 1;
-    g.KfWVariante[1] = 0;
-    for (int s = 0; s < 2; ++s) {
-        for (int i = 0; i < 3; ++i) {
-            g.KfWEnergietraeger[s][i] = -1;
-            Text(g.KfWEnergietraegerName[s][i], "");
-            g.KfWFaktor_f[s][i] = 0.0;
-            g.KfWDeckungsanteil[s][i] = 0.0;
-        }
-        g.KfWEnergietraeger[s][0] = 15;
-        Text(g.KfWEnergietraegerName[s][0], "Erdgas, Brennwertkessel");
-        g.KfWFaktor_f[s][0] = 0.25;
-        g.KfWDeckungsanteil[s][0] = 100.0;
-        g.KfWSolarkollektor[s] = 0;
-        g.KfWPhotovoltaik[s] = 0;
-    }
-    TextU(g.KfWBeschreibung[0], "Pauschaler Wärmebrückenzuschlag");
-    TextU(g.KfWBeschreibung[1], "Wärmebrücken nach Beiblatt 2 zu DIN 4108, Dichtheit geprüft");
-    g.KfWCO2Berechnen();
-}
-
 } // namespace
 
 std::vector<std::string> EinfamilienhausBaustoffe() {
@@ -409,7 +389,6 @@ EinfamilienhausErzeugen(const std::string& ordner,
     g->Projekte->Add(tabelle);
     g->AktuellesProjekt = v;
     Beschreibung(g->Beschreibung);
-    KfW(*g);
     return g;
 }
 

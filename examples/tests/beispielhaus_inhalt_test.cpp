@@ -2,10 +2,13 @@
 // documents print, within the lengths of the project manager's form; two variants, the second
 // with the plant by the table method whose hot water the shipped tables give in full and
 // whose heating lacks exactly the two tables not shipped; summer rooms after DIN 4108-2 and
-// after the draft A1 in both variants, each with its solar input value; and the KfW
-// comparison of the two variants with the gas condensing boiler of the plants, its stored
-// results those of a new computation.
+// after the draft A1 in both variants, each with its solar input value; the top-floor ceiling
+// against the unheated roof space, with no solar gains on its surface; and, the house being
+// new, no comparison of the KfW CO2 refurbishment programme.
+#include "model/bauteil.h"
+#include "model/fassade.h"
 #include "model/gesamtprojekt.h"
+#include "model/pbauteil.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
@@ -75,21 +78,43 @@ TEST_F(BeispielInhalt, SommerraeumeNachBeidenNormenMitSonneneintragskennwert) {
     }
 }
 
-TEST_F(BeispielInhalt, KfWVergleichMitDerHeizungDerAnlagen) {
-    EXPECT_EQ(g.KfWVariante[0], 1);
-    EXPECT_EQ(g.KfWVariante[1], 0);
-    for (int s = 0; s < 2; ++s) {
-        EXPECT_STREQ(g.KfWEnergietraegerName[s][0], "Erdgas, Brennwertkessel");
-        EXPECT_DOUBLE_EQ(g.KfWDeckungsanteil[s][0], 100.0);
-        EXPECT_EQ(g.KfWEnergietraeger[s][1], -1);
-        EXPECT_EQ(g.KfWEnergietraeger[s][2], -1);
+TEST_F(BeispielInhalt, DeckeUnterDemDachraumOhneSolareGewinne) {
+    for (const TProjekt* v : *g.Projekte) {
+        SCOPED_TRACE(v->Name);
+        int decken = 0;
+        double waende = 0;
+        for (const TPBauteil* b : *v->PBauteile) {
+            ASSERT_NE(b->Typ, nullptr);
+            const TFassade* f = nullptr;
+            for (const TFassade* k : *v->Fassaden)
+                if (k->Nummer == b->FassadenNummer)
+                    f = k;
+            ASSERT_NE(f, nullptr) << b->Typ->Name;
+            if (b->Typ->Bauteilart == 4 && b->Typ->Lage == 2) {
+                ++decken;
+                // Against the unheated roof space, not outside air; the factor of its position.
+                EXPECT_EQ(f->Art, 2);
+                EXPECT_EQ(b->Q_S_Opak, 0.0);
+                EXPECT_DOUBLE_EQ(b->F_x[0], 0.8);
+                EXPECT_DOUBLE_EQ(b->F_x[1], 0.8);
+            } else if (b->Typ->Bauteilart == 0) {
+                waende += b->Q_S_Opak;
+            }
+        }
+        EXPECT_EQ(decken, 1);
+        // The outer walls keep theirs: the gains were computed, not switched off.
+        EXPECT_GT(waende, 0.0);
     }
-    const double einsparung = g.KfWCO2Einsparung;
-    const double vorher = g.KfWCO2[0][3];
-    EXPECT_GT(einsparung, 0.0);
-    ASSERT_EQ(g.KfWCO2Berechnen(), 0);
-    EXPECT_DOUBLE_EQ(g.KfWCO2Einsparung, einsparung);
-    EXPECT_DOUBLE_EQ(g.KfWCO2[0][3], vorher);
+}
+
+TEST_F(BeispielInhalt, NeubauOhneKfWSanierungsvergleich) {
+    for (const TProjekt* v : *g.Projekte)
+        EXPECT_EQ(v->Baumassnahme, 0) << v->Name;
+    EXPECT_EQ(g.KfWCO2Einsparung, 0.0);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(g.KfWCO2[s][3], 0.0);
+        EXPECT_EQ(g.KfWBeschreibung[s][0], '\0');
+    }
 }
 
 } // namespace

@@ -296,6 +296,12 @@ TWindow* TBauteilDialog::TemperaturverlaufAnzeigen() {
         Warnung(this, "Bauteildicke ist 0!", titel);
         return nullptr;
     }
+    if (!Bauteil->GlaserNachweisAnwendbar()) {
+        // A component against the soil: its profile would be that of outside air on the soil
+        // side.
+        Warnung(this, "Glaser-Verfahren für erdberührte Bauteile nicht anwendbar.", titel);
+        return nullptr;
+    }
     char t[80];
     std::snprintf(t, sizeof t, Ansi("Temperaturverlauf in Bauteil %s").c_str(), Bauteil->Name);
     return TemperaturFensterZeigen(*this, Rahmen ? Rahmen->GetMDIClient() : nullptr, t, Bauteil,
@@ -316,12 +322,13 @@ TWindow* TBauteilDialog::GlaserDiagrammAnzeigen() {
         return nullptr;
     }
     if (!Bauteil->GlaserNachweisAnwendbar()) {
-        // The diagram of a component in contact with the soil is drawn with the climate of
-        // outside air: no warning or rating of its amounts, only the note that they prove
-        // nothing.
+        // The diagram of a component in contact with the soil would be drawn with the climate
+        // of outside air: no diagram, no warning or rating of its amounts, only the note.
         Warnung(this, "Glaser-Verfahren für erdberührte Bauteile nicht anwendbar.",
                 "Glaser-Diagramm");
-    } else if (Bereich->FeuchteschutzErfuellt == 0) {
+        return nullptr;
+    }
+    if (Bereich->FeuchteschutzErfuellt == 0) {
         if (Bereich->Diffusion.VerdunstungZuKlein) {
             Warnung(this,
                     "Verdunstungsmenge ist kleiner als Tauwassermenge!\nDas Bauteil ist nicht "
@@ -336,7 +343,7 @@ TWindow* TBauteilDialog::GlaserDiagrammAnzeigen() {
                     "Glaser-Diagramm");
         }
     }
-    if (Bereich->TauwasserInVerdunstung && Bauteil->GlaserNachweisAnwendbar() &&
+    if (Bereich->TauwasserInVerdunstung &&
         DialogVorlageSuchen(RarevoroModul(),
                             Bauteil->TauwasserVerdunstungBeruecksichtigen ? 1251 : 1250)) {
         TDialog hinweis(this, Bauteil->TauwasserVerdunstungBeruecksichtigen ? 1251 : 1250,

@@ -375,6 +375,12 @@ TWindow* TProjektDialog::TemperaturGrafikOeffnen(TRBauteil* typ) {
         MessageBox(GetHandle(), Text(meldung).c_str(), Text(7133).c_str(), MB_OK | MB_ICONWARNING);
         return nullptr;
     }
+    if (!typ->GlaserNachweisAnwendbar()) {
+        // Its profile would be that of outside air on the soil side.
+        MessageBox(GetHandle(), datenblatt::GlaserNichtAnwendbar().c_str(), Text(7133).c_str(),
+                   MB_OK | MB_ICONWARNING);
+        return nullptr;
+    }
     return TemperaturFensterZeigen(*this, client, MitName(7429, typ->Name).c_str(), typ, 0,
                                    TempListe());
 }
@@ -401,11 +407,10 @@ TWindow* TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ) {
         return nullptr;
     }
     if (!typ->GlaserNachweisAnwendbar()) {
-        // A component in contact with the soil: the diagram is drawn with the climate of
-        // outside air, so its amounts get no warning or verdict, only the note that they prove
-        // nothing.
+        // A component in contact with the soil: the diagram would be drawn with the climate of
+        // outside air; only the note, no diagram.
         melden(datenblatt::GlaserNichtAnwendbar(), 7433);
-        return GlaserFensterZeigen(client, MitName(7436, typ->Name).c_str(), typ, 0, GlaserListe());
+        return nullptr;
     }
     // What the diagram will show, told first.
     if (b->Diffusion.VerdunstungZuKlein) {

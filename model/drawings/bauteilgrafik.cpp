@@ -346,16 +346,16 @@ void TBauteilGrafik::PrepareDraw(TDC& dc, TRect origin, HINSTANCE inst, bool hoc
     }
     ResetClipping(dc);
 
-    if (hochkant) {
+    if (!bOhneKlimawerte && hochkant) {
         DrawTemperaturHochkant(dc, direkt ? 0 : iX0, direkt ? 0 : iY0);
-    } else {
+    } else if (!bOhneKlimawerte) {
         DrawTemperatur(dc, direkt ? 0 : iX0, direkt ? 0 : iY0);
     }
     TRect F = hochkant ? TRect(iX0, iY0, c, iY0 + H) : TRect(iX0, iY0, iX0 + L, c);
-    bGlaserGrafik = (sg ? sg->Glasergrafik != 0 : true) && !ohneGlaser;
-    bTemperaturGrafik = sg ? sg->Temperaturgrafik != 0 : true;
+    bGlaserGrafik = (sg ? sg->Glasergrafik != 0 : true) && !ohneGlaser && !bOhneKlimawerte;
+    bTemperaturGrafik = (sg ? sg->Temperaturgrafik != 0 : true) && !bOhneKlimawerte;
     DrawSkala(dc, F, total, direkt, hochkant);
-    if (pGlaser) {
+    if (pGlaser && !bOhneKlimawerte) {
         pGlaser->Draw(dc, F, B, hochkant, bUmgekehrt, bGlaserGrafik, bTemperaturGrafik);
     }
 }

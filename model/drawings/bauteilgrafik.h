@@ -25,6 +25,11 @@ public:
     bool bReserve = true; // copied, never read
     bool bGlaserGrafik = true;
     bool bTemperaturGrafik = true;
+    // The section's temperatures and pressures come from a climate that does not describe it
+    // (a component against the soil computed with outside air): the drawing shows the layers,
+    // their numbers, labels and thicknesses, but no face temperatures and no curves. Set by the
+    // caller before each PrepareDraw.
+    bool bOhneKlimawerte = false;
     // The layer graphics in layer order, innermost first.
     std::vector<std::unique_ptr<TBaustoffGrafik>> Baustoffgrafiken;
     bool bHatGlaser = false;

@@ -97,6 +97,13 @@ double PBauteilF_xNachArt(const TPBauteil& b) {
     }
 }
 
+namespace {
+// A ceiling under an unheated roof space (kind 4, position 2).
+bool UnterDachraum(const TRBauteil& typ) {
+    return typ.Bauteilart == 4 && typ.Lage == 2;
+}
+} // namespace
+
 void PBauteilF_xSetzen(TPBauteil& b) {
     const TRBauteil* typ = b.Typ;
     if (typ == nullptr) {
@@ -321,7 +328,10 @@ void TProjekt::H_T_Phi_S_Berechnen() {
                 PBauteilF_xSetzen(*b);
                 if (f.Art == 3) {
                     b->F_x[0] = b->F_x[1] = faktor;
-                } else if (f.Art == 2 && f.UnbeheizterRaum >= 0 && f.UnbeheizterRaum <= 2) {
+                } else if (f.Art == 2 && f.UnbeheizterRaum >= 0 && f.UnbeheizterRaum <= 2 &&
+                           !(f.UnbeheizterRaum == 0 && UnterDachraum(*typ))) {
+                    // A ceiling under an unheated roof space keeps the factor of its position:
+                    // the roof space has its own, not that of an unheated room.
                     b->F_x[0] = faktor;
                 } else if (f.Art == 1) {
                     b->F_x[1] = 0.6;

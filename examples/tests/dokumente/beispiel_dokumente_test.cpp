@@ -1,6 +1,6 @@
 // The sample project's documents as a new user prints them: every document of the output menu
 // and of the proofs dialog lays out pages whose project box and title carry the description's
-// lines, the certificate and the KfW confirmation name the issuer, the proof shows the project
+// lines, the certificate names the issuer, the proof shows the project
 // picture from the program folder, the mass take-off lists the layers' materials, and the plant
 // sheets of the table-method variant print the tables' numbers.
 #include "main/documents/dokumente.h"
@@ -111,7 +111,6 @@ TEST_F(BeispielDokumente, JedesDokumentTraegtDieZeilenDerBeschreibung) {
         {16, 0, "Energiebedarfsausweis", {ort, aussteller}},
         {17, 0, "Sommerlicher Wärmeschutz nach DIN 4108-2", {ort}},
         {18, 0, "Sommerlicher Wärmeschutz nach E DIN 4108-2/A1", {ort}},
-        {19, 0, "KfW-CO2-Gebäudesanierungs-Programm", {ort, aussteller}},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE("Ansicht " + std::to_string(f.ansicht));
@@ -226,8 +225,8 @@ TEST_F(BeispielDokumente, AnlagenblaetterDruckenDieZahlenDerTabellen) {
 }
 
 // The summer sheets after DIN 4108-2 and after the draft A1 show both rooms with the solar
-// input value the model computed, and the KfW confirmation the carrier and the saving.
-TEST_F(BeispielDokumente, SommerblaetterUndKfWMitDenWertenDesModells) {
+// input value the model computed.
+TEST_F(BeispielDokumente, SommerblaetterMitDenWertenDesModells) {
     for (int ansicht : {17, 18}) {
         SCOPED_TRACE("Ansicht " + std::to_string(ansicht));
         const std::vector<std::string> texte = Texte(ansicht);
@@ -241,13 +240,6 @@ TEST_F(BeispielDokumente, SommerblaetterUndKfWMitDenWertenDesModells) {
             EXPECT_TRUE(Enthaelt(texte, zahl)) << zahl;
         }
     }
-    const std::vector<std::string> kfw = Texte(19);
-    const TGesamtProjekt& g = *w.projekt;
-    EXPECT_TRUE(Enthaelt(kfw, "Erdgas, Brennwertkessel"));
-    EXPECT_GT(g.KfWCO2Einsparung, 0.0);
-    char zahl[32];
-    DOR_odiruzi(zahl, "%2.1lf", g.KfWCO2Einsparung);
-    EXPECT_TRUE(Enthaelt(kfw, zahl)) << zahl;
 }
 
 // The moisture proof of the proofs dialog over every placed component: a sheet per component

@@ -362,8 +362,8 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     dc.SetTextColor(TColor::Black);
 }
 
-void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* bereich,
-                                bool systemschicht, int zeichnen) {
+void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* bauteil,
+                                TEinfachBauteil* bereich, bool systemschicht, int zeichnen) {
     if (!bereich || zeichnen != 1 || !w.AufAktuellerSeite()) {
         return;
     }
@@ -375,6 +375,9 @@ void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* berei
     const TBlock& b = w.AktuellerBlock;
     // 10 below the block's top: the temperature scale stands above the strips.
     g->SetPosition(b.Links + 10, b.Oben + 10);
+    // A component against the soil has no temperatures or pressures of its own: the section's
+    // values are those of outside air.
+    g->bOhneKlimawerte = bauteil && !bauteil->GlaserNachweisAnwendbar();
     g->PrepareDraw(dc, TRect(0, 0, w.Seitenbreite, w.Seitenhoehe), nullptr, b.Gedreht != 0,
                    b.Umgekehrt != 0, true, &w.Layout.GrafikGroessen, &w.Layout.SeitenGroessen,
                    systemschicht);

@@ -49,9 +49,10 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
                           TPBauteil* platziert, TEinfachBauteil* bereich, int zeichnen);
 // Rows the structure table needs (its last row holds the footnote).
 int BauteilaufbauZeilenanzahl(TDatenWindow& w, TRBauteil* bauteil, TPBauteil* platziert, int n);
-// The cross-section drawing of the section inside the current block.
-void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* bereich,
-                                bool systemschicht, int zeichnen);
+// The cross-section drawing of the section inside the current block; of a component against
+// the soil without the temperatures and pressures of the outside-air climate.
+void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* bauteil,
+                                TEinfachBauteil* bereich, bool systemschicht, int zeichnen);
 // Text block of a section whose U-value is entered without layers.
 std::string BereichOhneSchichtenText(const TEinfachBauteil& e);
 void BereichOhneSchichtenZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* bereich, int zeichnen);

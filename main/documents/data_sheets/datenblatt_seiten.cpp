@@ -185,7 +185,7 @@ void AbschnittsblattAusgeben(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TPBau
                     b.Unten = b.InnenUnten = b.Oben + h;
                     return;
                 }
-                QuerschnittsgrafikZeichnen(w, dc, e, system, z);
+                QuerschnittsgrafikZeichnen(w, dc, bauteil, e, system, z);
             });
         }
         Eingabefeld(w, dc, zeichnen, bauteil, e);

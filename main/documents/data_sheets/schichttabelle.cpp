@@ -155,7 +155,9 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     Zelle(w, dc, Kopfzelle(w, 0, 4, 0), T(7086), kZentriert, true);
     Zelle(w, dc, Kopfzelle(w, 4, 6, 0), T(8092), kZentriert, true);
     Zelle(w, dc, Kopfzelle(w, 6, 11, 0), feuchte ? T(8093) : "", kZentriert, true);
-    if (feuchte) {
+    // The climate of the Glaser method is that of outside air; a component against the soil
+    // does not stand in it, so its head names no climate.
+    if (feuchte && bauteil->GlaserNachweisAnwendbar()) {
         w.SchriftWaehlen(dc, SchriftFussnote);
         HalbzeilenSchrift(dc, Q[2] - Q[1]);
         auto periode = [&](int zeile, UINT titel, double t, double te, double ti, double pe,
@@ -288,11 +290,18 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
             Zelle(w, dc, Koerperzelle(w, c, c + 1, i), texte[c], c == 1 ? kLinks : kZentriert);
         }
     }
-    // Interfaces, half-shifted onto the layer borders.
+    // Interfaces, half-shifted onto the layer borders. A component against the soil has no
+    // values there: they would be those of outside air on the soil side.
     auto schicht = [&](int n) -> const TSchicht* {
         return n >= 0 && n < L ? schichten[std::size_t(n)] : nullptr;
     };
-    if (!umgekehrt) {
+    if (!bauteil->GlaserNachweisAnwendbar()) {
+        for (int kk = 0; kk <= L + 2; ++kk) {
+            for (int c = 8; c <= 10; ++c) {
+                Zelle(w, dc, Halbzelle(w, c, kk), " - ", kZentriert);
+            }
+        }
+    } else if (!umgekehrt) {
         Luftwerte(w, dc, 0, k.Theta_i_T, k.Phi_i_T);
         for (int kk = 1; kk <= L; ++kk) {
             if (const TSchicht* s = schicht(kk - 1)) {

@@ -184,9 +184,37 @@ TProfil Profil(TDatenWindow& w, int p) {
     }
 }
 
-// Layer boundaries, numbers and list, both axes and the curve of profile p inside D.
+// The thickness axis below D: ticks from the first layer border x0 on, a value every fifth.
+void Dickenachse(TDatenWindow& w, TDC& dc, const TRect& D, int x0, double s, double sx, int c) {
+    const int h1 = (D.bottom - D.top) / 100;
+    int n = 0;
+    double f = 0;
+    DickenachseTeilen(s, n, f);
+    // Layers without thickness have no thickness axis.
+    for (int j = 0; n > 0 && j <= n; ++j) {
+        const int xj = GanzZwischen(x0 + j * f * sx, D.left, D.right);
+        Linie(dc, xj, D.bottom, xj, D.bottom + 2 * h1);
+        if (j % 5 == 0) {
+            const std::string wert = Format("%3.2lf", j * f * 0.001);
+            const int halb = Textbreite(dc, wert) / 2;
+            Einzeilig(dc, wert,
+                      TRect(xj - halb, D.bottom + 2 * h1, xj + halb, D.bottom + 2 * h1 + c),
+                      DT_CENTER);
+        }
+    }
+    if (n > 0) {
+        Einzeilig(dc, " [m] ",
+                  TRect(D.right + 5, D.bottom + 2 * h1, D.right + 25, D.bottom + 2 * h1 + c),
+                  DT_LEFT);
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+// Layer boundaries, numbers and list, both axes and the curve of profile p inside D. Without
+// mitKurve (a component against the soil, whose profile would be that of outside air on the
+// soil side) the diagram keeps the layers and the thickness axis and says why it has no curve.
 void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinfachBauteil* e,
-                     const TRect& D, const TPen& rahmen, const TPen& kurve) {
+                     const TRect& D, const TPen& rahmen, const TPen& kurve, bool mitKurve) {
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     const int c = Texthoehe(dc, "5");
     dc.SelectObject(rahmen);
@@ -243,6 +271,23 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
             D.top - (c + h1), n.c_str());
     }
 
+    if (!mitKurve) {
+        // The note in the middle of the diagram, on white, so that no layer border runs
+        // through it.
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        const std::string hinweis = datenblatt::GlaserNichtAnwendbar();
+        const int rand = std::max(2, breite / 20);
+        TRect r(D.left + rand, 0, D.right - rand, 0);
+        dc.DrawText(hinweis.c_str(), -1, r, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        const int th = r.bottom - r.top;
+        r = TRect(D.left + rand, D.top + (hoehe - th) / 2, D.right - rand,
+                  D.top + (hoehe - th) / 2 + th);
+        dc.FillRect(TRect(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4), TBrush(TColor::White));
+        dc.DrawText(hinweis.c_str(), -1, r, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        dc.SelectObject(rahmen);
+        Dickenachse(w, dc, D, x[0], s, sx, c);
+        return;
+    }
     dc.SelectObject(kurve);
     auto grad = [](double v) {
         return int(WertBegrenzt(v, -kTemperaturGrenze, kTemperaturGrenze));
@@ -303,28 +348,7 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
     Einzeilig(dc, Ansi(" [°C] "), TRect(letzteLinks, D.top - 4 * c - h1, xl - 5, D.top + c + h1),
               DT_RIGHT);
 
-    // Thickness axis.
-    int n = 0;
-    double f = 0;
-    DickenachseTeilen(s, n, f);
-    // Layers without thickness have no thickness axis.
-    for (int j = 0; n > 0 && j <= n; ++j) {
-        const int xj = GanzZwischen(x[0] + j * f * sx, D.left, D.right);
-        Linie(dc, xj, D.bottom, xj, D.bottom + 2 * h1);
-        if (j % 5 == 0) {
-            const std::string wert = Format("%3.2lf", j * f * 0.001);
-            const int halb = Textbreite(dc, wert) / 2;
-            Einzeilig(dc, wert,
-                      TRect(xj - halb, D.bottom + 2 * h1, xj + halb, D.bottom + 2 * h1 + c),
-                      DT_CENTER);
-        }
-    }
-    if (n > 0) {
-        Einzeilig(dc, " [m] ",
-                  TRect(D.right + 5, D.bottom + 2 * h1, D.right + 25, D.bottom + 2 * h1 + c),
-                  DT_LEFT);
-    }
-    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+    Dickenachse(w, dc, D, x[0], s, sx, c);
 }
 
 // One graphic in A: header band with name and section, diagram, three curves. Returns the
@@ -368,9 +392,12 @@ void TemperaturEinzelgrafik(TDatenWindow& w, TDC& dc, TRect& A, int unten, TRBau
     Linie(dc, A.left, A.top, A.right, A.top);
     const int m = Schichtanzahl(e);
     const TBtGrafikGroessen& g = w.Layout.GrafikGroessen;
-    Temperaturkurve(w, dc, 0, m, b, e, D, schwarz, g.StiftTemperaturW);
-    Temperaturkurve(w, dc, 1, m, b, e, D, schwarz, g.StiftTemperaturSHO);
-    Temperaturkurve(w, dc, 2, m, b, e, D, schwarz, g.StiftTemperaturSDO);
+    const bool kurven = !b || b->GlaserNachweisAnwendbar();
+    Temperaturkurve(w, dc, 0, m, b, e, D, schwarz, g.StiftTemperaturW, kurven);
+    if (kurven) {
+        Temperaturkurve(w, dc, 1, m, b, e, D, schwarz, g.StiftTemperaturSHO, true);
+        Temperaturkurve(w, dc, 2, m, b, e, D, schwarz, g.StiftTemperaturSDO, true);
+    }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     dc.SetTextColor(TColor::Black);
     const int c = Texthoehe(dc, " ");
@@ -420,9 +447,19 @@ void TemperaturverlaufBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBau
         dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
         return;
     }
+    // The legend names the design temperatures of the curves drawn: none of a component
+    // against the soil, whose diagram has no curve.
+    auto mitKurven = [](const TRBauteil* b, const TEinfachBauteil* e) {
+        return b && e && b->GlaserNachweisAnwendbar();
+    };
+    const TRBauteil* bezug = mitKurven(b1, e1) ? b1 : mitKurven(b2, e2) ? b2 : nullptr;
+    if (!bezug) {
+        dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+        return;
+    }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     const int h = Texthoehe(dc, " " + Text(8364));
-    const TTemperatur& t = b1->Temperaturen;
+    const TTemperatur& t = bezug->Temperaturen;
     const struct {
         int profil;
         std::string text;
@@ -667,9 +704,12 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
         Einzeilig(dc, text, TRect(x, y, K.right, y + r), DT_LEFT);
     };
     zeile(1, x0, rand);
-    zeile(2, x0 + t + 60, " " + Text(8371) + " ");
-    zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
-    if (b) {
+    // The amounts of a component in contact with the soil are those of outside air: neither
+    // they, the climate they come from nor the diagram are shown, a note says why.
+    const bool anwendbar = !b || b->GlaserNachweisAnwendbar();
+    if (b && anwendbar) {
+        zeile(2, x0 + t + 60, " " + Text(8371) + " ");
+        zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
         const TKlima& k = b->Klima;
         zeile(3, x0, " " + Text(8373) + " ");
         zeile(3, x0 + t + 30, Klima(k.Theta_e_T, k.Phi_e_T));
@@ -683,9 +723,6 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
     }
     TBauteilGlaser& glaser = *w.Dokumentzustand<TVergleichZustand>().Glaser;
     const int y6 = K.top + 5 + 5 * r + 5;
-    // The amounts of a component in contact with the soil are those of outside air: neither
-    // they nor the diagram are shown, a note says why.
-    const bool anwendbar = !b || b->GlaserNachweisAnwendbar();
     glaser.IndexMitReturn(dc, x0, y6, (" " + Text(8100) + " W").c_str(), "T", 1, 1);
     if (e && anwendbar) {
         char wert[64];

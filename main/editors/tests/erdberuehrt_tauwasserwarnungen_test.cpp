@@ -1,7 +1,9 @@
 // The component editor warns about condensate only where the Glaser method applies: a slab on
 // the ground and a basement wall, whose amounts come from the climate of outside air, get
 // neither the condensate button, nor the warnings and the rating before the Glaser diagram or
-// on saving, but a note that the method does not apply; a raised slab keeps them.
+// on saving, but a note that the method does not apply, and neither the Glaser diagram nor the
+// temperature profile opens (both would show outside air on the soil side); a raised slab
+// keeps them.
 #include "dialog_skript.h"
 #include "editor_umgebung.h"
 #include "main/editors/bauteil_fenster.h"
@@ -52,7 +54,7 @@ TEST(ErdberuehrtTauwasserwarnungen, NurWoDasGlaserVerfahrenGilt) {
         skript.skripte[IDD_TAUWASSER] = [](TDialog& d) { d.SendMessage(WM_COMMAND, IDCANCEL, 0); };
         {
             TMessageBoxProtokoll boxen;
-            EXPECT_NE(e.GlaserDiagrammAnzeigen(), nullptr);
+            EXPECT_EQ(e.GlaserDiagrammAnzeigen() != nullptr, fall.glaser);
             EXPECT_EQ(Gezeigt(boxen, "Verdunstungsmenge ist kleiner als Tauwassermenge!"),
                       fall.glaser);
             EXPECT_EQ(Gezeigt(boxen, "Tauwasserausfall an der Innenoberfläche des Bauteils!"),
@@ -63,6 +65,12 @@ TEST(ErdberuehrtTauwasserwarnungen, NurWoDasGlaserVerfahrenGilt) {
         EXPECT_EQ(std::count(skript.geoeffnet.begin(), skript.geoeffnet.end(), IDD_TAUWASSER),
                   fall.glaser ? 1 : 0);
         skript.geoeffnet.clear();
+        {
+            TMessageBoxProtokoll boxen;
+            EXPECT_EQ(e.TemperaturverlaufAnzeigen() != nullptr, fall.glaser);
+            EXPECT_EQ(Gezeigt(boxen, "Glaser-Verfahren für erdberührte Bauteile nicht anwendbar."),
+                      !fall.glaser);
+        }
         {
             TMessageBoxProtokoll boxen;
             EXPECT_EQ(e.SpeichernPruefen(), 1);

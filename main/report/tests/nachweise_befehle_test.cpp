@@ -394,8 +394,9 @@ TEST_F(TNachweisBefehleTest, GrafikenEinesBauteilsDesBeispielprojekts) {
 
 // The Glaser command on a component with condensate: in contact with the soil (a slab on the
 // ground, a basement wall) it gives only the note that the method does not apply there, and
-// no warning or verdict; elsewhere (a raised slab too) the warnings as before. The diagram
-// opens in every case.
+// no warning or verdict, and neither the diagram nor the temperature profile opens (they would
+// be drawn with outside air on the soil side); elsewhere (a raised slab too) the warnings as
+// before and both windows open.
 TEST_F(TNachweisBefehleTest, GlaserImErdreichNurHinweis) {
     OffenesProjekt->AktuellesProjekt = eigene;
     TRBauteil* typ = GlaserfaehigerTyp();
@@ -420,7 +421,7 @@ TEST_F(TNachweisBefehleTest, GlaserImErdreichNurHinweis) {
         TMessageBoxProtokoll mb;
         d->SendMessage(WM_COMMAND, 2010, 0);
         TApplication::PumpWaitingMessages();
-        EXPECT_EQ(BauteilGlaserWindows.size(), 1u);
+        EXPECT_EQ(BauteilGlaserWindows.size(), f.anwendbar ? 1u : 0u);
         std::vector<std::string> texte;
         for (const TMessageBoxAufruf& a : mb.Aufrufe()) {
             EXPECT_EQ(a.caption, LadeText(7433));
@@ -433,6 +434,13 @@ TEST_F(TNachweisBefehleTest, GlaserImErdreichNurHinweis) {
         } else {
             EXPECT_EQ(texte, std::vector<std::string>{Utf8NachAnsi(
                                  "Glaser-Verfahren für erdberührte Bauteile nicht anwendbar.")});
+        }
+        {
+            TMessageBoxProtokoll temperatur;
+            d->SendMessage(WM_COMMAND, 2000, 0);
+            TApplication::PumpWaitingMessages();
+            EXPECT_EQ(BauteilTempWindows.size(), f.anwendbar ? 1u : 0u);
+            EXPECT_EQ(temperatur.Aufrufe().size(), f.anwendbar ? 0u : 1u);
         }
         d->AusgabefensterSchliessen();
         TApplication::PumpWaitingMessages();

@@ -186,6 +186,35 @@ TEST(BilanzWaermeverlust, FacadeFactorsAndThermalBridgeSurcharges) {
     }
 }
 
+// On a facade to an unheated room the monthly slot takes the facade's factor 0.5, except a
+// ceiling under an unheated roof space, whose position has its own factor 0.8; a ceiling to an
+// unheated room and an outer wall take the facade's.
+TEST(BilanzWaermeverlust, CeilingUnderTheRoofSpaceKeepsItsFactorOnAnUnheatedFacade) {
+    struct Fall {
+        const char* was;
+        int16_t art, lage, unbeheizt;
+        double fx0, fx1;
+    };
+    const Fall faelle[] = {
+        {"ceiling under the roof space", 4, 2, 0, 0.8, 0.8},
+        {"the same beside a low-heated room", 4, 2, 1, 0.35, 0.8},
+        {"ceiling to an unheated room", 4, 3, 0, 0.5, 0.5},
+        {"outer wall", 0, 0, 0, 0.5, 1.0},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.was);
+        auto p = TestVariante(500);
+        TFassade* f = TestFassade(*p, 1, 2, 8, 0);
+        f->UnbeheizterRaum = c.unbeheizt;
+        TPBauteil* b = TestPBauteil(*p, 1, TestTyp(*p, 1, c.art, 0.2, 300.0, c.lage), 80.0, f);
+        p->UmfassungsflaecheBerechnen();
+        p->H_T_Phi_S_Berechnen();
+        EXPECT_DOUBLE_EQ(b->F_x[0], c.fx0);
+        EXPECT_DOUBLE_EQ(b->F_x[1], c.fx1);
+        EXPECT_NEAR(b->H_T[0], c.fx0 * 80.0 * 0.2, 1e-12);
+    }
+}
+
 TEST(BilanzWaermeverlust, DetailedThermalBridgesOnlyInTheMonthlySlot) {
     auto p = TestVariante(500);
     p->Waermebrueckenart = 2;

@@ -1,7 +1,9 @@
 // The moisture side of the sample project's data sheets: the outer wall's inside surface
 // temperature reads the same on its data sheet as on its temperature-profile page (both the
 // model's, from the wall's U-value), and a slab on the ground, which the Glaser method does not
-// describe, gets no moisture verdict but a note saying so.
+// describe, gets no moisture verdict but a note saying so; nor does any of its pages show a
+// temperature, a pressure or a curve of the outside-air climate the method would put on its
+// soil side.
 #include "main/documents/data_sheets/tests/datenblatt_umgebung.h"
 #include "main/documents/data_sheets/vergleich_seiten.h"
 #include "model/gesamtprojekt.h"
@@ -102,6 +104,89 @@ TEST_F(BeispielFeuchte, BodenplatteOhneGlaserUrteil) {
         EXPECT_EQ(Enthaelt(s, "nicht unbedenklich"), fall.urteil);
         EXPECT_EQ(Enthaelt(s, "Glaser-Verfahren f\xFCr erdber\xFChrte Bauteile nicht anwendbar."),
                   !fall.urteil);
+    }
+}
+
+// Temperatures in degrees on a page, apart from the unit of the layer table's column head.
+int Gradangaben(const std::vector<TAnzeigeliste>& seiten) {
+    int n = 0;
+    for (const std::string& t : SeitenTexte(seiten))
+        n += t.find("\xB0") != std::string::npos && t.find("[\xB0"
+                                                           "C]") == std::string::npos
+                 ? 1
+                 : 0;
+    return n;
+}
+
+int Laeufe(const std::vector<TAnzeigeliste>& seiten, const std::string& stueck) {
+    int n = 0;
+    for (const std::string& t : SeitenTexte(seiten))
+        n += t.find(stueck) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+// The data sheet, the temperature-profile page and the two comparisons with the outer wall, of
+// a slab on the ground and of a basement wall (the method does not apply) and of a raised slab
+// (it does): where the method does not apply, the pages keep the layers, R and U and show the
+// note instead of temperatures, pressures and curves.
+TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
+    TRBauteil* platte = Typ(5);
+    TRBauteil* wand = Typ(0);
+    ASSERT_NE(platte, nullptr);
+    ASSERT_NE(wand, nullptr);
+    // The note's last words (a narrow diagram wraps it).
+    const std::string hinweis = "nicht anwendbar.";
+    struct Fall {
+        int16_t erdreich;
+        bool anwendbar;
+    };
+    for (const Fall& fall : {Fall{0, false}, Fall{2, false}, Fall{1, true}}) {
+        SCOPED_TRACE(fall.erdreich);
+        platte->Erdreichart = fall.erdreich;
+        TEinfachBauteil* e = platte->Flaechenanteile[0];
+        const std::string name = "erdreich" + std::to_string(fall.erdreich);
+
+        const std::vector<TAnzeigeliste> blatt = Datenblatt(platte, name + "_blatt");
+        // Layers, R and U stay.
+        EXPECT_TRUE(Enthaelt(blatt, Grad("%4.3lf", e->U)));
+        EXPECT_TRUE(Enthaelt(blatt, Grad("%3.2lf", 1 / e->U)));
+        for (const TSchicht* s : *e->Schichten)
+            EXPECT_TRUE(Enthaelt(blatt, s->Name)) << s->Name;
+        // No climate row, no face temperature of the drawing, no interface value.
+        EXPECT_EQ(Gradangaben(blatt) == 0, !fall.anwendbar) << Gradangaben(blatt);
+        EXPECT_EQ(Enthaelt(blatt, Grad("%2.1lf", e->AussenKnoten.Theta[0])), fall.anwendbar);
+
+        auto seiten = [&](TDatenWindow* f, const std::string& datei) {
+            std::vector<TAnzeigeliste> s;
+            EXPECT_TRUE(SeitenAlsPNG(*f, Ausgabeordner("beispielfeuchte") + "/" + datei, 1, &s));
+            u.Schliessen(f);
+            return s;
+        };
+        const std::vector<TAnzeigeliste> profil =
+            seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", platte, nullptr,
+                                                       nullptr, nullptr, 12)),
+                   name + "_profil");
+        EXPECT_EQ(Laeufe(profil, hinweis), fall.anwendbar ? 0 : 1);
+        EXPECT_EQ(Laeufe(profil, "Winter (Luft"), fall.anwendbar ? 1 : 0);
+        EXPECT_EQ(Laeufe(profil, "Sommer (dunkle"), fall.anwendbar ? 1 : 0);
+        EXPECT_TRUE(Enthaelt(profil, (*e->Schichten)[0]->Name));
+
+        // Beside the wall the legend stays, for the wall's curves.
+        const std::vector<TAnzeigeliste> vergleich =
+            seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", wand,
+                                                       wand->Flaechenanteile[0], platte, e, 13)),
+                   name + "_vergleich");
+        EXPECT_EQ(Laeufe(vergleich, hinweis), fall.anwendbar ? 0 : 1);
+        EXPECT_EQ(Laeufe(vergleich, "Winter (Luft"), 1);
+
+        // The Glaser comparison: the climate lines of the boundary conditions only for the
+        // component the method describes (two rows of two periods each).
+        const std::vector<TAnzeigeliste> glaser =
+            seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Glaser", wand,
+                                                       wand->Flaechenanteile[0], platte, e, 14)),
+                   name + "_glaser");
+        EXPECT_EQ(Laeufe(glaser, "T / Phi"), fall.anwendbar ? 8 : 4);
+        EXPECT_EQ(Laeufe(glaser, hinweis), fall.anwendbar ? 0 : 1);
     }
 }
 
