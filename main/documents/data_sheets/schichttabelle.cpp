@@ -204,7 +204,7 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
         w.SchriftWaehlen(dc, symbol ? SchriftSymbol : SchriftTabellenKopf);
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 5), symbole[c], kZentriert, true);
     }
-    const char* const einheiten[11] = {"-", "-",   "[mm]", "[kg/m²]", "[W/(m*K)]", "[m²*K/W]",
+    const char* const einheiten[11] = {"-", "-",   "[mm]", "[kg/m²]", "[W/(m·K)]", "[m²·K/W]",
                                        "-", "[m]", "[°C]", "[Pa]",    "[Pa]"};
     w.SchriftWaehlen(dc, SchriftEinheiten);
     for (int c = 0; c < 11; ++c) {

@@ -106,7 +106,7 @@ TEST(TabellentextArtenGrenzen, GrenzeNachBauteilart) {
         {5, 0, 0, "  G ", " Erdreich"},
         {6, 0, 0, "  AB ", " unbeheizter Raum"},
         {7, 0, 0, "  AB ", " Nachbargebäude"},
-        {8, 0, 0, "  AW ", " Außenluft"},
+        {8, 0, 0, "  AT ", " Außenluft"}, // an outer door is not classed as a wall
         {9, 0, 0, "  AW ", " Außenluft"},
     };
     for (const auto& f : faelle) {
