@@ -70,7 +70,7 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     } else {
         z.Setzen(9, Leer);
     }
-    z.Setzen(10, Leer);
+    z.Setzen(10, KeinStrahlungswert);
     TransparenteDaemmung(z, v, vf, fassade, b);
 }
 
@@ -89,7 +89,7 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Zahl(7, f.H_T[vf.m]);
     z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
     z.Setzen(9, Leer);
-    z.Setzen(10, Leer);
+    z.Setzen(10, KeinStrahlungswert);
     z.Formatieren(11, "%s%3.2lf%s", " ", typ.g, " ");
     const double p = f.F_h * f.F_o * f.F_f;
     if (p > 0) {
@@ -140,7 +140,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     } else {
         z.Setzen(9, Leer);
     }
-    z.Setzen(10, LeerBreit);
+    z.Setzen(10, KeinStrahlungswert);
     z.Setzen(11, Leer);
     const double p = F_S_Produkt(fassade);
     if (fassade.Art == 0 && p > 0) {

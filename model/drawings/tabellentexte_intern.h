@@ -19,6 +19,9 @@ namespace tabellentexte {
 
 inline constexpr const char* Leer = " -- ";
 inline constexpr const char* LeerBreit = " --  ";
+// The solar radiation column of the envelope table: the rows hold no value of their own, the
+// cell stays blank rather than repeat "--" in every row.
+inline constexpr const char* KeinStrahlungswert = " ";
 
 // The cells of one row with their common buffer size and the threshold of the number rule.
 class TZeile {

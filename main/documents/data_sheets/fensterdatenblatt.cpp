@@ -56,6 +56,7 @@ std::string Formelschrift(std::string t) {
     } kFormen[] = {{"g_senkr", "g" KV_TIEF(KV_SENKRECHT)},
                    {"F_W", "F" KV_TIEF("W")},
                    {"U_f", "U" KV_TIEF("f")},
+                   {"F_C", "F" KV_TIEF("C")},
                    {" * ", " \xB7 "}};
     for (const auto& f : kFormen) {
         for (std::size_t k = t.find(f.alt); k != std::string::npos; k = t.find(f.alt, k)) {
@@ -407,7 +408,7 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
         z.Zelle(9, 10, 5, 1, kLinks, 0, " ");
         z.Tabelle();
         zeile(6, " " + Feld(p->Sonnenschutz2), f2(p->F_C2));
-        zeile(7, " " + T(8145), f2(p->F_C));
+        zeile(7, " " + Formelschrift(T(8145)), f2(p->F_C));
         z.Kopf();
         z.Zelle(2, 4, 8, 1, kLinks, 1, " " + T(8146));
         z.Zelle(5, 6, 8, 1, kZentriert, 1, T(8147));
