@@ -339,10 +339,10 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
 
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten) {
     static const char* const kErsatz[] = {
-        "DeltaQil", "Delta U", "DeltaU", "Summe(",  "Phi =",  "T / Phi", "S aqg",
-        "aqg,HE",   "g_senkr", "F_f",    "F_F",     "Psi_g",  "U_W",     "U_g",
-        "A_W",      "A_S",     "l_g",    "F_W",     "F_C",    "A_G",     "A_HF",
-        "S_max",    "S-max",   "c_wirk", "W/(m*K)", "m²*K/W", "m*K",     "m²*a"};
+        "DeltaQil", "Delta U", "DeltaU", "Summe(", "Phi =", "T / Phi", "S aqg", "aqg,HE",
+        "g_senkr",  "F_f",     "F_F",    "Psi_g",  "U_W",   "U_g",     "A_W",   "A_S",
+        "l_g",      "F_W",     "F_C",    "F_S",    "A_G",   "A_HF",    "S_max", "S-max",
+        "c_wirk",   "W/(m*K)", "m²*K/W", "m*K",    "m²*a",  "s_d",     "p_s",   "_peak"};
     std::vector<TSeitenbefund> befunde;
     for (std::size_t s = 0; s < seiten.size(); ++s) {
         for (const TDCPrimitiv* p : seiten[s].Texte()) {

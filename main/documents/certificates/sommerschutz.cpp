@@ -291,7 +291,8 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
     dc.SelectObject(normal);
     auto zeile = [&](int nr, const char* a, const std::string& b, const char* wertFormat,
                      double wert) {
-        Zelle(w, dc, 0, 2, nr, kLinks, 0, "%s", T(a).c_str());
+        // A label with formula marks is already in the page's code page.
+        Zelle(w, dc, 0, 2, nr, kLinks, 0, "%s", HatFormelzeichen(a) ? a : T(a).c_str());
         Zelle(w, dc, 2, 5, nr, kLinks, 0, "%s", b.c_str());
         if (wertFormat) {
             Zelle(w, dc, 5, 6, nr, kRechts, 0, wertFormat, wert);

@@ -57,6 +57,7 @@ std::string Formelschrift(std::string t) {
                    {"F_W", "F" KV_TIEF("W")},
                    {"U_f", "U" KV_TIEF("f")},
                    {"F_C", "F" KV_TIEF("C")},
+                   {"F_S", "F" KV_TIEF("S")},
                    {" * ", " \xB7 "}};
     for (const auto& f : kFormen) {
         for (std::size_t k = t.find(f.alt); k != std::string::npos; k = t.find(f.alt, k)) {
@@ -424,7 +425,7 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
                     Zahl("%2.0lf%s", p->Winkel_hof[i], A("°   ").c_str()));
             z.Zelle(7, 8, r, 1, kZentriert, 0, f2(faktoren[i]));
         }
-        zeile(12, " " + T(8152), f2(p->F_S));
+        zeile(12, " " + Formelschrift(T(8152)), f2(p->F_S));
         zeile(13, " " + T(8144) + " F" KV_TIEF("W"), f2(p->F_W));
         zeile(14, " " + Formelschrift(T(8154)), f2(p->g_eff));
         for (int r = 15; r <= 18; ++r) {

@@ -7,6 +7,7 @@
 #include "main/documents/proof/nachweis_zustand.h"
 #include "main/report/tests/bericht_umgebung.h"
 #include "model/beschreibung.h"
+#include "platform/kern/gdi.h"
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
@@ -361,6 +362,32 @@ TEST_F(Seitenguete, GrosseVarianteOhneMaengel) {
     ProjektLaden(TProjektart::Gross);
     const std::string befunde = AlleDokumente("gross", false);
     EXPECT_TRUE(befunde.empty()) << befunde;
+}
+
+// The stand-in check reads lines as drawn: a plain-letter stand-in is found even when its line is
+// set in several runs, a sign of the symbol face with its index is not, and a formula mark that
+// reached a page undrawn is.
+TEST(SeitenguetePruefung, SchreibweisenWerdenZeilenweiseGefunden) {
+    auto lauf = [](const std::string& text, int x, bool symbol = false) {
+        TDCPrimitiv p = Lauf(text, x, 100);
+        p.utf8 = symbol ? SymbolTextNachUtf8(text) : AnsiNachUtf8(text);
+        return p;
+    };
+    TAnzeigeliste ersatz;
+    ersatz.primitive = {lauf(" Nachtabschaltung ", 40), lauf("DeltaQil ", 148)};
+    TAnzeigeliste zeichen;
+    zeichen.primitive = {lauf(" Nachtabschaltung ", 40), lauf("D", 148, true), lauf("Qil ", 154)};
+    TAnzeigeliste marke;
+    marke.primitive = {lauf(" \x81"
+                            "DQil ",
+                            40)};
+    TAnzeigeliste getippt;
+    getippt.primitive = {lauf(" DeltaQ ", 40)};
+    EXPECT_EQ(SchreibweisenPruefen({ersatz}).size(), 1u);
+    EXPECT_TRUE(SchreibweisenPruefen({zeichen}).empty());
+    EXPECT_EQ(SeitenZeilen(zeichen), (std::vector<std::string>{" Nachtabschaltung ΔQil "}));
+    EXPECT_FALSE(SchreibweisenPruefen({marke}).empty());
+    EXPECT_TRUE(SchreibweisenPruefen({getippt}).empty());
 }
 
 // Every document of the sample, of a house with a heated basement against the soil and of an

@@ -224,7 +224,9 @@ TEST(TabellentextArtenGrenzen, PlatzhalterUndOrientierungen) {
         TZellen z;
         FormatFassadenBauteilDaten(b.projekt.get(), *b.fassade, wand, Schwelle, Bauteilarten,
                                    z.Zellen());
-        for (int i = 10; i <= 15; ++i) {
+        // The radiation column holds no value of a row: blank, not "--".
+        EXPECT_EQ(z[10], " ");
+        for (int i = 11; i <= 15; ++i) {
             EXPECT_EQ(z[i], " -- ") << "Zelle " << i;
         }
     }
