@@ -138,7 +138,7 @@ TEST_F(Sommerschutz, EinRaumJeSeiteMitFenstertabelleUndVerdikt) {
     EXPECT_TRUE(HatText(s2, "0,000 "));
     EXPECT_TRUE(HatText(s2, " leichte Bauart "));
     EXPECT_TRUE(HatText(s2, A(" Fensterflächenanteil f = 65% ")));
-    EXPECT_TRUE(HatText(s2, A(" S_max ist nicht erfüllt, da 0,200 > 0,150")));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, " Bedingung S ≤ Smax ist nicht erfüllt, da 0,200 > 0,150"));
     EXPECT_TRUE(HatText(s2, A(" Die Anforderungen für den Raum 'Kind' nach DIN 4108-2 sind nicht "
                               "erfüllt. ")));
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/sommerschutz", 1);

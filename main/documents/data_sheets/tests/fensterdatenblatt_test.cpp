@@ -183,7 +183,8 @@ TEST_F(Fensterblatt, VereinfachtesVerfahrenEndetNachDerStrahlung) {
     EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 8.0, " ")));
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf%s", 8.0 / 110 * 100, " ")));
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf%s", 280.0 / 1800 * 100, " ")));
-    EXPECT_TRUE(Enthaelt(s, Formatiert("%s%s%12.2lf%s", " ", " HT: ", 4.0, " W/K ")));
+    // H_T with its index lowered: the line reads " HT:" followed by the value.
+    EXPECT_GT(ZeilenAnzahl(s, Formatiert("%s%s%12.2lf%s", " ", " HT: ", 4.0, " W/K ")), 0);
 }
 
 TEST_F(Fensterblatt, HeizkoerpertextFolgtDemUWert) {
