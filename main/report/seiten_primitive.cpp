@@ -2,6 +2,8 @@
 // the table grid with cells, rows, numbers, outlines and heads.
 #include "main/report/seitenwerk.h"
 
+#include "main/report/formeltext.h"
+
 #include "utilities/odiruzi.h"
 
 #include <algorithm>
@@ -19,63 +21,21 @@ int Begrenzt(int wert, int hoechstens) {
 }
 
 // A single-line cell text; "<=" and ">=" in it are set as the signs ≤ and ≥ of the symbol
-// face.
+// face, the formula marks of the program's own texts as their signs and subscripts.
 void Einzeilig(TDC& dc, const char* text, const TRect& r, UINT form) {
-    const std::string t = text ? text : "";
-    if (!(form & DT_SINGLELINE) ||
-        (t.find("<=") == std::string::npos && t.find(">=") == std::string::npos)) {
+    std::string t = text ? text : "";
+    if (form & DT_SINGLELINE) {
+        for (const char* paar : {"<=", ">="}) {
+            for (std::size_t k = t.find(paar); k != std::string::npos; k = t.find(paar, k)) {
+                t.replace(k, 2, paar[0] == '<' ? "\x81\xA3" : "\x81\xB3");
+            }
+        }
+    }
+    if (!(form & DT_SINGLELINE) || !HatFormelzeichen(t)) {
         dc.DrawText(text, -1, r, form);
         return;
     }
-    const TFont schrift = dc.GetFont();
-    LOGFONT lf = schrift.Log();
-    std::strcpy(lf.lfFaceName, "Symbol");
-    lf.lfCharSet = SYMBOL_CHARSET;
-    const TFont symbol(lf);
-    struct TStueck {
-        std::string text;
-        bool zeichen;
-        int breite;
-    };
-    std::vector<TStueck> stuecke;
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const std::size_t k = std::min(t.find("<=", i), t.find(">=", i));
-        if (k > i) {
-            stuecke.push_back({t.substr(i, std::min(k, t.size()) - i), false, 0});
-        }
-        if (k == std::string::npos) {
-            break;
-        }
-        stuecke.push_back({t[k] == '<' ? "\xA3" : "\xB3", true, 0});
-        i = k + 2;
-    }
-    int breite = 0;
-    for (TStueck& s : stuecke) {
-        dc.SelectObject(s.zeichen ? symbol : schrift);
-        s.breite = dc.GetTextExtent(s.text.c_str()).cx;
-        breite += s.breite;
-    }
-    dc.SelectObject(schrift);
-    const int zeile = dc.GetTextExtent("X").cy;
-    int x = r.left;
-    if (form & DT_RIGHT) {
-        x = r.right - breite;
-    } else if (form & DT_CENTER) {
-        x = r.left + (r.Width() - breite) / 2;
-    }
-    int y = r.top;
-    if (form & DT_VCENTER) {
-        y = r.top + (r.Height() - zeile) / 2;
-    } else if (form & DT_BOTTOM) {
-        y = r.bottom - zeile;
-    }
-    for (const TStueck& s : stuecke) {
-        dc.SelectObject(s.zeichen ? symbol : schrift);
-        dc.TextOut(x, y, s.text.c_str());
-        x += s.breite;
-    }
-    dc.SelectObject(schrift);
+    FormeltextEinzeilig(dc, t, r, form);
 }
 } // namespace
 
@@ -186,7 +146,13 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
     b.InnenLinks = b.Links + 5;
     b.InnenRechts = b.Rechts - 5;
     TRect innen = b.Innenrechteck();
-    dc.DrawText(text ? text : "", -1, innen, DT_WORDBREAK | DT_LEFT | DT_CALCRECT | DT_NOPREFIX);
+    const bool formel = HatFormelzeichen(text ? text : "");
+    if (formel) {
+        innen.bottom = innen.top + FormeltextUmbrochen(dc, text, innen, false);
+    } else {
+        dc.DrawText(text ? text : "", -1, innen,
+                    DT_WORDBREAK | DT_LEFT | DT_CALCRECT | DT_NOPREFIX);
+    }
     b.InnenUnten = innen.bottom;
     b.InnenRechts = b.Rechts - 5;
     b.Unten = b.InnenUnten;
@@ -194,7 +160,12 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
     b.Hoehe = b.InnenHoehe;
     if (zeichnen == 1 && AufAktuellerSeite()) {
         dc.FillRect(b.Rechteck(), TBrush(Gestaltung.Farben[3]));
-        dc.DrawText(text ? text : "", -1, b.Innenrechteck(), DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+        if (formel) {
+            FormeltextUmbrochen(dc, text, b.Innenrechteck(), true);
+        } else {
+            dc.DrawText(text ? text : "", -1, b.Innenrechteck(),
+                        DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+        }
         dc.MoveTo(b.Links, b.Oben);
         dc.LineTo(b.Rechts, b.Oben);
         dc.LineTo(b.Rechts, b.Unten);
@@ -295,6 +266,9 @@ void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int aus
     const int hoehe = std::abs(lf.lfHeight);
     // The height the text takes with the format, or -1 when it does not fit.
     const auto belegt = [&](UINT f) {
+        if ((f & DT_SINGLELINE) && HatFormelzeichen(text ? text : "")) {
+            return FormeltextBreite(dc, text) > r.Width() ? -1 : dc.GetTextExtent("X").cy;
+        }
         TRect m(r.left, r.top, r.right, r.top);
         dc.DrawText(text, -1, m, f | DT_CALCRECT);
         if (m.Width() > r.Width()) {
@@ -307,7 +281,8 @@ void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int aus
         Einzeilig(dc, text, r, form);
         return;
     }
-    const bool umbrechbar = (art & DT_SINGLELINE) && std::strchr(text, ' ');
+    const bool umbrechbar =
+        (art & DT_SINGLELINE) && std::strchr(text, ' ') && !HatFormelzeichen(text);
     const UINT umbruch = (form & ~UINT(DT_SINGLELINE | DT_VCENTER | DT_BOTTOM)) | DT_WORDBREAK;
     const int kleinste = std::max(1, hoehe * 3 / 5);
     for (int h = hoehe; h >= kleinste; --h) {

@@ -68,6 +68,10 @@ bool Grenze(const TRBauteil& typ, const char*& kuerzel, UINT& text) {
         text = 8073;
         return true;
     case 8:
+        // An outer door is no wall: it has the abbreviation of its own.
+        kuerzel = " AT ";
+        text = 8065;
+        return true;
     case 9:
         kuerzel = " AW ";
         text = 8065;
@@ -112,7 +116,7 @@ void BauteilGrundzellen(const TZeile& z, const TVerfahren& vf, const TPBauteil& 
     }
     z.Fest(7, "%4.3lf%s", typ.U);
     z.Fest(8, "%3.2lf%s", b.F_x[vf.m]);
-    z.Zahl(9, b.A);
+    z.Groesse(9, b.A, TZahlenart::Flaeche);
     z.Zahl(11, b.H_T[vf.m]);
 }
 
@@ -168,7 +172,7 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
         z.Setzen(6, LeerBreit);
     }
     z.Fest(8, "%3.2lf%s", f.F_x[vf.m]);
-    z.Zahl(9, f.A);
+    z.Groesse(9, f.A, TZahlenart::Flaeche);
     z.Fest(10, "%3.1lf%s", anteile[0]);
     z.Zahl(11, f.H_T[vf.m]);
     z.Fest(12, "%3.1lf%s", anteile[2 + vf.m]);
@@ -186,7 +190,7 @@ void Referenzzeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf,
     }
     const double huelle = v.A_Bauteile + v.A_Fenster;
     const double h_T = v.H_T_ohneWB[vf.m];
-    z.ZahlMitBlank(9, summeA, "%s%3.2lf%s");
+    z.GroesseMitBlank(9, summeA, TZahlenart::Flaeche, "%s%3.2lf%s");
     z.Formatieren(10, "%s%3.1lf%s", " ", huelle > 0 ? summeA / huelle * 100 : 0.0, " ");
     z.ZahlMitBlank(11, summeH_T, "%s%3.0lf%s");
     z.Formatieren(12, "%s%3.1lf%s", " ", h_T > 0 ? summeH_T / h_T * 100 : 0.0, " ");
@@ -267,7 +271,7 @@ bool FormatBauteilTabFassadenDaten(TGesamtProjekt* projekt, const TFassade& fass
     for (int i = 4; i <= 8; ++i) {
         z.Setzen(i, LeerBreit);
     }
-    z.Zahl(9, fassade.A);
+    z.Groesse(9, fassade.A, TZahlenart::Flaeche);
     z.Fest(10, "%3.1lf%s", anteile[1]);
     z.Zahl(11, fassade.H_T[vf.m]);
     z.Fest(12, "%3.1lf%s", anteile[2 + vf.m]);

@@ -57,7 +57,7 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Text(1, Feld(b.Name));
     z.Setzen(2, fassade.Art == 0 ? OrientierungsZelle(fassade.Orientierung, v.Fertighaus != 0)
                                  : std::string(Leer));
-    z.Zahl(3, b.A);
+    z.Groesse(3, b.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[0]);
     z.Fest(5, "%4.3lf%s", typ.U);
     z.Fest(6, "%3.2lf%s", b.F_x[vf.m]);
@@ -70,7 +70,7 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     } else {
         z.Setzen(9, Leer);
     }
-    z.Setzen(10, Leer);
+    z.Setzen(10, KeinStrahlungswert);
     TransparenteDaemmung(z, v, vf, fassade, b);
 }
 
@@ -82,14 +82,14 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Text(0, LadeText(7087));
     z.Text(1, Feld(f.Name));
     z.Setzen(2, OrientierungsZelle(f.Orientierung, v.Fertighaus != 0));
-    z.Zahl(3, f.A);
+    z.Groesse(3, f.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[0]);
     z.Fest(5, "%4.3lf%s", typ.U_w + f.DeltaU);
     z.Fest(6, "%3.2lf%s", f.F_x[vf.m]);
     z.Zahl(7, f.H_T[vf.m]);
     z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
     z.Setzen(9, Leer);
-    z.Setzen(10, Leer);
+    z.Setzen(10, KeinStrahlungswert);
     z.Formatieren(11, "%s%3.2lf%s", " ", typ.g, " ");
     const double p = f.F_h * f.F_o * f.F_f;
     if (p > 0) {
@@ -104,7 +104,7 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     }
     const double gewinn = vf.m == 0 ? f.Q_S : f.Q_SHP;
     if (v.NormaleInnentemperatur && gewinn > 0) {
-        z.Zahl(14, gewinn, "%3.0lf%s");
+        z.Groesse(14, gewinn, TZahlenart::Energie, "%3.0lf%s");
         z.Fest(15, "%3.1lf%s", anteile[4 + vf.m]);
     } else {
         z.Setzen(14, Leer);
@@ -129,7 +129,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     z.Text(1, Feld(fassade.Name));
     z.Setzen(2, fassade.Art == 0 ? OrientierungsZelle(fassade.Orientierung, v->Fertighaus != 0)
                                  : std::string(Leer));
-    z.Zahl(3, fassade.A);
+    z.Groesse(3, fassade.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[1]);
     z.Fest(5, "%4.3lf%s", fassade.U_Mittel);
     z.Setzen(6, LeerBreit);
@@ -140,7 +140,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     } else {
         z.Setzen(9, Leer);
     }
-    z.Setzen(10, LeerBreit);
+    z.Setzen(10, KeinStrahlungswert);
     z.Setzen(11, Leer);
     const double p = F_S_Produkt(fassade);
     if (fassade.Art == 0 && p > 0) {
@@ -151,7 +151,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     z.Setzen(13, Leer);
     const double gewinn = vf.m == 0 ? fassade.Q_S : fassade.Q_SHP;
     if (v->NormaleInnentemperatur && gewinn > 0) {
-        z.Zahl(14, gewinn, "%3.0lf%s");
+        z.Groesse(14, gewinn, TZahlenart::Energie, "%3.0lf%s");
         z.Fest(15, "%3.1lf%s", anteile[4 + vf.m]);
     } else {
         z.Setzen(14, Leer);

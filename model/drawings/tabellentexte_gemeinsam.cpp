@@ -34,6 +34,14 @@ void TZeile::ZahlMitBlank(int zelle, double v, const char* format) const {
     }
 }
 
+void TZeile::Groesse(int zelle, double v, TZahlenart art, const char* format) const {
+    TZeile(zellen_, groesse_, ExponentGrenze(t_, art)).Zahl(zelle, v, format);
+}
+
+void TZeile::GroesseMitBlank(int zelle, double v, TZahlenart art, const char* format) const {
+    TZeile(zellen_, groesse_, ExponentGrenze(t_, art)).ZahlMitBlank(zelle, v, format);
+}
+
 TVerfahren VerfahrenDerZeilen(const TProjekt& v) {
     // Only the value 1 asks for the heating-period method; the annual column goes with it,
     // so that no row mixes the slots of the two methods.

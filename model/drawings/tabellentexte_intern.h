@@ -9,6 +9,7 @@
 #include "model/pfenster.h"
 #include "model/projekt.h"
 #include "utilities/odiruzi.h"
+#include "utilities/zahlengrenzen.h"
 
 #include <cstddef>
 #include <cstring>
@@ -18,6 +19,9 @@ namespace tabellentexte {
 
 inline constexpr const char* Leer = " -- ";
 inline constexpr const char* LeerBreit = " --  ";
+// The solar radiation column of the envelope table: the rows hold no value of their own, the
+// cell stays blank rather than repeat "--" in every row.
+inline constexpr const char* KeinStrahlungswert = " ";
 
 // The cells of one row with their common buffer size and the threshold of the number rule.
 class TZeile {
@@ -37,6 +41,10 @@ public:
     void Zahl(int zelle, double v, const char* format = "%3.2lf%s") const;
     // The same with a blank before the number.
     void ZahlMitBlank(int zelle, double v, const char* format) const;
+    // An area or an energy: the threshold is raised to the decade above the largest value of
+    // its kind a building produces, so that every building prints in the fixed format.
+    void Groesse(int zelle, double v, TZahlenart art, const char* format = "%3.2lf%s") const;
+    void GroesseMitBlank(int zelle, double v, TZahlenart art, const char* format) const;
     // Formats into the cell: the caller's format takes exactly the arguments given.
     template <class... A> void Formatieren(int zelle, const char* format, A... argumente) const;
 

@@ -293,6 +293,81 @@ std::vector<TSeitenbefund> SeitenPruefen(const std::vector<TAnzeigeliste>& seite
     return alle;
 }
 
+std::vector<std::string> SeitenZeilen(const TAnzeigeliste& seite) {
+    std::vector<const TDCPrimitiv*> laeufe;
+    for (const TDCPrimitiv* p : seite.Texte()) {
+        if (p->winkel == 0) {
+            laeufe.push_back(p);
+        }
+    }
+    auto mitte = [](const TDCPrimitiv* p) { return (p->rechteck.top + p->rechteck.bottom) / 2; };
+    std::stable_sort(laeufe.begin(), laeufe.end(), [&](const TDCPrimitiv* a, const TDCPrimitiv* b) {
+        return mitte(a) < mitte(b);
+    });
+    std::vector<std::string> zeilen;
+    std::size_t i = 0;
+    while (i < laeufe.size()) {
+        const int y = mitte(laeufe[i]);
+        const int toleranz = std::max(1, laeufe[i]->rechteck.Height() / 2);
+        std::size_t k = i;
+        while (k < laeufe.size() && mitte(laeufe[k]) - y <= toleranz) {
+            ++k;
+        }
+        std::vector<const TDCPrimitiv*> zeile(laeufe.begin() + long(i), laeufe.begin() + long(k));
+        std::stable_sort(zeile.begin(), zeile.end(),
+                         [](const TDCPrimitiv* a, const TDCPrimitiv* b) { return a->x < b->x; });
+        std::string t;
+        for (const TDCPrimitiv* p : zeile) {
+            t += p->utf8.empty() ? AnsiNachUtf8(p->text) : p->utf8;
+        }
+        zeilen.push_back(t);
+        i = k;
+    }
+    return zeilen;
+}
+
+bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& utf8) {
+    for (const TAnzeigeliste& s : seiten) {
+        for (const std::string& z : SeitenZeilen(s)) {
+            if (z.find(utf8) != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten) {
+    static const char* const kErsatz[] = {
+        "DeltaQil", "Delta U", "DeltaU", "Summe(", "Phi =", "T / Phi", "S aqg", "aqg,HE",
+        "g_senkr",  "F_f",     "F_F",    "Psi_g",  "U_W",   "U_g",     "A_W",   "A_S",
+        "l_g",      "F_W",     "F_C",    "F_S",    "A_G",   "A_HF",    "S_max", "S-max",
+        "c_wirk",   "W/(m*K)", "m²*K/W", "m*K",    "m²*a",  "s_d",     "p_s",   "_peak"};
+    std::vector<TSeitenbefund> befunde;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv* p : seiten[s].Texte()) {
+            if (p->text.find_first_of("\x81\x8D\x8F") != std::string::npos) {
+                befunde.push_back({int(s) + 1, "schreibweise", "Formelmarke in: " + p->utf8});
+            }
+        }
+        for (const std::string& zeile : SeitenZeilen(seiten[s])) {
+            for (const char* e : kErsatz) {
+                // The Glaser diagram's axis caption comes from the moisture library, which
+                // sets its formula texts with its own routines.
+                if (std::strcmp(e, "s_d") == 0 &&
+                    zeile.find("Luftschichtdicke s_d") != std::string::npos) {
+                    continue;
+                }
+                if (zeile.find(e) != std::string::npos) {
+                    befunde.push_back(
+                        {int(s) + 1, "schreibweise", std::string(e) + " in: " + zeile});
+                }
+            }
+        }
+    }
+    return befunde;
+}
+
 std::string BefundeText(const std::vector<TSeitenbefund>& befunde) {
     std::ostringstream o;
     for (const auto& b : befunde) {

@@ -40,3 +40,17 @@ std::vector<TSeitenbefund> SeitenPruefen(const std::vector<TAnzeigeliste>& seite
                                          const TGueteRahmen& rahmen);
 // One line per finding.
 std::string BefundeText(const std::vector<TSeitenbefund>& befunde);
+
+// The lines of a page as read: text runs whose vertical centres lie within half a run's height
+// of the line's first run, joined left to right as drawn (UTF-8, Greek letters of the symbol
+// face as such).
+std::vector<std::string> SeitenZeilen(const TAnzeigeliste& seite);
+
+// True when a line of one of the pages (SeitenZeilen) holds the UTF-8 piece.
+bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& utf8);
+
+// The program's formula texts in plain-letter stand-ins where the pages set signs, indexes and
+// units ("DeltaQil", "Summe(", "Psi_g", "[W/(m*K)]", ...), and formula marks that reached a page
+// undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
+// words; the check is for documents whose entered texts do not.
+std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);

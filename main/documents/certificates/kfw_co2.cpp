@@ -1,3 +1,4 @@
+#include "main/report/formeltext.h"
 #include "main/documents/certificates/blattraster.h"
 #include "main/documents/certificates/sommerschutz.h"
 #include "main/shell/shell_zustand.h"
@@ -151,11 +152,12 @@ void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
           "Die Berechnung der CO2-Emissionen erfolgt nach Anlage B des "
           "KfW-CO2-Gebäudesanierungs-Programms. Der Jahresheizwärmebedarf wird nach EnEV "
           "berechnet.\n"
-          "Die CO2-Emissionen E für ein System berechnen sich nach der Formel: E = Qh/AN * f "
-          "*Deckungsanteil. Die Summe der Systeme ergibt die Gesamt-CO2-Emission.\n"
+          "Die CO2-Emissionen E für ein System berechnen sich nach der Formel: E = Qh/AN · f "
+          "· Deckungsanteil. Die Summe der Systeme ergibt die Gesamt-CO2-Emission.\n"
           "Bei Einsatz eines Solarkollektors zur Warmwasserbereitung kann die CO2-Emission "
           "pauschal um 3 kg/m²a reduziert werden, bei einer Photovoltaik-Anlage um 400 kg "
-          "CO2/kW_peak pro Jahr.\n");
+          "CO2/kW") +
+        KV_TIEF("peak") + T(" pro Jahr.\n");
     w.TextBlockZeichnen(dc, text.c_str(), z);
     dc.SetTextColor(TColor::Black);
 }

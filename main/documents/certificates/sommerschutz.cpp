@@ -1,3 +1,4 @@
+#include "main/report/formeltext.h"
 #include "main/documents/certificates/sommerschutz.h"
 
 #include "main/documents/certificates/blattraster.h"
@@ -134,9 +135,11 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     const bool nachweisbar = Nachweisbar(*r);
     if (norm.A1) {
         if (nachweisbar) {
-            Zelle(w, dc, 0, 2, 1, kZentriert, 1, T(" Nettogrundfläche A_G ").c_str());
-            Zelle(w, dc, 2, 4, 1, kZentriert, 1, T(" Außenwandfläche A_AW ").c_str());
-            Zelle(w, dc, 4, 6, 1, kZentriert, 1, T(" Dachfläche A_D").c_str());
+            Zelle(w, dc, 0, 2, 1, kZentriert, 1,
+                  (T(" Nettogrundfläche ") + "A" KV_TIEF("G") " ").c_str());
+            Zelle(w, dc, 2, 4, 1, kZentriert, 1,
+                  (T(" Außenwandfläche ") + "A" KV_TIEF("AW") " ").c_str());
+            Zelle(w, dc, 4, 6, 1, kZentriert, 1, (T(" Dachfläche ") + "A" KV_TIEF("D")).c_str());
             Zelle(w, dc, 6, 8, 1, kZentriert, 1, " Bemerkungen ");
             dc.SelectObject(normal);
             const std::string m2 = T(" m² ");
@@ -164,7 +167,8 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
         t = 4;
     } else if (nachweisbar) {
         Zelle(w, dc, 0, 8, 1, kLinks, 0, "%s%3.2lf%s",
-              T(" Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: A_HF =  ")
+              (T(" Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: ") +
+               "A" KV_TIEF("HF") " =  ")
                   .c_str(),
               r->A_HF, T(" m² ").c_str());
         Zelle(w, dc, 0, 8, 2, kLinks, 0, " ");
@@ -183,18 +187,23 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     }
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 8, t, kLinks, 0, T(" Zugehörige Fenster ").c_str());
-    const char* kopf1[8] = {" Bezeichnung ", " Orientierung ",
-                            " Neigung ",     norm.A1 ? " Dachfenster " : " Abminderungs- ",
-                            " Fläche A_W ",  " g-Faktor ",
-                            " F_C ",         norm.A1 ? " A_W*g*F_C " : " A_W*g* "};
+    const std::string kopf1[8] = {" Bezeichnung ",
+                                  " Orientierung ",
+                                  " Neigung ",
+                                  norm.A1 ? " Dachfenster " : " Abminderungs- ",
+                                  T(" Fläche ") + "A" KV_TIEF("W") " ",
+                                  " g-Faktor ",
+                                  " F" KV_TIEF("C") " ",
+                                  norm.A1 ? " A" KV_TIEF("W") " \xB7 g \xB7 F" KV_TIEF("C") " "
+                                          : " A" KV_TIEF("W") " \xB7 g \xB7 "};
     for (int c = 0; c < 8; ++c) {
-        Zelle(w, dc, c, c + 1, t + 1, kZentriert, 1, "%s", T(kopf1[c]).c_str());
+        Zelle(w, dc, c, c + 1, t + 1, kZentriert, 1, "%s", kopf1[c].c_str());
     }
     for (int c = 0; c < 8; ++c) {
         if (!norm.A1 && c == 3) {
-            Zelle(w, dc, 3, 4, t + 2, kZentriert, 1, " Faktor F_F ");
+            Zelle(w, dc, 3, 4, t + 2, kZentriert, 1, " Faktor F" KV_TIEF("F") " ");
         } else if (!norm.A1 && c == 7) {
-            Zelle(w, dc, 7, 8, t + 2, kZentriert, 1, " F_C*F_F ");
+            Zelle(w, dc, 7, 8, t + 2, kZentriert, 1, " F" KV_TIEF("C") " \xB7 F" KV_TIEF("F") " ");
         } else {
             Zelle(w, dc, c, c + 1, t + 2, kLinks, 1, " ");
         }
@@ -246,8 +255,11 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     if (nachweisbar) {
         dc.SelectObject(fett);
         Zelle(w, dc, 0, 8, t + 5 + 2 * n, kLinks, 0, "%s%4.3lf",
-              norm.A1 ? " Sonneneintragskennwert S = Summe(A_W * g * F_C) / A_G = "
-                      : " Sonneneintragskennwert S = Summe(A_W * g * F_C) * (F_F / 0,7) / A_HF = ",
+              norm.A1 ? " Sonneneintragskennwert S = " KV_SUMME
+                        "(A" KV_TIEF("W") " \xB7 g \xB7 F" KV_TIEF("C") ") / A" KV_TIEF("G") " = "
+                      : " Sonneneintragskennwert S = " KV_SUMME
+                        "(A" KV_TIEF("W") " \xB7 g \xB7 F" KV_TIEF("C") ") \xB7 (F" KV_TIEF(
+                            "F") " / 0,7) / A" KV_TIEF("HF") " = ",
               r->S_vorh);
     }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
@@ -274,11 +286,13 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
         dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
         return;
     }
-    Zelle(w, dc, 0, 8, 1, kLinks, 0, T(" Sonneneintrags-Höchstwert S-max ").c_str());
+    Zelle(w, dc, 0, 8, 1, kLinks, 0,
+          (T(" Sonneneintrags-Höchstwert ") + "S" KV_TIEF("max") " ").c_str());
     dc.SelectObject(normal);
     auto zeile = [&](int nr, const char* a, const std::string& b, const char* wertFormat,
                      double wert) {
-        Zelle(w, dc, 0, 2, nr, kLinks, 0, "%s", T(a).c_str());
+        // A label with formula marks is already in the page's code page.
+        Zelle(w, dc, 0, 2, nr, kLinks, 0, "%s", HatFormelzeichen(a) ? a : T(a).c_str());
         Zelle(w, dc, 2, 5, nr, kLinks, 0, "%s", b.c_str());
         if (wertFormat) {
             Zelle(w, dc, 5, 6, nr, kRechts, 0, wertFormat, wert);
@@ -308,7 +322,7 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
           "%4.3lf", r->S_x[2]);
     std::string schutz = " Keine Sonnenschutzverglasung ";
     if (r->Option2[1]) {
-        schutz = " Sonnenschutzvorrichtung: g_total < 0,4";
+        schutz = " Sonnenschutzvorrichtung: g" KV_TIEF("total") " < 0,4";
     } else if (r->Option2[0]) {
         schutz = " Sonnenschutzverglasung mit g <= 0,4";
     }
@@ -323,7 +337,7 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
         zeile(10, "  ", anteil, "%4.3lf", r->S_x[6]);
         letzte = 11;
     }
-    zeile(letzte, " Summe = S_max ", "  ", "%4.3lf", r->S_max);
+    zeile(letzte, " Summe = S" KV_TIEF("max") " ", "  ", "%4.3lf", r->S_max);
     Rahmen(w, dc, 2, letzte + 1);
     for (int y = 3; y <= letzte; ++y) {
         Waagerecht(w, dc, y);
@@ -334,11 +348,12 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
     dc.SelectObject(fett);
     if (r->S_vorh <= r->S_max) {
         Zelle(w, dc, 0, 8, letzte + 2, kLinks, 0, "%s%4.3lf%s%4.3lf",
-              T(" Bedingung S <= S_max ist erfüllt, da ").c_str(), r->S_vorh, " <= ", r->S_max);
+              (" Bedingung S <= S" KV_TIEF("max") + T(" ist erfüllt, da ")).c_str(), r->S_vorh,
+              " <= ", r->S_max);
     } else {
         Zelle(w, dc, 0, 8, letzte + 2, kLinks, 0, "%s%4.3lf%s%4.3lf",
-              T(" Bedingung S <= S_max ist nicht erfüllt, da ").c_str(), r->S_vorh, " > ",
-              r->S_max);
+              (" Bedingung S <= S" KV_TIEF("max") + T(" ist nicht erfüllt, da ")).c_str(),
+              r->S_vorh, " > ", r->S_max);
     }
     std::string ende;
     if (norm.A1) {

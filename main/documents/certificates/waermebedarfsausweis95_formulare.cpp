@@ -439,7 +439,7 @@ void WBAusweisHeizwaermebedarf(TText& t, TDC& dc) {
     x = Txt(t, dc, Normal(), L + ftol(0.2 * w1), B + 10 * Z, "A/V = ");
     wert = Zahl("  ", w.AV());
     Wertfeld(t, dc, x, B + 10 * Z, w.V > 0 ? &wert : nullptr);
-    Expo(t, dc, x + 6 * Z + Z, B + 10 * Z, "m", "-1");
+    Txt(t, dc, Normal(), x + 6 * Z + Z, B + 10 * Z, "1/m");
 
     // Columns 2 and 3: the permitted and the computed demand, which the model does not hold.
     const std::string platzhalter = Zahl("  ", -999.99);
@@ -1139,7 +1139,7 @@ void WBAusweisHeizwaermebedarfFrei(TText& t, TDC& dc) {
     Txt(t, dc, Normal(), x, B + 7 * Z, ")");
     wert(L + 3 * Z, L + 8 * Z, B + 7 * Z, Zahl("  ", w.V), DT_CENTER);
     x = Txt(t, dc, Normal(), L + ftol(0.2 * w1), B + 10 * Z, "A/V = ________________ ");
-    Expo(t, dc, x, B + 10 * Z, "m", "-1");
+    Txt(t, dc, Normal(), x, B + 10 * Z, "1/m");
     wert(L + 5 * Z, L + 10 * Z, B + 10 * Z, w.AV() > 0 ? Zahl("  ", w.AV()) : "    **** ",
          DT_CENTER);
 
@@ -1226,7 +1226,7 @@ void WBAusweisTransmissionVergleich(TText& t, TDC& dc) {
         Feld(t, dc, Fett(), TRect(L + 2 * Z, T + 4 * Z, L + 7 * Z, T + 5 * Z + 2),
              Zahl("   ", w.AV()), kMitte);
     }
-    Expo(t, dc, L + 7 * Z, T + 4 * Z, "m", "-1");
+    Txt(t, dc, Normal(), L + 7 * Z, T + 4 * Z, "1/m");
     // The permitted and the computed specific demands have no source in the model.
     auto spalte = [&](int l, int r, const char* kopf, const char* index, double platzhalter) {
         Feld(t, dc, Fett(), TRect(l, T + Z / 2, r, T + Z / 2 + Z + 2), kopf,

@@ -8,6 +8,7 @@
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
+#include "utilities/zahlengrenzen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,10 +26,10 @@ void Titel(TDatenWindow& w, TDC& dc, int zeichnen) {
     dc.RestoreFont();
 }
 
-void Wert(TDatenWindow& w, int spalte, double wert) {
+void Wert(TDatenWindow& w, int spalte, double wert, TZahlenart art) {
     char* z = w.Zellentexte[spalte];
     const std::size_t n = sizeof w.Zellentexte[spalte];
-    if (double(w.Gestaltung.ExponentLimit) > wert) {
+    if (ExponentGrenze(double(w.Gestaltung.ExponentLimit), art) > wert) {
         DOR_odiruzi(z, n, "%s%3.2lf%s", " ", wert, "  ");
     } else {
         DOR_odiruzi(z, n, "%s%5.4G%s", " ", wert, "  ");
@@ -68,9 +69,9 @@ void TabelleZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v, int erstes, in
         }
         const TBaustoffSumme s = liste[i];
         Setzen(w, 0, " " + s.Name);
-        Wert(w, 1, s.Flaeche);
-        Wert(w, 2, s.Volumen);
-        Wert(w, 3, s.Masse);
+        Wert(w, 1, s.Flaeche, TZahlenart::Flaeche);
+        Wert(w, 2, s.Volumen, TZahlenart::Volumen);
+        Wert(w, 3, s.Masse, TZahlenart::Masse);
         w.ZeileZeichnen(dc, 2 + k, 4, 1, koerper, 0);
     }
     dc.RestoreFont();

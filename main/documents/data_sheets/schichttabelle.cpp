@@ -1,6 +1,7 @@
 // The layer table of a component section: the surface resistances, the layers with their
 // thermal and vapour values, on half-shifted rows the temperature and pressures of the Glaser
 // method at every interface, the sums, the U-value, the condensate amounts and the verdicts.
+#include "main/report/formeltext.h"
 #include "main/documents/data_sheets/bauteildatenblatt.h"
 #include "main/documents/data_sheets/datenblatt_hilfen.h"
 #include "main/report/spaltenbreiten.h"
@@ -199,14 +200,14 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
         }
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 4), t, kZentriert, true);
     }
-    const std::string symbole[11] = {T(7982), T(8098), "d", T(7352), "l", "R",
-                                     "m",     "s_d",   "Q", "p_s",   "p"};
+    const std::string symbole[11] = {T(7982), T(8098),          "d", T(7352),          "l", "R",
+                                     "m",     "s" KV_TIEF("d"), "Q", "p" KV_TIEF("s"), "p"};
     for (int c = 0; c < 11; ++c) {
         const bool symbol = c == 4 || c == 6 || c == 8;
         w.SchriftWaehlen(dc, symbol ? SchriftSymbol : SchriftTabellenKopf);
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 5), symbole[c], kZentriert, true);
     }
-    const char* const einheiten[11] = {"-", "-",   "[mm]", "[kg/m²]", "[W/(m*K)]", "[m²*K/W]",
+    const char* const einheiten[11] = {"-", "-",   "[mm]", "[kg/m²]", "[W/(m·K)]", "[m²·K/W]",
                                        "-", "[m]", "[°C]", "[Pa]",    "[Pa]"};
     w.SchriftWaehlen(dc, SchriftEinheiten);
     for (int c = 0; c < 11; ++c) {

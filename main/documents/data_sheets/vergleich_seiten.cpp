@@ -2,6 +2,7 @@
 #include "main/documents/data_sheets/datenblatt_hilfen.h"
 
 #include "main/report/datenwindow.h"
+#include "main/report/formeltext.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
 #include "moisture/glaser_diagramm.h"
@@ -71,7 +72,7 @@ void Umriss(TDC& dc, const TRect& r) {
 }
 
 void Einzeilig(TDC& dc, const std::string& t, const TRect& r, UINT ausrichtung) {
-    dc.DrawText(t.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+    FormeltextEinzeilig(dc, t, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
 }
 
 TSchicht* Schicht(TEinfachBauteil* e, int i) {
@@ -649,8 +650,8 @@ void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, 
 }
 
 std::string Klima(double temperatur, double feuchte) {
-    return Ansi(" T / Phi: ") + Format("%1.0lf", temperatur) + Ansi("°C / ") +
-           Format("%1.0lf", feuchte * 100) + "% ";
+    return std::string(" " KV_THETA " / " KV_PHI_KLEIN ": ") + Format("%1.0lf", temperatur) +
+           Ansi("°C / ") + Format("%1.0lf", feuchte * 100) + "% ";
 }
 
 // The height of the boundary-condition box below each graphic.

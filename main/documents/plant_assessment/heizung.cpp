@@ -201,7 +201,12 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(35);
     Sammeln(b, 35, 36);
     b.F(0, 1, 36, {{" Sum q", "HE,E "}});
-    b.F(1, 6, 36, {{" (q", "ce,HE "}, {"+ q", "d,HE "}, {"+ q", "s,HE "}, {"+ S", "aqg,HE)"}});
+    b.F(1, 6, 36,
+        {{" (q", "ce,HE "},
+         {"+ q", "d,HE "},
+         {"+ q", "s,HE "},
+         {"+ Sum(alpha", "g "},
+         {"q", "g,HE))"}});
     b.C(6, 8, 36, einheit);
     wert(36, "%3.2lf", offsetof(TProjektDaten, q_H_HE));
     b.L(10, 11, 36, " ");

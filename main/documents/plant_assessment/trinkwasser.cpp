@@ -211,7 +211,11 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Sammeln(b, 33, 34);
     b.F(0, 1, 34, {{" Sum q", "TW,g,HE "}});
     b.F(1, 6, 34,
-        {{" (q", "TW,ce,HE "}, {"+ q", "TW,d,HE "}, {"+ q", "TW,s,HE "}, {"+ S", "aqg,HE)"}});
+        {{" (q", "TW,ce,HE "},
+         {"+ q", "TW,d,HE "},
+         {"+ q", "TW,s,HE "},
+         {"+ Sum(alpha", "TW,g "},
+         {"q", "TW,g,HE))"}});
     b.C(6, 8, 34, einheit);
     wert(34, "%3.2lf", offsetof(TProjektDaten, q_TW_HE));
     b.C(11, E, 34, ANLAGENWERT(b, "%2.1lf", q_TW_HE) + kwhm2a + S(8195));

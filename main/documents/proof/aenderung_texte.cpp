@@ -3,6 +3,7 @@
 // retrofitting obligations (§ 9) and the maintenance of the energy quality (§ 10).
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
+#include "main/report/formeltext.h"
 
 #include "model/projekt.h"
 
@@ -62,6 +63,18 @@ int AenderungsmassnahmenZaehlen(const TProjekt& v) {
     return AenderungsmassnahmenZaehlen(v, m);
 }
 
+namespace {
+// The U-values of the requirement lines with their indexes lowered.
+std::string Indizes(const std::string& t) {
+    return FormelnSetzen(t, {{"U_AW", "U" KV_TIEF("AW")},
+                             {"U_D", "U" KV_TIEF("D")},
+                             {"U_G", "U" KV_TIEF("G")},
+                             {"U_u", "U" KV_TIEF("u")},
+                             {"U_w", "U" KV_TIEF("w")},
+                             {"U_g", "U" KV_TIEF("g")}});
+}
+} // namespace
+
 std::string AenderungAussenwaendeText(const TProjekt& v, const TAenderungsmerkmale& m) {
     std::string t;
     if (!Beginnen(t, v, m) || !Eines(m, 0, 5)) {
@@ -82,7 +95,7 @@ std::string AenderungAussenwaendeText(const TProjekt& v, const TAenderungsmerkma
         t += "\n" + NText(8008) + ": U_AW = 0,45 (a, c, f) " + NText(8009) +
              Ansi(" 0,35 (b, d, e) W/(m²K)");
     }
-    return t + "\n";
+    return Indizes(t + "\n");
 }
 
 std::string AenderungFensterText(const TProjekt& v, const TAenderungsmerkmale& m) {
@@ -95,7 +108,7 @@ std::string AenderungFensterText(const TProjekt& v, const TAenderungsmerkmale& m
     Massnahme(t, m[7], "2b) ", 8012);
     Massnahme(t, m[8], "2c) ", 8013);
     t += "\n" + NText(v.Innentemperatur == 1 ? 8015 : 8014);
-    return t + "\n";
+    return Indizes(t + "\n");
 }
 
 std::string AenderungAussentuerenText(const TProjekt& v, const TAenderungsmerkmale& m) {
@@ -108,7 +121,7 @@ std::string AenderungAussentuerenText(const TProjekt& v, const TAenderungsmerkma
     if (v.Innentemperatur != 1) {
         t += "\n" + NText(8018);
     }
-    return t + "\n";
+    return Indizes(t + "\n");
 }
 
 std::string AenderungDaecherText(const TProjekt& v, const TAenderungsmerkmale& m) {
@@ -136,7 +149,7 @@ std::string AenderungDaecherText(const TProjekt& v, const TAenderungsmerkmale& m
         Massnahme(t, m[18], "d) ", 8023);
         t += "\n" + NText(8027) + Ansi(niedrig ? ": U_D = 0,4 W/(m²K)" : ": U_D = 0,25 W/(m²K)");
     }
-    return t + "\n";
+    return Indizes(t + "\n");
 }
 
 std::string AenderungWaendeDeckenText(const TProjekt& v, const TAenderungsmerkmale& m) {
@@ -158,7 +171,7 @@ std::string AenderungWaendeDeckenText(const TProjekt& v, const TAenderungsmerkma
              Ansi(" e) U_G = U_u = 0,40 W/(m²K) \n                    a), c), d) ") + NText(8035) +
              Ansi(" f) U_G = U_u = 0,50 W/(m²K)");
     }
-    return t + "\n";
+    return Indizes(t + "\n");
 }
 
 std::string AenderungVorhangfassadenText(const TProjekt& v, const TAenderungsmerkmale& m) {

@@ -444,8 +444,9 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
                     dc.DrawText(ave.c_str(), -1, zelle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                     const int cx = (zelle.left + zelle.right) / 2;
                     const int cy = (zelle.top + zelle.bottom) / 2;
-                    HochgestelltZeichnen(dc, cx + 40, cy - 8, w.Gestaltung.TabellenKopf.Schrift,
-                                         w.Gestaltung.TabellenKopf.Schrift, "m", "-1");
+                    // The unit of A/Ve as every page and screen writes it.
+                    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+                    dc.TextOut(cx + 40, cy - 8, "1/m");
                     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
                 }
             }

@@ -11,6 +11,7 @@
 #include "model/fassade.h"
 #include "model/fenster.h"
 #include "model/projekt.h"
+#include "utilities/zahlengrenzen.h"
 #include "utilities/odiruzi.h"
 
 using namespace tabellen;
@@ -85,7 +86,8 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
             Zelle(w, c, " ");
         }
         if (k != 1) {
-            Grenzregel(w.Zellentexte[9], n, "%3.2lf%s", a, "  ", grenze);
+            Grenzregel(w.Zellentexte[9], n, "%3.2lf%s", a, "  ",
+                       ExponentGrenze(grenze, TZahlenart::Flaeche));
             DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
         }
         Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);

@@ -3,6 +3,7 @@
 // water, pipes and fittings, ventilation), each requirement with its verdict.
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
+#include "main/report/formeltext.h"
 
 #include "model/projekt.h"
 
@@ -106,15 +107,17 @@ std::string RandbedingungenText(const TProjekt& v) {
         } else if (v.Gebaeudeschwere == 1) {
             t += NText(7767);
         }
-        const std::string ve = "* Ve (" + NText(7769) + ").";
-        t += "\n" + NText(7768) + "\nc_wirk =" + Punktzahl(" %3.2lf ", v.c_wirk) + ve;
-        t += "\n" + NText(7770) + "\nc_wirk =" + Punktzahl(" %3.2lf ", v.c_wirkNA) + ve;
+        const std::string ve = "\xB7 Ve (" + NText(7769) + ").";
+        t += "\n" + NText(7768) + "\nc" KV_TIEF("wirk") " =" + Punktzahl(" %3.2lf ", v.c_wirk) + ve;
+        t += "\n" + NText(7770) + "\nc" KV_TIEF("wirk") " =" + Punktzahl(" %3.2lf ", v.c_wirkNA) +
+             ve;
     }
     t += "\n\n";
     if (S) {
-        t += NText(7771) + "\n" + NText(7772);
+        t += NText(7771) + "\n" + FormelnSetzen(NText(7772), {{" * ", " \xB7 "}});
     } else {
-        t += NText(7773) + "\n" + NText(7774) + "\n";
+        t += NText(7773) + "\n" + FormelnSetzen(NText(7774), {{"Phi", KV_PHI}, {" * ", " \xB7 "}}) +
+             "\n";
         t += v.Nutzung == 1 ? Punktzahl(NText(7775).c_str(), 6.0)
                             : Punktzahl(NText(7776).c_str(), 5.0);
     }

@@ -10,6 +10,7 @@
 #include "model/pfenster.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
+#include "utilities/zahlengrenzen.h"
 #include "utilities/odiruzi.h"
 
 #include <cstdio>
@@ -180,13 +181,14 @@ bool ElementSuchen(const TProjekt& v, const TTypNummer& e, TElement& el) {
 
 std::string Flaeche(TDatenWindow& w, double a) {
     char t[64];
-    Grenzregel(t, sizeof t, "%3.2lf%s", a, "  ", double(w.Gestaltung.ExponentLimit));
+    Grenzregel(t, sizeof t, "%3.2lf%s", a, "  ",
+               ExponentGrenze(double(w.Gestaltung.ExponentLimit), TZahlenart::Flaeche));
     return t;
 }
 
 std::string Teilflaeche(TDatenWindow& w, double a) {
     char t[64];
-    if (a < double(w.Gestaltung.ExponentLimit)) {
+    if (a < ExponentGrenze(double(w.Gestaltung.ExponentLimit), TZahlenart::Flaeche)) {
         DOR_odiruzi(t, sizeof t, "%s%3.2lf%s", "  ", a, "  ");
     } else {
         std::snprintf(t, sizeof t, "  %5.4G  ", a);

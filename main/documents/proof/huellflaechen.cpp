@@ -8,6 +8,7 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
 #include "model/projekt.h"
+#include "utilities/zahlengrenzen.h"
 #include "utilities/odiruzi.h"
 
 #include <cstdio>
@@ -40,9 +41,8 @@ const char* const kSenkrecht[kSpalten] = {"Bauteiltyp",
                                           " ",
                                           "Anteil"};
 const char* const kEinheiten[kSpalten] = {
-    " ", " ",       " ",         " [m²] ",    " [%] ",        " [W/m²K] ",
-    " ", " [W/K] ", " [%]",      " [kWh/a] ", " [kWh/m²*a] ", " ",
-    " ", " [m²] ",  " [kWh/a] ", " [%] "};
+    " ",    " ",         " ",           " [m²] ", " [%] ", " [W/m²K] ", " ",         " [W/K] ",
+    " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",    " [kWh/a] ", " [%] "};
 
 void Kopf(TDatenWindow& w, TDC& dc) {
     const int* y = w.Zeilen;
@@ -147,7 +147,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r) {
             Zelle(w, c, c == 0 ? namen[k] : " -- ");
         }
         if (gesamt) {
-            Grenzregel(z(3), n, "%3.2lf%s", a, " ", grenze);
+            Grenzregel(z(3), n, "%3.2lf%s", a, " ", ExponentGrenze(grenze, TZahlenart::Flaeche));
             if (a > 0) {
                 DOR_odiruzi(z(4), n, "%3.0lf%s", 100.0, " ");
             }
@@ -162,7 +162,8 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r) {
                 DOR_odiruzi(z(9), n, "%3.1lf%s", opak, " ");
             }
             if (wohnen) {
-                Grenzregel(z(14), n, "%3.0lf%s", q_S, " ", grenze);
+                Grenzregel(z(14), n, "%3.0lf%s", q_S, " ",
+                           ExponentGrenze(grenze, TZahlenart::Energie));
                 if (q_S > 0) {
                     DOR_odiruzi(z(15), n, "%3.0lf%s", 100.0, " ");
                 }

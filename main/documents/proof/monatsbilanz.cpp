@@ -2,6 +2,7 @@
 // table of the twelve months and the year, and as a chart of stacked monthly bars (losses up,
 // gains down) with the curve of the monthly heating demand. Both print the stored results of
 // the last EnEV calculation; the chart reserves the height it draws.
+#include "main/report/formeltext.h"
 #include "main/documents/proof/diagramme.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -84,7 +85,7 @@ void MonatsbilanzTabelleZeichnen(TDatenWindow& w, TDC& dc, int) {
         {" ", 7977, " ", v->eta, 1, "%3.2lf%s"},
         {" ", 7718, " QT ", v->Q_T, 1, "%3.1lf%s"},
         {" ", 7946, " QV ", v->Q_V, 1, "%3.1lf%s"},
-        {" ", 7947, " DeltaQil ", v->Q_NA, -1, "%3.1lf%s"},
+        {" ", 7947, " " KV_DELTA "Qil ", v->Q_NA, -1, "%3.1lf%s"},
         {" ", 7948, " Qi ", v->Q_i_genutzt, -1, "%3.1lf%s"},
         {" ", 7950, " . . . ", nullptr, 0, nullptr},
         {" . . . ", 7978, " ", v->Q_S_Fenster_genutzt, -1, "%3.1lf%s"},
@@ -200,6 +201,8 @@ TRect Monatsgrafik(TDatenWindow& w, TZeichenflaeche& f, const TProjekt& v) {
         const TSize e = dc.GetTextExtent(marke.c_str());
         f.Text(x0 - 5 - (e.cx + 10), yn - e.cy / 2, marke.c_str());
     };
+    // The zero of the value axis, where losses and gains part.
+    strich(y0, 0.0);
     for (int n = 1; n <= 30 && n * teilung < 200; ++n) {
         strich(GanzBegrenzt(y0 - n * teilung), u > 0 ? n * teilung / u : 0);
     }
@@ -263,7 +266,7 @@ TRect Monatsgrafik(TDatenWindow& w, TZeichenflaeche& f, const TProjekt& v) {
     f.Fuellen(TRect(x0 + 600, yL + 25, x0 + 620, yL + 45), kQS);
     eintrag(x0 + 300, yL + 25, 7950, " QS");
     f.Fuellen(TRect(x0 + 600, yL + 50, x0 + 620, yL + 70), kNA);
-    eintrag(x0 + 300, yL + 50, 7947, " DeltaQil");
+    eintrag(x0 + 300, yL + 50, 7947, " " KV_DELTA "Qil");
     return f.Ausdehnung();
 }
 

@@ -2,6 +2,8 @@
 // by component group, the balance of losses and gains with the annual heating demand, and the
 // existing against the permitted HT' with the formula of the permitted value. The cases that
 // only limit HT' get the shorter transmission table.
+#include "main/report/formeltext.h"
+#include "utilities/zahlengrenzen.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
@@ -132,8 +134,13 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
     auto N = [&](double wert, const char* format, const char* einheit) {
         return ZahlZelle(wert, format, einheit, grenze);
     };
+    // Energies print in the German format up to the largest a building produces.
+    const long energiegrenze = long(ExponentGrenze(double(grenze), TZahlenart::Energie));
+    auto E = [&](double wert, const char* format, const char* einheit) {
+        return ZahlZelle(wert, format, einheit, energiegrenze);
+    };
     auto Nneg = [&](double wert, const char* format) {
-        return ZahlZelle(wert, format, " ", grenze, true);
+        return ZahlZelle(wert, format, " ", energiegrenze, true);
     };
     auto name = [](unsigned id) { return " " + NText(id); };
     const std::string hundert = F("%3.1lf ", 100.0);
@@ -165,7 +172,7 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
     z.push_back(
         Zeile({v.Innentemperatur == 0 ? " HT / QT " : " HT ", name(7945),
                N(v.H_T_ohneWB[i], "%3.1lf%s", " "), hundert, N(v.H_T[i], "%3.1lf%s", " "),
-               N(pj.Zeile(0, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[0][i], "%3.1lf%s", " ")},
+               E(pj.Zeile(0, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[0][i], "%3.1lf%s", " ")},
               "LLRRCRR", false, false));
     static const char* const symbole[6] = {" W ", " F ", " D ", " G ", " AB ", " DL "};
     static const unsigned namen[6] = {7157, 7087, 7059, 7054, 7143, 7956};
@@ -198,11 +205,11 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
     const bool sonstige = v.Nutzung == 2;
     z.push_back(
         Zeile({" QV ", name(7946), " ", " ", N(v.H_V[i], "%2.1lf%s", " "),
-               N(pj.Zeile(1, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[1][i], "%3.1lf%s", " ")},
+               E(pj.Zeile(1, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[1][i], "%3.1lf%s", " ")},
               a, false, false));
     if (!S) {
-        z.push_back(Zeile({" DeltaQil ", name(7947), " ", " ", " ",
-                           sonstige ? " -- " : N(v.Q_NA[q], "%1.0lf%s", " "),
+        z.push_back(Zeile({" " KV_DELTA "Qil ", name(7947), " ", " ", " ",
+                           sonstige ? " -- " : E(v.Q_NA[q], "%1.0lf%s", " "),
                            sonstige ? " -- " : N(pj.BilanzAnteil[5][i], "%3.1lf%s", " ")},
                           a, false, false));
     }
@@ -220,7 +227,7 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
 
     // The annual heating demand and HT'.
     auto [f2, f3] = HTZulFormel(v, pj.AV_Verhaeltnis);
-    z.push_back(Zeile({" QH ", name(7938), " ", " ", " ", N(v.Q_h[q], "%1.0lf%s", " "), hundert},
+    z.push_back(Zeile({" QH ", name(7938), " ", " ", " ", E(v.Q_h[q], "%1.0lf%s", " "), hundert},
                       "LLRRCRR", true, true));
     z.push_back(Zeile({" HT' vorh.", name(7951), " ", " ", " ", " ", " "}, "LLRRCCL", true, true));
     z.push_back(Zeile({" ", name(7952), " HT / A ", " ", " = ", HTWert(v, v.H_T_Strich[i], grenze),
@@ -300,8 +307,8 @@ void WaermebedarfTabelleZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
                 dc.DrawText(ave.c_str(), -1, kasten, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                 const int x = (kasten.left + kasten.right) / 2;
                 const int y = (kasten.top + kasten.bottom) / 2;
-                HochgestelltZeichnen(dc, x + 40, y - 8, w.Gestaltung.TabellenKopf.Schrift,
-                                     w.Gestaltung.TabellenKopf.Schrift, "m", "-1");
+                // The unit of A/Ve as every page and screen writes it.
+                dc.TextOut(x + 40, y - 8, "1/m");
             }
         }
     }

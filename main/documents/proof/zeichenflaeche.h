@@ -3,6 +3,7 @@
 // that the layout can reserve exactly what the draw pass puts on the page.
 #pragma once
 
+#include "main/report/formeltext.h"
 #include "platform/kern/dc.h"
 
 #include <algorithm>
@@ -96,11 +97,18 @@ public:
             dc_.Pie(r, a, b);
         }
     }
-    // Text with its cell's top-left at (x, y), in the selected font.
+    // Text with its cell's top-left at (x, y), in the selected font; formula marks of the
+    // program's texts are set as their signs.
     void Text(int x, int y, const char* text) {
-        const TSize s = dc_.GetTextExtent(text);
+        TSize s = dc_.GetTextExtent(text);
+        const bool formel = HatFormelzeichen(text);
+        if (formel) {
+            s.cx = FormeltextBreite(dc_, text);
+        }
         Umfassen(TRect(x, y, x + s.cx, y + s.cy));
-        if (zeichnen_) {
+        if (zeichnen_ && formel) {
+            FormeltextAusgeben(dc_, x, y, text);
+        } else if (zeichnen_) {
             dc_.TextOut(x, y, text);
         }
     }

@@ -7,6 +7,7 @@
 #include "main/documents/proof/nachweis_zustand.h"
 #include "main/report/tests/bericht_umgebung.h"
 #include "model/beschreibung.h"
+#include "platform/kern/gdi.h"
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
@@ -53,7 +54,7 @@ int FindenGenau(const std::vector<TAnzeigeliste>& seiten, const std::string& tex
     return 0;
 }
 
-enum class TProjektart { Beispiel, Beschrieben, Gross };
+enum class TProjektart { Beispiel, Beschrieben, Gross, Keller, Buero };
 
 class Seitenguete : public ::testing::Test {
 protected:
@@ -66,8 +67,8 @@ protected:
     }
 
     // The sample, copied into the test's folder and made the open project, in the form asked.
-    void ProjektLaden(TProjektart art) {
-        const std::string ordner = u.verzeichnis.Datei("beispiel");
+    void ProjektLaden(TProjektart art, const std::string& name = "beispiel") {
+        const std::string ordner = u.verzeichnis.Datei(name);
         fs::create_directories(ordner);
         const fs::path quelle = Beispielpfad();
         fs::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
@@ -79,6 +80,14 @@ protected:
             Beschreiben(*beispiel, ordner + "/einfamilienhaus.pbe");
         } else if (art == TProjektart::Gross) {
             Vergroessern(v);
+            v.Neuberechnen();
+        } else if (art == TProjektart::Keller) {
+            // The lowest facade against the soil, as a heated basement's walls are.
+            ASSERT_FALSE(v.Fassaden->IsEmpty());
+            (*v.Fassaden)[0]->Art = 1;
+            v.Neuberechnen();
+        } else if (art == TProjektart::Buero) {
+            v.Nutzung = 1;
             v.Neuberechnen();
         }
         OffenesProjekt = beispiel.get();
@@ -156,7 +165,15 @@ protected:
             seiten = SeitenAufzeichnen(*f);
         }
         std::string t;
-        for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(*f))) {
+        std::vector<TSeitenbefund> befunde = SeitenPruefen(seiten, GueteRahmen(*f));
+        if (schreibweisen) {
+            const std::vector<TSeitenbefund> s = SchreibweisenPruefen(seiten);
+            befunde.insert(befunde.end(), s.begin(), s.end());
+        }
+        for (const std::string& z : SeitenZeilenAlle(seiten)) {
+            zeilen.push_back(z);
+        }
+        for (const TSeitenbefund& b : befunde) {
             t += name + " " + BefundeText({b});
         }
         return t;
@@ -197,8 +214,21 @@ protected:
         return befunde;
     }
 
+    static std::vector<std::string> SeitenZeilenAlle(const std::vector<TAnzeigeliste>& seiten) {
+        std::vector<std::string> alle;
+        for (const TAnzeigeliste& s : seiten) {
+            const std::vector<std::string> z = SeitenZeilen(s);
+            alle.insert(alle.end(), z.begin(), z.end());
+        }
+        return alle;
+    }
+
     TBerichtUmgebung u{StandardLayout()};
     std::unique_ptr<TGesamtProjekt> beispiel;
+    // Also look for plain-letter stand-ins of the program's formula texts.
+    bool schreibweisen = false;
+    // The lines of every page checked so far.
+    std::vector<std::string> zeilen;
     int listenartVorher = NachweisListenart;
 };
 
@@ -332,6 +362,69 @@ TEST_F(Seitenguete, GrosseVarianteOhneMaengel) {
     ProjektLaden(TProjektart::Gross);
     const std::string befunde = AlleDokumente("gross", false);
     EXPECT_TRUE(befunde.empty()) << befunde;
+}
+
+// The stand-in check reads lines as drawn: a plain-letter stand-in is found even when its line is
+// set in several runs, a sign of the symbol face with its index is not, and a formula mark that
+// reached a page undrawn is.
+TEST(SeitenguetePruefung, SchreibweisenWerdenZeilenweiseGefunden) {
+    auto lauf = [](const std::string& text, int x, bool symbol = false) {
+        TDCPrimitiv p = Lauf(text, x, 100);
+        p.utf8 = symbol ? SymbolTextNachUtf8(text) : AnsiNachUtf8(text);
+        return p;
+    };
+    TAnzeigeliste ersatz;
+    ersatz.primitive = {lauf(" Nachtabschaltung ", 40), lauf("DeltaQil ", 148)};
+    TAnzeigeliste zeichen;
+    zeichen.primitive = {lauf(" Nachtabschaltung ", 40), lauf("D", 148, true), lauf("Qil ", 154)};
+    TAnzeigeliste marke;
+    marke.primitive = {lauf(" \x81"
+                            "DQil ",
+                            40)};
+    TAnzeigeliste getippt;
+    getippt.primitive = {lauf(" DeltaQ ", 40)};
+    EXPECT_EQ(SchreibweisenPruefen({ersatz}).size(), 1u);
+    EXPECT_TRUE(SchreibweisenPruefen({zeichen}).empty());
+    EXPECT_EQ(SeitenZeilen(zeichen), (std::vector<std::string>{" Nachtabschaltung ΔQil "}));
+    EXPECT_FALSE(SchreibweisenPruefen({marke}).empty());
+    EXPECT_TRUE(SchreibweisenPruefen({getippt}).empty());
+}
+
+// Every document of the sample, of a house with a heated basement against the soil and of an
+// office sets the formula texts of the program with their signs, indexes and units (no
+// "DeltaQil", "Summe(", "Psi_g", "[W/(m*K)]" ...), while a name typed as "DeltaQ" prints as
+// typed.
+TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
+    schreibweisen = true;
+    for (TProjektart art : {TProjektart::Beispiel, TProjektart::Keller, TProjektart::Buero}) {
+        const std::string name = art == TProjektart::Beispiel ? "beispiel"
+                                 : art == TProjektart::Keller ? "keller"
+                                                              : "buero";
+        SCOPED_TRACE(name);
+        ProjektLaden(art, name);
+        TProjekt& v = *beispiel->AktuellesProjekt;
+        std::snprintf((*v.Bauteile)[0]->Name, sizeof(*v.Bauteile)[0]->Name, "%s", "DeltaQ");
+        std::snprintf((*v.PBauteile)[0]->Name, sizeof(*v.PBauteile)[0]->Name, "%s", "DeltaQ");
+        zeilen.clear();
+        const std::string befunde = AlleDokumente(name, true);
+        // Only the stand-in findings count here; the page checks run in the tests above.
+        std::string schreib;
+        std::istringstream zeilenweise(befunde);
+        for (std::string z; std::getline(zeilenweise, z);) {
+            if (z.find("schreibweise") != std::string::npos) {
+                schreib += z + "\n";
+            }
+        }
+        EXPECT_TRUE(schreib.empty()) << schreib;
+        bool getippt = false;
+        for (const std::string& z : zeilen) {
+            getippt = getippt || z.find("DeltaQ ") != std::string::npos ||
+                      (z.size() >= 6 && z.compare(z.size() - 6, 6, "DeltaQ") == 0);
+        }
+        EXPECT_TRUE(getippt);
+        beispiel.reset();
+        OffenesProjekt = u.projekt;
+    }
 }
 
 // The sample's volume table is short: the area table follows it on the same page, below its

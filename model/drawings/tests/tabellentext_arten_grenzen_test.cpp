@@ -106,7 +106,7 @@ TEST(TabellentextArtenGrenzen, GrenzeNachBauteilart) {
         {5, 0, 0, "  G ", " Erdreich"},
         {6, 0, 0, "  AB ", " unbeheizter Raum"},
         {7, 0, 0, "  AB ", " Nachbargebäude"},
-        {8, 0, 0, "  AW ", " Außenluft"},
+        {8, 0, 0, "  AT ", " Außenluft"}, // an outer door is not classed as a wall
         {9, 0, 0, "  AW ", " Außenluft"},
     };
     for (const auto& f : faelle) {
@@ -224,7 +224,9 @@ TEST(TabellentextArtenGrenzen, PlatzhalterUndOrientierungen) {
         TZellen z;
         FormatFassadenBauteilDaten(b.projekt.get(), *b.fassade, wand, Schwelle, Bauteilarten,
                                    z.Zellen());
-        for (int i = 10; i <= 15; ++i) {
+        // The radiation column holds no value of a row: blank, not "--".
+        EXPECT_EQ(z[10], " ");
+        for (int i = 11; i <= 15; ++i) {
             EXPECT_EQ(z[i], " -- ") << "Zelle " << i;
         }
     }

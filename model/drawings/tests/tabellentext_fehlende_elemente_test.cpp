@@ -99,7 +99,8 @@ TEST(TabellentextFehlendeElemente, SummenzeileUebergehtVerwendungOhneElement) {
     TZellen fenster;
     ASSERT_TRUE(
         FormatFensterTabReferenzDaten(b.projekt.get(), *b.fenstertyp, fenster.Zellen(), 1000));
-    EXPECT_EQ(fenster[9], "  2346 ");
+    // Areas keep the fixed format below the largest of a building, whatever the threshold.
+    EXPECT_EQ(fenster[9], " 2.345,60 ");
     EXPECT_EQ(fenster[11], "  3284 ");
 
     // A type without placed elements: zero sums and zero shares.

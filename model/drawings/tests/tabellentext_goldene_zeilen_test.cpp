@@ -40,14 +40,14 @@ std::vector<TGoldeneZeile> Zeilen() {
              return FormatFassadenDaten(b.projekt.get(), *b.fassade, z, Schwelle);
          },
          {" Fassade", " " + Sued + "fassade", " " + Sued, "999#99 ", "33#3 ", "0#457 ", strich,
-          "1.235E+04 ", "61#7 ", "1~234#6 ", strich, " -- ", "0#36 ", " -- ", "876 ", "17#5 "}},
+          "1.235E+04 ", "61#7 ", "1~234#6 ", " ", " -- ", "0#36 ", " -- ", "876 ", "17#5 "}},
         {"Bauteilzeile der Huelltabelle",
          [](TBeispiel& b, char** z) {
              return FormatFassadenBauteilDaten(b.projekt.get(), *b.fassade, TTypNummer(0, 4),
                                                Schwelle, Bauteilarten, z);
          },
          {"  Wand gegen " + Aussen + "luft", " " + Aussen + "wand Nord", " " + Sued, "456#78 ",
-          "15#2 ", "0#346 ", "1#00 ", "157#86 ", "0#8 ", "45#7 ", " -- ", "0#60 ", "0#36 ", "12#3 ",
+          "15#2 ", "0#346 ", "1#00 ", "157#86 ", "0#8 ", "45#7 ", " ", "0#60 ", "0#36 ", "12#3 ",
           "250#0 ", "5#0 "}},
         {"Fensterzeile der Huelltabelle",
          [](TBeispiel& b, char** z) {
@@ -55,8 +55,8 @@ std::vector<TGoldeneZeile> Zeilen() {
                                                TTypNummer(TTypNummer::Fenster, 2), Schwelle,
                                                Bauteilarten, z);
          },
-         {" Fenster", " Fenster " + Sued, " " + Sued, " 2346 ", "78#2 ", "1#400 ", "1#00 ",
-          " 3284 ", "16#4 ", " -- ", " -- ", " 0#60 ", " 0#72 ", " 1~234#5 ", "876 ", "17#5 "}},
+         {" Fenster", " Fenster " + Sued, " " + Sued, "2~345#60 ", "78#2 ", "1#400 ", "1#00 ",
+          " 3284 ", "16#4 ", " -- ", " ", " 0#60 ", " 0#72 ", " 1~234#5 ", "876 ", "17#5 "}},
         {"Bauteilzeile der Bauteiltabelle",
          [](TBeispiel& b, char** z) {
              return FormatBauteilDaten(b.projekt.get(), TTypNummer(0, 4), Bauteilarten, z,
@@ -71,7 +71,7 @@ std::vector<TGoldeneZeile> Zeilen() {
                                        Bauteilarten, z, Schwelle);
          },
          {"  F ", " Fenster", " Fenster " + Sued, "  -- ", strich, strich, "1#70 ", "1#400 ",
-          "1#00 ", " 2346 ", "78#2 ", " 3284 ", "16#4 "}},
+          "1#00 ", "2~345#60 ", "78#2 ", " 3284 ", "16#4 "}},
         {"Fassadenzeile der Bauteiltabelle",
          [](TBeispiel& b, char** z) {
              return FormatBauteilTabFassadenDaten(b.projekt.get(), *b.fassade, z, Schwelle);
@@ -89,7 +89,7 @@ std::vector<TGoldeneZeile> Zeilen() {
              return FormatFensterTabReferenzDaten(b.projekt.get(), *b.fenstertyp, z, Schwelle);
          },
          {" ", " Bauteilaufbau", " Holzfenster", "  -- ", strich, strich, strich, strich, strich,
-          "  2346 ", " 78#2 ", "  3284 ", " 16#4 "}},
+          " 2~345#60 ", " 78#2 ", "  3284 ", " 16#4 "}},
     };
 }
 

@@ -59,7 +59,7 @@ TEST(TabellentextVerfahren, ZeilenZeigenDasVerfahrenDerAusgabeOhneDieVarianteZuA
         EXPECT_EQ(fassade[7], f.heizperiode ? "1.3E+04 " : "1.235E+04 ");
         EXPECT_EQ(fassade[8], f.heizperiode ? "52,0 " : "61,7 ");
         EXPECT_EQ(fassade[9], f.jahr13 ? "1.100,0 " : "1.234,6 ");
-        EXPECT_EQ(fassade[14], f.heizperiode ? " 2100 " : "876 ");
+        EXPECT_EQ(fassade[14], f.heizperiode ? "2.100 " : "876 ");
         EXPECT_EQ(fassade[15], f.heizperiode ? "52,5 " : "17,5 ");
 
         TZellen wand;

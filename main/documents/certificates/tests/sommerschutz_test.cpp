@@ -6,6 +6,7 @@
 #include "main/report/tests/bericht_umgebung.h"
 #include "model/sommer.h"
 #include "platform/kern/text.h"
+#include "testing/seiten/seitenguete.h"
 #include "testing/seiten/seiten_werkzeug.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,10 @@ TEST_F(Sommerschutz, EinRaumJeSeiteMitFenstertabelleUndVerdikt) {
     EXPECT_TRUE(HatText(s1, A(" Gebiet mit erhöhter sommerlicher Belastung, max. mittlere monatl. "
                               "Außentemperatur > 18°C")));
     EXPECT_TRUE(HatText(s1, " Wohnen"));
-    EXPECT_TRUE(HatText(s1, A(" Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: "
-                              "A_HF =  12,50 m² ")));
+    // Symbols with their indexes lowered: A_HF is "A" and the index "HF".
+    EXPECT_TRUE(ZeileEnthaelt(
+        seiten,
+        " Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: AHF =  12,50 m² "));
     // Two windows: each with its product A_W * g * F_C * F_F, and the sums.
     EXPECT_TRUE(HatText(s1, " F1"));
     EXPECT_TRUE(HatText(s1, " F2"));
@@ -115,12 +118,14 @@ TEST_F(Sommerschutz, EinRaumJeSeiteMitFenstertabelleUndVerdikt) {
     EXPECT_TRUE(HatText(s1, A("3,00 m² ")));
     EXPECT_TRUE(HatText(s1, "0,630 "));
     EXPECT_EQ(Anzahl(s1, " Sonnenschutzvorrichtung: Rollladen"), 2);
-    EXPECT_TRUE(HatText(s1,
-                        " Sonneneintragskennwert S = Summe(A_W * g * F_C) * (F_F / 0,7) / A_HF = "
-                        "0,123"));
+    EXPECT_TRUE(ZeileEnthaelt(seiten,
+                              " Sonneneintragskennwert S = Σ(AW · g · FC) · (FF / 0,7) / AHF = "
+                              "0,123"));
     // "<=" is the sign ≤ of the symbol face, between the runs of the sentence.
     EXPECT_TRUE(HatText(s1, " Bedingung S "));
-    EXPECT_TRUE(HatText(s1, A(" S_max ist erfüllt, da 0,123 ")));
+    EXPECT_TRUE(HatText(s1, "max"));
+    EXPECT_TRUE(HatText(s1, A(" ist erfüllt, da 0,123 ")));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, " Bedingung S ≤ Smax ist erfüllt, da 0,123 ≤ 0,180"));
     EXPECT_TRUE(HatText(s1, " 0,180"));
     EXPECT_EQ(std::count(s1.begin(), s1.end(), std::string("\xA3")), 2);
     EXPECT_TRUE(
@@ -133,7 +138,7 @@ TEST_F(Sommerschutz, EinRaumJeSeiteMitFenstertabelleUndVerdikt) {
     EXPECT_TRUE(HatText(s2, "0,000 "));
     EXPECT_TRUE(HatText(s2, " leichte Bauart "));
     EXPECT_TRUE(HatText(s2, A(" Fensterflächenanteil f = 65% ")));
-    EXPECT_TRUE(HatText(s2, A(" S_max ist nicht erfüllt, da 0,200 > 0,150")));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, " Bedingung S ≤ Smax ist nicht erfüllt, da 0,200 > 0,150"));
     EXPECT_TRUE(HatText(s2, A(" Die Anforderungen für den Raum 'Kind' nach DIN 4108-2 sind nicht "
                               "erfüllt. ")));
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/sommerschutz", 1);
@@ -197,7 +202,8 @@ TEST_F(Sommerschutz, NachA1MitFlaechenDachfensterUndKlimaregion) {
     r->S_vorh = 0.09;
     r->S_max = 0.12;
     auto* f = u.Oeffnen(new TSWA1DatenWindow(*u.client, "Sommer A1", 18));
-    const std::vector<std::string> t = SeitenTexte(Seiten(f));
+    const std::vector<TAnzeigeliste> seiten = Seiten(f);
+    const std::vector<std::string> t = SeitenTexte(seiten);
     EXPECT_TRUE(HatText(t, " Sommer-Klimaregion: "));
     // ">=" as the sign ≥ of the symbol face.
     EXPECT_TRUE(
@@ -210,7 +216,7 @@ TEST_F(Sommerschutz, NachA1MitFlaechenDachfensterUndKlimaregion) {
     EXPECT_TRUE(HatText(t, " nein "));
     // The A1 product leaves out F_F.
     EXPECT_EQ(Anzahl(t, "0,450 "), 2);
-    EXPECT_TRUE(HatText(t, " Sonneneintragskennwert S = Summe(A_W * g * F_C) / A_G = 0,090"));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, " Sonneneintragskennwert S = Σ(AW · g · FC) / AG = 0,090"));
     EXPECT_TRUE(HatText(t, " 0,120 "));
     EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const std::string& x) {
         return x.find("Fensterfl") != std::string::npos;

@@ -10,6 +10,7 @@
 #include "model/fassade.h"
 #include "model/pfenster.h"
 #include "model/physics/einfachbauteil.h"
+#include "testing/seiten/seitenguete.h"
 #include "testing/seiten/seiten_werkzeug.h"
 #include "utilities/odiruzi.h"
 
@@ -46,6 +47,18 @@ inline int Anzahl(const std::vector<TAnzeigeliste>& seiten, const std::string& s
     int n = 0;
     for (const TAnzeigeliste& l : seiten) {
         n += Anzahl(l, stueck);
+    }
+    return n;
+}
+
+// Lines of the pages (runs of one line joined, UTF-8) that hold the piece: formula texts set in
+// pieces of their own (signs, lowered indexes) read as one text there.
+inline int ZeilenAnzahl(const std::vector<TAnzeigeliste>& seiten, const std::string& utf8) {
+    int n = 0;
+    for (const TAnzeigeliste& l : seiten) {
+        for (const std::string& z : SeitenZeilen(l)) {
+            n += z.find(utf8) != std::string::npos ? 1 : 0;
+        }
     }
     return n;
 }

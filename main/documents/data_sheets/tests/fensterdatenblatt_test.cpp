@@ -107,16 +107,20 @@ TEST_F(Fensterblatt, ProjektfensterAufbauUndSolareGewinne) {
     EXPECT_TRUE(Enthaelt(s, " Transmission HT ohne W\xE4rmebr. "));
     // Construction table of method 1.
     EXPECT_TRUE(Enthaelt(s, "Fensteraufbau  Fenster West"));
-    EXPECT_TRUE(Enthaelt(s, " + Delta U "));
+    EXPECT_GT(ZeilenAnzahl(s, " + ΔU "), 0);
     EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 1.1, " "))); // U_g of method 1
     EXPECT_TRUE(Enthaelt(s, Formatiert("%s%d%s", " ", 2, " ")));       // joint class
     // One joint block for the two failing windows, in the warning colour.
     EXPECT_EQ(Anzahl(s, "Anforderung an Fugendurchl\xE4ssigkeit"), 1);
     EXPECT_TRUE(Enthaelt(s, "Nicht erf\xFCllt!"));
-    // Two solar-gain tables with U_W = U_w + Delta U; the radiator text for the first.
+    // Two solar-gain tables with U_W = U_w + ΔU; the radiator text for the first.
     EXPECT_EQ(Anzahl(s, "Projektfenster  Fenster West"), 2);
     EXPECT_EQ(Anzahl(s, "Westfassade"), 2);
-    EXPECT_EQ(Anzahl(s, " U_W "), 2 + 1);
+    EXPECT_EQ(ZeilenAnzahl(s, " UW "), 2 + 1);
+    EXPECT_GT(ZeilenAnzahl(s, " ΔU = lg · Ψg / AW "), 0);
+    EXPECT_GT(ZeilenAnzahl(s, " AS = AW · FS · FC · FF · g "), 0);
+    EXPECT_GT(ZeilenAnzahl(s, "Gesamtenergiedurchlassgrad g = FW · g⊥"), 0);
+    EXPECT_EQ(ZeilenAnzahl(s, "_"), 0);
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf", 1.42)));
     EXPECT_TRUE(Enthaelt(s, "Sonnenschutzvorrichtungen"));
     EXPECT_EQ(Anzahl(s, "An Heizk\xF6rpern"), 1);
@@ -129,16 +133,16 @@ TEST_F(Fensterblatt, AufbautabelleJeUWertVerfahren) {
         std::vector<std::string> da, nicht;
     };
     const Fall faelle[] = {
-        {0, {"U_f - Wert", " -- "}, {" + Delta U ", "Rahmenmaterialgruppe"}},
+        {0, {"Uf - Wert", " -- "}, {" + ΔU ", "Rahmenmaterialgruppe"}},
         {1,
-         {"U_f - Wert", " + Delta U ", Formatiert("%s%3.2lf%s", " ", 0.06, " ")},
+         {"Uf - Wert", " + ΔU ", Formatiert("%s%3.2lf%s", " ", 0.06, " ")},
          {"Rahmenmaterialgruppe"}},
         {2,
-         {"U_f - Wert", " 2.20 ", Formatiert("%s%3.2lf%s", " ", 1.2, " ")},
-         {" + Delta U ", "Rahmenmaterialgruppe"}},
+         {"Uf - Wert", " 2.20 ", Formatiert("%s%3.2lf%s", " ", 1.2, " ")},
+         {" + ΔU ", "Rahmenmaterialgruppe"}},
         {3,
          {"Rahmenmaterialgruppe", " 2.1 ", Formatiert("%s%3.2lf%s", " ", 1.5, " ")},
-         {"U_f - Wert", " + Delta U "}},
+         {"Uf - Wert", " + ΔU "}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.verfahren);
@@ -146,13 +150,13 @@ TEST_F(Fensterblatt, AufbautabelleJeUWertVerfahren) {
         const std::vector<TAnzeigeliste> s =
             Blatt(nullptr, ("fenster_verfahren" + std::to_string(f.verfahren)).c_str());
         for (const std::string& t : f.da) {
-            EXPECT_TRUE(Enthaelt(s, t)) << t;
+            EXPECT_GT(ZeilenAnzahl(s, t), 0) << t;
         }
         for (const std::string& t : f.nicht) {
-            EXPECT_FALSE(Enthaelt(s, t)) << t;
+            EXPECT_EQ(ZeilenAnzahl(s, t), 0) << t;
         }
         // The U_W row of the solar tables only with method 1.
-        EXPECT_EQ(Anzahl(s, " U_W "), f.verfahren == 1 ? 3 : 1);
+        EXPECT_EQ(ZeilenAnzahl(s, " UW "), f.verfahren == 1 ? 3 : 1);
     }
 }
 
@@ -179,7 +183,8 @@ TEST_F(Fensterblatt, VereinfachtesVerfahrenEndetNachDerStrahlung) {
     EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 8.0, " ")));
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf%s", 8.0 / 110 * 100, " ")));
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf%s", 280.0 / 1800 * 100, " ")));
-    EXPECT_TRUE(Enthaelt(s, Formatiert("%s%s%12.2lf%s", " ", " HT: ", 4.0, " W/K ")));
+    // H_T with its index lowered: the line reads " HT:" followed by the value.
+    EXPECT_GT(ZeilenAnzahl(s, Formatiert("%s%s%12.2lf%s", " ", " HT: ", 4.0, " W/K ")), 0);
 }
 
 TEST_F(Fensterblatt, HeizkoerpertextFolgtDemUWert) {

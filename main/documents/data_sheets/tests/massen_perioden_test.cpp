@@ -129,12 +129,30 @@ TEST_F(Massen, SummenGleichDerErmittlungDesModells) {
     EXPECT_TRUE(s[0].Enthaelt(Formatiert("%s%3.2lf%s", " ", 9600.0, "  ")));
 }
 
-TEST_F(Massen, GrosseWerteInExponentform) {
+// Areas, volumes and masses up to the largest a building reaches print in the German format
+// (a mass of 321 700 kg no longer as "3.217E+05"); beyond, the exponent form stays.
+TEST_F(Massen, GrosseWerteImDeutschenFormatBisZurGebaeudegrenze) {
+    struct TFall {
+        double flaeche, volumen, masse;
+        std::vector<std::string> texte;
+    };
+    const TFall faelle[] = {
+        {1234.5, 98765.4, 321700.0, {"1.234,50", "98.765,40", "321.700,00"}},
+        {100000.0, 1000000.0, 1.0e7, {"100.000,00", "1.000.000,00", "10.000.000,00"}},
+        {2.0e6, 3.0e7, 4.0e8, {"2E+06", "3E+07", "4E+08"}},
+    };
     Liste(1);
-    TBaustoffSumme& z = const_cast<TBaustoffSumme&>((*u.v->Massensummen)[0]);
-    z.Masse = 1234567;
-    std::vector<TAnzeigeliste> s = Seiten("massen_gross");
-    EXPECT_TRUE(s[0].Enthaelt("1.235E+06"));
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.masse);
+        TBaustoffSumme& z = const_cast<TBaustoffSumme&>((*u.v->Massensummen)[0]);
+        z.Flaeche = f.flaeche;
+        z.Volumen = f.volumen;
+        z.Masse = f.masse;
+        std::vector<TAnzeigeliste> s = Seiten("massen_gross");
+        for (const std::string& t : f.texte) {
+            EXPECT_TRUE(s[0].Enthaelt(t)) << t;
+        }
+    }
 }
 
 // A section of concrete with its heat capacity: the periodic values can be computed.

@@ -6,6 +6,7 @@
 #include "main/report/tests/bericht_umgebung.h"
 #include "model/physics/einfachbauteil.h"
 #include "platform/kern/text.h"
+#include "testing/seiten/seitenguete.h"
 #include "testing/seiten/seiten_werkzeug.h"
 
 #include "utilities/odiruzi.h"
@@ -210,8 +211,9 @@ TEST_F(VergleichSeiten, GlaserdiagrammeAchsenKastenUndLegende) {
     EXPECT_TRUE(HatText(t, " Wand alt"));
     EXPECT_TRUE(HatText(t, " Wand neu"));
     EXPECT_TRUE(HatText(t, " Bereich Feld 2  "));
-    EXPECT_TRUE(HatText(t, Utf8NachAnsi(" T / Phi: -10°C / 80% ")));
-    EXPECT_TRUE(HatText(t, Utf8NachAnsi(" T / Phi: 20°C / 50% ")));
+    // Temperature θ and relative humidity φ in the signs of the symbol face.
+    EXPECT_TRUE(ZeileEnthaelt(seiten, " θ / φ: -10°C / 80% "));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, " θ / φ: 20°C / 50% "));
     EXPECT_TRUE(HatText(t, " 1.440 Stunden "));
     EXPECT_TRUE(HatText(t, " 2.160 Stunden "));
     // The amounts with the configured decimal comma.

@@ -138,19 +138,16 @@ TEST(Anforderungen, AVeKastenMitHochgestellterEinheit) {
         const TDCPrimitiv* kasten = s.Mit("A/Ve =");
         ASSERT_NE(kasten, nullptr);
         EXPECT_EQ(Getrimmt(kasten->text), ve > 0 ? "A/Ve =  0,70" : "A/Ve = --");
-        const TDCPrimitiv* m = s.Genau("m");
-        const TDCPrimitiv* hoch = s.Genau("-1");
-        ASSERT_TRUE(m && hoch);
-        // The index follows the text at its width, raised by a fifth of its height.
-        EXPECT_NEAR(hoch->x, m->x + m->ausdehnung.cx, 0.5);
-        EXPECT_EQ(int(hoch->y), int(m->y - 0.2 * hoch->ausdehnung.cy));
-        EXPECT_LT(hoch->y, m->y);
+        // The unit as the certificate and the screens write it.
+        const TDCPrimitiv* m = s.Genau("1/m");
+        ASSERT_TRUE(m);
+        EXPECT_EQ(s.Genau("-1"), nullptr);
         // The unit stands 40 units right of the box centre, whatever the value.
         EXPECT_GT(m->x, kasten->x + kasten->breite / 2);
     }
     TSeiten a([](TProjekt&) {});
     TSeiten b([](TProjekt& v) { v.V_e = 0; });
-    EXPECT_EQ(a.Genau("m")->x, b.Genau("m")->x);
+    EXPECT_EQ(a.Genau("1/m")->x, b.Genau("1/m")->x);
 }
 
 TEST(Anforderungen, BuerogebaeudeVergleichtQPStrichOhneNutzflaeche) {

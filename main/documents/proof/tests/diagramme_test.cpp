@@ -440,11 +440,16 @@ TEST_F(Monatsbilanz, TabelleDruecktVerlustePositivGewinneNegativUndDasJahr) {
     EXPECT_EQ(qt2[1], "1.600,0 ");
     EXPECT_EQ(qt2[7], F("%3.1lf ", u.v->Q_T[12]));
     // Set-back: the months negated, the year as stored (already negative).
-    const std::string na = " " + NText(7947) + " DeltaQil ";
-    EXPECT_EQ(Zeile(na)[1], "-50,0 ");
+    // Its label ends in the symbol ΔQil: the sign Δ of the symbol face, then "Qil ".
+    const std::string na = " " + NText(7947) + " ";
+    const auto na1 = Zeile(na);
+    ASSERT_GE(na1.size(), 4u);
+    EXPECT_EQ(na1[1], "D");
+    EXPECT_EQ(na1[2], "Qil ");
+    EXPECT_EQ(na1[3], "-50,0 ");
     const auto na2 = Zeile(na, zweiteHaelfte);
-    ASSERT_EQ(na2.size(), 8u);
-    EXPECT_EQ(na2[7], "-600,0 ");
+    ASSERT_EQ(na2.size(), 10u);
+    EXPECT_EQ(na2[9], "-600,0 ");
     // Gains negative, the year too.
     const std::string qi = " " + NText(7948) + " Qi ";
     EXPECT_EQ(Zeile(qi)[1], "-300,0 ");
@@ -489,11 +494,13 @@ TEST_F(Monatsbilanz, BeiDreitausendKWhTeiltDieAchseInTausender) {
     }
     // Three upper ticks 56.7 units apart (the fourth would lie beyond 200), one lower tick
     // (gains up to half the losses: lower axis 100, ticks within 85).
-    EXPECT_EQ(texte, (std::vector<std::string>{"3.000", "2.000", "1.000", "-1.000"}));
-    ASSERT_EQ(marken.size(), 4u);
+    // The axis is labelled at its zero as well, where losses and gains part.
+    EXPECT_EQ(texte, (std::vector<std::string>{"3.000", "2.000", "1.000", " 0", "-1.000"}));
+    ASSERT_EQ(marken.size(), 5u);
     EXPECT_NEAR(marken[2].first, y0 - 56.7, 2);
     EXPECT_NEAR(marken[0].first, y0 - 170, 2);
-    EXPECT_NEAR(marken[3].first, y0 + 56.7, 2);
+    EXPECT_NEAR(marken[3].first, y0, 2);
+    EXPECT_NEAR(marken[4].first, y0 + 56.7, 2);
 }
 
 // Every primitive of block i drawn alone at its place lies inside the block's rectangle.

@@ -1,6 +1,7 @@
 // The texts of the proof's calculation basis, plant requirements, alteration, extension and
 // retrofitting sections and verdicts, assembled from the variant's flags; and a proof of the
 // alteration case with its sections in order.
+#include "main/report/formeltext.h"
 #include "nachweis_umgebung.h"
 
 #include "model/fenster.h"
@@ -94,8 +95,14 @@ TEST_F(NachweisTexte, RandbedingungenMitWaermespeicherMitKomma) {
     v.Dichtheitspruefung = 1;
     std::string t = RandbedingungenText(v);
     EXPECT_TRUE(Hat(t, "Das Gebäude wird als schweres Gebäude eingestuft."));
-    EXPECT_TRUE(Hat(t, "\nc_wirk = 12,00 * Ve (beheiztes Gebäudevolumen)."));
-    EXPECT_TRUE(Hat(t, "\nc_wirk = 18,00 * Ve (beheiztes Gebäudevolumen)."));
+    // c with the lowered index "wirk", the product with the multiplication dot.
+    EXPECT_NE(t.find("\nc" KV_TIEF("wirk") " = 12,00 \xB7 Ve (" + A("beheiztes Gebäudevolumen).")),
+              std::string::npos);
+    EXPECT_NE(t.find("\nc" KV_TIEF("wirk") " = 18,00 \xB7 Ve (" + A("beheiztes Gebäudevolumen).")),
+              std::string::npos);
+    // The internal gains: Φ of the symbol face, no "Phi", no "*".
+    EXPECT_NE(t.find(" " KV_PHI " = qi \xB7 AN."), std::string::npos);
+    EXPECT_FALSE(Hat(t, "Phi"));
     EXPECT_TRUE(Hat(t, "wird qi auf 5,0 W/m² gesetzt."));
     EXPECT_TRUE(Hat(t, "wird 12,5 kWh/m²a angesetzt."));
     EXPECT_TRUE(Hat(t, "(DIN V 4108-6, Anhang D, Tabelle D.3)\nEs erfolgt eine Messung"));
@@ -105,7 +112,8 @@ TEST_F(NachweisTexte, RandbedingungenMitWaermespeicherMitKomma) {
     v.Nutzung = 1;
     v.VereinfachtesVerfahren = 1;
     t = RandbedingungenText(v);
-    EXPECT_FALSE(Hat(t, "c_wirk"));
+    EXPECT_EQ(t.find(KV_TIEF("wirk")), std::string::npos);
+    EXPECT_TRUE(Hat(t, "Qi = 22 \xC2\xB7 AN."));
     EXPECT_EQ(Bei(t, "\n\nInterne Wärmegewinne (EnEV, Anhang 1, Tabelle 2)"), 0u);
     EXPECT_FALSE(Hat(t, "Warmwasserbereitung"));
     EXPECT_TRUE(Hat(t, "Gradtagzahlfaktor"));
@@ -195,32 +203,33 @@ TEST_F(NachweisTexte, AenderungsbloeckeNachMerkmalenUndInnentemperatur) {
     EXPECT_TRUE(Beginnt(t, " \n1. Erneuerung von Außenwänden\n\n1a) "));
     EXPECT_TRUE(Hat(t, "\n1d) Es werden Dämmschichten eingebaut.\nAnforderungen an Kerndämmung"));
     EXPECT_FALSE(Hat(t, "1b)"));
-    EXPECT_TRUE(Hat(t, "\nAnforderungen an Außenwände: U_AW = 0,45 (a, c, f) bzw. 0,35 (b, d, e) "
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "\nAnforderungen an Außenwände: UAW = 0,45 (a, c, f) bzw. 0,35 (b, d, e) "
                        "W/(m²K)\n"));
-    EXPECT_TRUE(Hat(AenderungFensterText(v, m), "\nAnforderungen an Fenster, Fenstertüren und "
-                                                "Dachflächenfenster: \nU_w = 1,7 (a,b)"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)),
+                    "\nAnforderungen an Fenster, Fenstertüren und Dachflächenfenster: \nUw = 1,7 (a,b)"));
     EXPECT_EQ(AenderungAussentuerenText(v, m), "");
     // Only flat roofs: heading 4., no 4.1 part, b) to d) without the prefix.
     t = AenderungDaecherText(v, m);
     EXPECT_FALSE(Hat(t, "4.1"));
     EXPECT_TRUE(Hat(t, "\n\n4.2 Flachdächer\n\n4.2a) Ein Flachdach"));
     EXPECT_TRUE(Hat(t, "\nc) Innenseitige Bekleidungen"));
-    EXPECT_TRUE(Hat(t, "Anforderungen an Flachdächer: U_D = 0,25 W/(m²K)\n"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "Anforderungen an Flachdächer: UD = 0,25 W/(m²K)\n"));
+    EXPECT_NE(t.find("U" KV_TIEF("D") " = 0,25"), std::string::npos);
     t = AenderungWaendeDeckenText(v, m);
     EXPECT_TRUE(Hat(t, "\n5f)Dämmschichten werden eingebaut.\n"));
-    EXPECT_TRUE(Hat(t, "und gegen Erdreich: b) und e) U_G = U_u = 0,40 W/(m²K) \n" +
-                           std::string(20, ' ') + "a), c), d) und f) U_G = U_u = 0,50 W/(m²K)\n"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "und gegen Erdreich: b) und e) UG = Uu = 0,40 W/(m²K) \n" +
+                           std::string(20, ' ') + "a), c), d) und f) UG = Uu = 0,50 W/(m²K)\n"));
     EXPECT_EQ(AenderungVorhangfassadenText(v, m), "");
     // Low interior temperature.
     v.Innentemperatur = 1;
     m[9] = m[10] = m[25] = true;
-    EXPECT_TRUE(Hat(AenderungAussenwaendeText(v, m), ": U_AW = 0,75 W/(m²K)\n"));
-    EXPECT_TRUE(Hat(AenderungFensterText(v, m), "U_w = 2,8 (a,b) bzw. keine (c) W/(m²K)"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungAussenwaendeText(v, m)), ": UAW = 0,75 W/(m²K)\n"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)), "Uw = 2,8 (a,b) bzw. keine (c) W/(m²K)"));
     EXPECT_FALSE(Hat(AenderungAussentuerenText(v, m), "2,9 W/m²K"));
     t = AenderungDaecherText(v, m);
     EXPECT_TRUE(Hat(t, "\n4.1 Steildächer\n\n4.1a) Ein Steildach"));
-    EXPECT_TRUE(Hat(t, "Anforderungen an Steildächer: U_D = 0,4 W/(m²K)"));
-    EXPECT_TRUE(Hat(t, "Anforderungen an Flachdächer: U_D = 0,4 W/(m²K)"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "Anforderungen an Steildächer: UD = 0,4 W/(m²K)"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "Anforderungen an Flachdächer: UD = 0,4 W/(m²K)"));
     EXPECT_TRUE(Hat(AenderungWaendeDeckenText(v, m), "gegen unbeheizte Räume: keine "));
     EXPECT_TRUE(Hat(AenderungVorhangfassadenText(v, m), "U = 3.0 W/(m²K), bei"));
 }

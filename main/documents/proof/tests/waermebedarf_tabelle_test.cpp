@@ -2,6 +2,7 @@
 // alignment, the formula of the permitted HT' by A/Ve, window share and heating kind, the A/Ve
 // box with its raised unit, the exponent form at the limit and the lines of the table.
 #include "ergebnisse_umgebung.h"
+#include "main/report/formeltext.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +58,9 @@ TEST(WaermebedarfTabelle, HeizwaermebedarfMitVierundzwanzigZeilenInDieserFolge) 
     EXPECT_EQ(Ausrichtung(z[8]), "LRRRLLR");
     EXPECT_EQ(Texte(z[13])[0], " DL ");
     EXPECT_EQ(Texte(z[13])[1], A(" Decke (unten Außenluft)"));
-    const std::vector<std::string> erste = {" QV ", " DeltaQil ", " Qi ", " QSopak ",  " QS ",
-                                            " QH ", " HT' vorh.", " ",    " HT' zul.", " "};
+    const std::vector<std::string> erste = {
+        " QV ", " " KV_DELTA "Qil ", " Qi ", " QSopak ",  " QS ",
+        " QH ", " HT' vorh.",        " ",    " HT' zul.", " "};
     for (std::size_t r = 14; r < 24; ++r) {
         EXPECT_EQ(Texte(z[r])[0], erste[r - 14]) << r;
     }
@@ -237,10 +239,18 @@ TEST(WaermebedarfTabelle, ExponentformAbDerGrenzeGetestetMitDemGespeichertenWert
     v.V_e = 0;
     v.A_N = -1;
     const auto z = Zeilen(v);
+    // Energies up to those of the largest building keep the German format; the layout's limit
+    // still holds for the other quantities (H_T of a group).
     EXPECT_EQ(Texte(z[16])[5], "-99.999 ");
-    EXPECT_EQ(Texte(z[18])[5], "-1E+05 ");
+    EXPECT_EQ(Texte(z[18])[5], "-100.000 ");
     EXPECT_EQ(Texte(z[8])[2], "1.235E+05            ");
-    EXPECT_EQ(Texte(z[19])[5], "2.5E+05 ");
+    EXPECT_EQ(Texte(z[19])[5], "250.000 ");
+    TProjekt gross;
+    BeispielErgebnisse(gross);
+    gross.Q_h[12] = 1.0e8;
+    EXPECT_EQ(Texte(Zeilen(gross)[19])[5], "100.000.000 ");
+    gross.Q_h[12] = 2.5e9;
+    EXPECT_EQ(Texte(Zeilen(gross)[19])[5], "2.5E+09 ");
     EXPECT_EQ(Texte(z[2])[2], A("0,00 m³ "));
     EXPECT_EQ(Texte(z[3])[2], " -- ");
     EXPECT_EQ(Texte(z[21])[5], " -- ");
@@ -275,11 +285,11 @@ TEST(WaermebedarfTabelle, SeiteZeigtZeilenAVeKastenUndLinien) {
     };
     const TDCPrimitiv* titel = finden(A("Jahres-Heizwärmebedarf"));
     const TDCPrimitiv* ave = finden("A/Ve =  0,70");
-    const TDCPrimitiv* m = finden("m");
-    const TDCPrimitiv* hoch = finden("-1");
-    ASSERT_TRUE(titel && ave && m && hoch);
-    EXPECT_NEAR(hoch->x, m->x + m->ausdehnung.cx, 0.5);
-    EXPECT_LT(hoch->y, m->y);
+    // The unit of A/Ve as the certificate and the screens write it, not "m" with "-1" raised.
+    const TDCPrimitiv* einheitAVe = finden("1/m");
+    ASSERT_TRUE(titel && ave && einheitAVe);
+    EXPECT_EQ(finden("-1"), nullptr);
+    EXPECT_GT(einheitAVe->x, ave->x);
     // Right-aligned values of one column end at one border.
     const TDCPrimitiv* ht = finden("140,2");
     const TDCPrimitiv* w1 = finden("61,2");
