@@ -163,8 +163,8 @@ bool Stimmig(benchmark::State& state, const TGesamtProjekt& g) {
 struct TOrdner {
     std::string pfad;
     TOrdner() {
-        char muster[] = "/tmp/projektdatei_bench_XXXXXX";
-        if (mkdtemp(muster)) {
+        std::string muster = BenchOrdner() + "/projektdatei_XXXXXX";
+        if (mkdtemp(muster.data())) {
             pfad = muster;
         }
     }
@@ -216,7 +216,7 @@ BENCHMARK(ProjektOeffnen)->Unit(benchmark::kMillisecond);
 
 // The same two without the disk: the record work alone.
 void ProjektSchreibenImSpeicher(benchmark::State& state) {
-    auto g = GrossesProjekt("/tmp");
+    auto g = GrossesProjekt(BenchOrdner());
     for (auto _ : state) {
         TBinaerSchreiber s;
         benchmark::DoNotOptimize(g->Schreiben(s));
@@ -226,11 +226,12 @@ BENCHMARK(ProjektSchreibenImSpeicher)->Unit(benchmark::kMillisecond);
 
 void ProjektLesenImSpeicher(benchmark::State& state) {
     TBinaerSchreiber s;
-    GrossesProjekt("/tmp")->Schreiben(s);
+    GrossesProjekt(BenchOrdner())->Schreiben(s);
+    const std::string pfad = BenchOrdner() + "/gross.pbt";
     for (auto _ : state) {
         TBinaerLeser l(s.Daten());
-        TGesamtProjekt g("/tmp");
-        if (g.Oeffnen(l, "/tmp/gross.pbt") != 0) {
+        TGesamtProjekt g(BenchOrdner());
+        if (g.Oeffnen(l, pfad) != 0) {
             state.SkipWithError("read failed");
             break;
         }

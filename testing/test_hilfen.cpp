@@ -1,6 +1,9 @@
 #include "testing/test_hilfen.h"
 
 #include "main/resources/viruzo_texte.h"
+#include "platform/kern/text.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +46,12 @@ TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten)
 
 TMessageBoxProtokoll::~TMessageBoxProtokoll() {
     SetMessageBoxHaken(std::move(vorher_));
+}
+
+int UnerwarteteMeldung(const TMessageBoxAufruf& a) {
+    ADD_FAILURE() << "Unerwartete Meldung „" << AnsiNachUtf8(a.caption)
+                  << "“: " << AnsiNachUtf8(a.text);
+    return MessageBoxStandardAntwort(a.type);
 }
 
 std::string DateiAlsText(const std::string& pfad) {
