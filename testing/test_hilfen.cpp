@@ -1,4 +1,5 @@
 #include "testing/test_hilfen.h"
+#include "testing/unerwartete_meldung.h"
 
 #include "main/resources/viruzo_texte.h"
 #include "platform/kern/text.h"

@@ -35,11 +35,6 @@ private:
     TMessageBoxHaken vorher_;
 };
 
-// The answer of the test mains to a message box that no test scripted (no TMessageBoxProtokoll
-// or hook of its own): the running test fails, naming the box's caption and text, and the box
-// answers at once with its default button, so that nothing waits for a user.
-int UnerwarteteMeldung(const TMessageBoxAufruf& a);
-
 std::string DateiAlsText(const std::string& pfad);
 void TextAlsDatei(const std::string& pfad, const std::string& inhalt);
 

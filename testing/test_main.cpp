@@ -10,7 +10,7 @@
 #include "platform/qt/messagebox_qt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/qt/start.h"
-#include "testing/test_hilfen.h"
+#include "testing/unerwartete_meldung.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

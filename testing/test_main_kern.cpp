@@ -6,7 +6,7 @@
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
 #include "platform/kern/messagebox.h"
-#include "testing/test_hilfen.h"
+#include "testing/unerwartete_meldung.h"
 
 #include <clocale>
 #include <gtest/gtest.h>

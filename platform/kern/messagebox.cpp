@@ -1,9 +1,5 @@
 #include "platform/kern/messagebox.h"
 
-#include "platform/kern/text.h"
-
-#include <cstdio>
-
 namespace {
 
 TMessageBoxHaken& Haken() {
@@ -51,14 +47,6 @@ int MessageBoxStandardAntwort(UINT type) {
     auto k = MessageBoxKnoepfe(type);
     std::size_t def = (type & MB_DEFMASK) >> 8;
     return k[def < k.size() ? def : 0].id;
-}
-
-int MessageBoxOhneBildschirm(const TMessageBoxAufruf& a) {
-    const int antwort = MessageBoxStandardAntwort(a.type);
-    std::fprintf(stderr, "Meldung „%s“: %s\n", AnsiNachUtf8(a.caption).c_str(),
-                 AnsiNachUtf8(a.text).c_str());
-    std::fflush(stderr);
-    return antwort;
 }
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {

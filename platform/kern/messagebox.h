@@ -33,11 +33,6 @@ TMessageBoxAnzeige SetMessageBoxAnzeige(TMessageBoxAnzeige anzeige);
 // The answer a box gives when nobody can answer it: its default button.
 int MessageBoxStandardAntwort(UINT type);
 
-// The box of a program that runs where nobody sees its windows (the offscreen platform): the
-// caption and text go to standard error as one line, "Meldung „<caption>“: <text>", and the
-// default button answers at once.
-int MessageBoxOhneBildschirm(const TMessageBoxAufruf& a);
-
 // The buttons of a box type in their order, with their answers and German labels (UTF-8).
 struct TMessageBoxKnopf {
     int id;

@@ -6,6 +6,7 @@
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/start.h"
 #include "testing/test_hilfen.h"
+#include "testing/unerwartete_meldung.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
