@@ -214,13 +214,19 @@ void ProjektOeffnen(benchmark::State& state) {
 }
 BENCHMARK(ProjektOeffnen)->Unit(benchmark::kMillisecond);
 
-// The same two without the disk: the record work alone.
+// The same two without the disk: the record work alone. The writer is kept from one write to
+// the next, as the project keeps its save buffer: a fresh writer per iteration grew its buffer
+// from nothing every time (1 MB in some twenty steps), and what that cost depended on what the
+// allocator held from the benchmarks run before: a hundred times the write alone.
 void ProjektSchreibenImSpeicher(benchmark::State& state) {
     auto g = GrossesProjekt(BenchOrdner());
+    TBinaerSchreiber s;
+    g->Schreiben(s);
     for (auto _ : state) {
-        TBinaerSchreiber s;
+        s.Leeren();
         benchmark::DoNotOptimize(g->Schreiben(s));
     }
+    state.counters["Bytes"] = double(s.Groesse());
 }
 BENCHMARK(ProjektSchreibenImSpeicher)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -89,9 +90,15 @@ int BenchVorbereitungRegistrieren(void (*f)()) {
     return int(Vorbereitungen().size());
 }
 
+// Every benchmark starts from the same state of the allocator, whatever ran before it in the
+// same program: the memory the benchmarks before it freed goes back to the system.
+static void GleicherStart(const benchmark::State&) {
+    malloc_trim(0);
+}
+
 benchmark::internal::Benchmark* BenchMerken(benchmark::internal::Benchmark* b) {
     Gemerkte().push_back(b);
-    return b;
+    return b->Setup(GleicherStart);
 }
 
 const std::string& BenchOrdner() {
