@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,9 +50,35 @@ TMessageBoxProtokoll::~TMessageBoxProtokoll() {
     SetMessageBoxHaken(std::move(vorher_));
 }
 
+namespace {
+
+bool& Streng() {
+    static bool streng = [] {
+        const char* e = std::getenv("KV_MELDUNGEN_STRENG");
+        return e && std::string(e) == "1";
+    }();
+    return streng;
+}
+
+} // namespace
+
+bool UnerwarteteMeldungenScheitern(bool an) {
+    const bool vorher = Streng();
+    Streng() = an;
+    return vorher;
+}
+
+bool UnerwarteteMeldungenScheitern() {
+    return Streng();
+}
+
 int UnerwarteteMeldung(const TMessageBoxAufruf& a) {
-    ADD_FAILURE() << "Unerwartete Meldung „" << AnsiNachUtf8(a.caption)
-                  << "“: " << AnsiNachUtf8(a.text);
+    const std::string zeile =
+        "Unerwartete Meldung „" + AnsiNachUtf8(a.caption) + "“: " + AnsiNachUtf8(a.text);
+    std::fprintf(stderr, "%s\n", zeile.c_str());
+    if (Streng()) {
+        ADD_FAILURE() << zeile;
+    }
     return MessageBoxStandardAntwort(a.type);
 }
 

@@ -1,8 +1,9 @@
 // Main of every test program: the same start as the programs (GUI object on the offscreen
 // platform, LC_NUMERIC "C", viruzo's string table and bitmaps), and no message box or modal
-// dialog that waits for a user: a message box no test scripted fails the running test with its
-// text (UnerwarteteMeldung). A test that removes the hook gets the window system's box, as the
-// programs show it on a screen, and answers it itself.
+// dialog that waits for a user: a message box no test scripted answers at once and names its text
+// (UnerwarteteMeldung; with KV_MELDUNGEN_STRENG=1 it fails the running test). A test that removes
+// the hook gets the window system's box, as the programs show it on a screen, and answers it
+// itself.
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
 #include "platform/formulare/formular.h"

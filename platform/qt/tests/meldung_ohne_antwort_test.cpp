@@ -1,6 +1,7 @@
 // Nothing waits for an answer where nobody can give one. In a test a message box that no test
-// scripted fails the test at once and names its text; a program on the offscreen platform
-// writes the box's text to standard error and takes its default button.
+// scripted answers at once and names its text; in the strict mode it fails the test with it. A
+// program on the offscreen platform writes the box's text to standard error and takes its
+// default button.
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/messagebox_qt.h"
@@ -18,6 +19,7 @@
 namespace {
 
 int Unerwartet(UINT type) {
+    const bool vorher = UnerwarteteMeldungenScheitern(true);
     static int antwort;
     static UINT typ;
     static std::string titel;
@@ -25,13 +27,14 @@ int Unerwartet(UINT type) {
     titel = Utf8NachAnsi("Öffnen"); // the platform's texts are Windows-1252
     EXPECT_NONFATAL_FAILURE(antwort = MessageBox(nullptr, "Die Datei fehlt.", titel.c_str(), typ),
                             "Unerwartete Meldung „Öffnen“: Die Datei fehlt.");
+    UnerwarteteMeldungenScheitern(vorher);
     return antwort;
 }
 
 } // namespace
 
-// The hook the test main installs: the test fails with caption and text, the box answers at
-// once with its default button (and a question does not hang either).
+// The hook the test main installs, in the strict mode: the test fails with caption and text,
+// the box answers at once with its default button (and a question does not hang either).
 TEST(MeldungOhneAntwort, UnerwarteteMeldungLaesstDenTestMitIhremTextScheitern) {
     QElapsedTimer uhr;
     uhr.start();
