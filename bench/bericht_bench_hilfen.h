@@ -15,11 +15,9 @@
 #include <string>
 #include <unistd.h>
 
-// Makes "<temp>/<name>_<pid>" with global.ini = globalIni and makes it the program folder.
+// Makes "<run folder>/<name>" with global.ini = globalIni and makes it the program folder.
 inline std::string BenchOrdnerAnlegen(const std::string& name, const std::string& globalIni) {
-    const std::string ordner =
-        (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
-            .string();
+    const std::string ordner = BenchOrdner() + "/" + name;
     std::filesystem::create_directories(ordner);
     std::ofstream(ordner + "/global.ini") << globalIni;
     ProgrammVerzeichnisSetzen(ordner);

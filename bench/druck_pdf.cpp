@@ -1,4 +1,5 @@
 // Printing a 40-page document of report pages into a PDF file.
+#include "bench/bench_start.h"
 #include "platform/druck/druck.h"
 #include "platform/qt/start.h"
 
@@ -45,7 +46,8 @@ private:
 };
 
 void DruckVierzigSeiten(benchmark::State& state) {
-    std::string pdf = (std::filesystem::temp_directory_path() / "druck_bench.pdf").string();
+    // The same file every iteration: the second and later jobs replace the first's pages.
+    const std::string pdf = BenchOrdner() + "/druck_bench.pdf";
     for (auto _ : state) {
         TPrinter drucker;
         drucker.GetSetup().Datei = pdf;

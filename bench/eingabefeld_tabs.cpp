@@ -1,5 +1,6 @@
 // The text of an input field made of 65 535 tabs, laid out as the page draws it (tabs
 // expanded, clipped to the field): the layout must stay linear in the length of the text.
+#include "bench/bench_start.h"
 #include "platform/kern/dc.h"
 #include "platform/kern/gdi.h"
 

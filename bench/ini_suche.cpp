@@ -1,5 +1,6 @@
 // One lookup in an INI file whose section holds 50 000 keys: reading the file and finding the
 // last key must stay linear in the size of the file.
+#include "bench/bench_start.h"
 #include "platform/kern/profile.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,7 @@ namespace {
 
 void FuenfzigtausendSchluessel(benchmark::State& state) {
     const int n = int(state.range(0));
-    const std::string pfad =
-        (std::filesystem::temp_directory_path() / "kv_bench_ini_suche.ini").string();
+    const std::string pfad = BenchOrdner() + "/ini_suche.ini";
     {
         std::ofstream f(pfad, std::ios::binary);
         f << "[Einstellungen]\r\n";

@@ -15,7 +15,7 @@
 namespace {
 
 void BM_Neuberechnung(benchmark::State& state) {
-    TGesamtProjekt g(std::filesystem::temp_directory_path().string());
+    TGesamtProjekt g(BenchOrdner());
     if (g.Oeffnen(Beispielpfad()) != 0) {
         state.SkipWithError("Beispielprojekt nicht lesbar");
         return;

@@ -163,8 +163,8 @@ bool Stimmig(benchmark::State& state, const TGesamtProjekt& g) {
 struct TOrdner {
     std::string pfad;
     TOrdner() {
-        char muster[] = "/tmp/projektdatei_bench_XXXXXX";
-        if (mkdtemp(muster)) {
+        std::string muster = BenchOrdner() + "/projektdatei_XXXXXX";
+        if (mkdtemp(muster.data())) {
             pfad = muster;
         }
     }
@@ -214,23 +214,30 @@ void ProjektOeffnen(benchmark::State& state) {
 }
 BENCHMARK(ProjektOeffnen)->Unit(benchmark::kMillisecond);
 
-// The same two without the disk: the record work alone.
+// The same two without the disk: the record work alone. The writer is kept from one write to
+// the next, as the project keeps its save buffer: a fresh writer per iteration grew its buffer
+// from nothing every time (1 MB in some twenty steps), and what that cost depended on what the
+// allocator held from the benchmarks run before: a hundred times the write alone.
 void ProjektSchreibenImSpeicher(benchmark::State& state) {
-    auto g = GrossesProjekt("/tmp");
+    auto g = GrossesProjekt(BenchOrdner());
+    TBinaerSchreiber s;
+    g->Schreiben(s);
     for (auto _ : state) {
-        TBinaerSchreiber s;
+        s.Leeren();
         benchmark::DoNotOptimize(g->Schreiben(s));
     }
+    state.counters["Bytes"] = double(s.Groesse());
 }
 BENCHMARK(ProjektSchreibenImSpeicher)->Unit(benchmark::kMillisecond);
 
 void ProjektLesenImSpeicher(benchmark::State& state) {
     TBinaerSchreiber s;
-    GrossesProjekt("/tmp")->Schreiben(s);
+    GrossesProjekt(BenchOrdner())->Schreiben(s);
+    const std::string pfad = BenchOrdner() + "/gross.pbt";
     for (auto _ : state) {
         TBinaerLeser l(s.Daten());
-        TGesamtProjekt g("/tmp");
-        if (g.Oeffnen(l, "/tmp/gross.pbt") != 0) {
+        TGesamtProjekt g(BenchOrdner());
+        if (g.Oeffnen(l, pfad) != 0) {
             state.SkipWithError("read failed");
             break;
         }

@@ -1,6 +1,7 @@
 // The formula calculator with a formula set of 50 000 variables, each defined from the one
 // before, and a formula that reads the first and the last: the symbol lookup must not grow
 // with the number of variables defined.
+#include "bench/bench_start.h"
 #include "utilities/rechner.h"
 
 #include <benchmark/benchmark.h>

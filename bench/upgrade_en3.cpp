@@ -1,6 +1,7 @@
 // Upgrading an EN_3.00 project of realistic size to the current model: one variant with 100
 // component types and 300 placed elements (200 components, 100 windows of 60 types), read from
 // the bytes of the file and converted.
+#include "bench/bench_start.h"
 #include "main/resources/viruzo_texte.h"
 #include "upgrade/steps/convert_en4.h"
 #include "upgrade/tests/altformat_schreiber.h"
@@ -40,10 +41,11 @@ void BM_En3Umwandeln(benchmark::State& state) {
     ViruzoTexteRegistrieren();
     const std::string datei = GrosseEn3Datei();
     for (auto _ : state) {
-        TGesamtProjekt ziel("/tmp");
+        TGesamtProjekt ziel(BenchOrdner());
         TBinaerLeser leser(datei);
-        const bool gut = TConvert_InENV4("/tmp", "/tmp/gross.pro")
-                             .ConvertGesamtProjekt(&ziel, leser, "/tmp/gross.pro");
+        const std::string pro = BenchOrdner() + "/gross.pro";
+        const bool gut = TConvert_InENV4(BenchOrdner().c_str(), pro.c_str())
+                             .ConvertGesamtProjekt(&ziel, leser, pro);
         if (!gut) {
             state.SkipWithError("Umwandlung gescheitert");
         }

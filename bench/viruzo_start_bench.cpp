@@ -2,6 +2,7 @@
 // project until the program reports itself ready for input (main window shown, catalogues
 // read, the project opened). Each run ends the program again through the project manager's
 // close message. Runs on the offscreen platform in a private settings and socket folder.
+#include "bench/bench_start.h"
 #include "platform/system/prozess.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,7 @@ void Umgebung() {
         return;
     }
     fertig = true;
-    fs::path ordner =
-        fs::temp_directory_path() / ("viruzo_start_bench_" + std::to_string(getpid()));
+    const fs::path ordner = BenchOrdner();
     fs::create_directories(ordner / "konfig");
     fs::create_directories(ordner / "laufzeit");
     fs::permissions(ordner / "laufzeit", fs::perms::owner_all);

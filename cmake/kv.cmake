@@ -37,6 +37,9 @@ function(kv_tests name)
         return()
     endif()
     add_executable(${name} ${quellen})
+    # No test declares a Qt object class: without moc a test program compiles no empty
+    # moc file of its own.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     if(A_OHNE_QT)
         target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain_kern GTest::gmock)
         kv_ohne_qt(${name})

@@ -1,7 +1,12 @@
 #include "testing/test_hilfen.h"
+#include "testing/unerwartete_meldung.h"
 
 #include "main/resources/viruzo_texte.h"
+#include "platform/kern/text.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +48,38 @@ TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten)
 
 TMessageBoxProtokoll::~TMessageBoxProtokoll() {
     SetMessageBoxHaken(std::move(vorher_));
+}
+
+namespace {
+
+bool& Streng() {
+    static bool streng = [] {
+        const char* e = std::getenv("KV_MELDUNGEN_STRENG");
+        return e && std::string(e) == "1";
+    }();
+    return streng;
+}
+
+} // namespace
+
+bool UnerwarteteMeldungenScheitern(bool an) {
+    const bool vorher = Streng();
+    Streng() = an;
+    return vorher;
+}
+
+bool UnerwarteteMeldungenScheitern() {
+    return Streng();
+}
+
+int UnerwarteteMeldung(const TMessageBoxAufruf& a) {
+    const std::string zeile =
+        "Unerwartete Meldung „" + AnsiNachUtf8(a.caption) + "“: " + AnsiNachUtf8(a.text);
+    std::fprintf(stderr, "%s\n", zeile.c_str());
+    if (Streng()) {
+        ADD_FAILURE() << zeile;
+    }
+    return MessageBoxStandardAntwort(a.type);
 }
 
 std::string DateiAlsText(const std::string& pfad) {

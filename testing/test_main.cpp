@@ -1,12 +1,17 @@
 // Main of every test program: the same start as the programs (GUI object on the offscreen
 // platform, LC_NUMERIC "C", viruzo's string table and bitmaps), and no message box or modal
-// dialog that waits for a user.
+// dialog that waits for a user: a message box no test scripted answers at once and names its text
+// (UnerwarteteMeldung; with KV_MELDUNGEN_STRENG=1 it fails the running test). A test that removes
+// the hook gets the window system's box, as the programs show it on a screen, and answers it
+// itself.
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
 #include "platform/formulare/formular.h"
 #include "platform/qt/dialog.h"
+#include "platform/qt/messagebox_qt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/qt/start.h"
+#include "testing/unerwartete_meldung.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -16,8 +21,8 @@ int main(int argc, char** argv) {
     PlattformStarten(argc, argv);
     ViruzoTexteRegistrieren();
     ViruzoBilderRegistrieren();
-    SetMessageBoxHaken(
-        [](const TMessageBoxAufruf& a) { return MessageBoxStandardAntwort(a.type); });
+    SetMessageBoxAnzeige(QtMessageBox);
+    SetMessageBoxHaken(UnerwarteteMeldung);
     // A modal dialog that no test scripts ends with Cancel.
     SetModalHaken([](TDialog&) {});
     formulare::SetFormModalHaken([](formulare::TForm&) {});

@@ -1,9 +1,12 @@
 // Main of the test programs of the Qt-free libraries (the model, the plant tables, the core of
 // the platform and of kvtools): no GUI object, LC_NUMERIC "C", viruzo's string table and
-// bitmaps. No message box is installed behind the platform's MessageBox, so a notice answers
-// at once with its default button; tests that script answers set a hook.
+// bitmaps. A notice that no test scripted answers at once with its default button and
+// names its text (UnerwarteteMeldung; with KV_MELDUNGEN_STRENG=1 it fails the running test); tests
+// that script answers set a hook of their own.
 #include "main/resources/viruzo_bilder.h"
 #include "main/resources/viruzo_texte.h"
+#include "platform/kern/messagebox.h"
+#include "testing/unerwartete_meldung.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     ViruzoTexteRegistrieren();
     ViruzoBilderRegistrieren();
+    SetMessageBoxHaken(UnerwarteteMeldung);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

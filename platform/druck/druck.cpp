@@ -532,6 +532,10 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     }
     HWND eltern = parent && parent->IsWindow() ? parent->GetHandle() : nullptr;
     std::string zielDatei;
+    // Only a person who chose the file in the print dialog is asked whether an existing file
+    // may be replaced; a file the program set (a batch job, a benchmark, a file name of its
+    // own making) is replaced without a question, so that nothing waits for an answer.
+    const bool interaktiv = prompt && DialogWirdGezeigt();
     for (;;) {
         bool imDialogBestaetigt = false;
         if (prompt) {
@@ -547,7 +551,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         if (data_.IstPdf()) {
             zielDatei = data_.Datei.empty() ? StandardPdfDatei(printout.GetTitle()) : data_.Datei;
         }
-        if (zielDatei.empty() || imDialogBestaetigt ||
+        if (zielDatei.empty() || !interaktiv || imDialogBestaetigt ||
             !QFileInfo::exists(QString::fromStdString(zielDatei))) {
             break;
         }
@@ -556,10 +560,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         if (MessageBox(eltern, frage.c_str(), "Drucken", MB_YESNO | MB_ICONQUESTION) == IDYES) {
             break;
         }
-        // "Nein": back to the print dialog where there is one; else nothing is written.
-        if (!prompt || !DialogWirdGezeigt()) {
-            return false;
-        }
+        // "Nein": back to the print dialog.
     }
 
     int von = 1, bis = INT_MAX;

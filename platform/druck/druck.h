@@ -184,8 +184,9 @@ public:
     // The set-up dialog (printer, paper, orientation); true when confirmed.
     virtual bool Setup(TWindow* parent);
     // Prints the printout, with the print dialog first when `prompt` is set. A PDF file that
-    // exists already is replaced only when the user says so; "Nein" goes back to the print
-    // dialog (or, without one, ends the job without writing anything). A job of more
+    // exists already is replaced, when the print dialog is shown, only when the user says so
+    // ("Nein" goes back to the print dialog); without the dialog (a file the program set) it
+    // is replaced without a question. A job of more
     // than about a second shows a progress window whose "Abbrechen" stops it between pages.
     // Failures are reported to the user here; the result says whether every page was printed.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);

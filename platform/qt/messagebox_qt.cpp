@@ -2,11 +2,13 @@
 #include "platform/qt/messagebox_qt.h"
 
 #include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 #include <vector>
 
 int QtMessageBox(const TMessageBoxAufruf& a) {
@@ -53,4 +55,12 @@ int QtMessageBox(const TMessageBoxAufruf& a) {
         }
     }
     return zuordnung.front().second;
+}
+
+int MessageBoxOhneBildschirm(const TMessageBoxAufruf& a) {
+    const int antwort = MessageBoxStandardAntwort(a.type);
+    std::fprintf(stderr, "Meldung „%s“: %s\n", AnsiNachUtf8(a.caption).c_str(),
+                 AnsiNachUtf8(a.text).c_str());
+    std::fflush(stderr);
+    return antwort;
 }

@@ -7,3 +7,8 @@ struct TMessageBoxAufruf;
 // Shows the box and returns the button pressed; without a GUI application object the default
 // button.
 int QtMessageBox(const TMessageBoxAufruf& a);
+
+// The box of a program that runs where nobody sees its windows (the offscreen platform): the
+// caption and text go to standard error as one line, "Meldung „<caption>“: <text>", and the
+// default button answers at once.
+int MessageBoxOhneBildschirm(const TMessageBoxAufruf& a);

@@ -147,8 +147,11 @@ void PlattformStarten(int& argc, char** argv) {
     }
     DeutscheTexteLaden();
     // The window system behind the core's interfaces: the modal message box and the pixels of
-    // memory contexts.
-    SetMessageBoxAnzeige(QtMessageBox);
+    // memory contexts. Where nobody sees the windows (the offscreen platform) a box would wait
+    // for ever: its text goes to standard error and its default button answers.
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    SetMessageBoxAnzeige(offscreen ? TMessageBoxAnzeige(MessageBoxOhneBildschirm)
+                                   : TMessageBoxAnzeige(QtMessageBox));
     SetBildAusgabeFabrik(QtBildAusgabe);
     // Text is drawn only with the fonts its metrics were taken from; without them the program
     // says so and does not start.

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
 #include <unistd.h>
 
 // A copy of the sample project (with its description) in a folder of this test program, made
@@ -34,8 +35,12 @@ inline std::string BeispielProjekt() {
         TKopie() {
             const fs::path quelle = fs::weakly_canonical(std::string(KV_TEST_QUELLE) +
                                                          "/../../../examples/einfamilienhaus.pbt");
-            ordner = fs::temp_directory_path() / ("kv_beispiel_" + std::to_string(::getpid()));
-            fs::create_directories(ordner);
+            // A folder of its own, never one an earlier run left behind.
+            std::string muster = (fs::temp_directory_path() / "kv_beispiel.XXXXXX").string();
+            if (!mkdtemp(muster.data())) {
+                throw std::runtime_error("kein temporäres Verzeichnis");
+            }
+            ordner = muster;
             pfad = ordner / quelle.filename();
             fs::copy_file(quelle, pfad, fs::copy_options::overwrite_existing);
             fs::path beschreibung = quelle;

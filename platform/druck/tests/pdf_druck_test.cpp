@@ -371,25 +371,30 @@ TEST_F(PdfDruck, EinrichtungNurBeiBestaetigung) {
     EXPECT_FALSE(drucker.GetSetup().Flags & PD_PRINTSETUP);
 }
 
-// A PDF file that exists is replaced only after "Ja". "Nein" goes back to the print dialog,
-// where the user may cancel or choose another file; without the dialog it ends the job. The
-// existing file stays as it was unless the user said "Ja".
+// A PDF file that exists is replaced only after "Ja" when a person chose it in the print
+// dialog. "Nein" goes back to the print dialog, where the user may cancel or choose another
+// file; the existing file stays as it was unless the user said "Ja". A file the program set
+// and prints to without the dialog (a batch job, a benchmark) is replaced without a question:
+// nothing waits for an answer there, whatever a box would have answered.
 TEST_F(PdfDruck, BestehendeDateiWirdNurNachJaErsetzt) {
     struct Fall {
         const char* name;
         bool dialog;
-        int frageAntwort;        // the answer to the question
+        int frageAntwort;        // the answer to the question, if one is asked
         const char* zweiteDatei; // the second dialog's choice; nullptr: cancelled
         bool gedruckt;           // the result of Print
         bool alteErsetzt;        // the existing file holds the new pages
         int dialoge;             // how often the print dialog was shown
+        bool gefragt;            // whether the question was asked
     };
     const Fall faelle[] = {
-        {"Ja im Dialog", true, IDYES, nullptr, true, true, 1},
-        {"Nein, Dialog abgebrochen", true, IDNO, nullptr, false, false, 2},
-        {"Nein, andere Datei", true, IDNO, "neu.pdf", true, false, 2},
-        {"Ja ohne Dialog", false, IDYES, nullptr, true, true, 0},
-        {"Nein ohne Dialog", false, IDNO, nullptr, false, false, 0},
+        {"Ja im Dialog", true, IDYES, nullptr, true, true, 1, true},
+        {"Nein, Dialog abgebrochen", true, IDNO, nullptr, false, false, 2, true},
+        {"Nein, andere Datei", true, IDNO, "neu.pdf", true, false, 2, true},
+        {"ohne Dialog, eine Antwort Ja stuende bereit", false, IDYES, nullptr, true, true, 0,
+         false},
+        {"ohne Dialog, eine Antwort Nein stuende bereit", false, IDNO, nullptr, true, true, 0,
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -415,12 +420,15 @@ TEST_F(PdfDruck, BestehendeDateiWirdNurNachJaErsetzt) {
         EXPECT_EQ(drucker.Print(nullptr, ausdruck, f.dialog), f.gedruckt);
         EXPECT_EQ(drucker.GetError(), 0);
         EXPECT_EQ(dialoge, f.dialoge);
-        ASSERT_EQ(meldungen.Aufrufe().size(), 1u) << "one question, and no failure reported";
-        const TMessageBoxAufruf& frage = meldungen.Aufrufe()[0];
-        EXPECT_EQ(frage.text, Utf8NachAnsi("Die Datei „" + alt +
-                                           "“ besteht bereits. Soll sie ersetzt werden?"));
-        EXPECT_EQ(frage.caption, "Drucken");
-        EXPECT_EQ(frage.type & 0xF, unsigned(MB_YESNO));
+        ASSERT_EQ(meldungen.Aufrufe().size(), f.gefragt ? 1u : 0u)
+            << "at most the one question, and no failure reported";
+        if (f.gefragt) {
+            const TMessageBoxAufruf& frage = meldungen.Aufrufe()[0];
+            EXPECT_EQ(frage.text, Utf8NachAnsi("Die Datei „" + alt +
+                                               "“ besteht bereits. Soll sie ersetzt werden?"));
+            EXPECT_EQ(frage.caption, "Drucken");
+            EXPECT_EQ(frage.type & 0xF, unsigned(MB_YESNO));
+        }
         if (f.alteErsetzt) {
             EXPECT_EQ(Seitenzahl(alt), 2);
         } else {
@@ -430,6 +438,19 @@ TEST_F(PdfDruck, BestehendeDateiWirdNurNachJaErsetzt) {
         if (f.zweiteDatei) {
             EXPECT_EQ(Seitenzahl(neu), 2);
         }
+    }
+
+    // The same file printed twice by the program: the second job replaces the first's pages.
+    {
+        TMessageBoxProtokoll meldungen;
+        TPrinter drucker;
+        drucker.GetSetup().Datei = ordner.Datei("zweimal.pdf");
+        TTestAusdruck erster(3, TTestAbbildung::Seite);
+        EXPECT_TRUE(drucker.Print(nullptr, erster, false));
+        TTestAusdruck zweiter(1, TTestAbbildung::Seite);
+        EXPECT_TRUE(drucker.Print(nullptr, zweiter, false));
+        EXPECT_TRUE(meldungen.Aufrufe().empty());
+        EXPECT_EQ(Seitenzahl(ordner.Datei("zweimal.pdf")), 1);
     }
 
     // A file that does not exist yet is written without a question.

@@ -2,6 +2,7 @@
 #include "main/documents/data_sheets/tests/datenblatt_umgebung.h"
 #include "model/massen.h"
 #include "testing/bmp_schreiben.h"
+#include "testing/test_hilfen.h"
 #include "model/tests/variante_beispiel.h"
 
 #include "utilities/odiruzi.h"
@@ -69,9 +70,8 @@ TEST_F(Massen, KurzeListeEinStueck) {
 TEST(MassenLogo, LogoNurAufDerErstenSeiteSchiebtDasErsteStueckWeiter) {
     // The row budget does not count a logo shown on the first page only: a full first piece
     // would run past the page's bottom there, so it begins the next page.
-    const std::string bild = (std::filesystem::temp_directory_path() /
-                              ("massen_logo_" + std::to_string(::getpid()) + ".bmp"))
-                                 .string();
+    TTestVerzeichnis ordner;
+    const std::string bild = ordner.Datei("massen_logo.bmp");
     BmpSchreiben(bild, 200, 120, [](int, int) { return TColor(0, 0, 200); });
     TBerichtUmgebung u("[Seitenlayout]\r\n[Logo]\r\nLogoInclude=1\r\nPlazierung=0\r\n"
                        "LogoFilename=" +
@@ -95,7 +95,6 @@ TEST(MassenLogo, LogoNurAufDerErstenSeiteSchiebtDasErsteStueckWeiter) {
         EXPECT_LE(UntersterPunkt(l), f->SeitenRechteck.bottom);
     }
     u.Schliessen(f);
-    std::filesystem::remove(bild);
 }
 
 TEST_F(Massen, LeereListeOhneTabelle) {

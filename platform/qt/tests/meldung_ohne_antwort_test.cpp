@@ -1,0 +1,73 @@
+// Nothing waits for an answer where nobody can give one. In a test a message box that no test
+// scripted answers at once and names its text; in the strict mode it fails the test with it. A
+// program on the offscreen platform writes the box's text to standard error and takes its
+// default button.
+#include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
+#include "platform/qt/messagebox_qt.h"
+#include "platform/qt/start.h"
+#include "testing/test_hilfen.h"
+#include "testing/unerwartete_meldung.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <string>
+
+namespace {
+
+int Unerwartet(UINT type) {
+    const bool vorher = UnerwarteteMeldungenScheitern(true);
+    static int antwort;
+    static UINT typ;
+    static std::string titel;
+    typ = type;
+    titel = Utf8NachAnsi("Öffnen"); // the platform's texts are Windows-1252
+    EXPECT_NONFATAL_FAILURE(antwort = MessageBox(nullptr, "Die Datei fehlt.", titel.c_str(), typ),
+                            "Unerwartete Meldung „Öffnen“: Die Datei fehlt.");
+    UnerwarteteMeldungenScheitern(vorher);
+    return antwort;
+}
+
+} // namespace
+
+// The hook the test main installs, in the strict mode: the test fails with caption and text,
+// the box answers at once with its default button (and a question does not hang either).
+TEST(MeldungOhneAntwort, UnerwarteteMeldungLaesstDenTestMitIhremTextScheitern) {
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_EQ(Unerwartet(MB_OK | MB_ICONSTOP), IDOK);
+    EXPECT_EQ(Unerwartet(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
+    EXPECT_LT(uhr.elapsed(), 5000) << "the boxes answered without waiting";
+}
+
+// A box a test expects is scripted: no failure, the scripted answer.
+TEST(MeldungOhneAntwort, ErwarteteMeldungIstKeinFehler) {
+    TMessageBoxProtokoll meldungen({IDNO});
+    EXPECT_EQ(
+        MessageBox(nullptr, Utf8NachAnsi("Soll sie ersetzt werden?").c_str(), "Drucken", MB_YESNO),
+        IDNO);
+    ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+    EXPECT_EQ(meldungen.Aufrufe()[0].caption, "Drucken");
+}
+
+// A program started on the offscreen platform: the platform's start installs the box without
+// a screen, which writes one line to standard error and answers with the default button.
+TEST(MeldungOhneAntwort, ProgrammOhneBildschirmSchreibtDieMeldungUndNimmtDenStandardknopf) {
+    TMessageBoxHaken haken = SetMessageBoxHaken(nullptr);
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    PlattformStarten(argc, argv);
+    testing::internal::CaptureStderr();
+    const int antwort = MessageBox(nullptr, Utf8NachAnsi("Änderungen speichern?").c_str(), "viruzo",
+                                   MB_YESNOCANCEL | MB_DEFBUTTON3);
+    const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(antwort, IDCANCEL);
+    EXPECT_EQ(fehlerausgabe, "Meldung „viruzo“: Änderungen speichern?\n");
+    // Tests drive the window system's box where they remove the hook (as the test main set it).
+    SetMessageBoxAnzeige(QtMessageBox);
+    SetMessageBoxHaken(std::move(haken));
+}
