@@ -37,6 +37,9 @@ public:
     // Read by the caller after IDOK.
     long Nummer;
     double l_g;
+    // Set by the caller before Execute when the window's type takes the glazing edge into
+    // U_w: the dialog then asks for l_g while its field holds none.
+    bool l_gGefordert = false;
 
     // State, reachable by tests.
     int Modus;
@@ -96,6 +99,11 @@ private:
     void CeFormelLoeschen(TCommandEnabler& ce);
     void LeerSchalten(bool leer);
     void SummeZeigen();
+    // The line in the group box: what to enter, and while l_g is asked for and missing, that
+    // and why.
+    void UmfangHinweis();
+    void UmfangGeaendert();
+    std::string HinweisAnzeige() const;
     void ZelleSchreiben();
     void EditEntfernen();
     std::string ZeilenNummerText(int index) const;
