@@ -57,6 +57,7 @@ public:
     TSftTree* Baum() const { return baum_; }
     std::string SummenAnzeige() const;
     std::string ErgebnisAnzeige() const;
+    std::string HinweisAnzeige() const;
 
     // Commands.
     void Neu();
@@ -103,7 +104,6 @@ private:
     // and why.
     void UmfangHinweis();
     void UmfangGeaendert();
-    std::string HinweisAnzeige() const;
     void ZelleSchreiben();
     void EditEntfernen();
     std::string ZeilenNummerText(int index) const;

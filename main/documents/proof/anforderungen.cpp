@@ -285,7 +285,7 @@ std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze)
         const double ohne = HeizwaermeOhneWRG(v, i);
         std::string formelOhne = " QP = (Qh,oWRG + Qw)*eP";
         const std::string e = faktor(v.e_P[i], ohne + v.Q_W, formelOhne);
-        z.push_back(Zeile({{NText(7719) + Ansi(" ohne WRG Qh,oWRG")},
+        z.push_back(Zeile({{NText(7719) + Ansi(" o. WRG Qh,oWRG")},
                            {jahr(ohne), kRechts},
                            {" kWh/a "},
                            {" "}}));

@@ -421,7 +421,7 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
     if (mod) {
         // The two factors differ by more than the rounding: the certificate's is the plant's.
         EXPECT_GT(std::abs(Aufwandszahl(b, i) - b.e_P[i]), 0.05);
-        const TGelesen qho = ZahlDerZeile(nachweis, "Heizw\xE4rmebedarf ohne WRG Qh,oWRG");
+        const TGelesen qho = ZahlDerZeile(nachweis, "Heizw\xE4rmebedarf o. WRG Qh,oWRG");
         const TGelesen epa = ZahlDerZeile(nachweis, "Anlagenaufwandszahl eP");
         ASSERT_TRUE(qho.da && epa.da);
         EXPECT_NEAR(epa.wert, b.e_P[i], 0.5 * std::pow(10.0, -epa.stellen) + 1e-9);
