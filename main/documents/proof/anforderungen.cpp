@@ -285,10 +285,8 @@ std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze)
         const double ohne = HeizwaermeOhneWRG(v, i);
         std::string formelOhne = " QP = (Qh,oWRG + Qw)*eP";
         const std::string e = faktor(v.e_P[i], ohne + v.Q_W, formelOhne);
-        z.push_back(Zeile({{NText(7719) + Ansi(" o. WRG Qh,oWRG")},
-                           {jahr(ohne), kRechts},
-                           {" kWh/a "},
-                           {" "}}));
+        z.push_back(Zeile(
+            {{NText(7719) + Ansi(" o. WRG Qh,oWRG")}, {jahr(ohne), kRechts}, {" kWh/a "}, {" "}}));
         z.push_back(Zeile({{NText(7868) + " eP"}, {e, kRechts}, {" "}, {formelOhne}}));
     }
     return z;
