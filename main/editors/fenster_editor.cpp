@@ -11,6 +11,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/katalog.h"
 #include "model/pfenster.h"
+#include "model/physics/vorlaeufig.h"
 #include "model/projekt.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
@@ -974,6 +975,7 @@ void TFensterBearbeitenDialog::FlaecheBearbeiten() {
     daten.Nummer = PFenster->Positionsnummer;
     daten.Name = PFenster->Name;
     daten.l_g = PFenster->l_g;
+    daten.l_gGefordert = GlasrandZaehlt(*Fenster);
     const auto& dienst = FensterEditorDienste().Flaechen;
     if (!dienst || !dienst(this, daten)) {
         if (ersteZeile) {

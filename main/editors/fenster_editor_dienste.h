@@ -41,6 +41,8 @@ struct TFensterFlaechen {
     std::int32_t Nummer = 0;
     std::string Name; // Windows-1252
     double l_g = 0;
+    // The window's type takes the glazing edge into U_w: l_g is asked for.
+    bool l_gGefordert = false;
 };
 
 struct TFensterEditorDienste {

@@ -152,6 +152,7 @@ void AufmassDiensteEinrichten() {
         }
         TFlaechenVolumenDialog dlg(eltern, IDD_FLAECHEN_VOLUMEN, daten.Liste, daten.Nummer,
                                    daten.Name.c_str(), AUFMASS_FLAECHE, daten.l_g, true);
+        dlg.l_gGefordert = daten.l_gGefordert;
         if (dlg.Execute() != IDOK) {
             return false;
         }

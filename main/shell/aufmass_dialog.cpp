@@ -194,6 +194,7 @@ void TFlaechenVolumenDialog::SetupWindow() {
     for (int id : {114, 115, 116}) {
         ChildWithId(id)->ShowWindow(l_gZeigen_ ? SW_SHOW : SW_HIDE);
     }
+    UmfangHinweis();
     SetCaption((A(flaeche ? "Flächenberechnung" : "Volumenberechnung") + ": " + name_).c_str());
     for (int id : {582, 581, 120, 109}) {
         ChildWithId(id)->ShowWindow(flaeche ? SW_SHOW : SW_HIDE);
@@ -263,6 +264,34 @@ void TFlaechenVolumenDialog::Fuellen() {
         baum_->Auswaehlen(Aktuell);
     }
     SummeZeigen();
+}
+
+namespace {
+
+const char* const kFlaechenHinweis =
+    "Geben Sie die Fläche inclusive der Flächen der zugeordneten Unter-Bauteile ein!";
+const char* const kUmfangHinweis =
+    "Geben Sie die Umfangslänge l_g der Verglasung ein! Ohne sie fehlt der Zuschlag "
+    "Delta U = l_g * Psi / A im U_w-Wert, und das Ergebnis ist nur vorläufig.";
+
+} // namespace
+
+void TFlaechenVolumenDialog::UmfangHinweis() {
+    bool fehlt = false;
+    if (l_gZeigen_ && l_gGefordert) {
+        const double wert = ZahlAusEingabe(Edit(115)->GetTextString().substr(0, 30));
+        fehlt = !(wert >= 0.001);
+    }
+    Static(581, A(fehlt ? kUmfangHinweis : kFlaechenHinweis));
+}
+
+void TFlaechenVolumenDialog::UmfangGeaendert() {
+    UmfangHinweis();
+}
+
+std::string TFlaechenVolumenDialog::HinweisAnzeige() const {
+    auto* s = dynamic_cast<TStatic*>(ChildWithId(581));
+    return s ? s->GetTextString() : std::string();
 }
 
 void TFlaechenVolumenDialog::SummeZeigen() {
@@ -791,6 +820,7 @@ bool TFlaechenVolumenDialog::Find(TEreignis& e) {
             .Befehl(108, &T::FormelsammlungWaehlen)
             .Befehl(103, &T::InFormelsammlungSpeichern)
             .Meldung(109, EN_CHANGE, &T::NummerGeaendert)
+            .Meldung(115, EN_CHANGE, &T::UmfangGeaendert)
             .Meldung(101, EN_SETFOCUS, &T::FormelFokus)
             .Meldung(104, EN_SETFOCUS, &T::FormelFokus)
             .Meldung(101, EN_KILLFOCUS, &T::FormelFokusWeg)

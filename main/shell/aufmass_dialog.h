@@ -37,6 +37,9 @@ public:
     // Read by the caller after IDOK.
     long Nummer;
     double l_g;
+    // Set by the caller before Execute when the window's type takes the glazing edge into
+    // U_w: the dialog then asks for l_g while its field holds none.
+    bool l_gGefordert = false;
 
     // State, reachable by tests.
     int Modus;
@@ -54,6 +57,7 @@ public:
     TSftTree* Baum() const { return baum_; }
     std::string SummenAnzeige() const;
     std::string ErgebnisAnzeige() const;
+    std::string HinweisAnzeige() const;
 
     // Commands.
     void Neu();
@@ -96,6 +100,10 @@ private:
     void CeFormelLoeschen(TCommandEnabler& ce);
     void LeerSchalten(bool leer);
     void SummeZeigen();
+    // The line in the group box: what to enter, and while l_g is asked for and missing, that
+    // and why.
+    void UmfangHinweis();
+    void UmfangGeaendert();
     void ZelleSchreiben();
     void EditEntfernen();
     std::string ZeilenNummerText(int index) const;

@@ -9,6 +9,7 @@
 #include "model/pfenster.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/vorlaeufig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
@@ -122,6 +123,15 @@ void Maengel(const TProjekt& v, int verfahren, bool eP_gilt, TErgebnisTexte& e) 
         zeigen("Vorläufiges Ergebnis, Umfang P fehlt:");
         text(Eintrag("", "Hüllfläche \"%s\": Umfang P der Bodenplatte fehlt",
                      Name(f->Name, sizeof f->Name), ""));
+    }
+    // A window of a type whose U_w takes the glazing edge, without its l_g: Delta U adds
+    // nothing and U_w is too favourable. The entry leads to the window.
+    for (const TPFenster* f : FensterOhneGlasumfang(v)) {
+        zeigen("Vorläufiges Ergebnis, l_g fehlt:");
+        text(FensterEintrag(v, *f, "",
+                            "Fenster \"%s\" in Hüllfläche \"%s\": Umfangslänge l_g der "
+                            "Verglasung fehlt"),
+             TTypNummer(TTypNummer::Fenster, f->Nummer));
     }
 
     // Without e_P the primary energy cannot be compared: the list says why, what the user can
@@ -303,6 +313,9 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     const int i = v.Verfahrensindex == 1 ? 1 : 0;
     const bool wohnen = v.Nutzung == 0;
     bool eP_gilt = false;
+    // Which of the two factors the field shows: the modified one, which Q_P relates to the
+    // Q_h with heat recovery, or the plant's own.
+    e.felder[127] = A(AufwandszahlModifiziert(v) ? "mod. Aufwandsz. eP*" : "Anlagenaufwandsz. eP");
 
     if (verfahren != 0) {
         for (int id : {157, 156, 155, 162, 163, 170, 171, 152, 131}) {
@@ -337,7 +350,9 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
                 if (q <= 0 || v.Anlagenfehlwerte.eP_Fehlt[i]) {
                     e.felder[131] = kLeer;
                 } else {
-                    // The factor the printed Q_P was computed with, as on the documents.
+                    // The factor the printed Q_P was computed with, as beside Q_h on the
+                    // proof; with heat recovery that is the modified e_P*, and the label
+                    // says so.
                     e.felder[131] = ErgebnisZahl(Aufwandszahl(v, i));
                 }
             } else {
@@ -350,15 +365,23 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     e.felder[128] = A(e.felder[128].c_str());
 
     const bool unvollstaendig = berechenbar && NachweisUnvollstaendig(v, i);
+    // Figures with a missing perimeter or glazing edge length are provisional: so is the
+    // verdict, and a met proof does not show the picture of a final one.
+    const bool vorlaeufig = berechenbar && ErgebnisVorlaeufig(v);
     if (unvollstaendig) {
         // Neither met nor failed: the picture of a proof that could not be completed.
         e.felder[169] = UnvollstaendigText(v);
         e.bild = BMP_NACHWEIS_NICHT_GEFUEHRT;
     } else if (berechenbar && v.NachweisErfuellt == 1) {
-        e.felder[169] = A("Der Nachweis nach Energieeinsparverordnung ist erfüllt!");
-        e.bild = BMP_NACHWEIS_ERFUELLT;
+        e.felder[169] = A(vorlaeufig ? "Der Nachweis nach Energieeinsparverordnung ist vorläufig "
+                                       "erfüllt!"
+                                     : "Der Nachweis nach Energieeinsparverordnung ist erfüllt!");
+        e.bild = vorlaeufig ? BMP_NACHWEIS_NICHT_GEFUEHRT : BMP_NACHWEIS_ERFUELLT;
     } else if (berechenbar) {
-        e.felder[169] = A("Der Nachweis nach Energieeinsparverordnung ist NICHT erfüllt!");
+        e.felder[169] = A(vorlaeufig ? "Der Nachweis nach Energieeinsparverordnung ist vorläufig "
+                                       "NICHT erfüllt!"
+                                     : "Der Nachweis nach Energieeinsparverordnung ist NICHT "
+                                       "erfüllt!");
         e.bild = BMP_NACHWEIS_NICHT_ERFUELLT;
     } else {
         e.felder[169] =

@@ -4,6 +4,7 @@
 // grid of 20 equal columns; they print the variant's stored results and the certificate data.
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/ergebnissatz.h"
+#include "model/physics/vorlaeufig.h"
 
 #include "main/documents/certificates/blattraster.h"
 #include "main/shell/ergebnis_anzeige.h"
@@ -329,7 +330,9 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     if (NachweisUnvollstaendig(v, i)) {
         Zelle(w, dc, 5, 8, 10, kZentriert, 1, "--");
     } else {
-        Zelle(w, dc, 5, 8, 10, kZentriert, 1, "%3.2lf", Aufwandszahl(v, i));
+        // The plant's own rating, also with heat recovery: the modified factor belongs to the
+        // Q_h of the proof, which this page does not print.
+        Zelle(w, dc, 5, 8, 10, kZentriert, 1, "%3.2lf", v.e_P[i]);
     }
     Feld(w, dc, 12, 20, 10, S(8250), v.AusweisAnlagen[0] != 0);
     const bool anhang5 =
@@ -443,8 +446,10 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     const double qp = v.Q_P_Flaeche[Ergebnissatz(v)];
     // Without e_P there is no primary energy to confirm (its stored value is 0).
     const bool offen = NachweisUnvollstaendig(v, Ergebnissatz(v));
+    // Provisional figures (a perimeter P or a glazing edge l_g missing) confirm nothing.
+    const bool vorlaeufig = ErgebnisVorlaeufig(v);
     std::string t =
-        qp > grenze || offen
+        qp > grenze || offen || vorlaeufig
             ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende Wohngebäude die "
                 "Kriterien des KfW-Energiesparhauses ")
             : T("\n Es wird bestätigt, dass das zu erstellende Wohngebäude die Kriterien des "
@@ -463,6 +468,10 @@ std::string KfWBestaetigungText(const TProjekt& v) {
         t += wert;
         t += T(" kWh je m² Gebäudenutzfläche AN. Der Jahres-Primärenergiebedarf QP wurde nach "
                "der Energieeinsparverordnung vom 16. November 2001 ermittelt.");
+        if (vorlaeufig) {
+            t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
+                   "Umfangslänge l_g der Verglasung eines Fensters.");
+        }
     }
     t += "\n\n\n Datum und Unterschrift:";
     t += std::string(6, ' ');

@@ -10,12 +10,18 @@
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/fassade.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/vorlaeufig.h"
+#include "model/pfenster.h"
+#include "model/fenster.h"
 #include "model/projekt.h"
 #include "model/waermebedarf.h"
 #include "utilities/odiruzi.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // ---- Number texts -----------------------------------------------------------------------------
@@ -112,21 +118,19 @@ bool MitPrimaerenergie(const TProjekt& v) {
     return (k == 4 || k == 5) && v.Q_P_Ausweisen != 0;
 }
 
-// The modified factor eP* is shown.
-bool ModifizierterFaktor(const TProjekt& v) {
-    return v.NormaleInnentemperatur != 0 && v.Lueftungsanlage != 0 && v.WRG_Kennwert > 0 &&
-           !Vereinfacht(v);
-}
-
 std::string Fest(double wert) {
     char t[128];
     DOR_odiruzi(t, sizeof t, "%s%3.2lf%s", " ", wert, " ");
     return t;
 }
 
-std::string StatusText(int status) {
+std::string StatusText(int status, bool vorlaeufig = false) {
     if (status == StatusNichtPruefbar) {
         return NText(8452);
+    }
+    // A verdict on provisional figures says so.
+    if (vorlaeufig && status != 0) {
+        return Ansi(status == 1 ? "vorläufig erfüllt" : "vorläufig nicht erfüllt");
     }
     return NText(status == 0 ? 7880 : status == 1 ? 7878 : 7879);
 }
@@ -204,30 +208,87 @@ bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
            (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
 }
 
+int FaktorStellen(double faktor, double summe, double ergebnis, long grenze) {
+    // The annual amounts as a reader takes them from the page.
+    const double s = GedruckterWert(summe, grenze);
+    const double r = GedruckterWert(ergebnis, grenze);
+    const double einheit = EinheitLetzteStelle(ergebnis, grenze);
+    for (int stellen = 2; stellen <= 4; ++stellen) {
+        const double f = std::round(faktor * std::pow(10.0, stellen)) / std::pow(10.0, stellen);
+        if (std::abs(f * s - r) <= einheit) {
+            return stellen;
+        }
+    }
+    return -1;
+}
+
+double GedruckterWert(double wert, long grenze) {
+    char t[64];
+    if (wert < double(grenze)) {
+        std::snprintf(t, sizeof t, "%1.0lf", wert);
+    } else {
+        std::snprintf(t, sizeof t, "%5.4G", wert);
+    }
+    return std::strtod(t, nullptr);
+}
+
+double EinheitLetzteStelle(double wert, long grenze) {
+    if (wert < double(grenze) || !(wert > 0.0)) {
+        return 1.0;
+    }
+    // "%5.4G" keeps four significant digits.
+    return std::pow(10.0, std::floor(std::log10(wert)) - 3.0);
+}
+
 std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze) {
     const int i = Ergebnissatz(v);
-    const bool M = ModifizierterFaktor(v);
+    // The factor beside Q_h is the modified e_P* whenever it is not the plant's own, and the
+    // label says so.
+    const bool M = AufwandszahlModifiziert(v);
     const double eps = Aufwandszahl(v, i);
     const bool epFehlt = !v.eP_Verfuegbar(i);
     const std::string fehlt = " " + NichtVerfuegbarText() + " ";
-    auto zahl = [&](double wert) { return ZahlZelle(wert, "%3.2lf%s", " ", grenze); };
     // Annual amounts in whole kWh, as the heat-demand table of the proof prints Q_h.
     auto jahr = [&](double wert) { return ZahlZelle(wert, "%1.0lf%s", " ", grenze); };
+    const double q_h = v.Q_h[Summenspalte(v)];
+    // A factor is printed with the digits that let the reader's product of the printed figures
+    // land on the printed Q_P; where no few digits do (the annual amounts are rounded to whole
+    // kWh), the formula says that Q_P was formed with the unrounded values.
+    auto faktor = [&](double e, double summe, std::string& formel) {
+        const int stellen = FaktorStellen(e, summe, v.Q_P[i], grenze);
+        if (stellen < 0) {
+            formel += Ansi(", ungerundet gerechnet ");
+        } else {
+            formel += " ";
+        }
+        char format[32];
+        std::snprintf(format, sizeof format, "%%3.%dlf%%s", stellen < 0 ? 3 : stellen);
+        return ZahlZelle(e, format, " ", grenze);
+    };
+    std::string formel = M ? " QP = (Qh + Qw)*eP*" : " QP = (Qh + Qw)*eP";
+    const std::string ep = epFehlt ? fehlt : faktor(eps, q_h + v.Q_W, formel);
     std::vector<TTabellenzeile> z;
-    z.push_back(Zeile(
-        {{NText(7719) + " Qh"}, {jahr(v.Q_h[Summenspalte(v)]), kRechts}, {" kWh/a "}, {" "}}));
+    z.push_back(Zeile({{NText(7719) + " Qh"}, {jahr(q_h), kRechts}, {" kWh/a "}, {" "}}));
     z.push_back(Zeile({{NText(7866) + " Qw"},
                        {jahr(v.Q_W), kRechts},
                        {" kWh/a "},
                        {v.Nutzung == 0 ? Ansi(" Qw = 12,5(kWh/m²a)*AN ") : std::string(" ")}}));
-    z.push_back(Zeile({{M ? NText(7867) + " eP*" : NText(7868) + " eP"},
-                       {epFehlt ? fehlt : zahl(eps), kRechts},
-                       {" "},
-                       {"  "}}));
+    z.push_back(
+        Zeile({{M ? NText(7867) + " eP*" : NText(7868) + " eP"}, {ep, kRechts}, {" "}, {"  "}}));
     z.push_back(Zeile({{NText(7869) + " QP"},
                        {epFehlt ? fehlt : jahr(v.Q_P[i]), kRechts},
                        {" kWh/a "},
-                       {" QP = (Qh + Qw)*eP "}}));
+                       {epFehlt ? std::string(" QP = (Qh + Qw)*eP ") : formel}}));
+    if (M && !epFehlt) {
+        // The plant's own e_P belongs to the heating demand without the heat recovery: both
+        // rows let the reader form the same Q_P from the plant's factor.
+        const double ohne = HeizwaermeOhneWRG(v, i);
+        std::string formelOhne = " QP = (Qh,oWRG + Qw)*eP";
+        const std::string e = faktor(v.e_P[i], ohne + v.Q_W, formelOhne);
+        z.push_back(Zeile(
+            {{NText(7719) + Ansi(" o. WRG Qh,oWRG")}, {jahr(ohne), kRechts}, {" kWh/a "}, {" "}}));
+        z.push_back(Zeile({{NText(7868) + " eP"}, {e, kRechts}, {" "}, {formelOhne}}));
+    }
     return z;
 }
 
@@ -306,7 +367,7 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
                        {" ", r},
                        {vorhanden, r},
                        {zulaessig, r},
-                       {StatusText(sq), r},
+                       {StatusText(sq, ErgebnisVorlaeufig(v)), r},
                        {bemerkung, r}},
                       false, false));
     z.push_back(Zeile({{" "}, {" ", r}, {" ", r}, {" ", r}, {" ", r}, {" ", r}}, false, false));
@@ -314,7 +375,7 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
                        {" ", r},
                        {Fest(v.H_T_Strich[i]), r},
                        {Fest(v.H_T_Strich_max), r},
-                       {StatusText(v.StatusH_T[i]), r},
+                       {StatusText(v.StatusH_T[i], ErgebnisVorlaeufig(v)), r},
                        {" ", r}},
                       false, false));
     return z;
@@ -338,9 +399,26 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     if (NachweisUnvollstaendig(v, Ergebnissatz(v))) {
         const bool ht = v.StatusH_T[Ergebnissatz(v)] == 1;
         id = ht ? (z ? 7887 : 7888) : (z ? 7889 : 7890);
-        return UnvollstaendigText(v) + ". " + NText(id) + "\n" + UnvollstaendigAbhilfe();
+        return UnvollstaendigText(v) + ". " + Vorlaeufig(v, NText(id)) + "\n" +
+               UnvollstaendigAbhilfe();
     }
-    return NText(id);
+    return Vorlaeufig(v, NText(id));
+}
+
+std::string Vorlaeufig(const TProjekt& v, std::string urteil) {
+    if (!ErgebnisVorlaeufig(v)) {
+        return urteil;
+    }
+    // The first "ist" or "sind" of the sentence carries its verdict: "... sind vorläufig
+    // erfüllt."
+    const std::size_t ist = urteil.find(" ist ");
+    const std::size_t sind = urteil.find(" sind ");
+    const std::size_t stelle = std::min(ist, sind);
+    if (stelle == std::string::npos) {
+        return Ansi("Vorläufig: ") + urteil;
+    }
+    urteil.insert(stelle + (stelle == ist ? 5 : 6), Ansi("vorläufig "));
+    return urteil;
 }
 
 std::string UmfangFehltText(const TProjekt& v) {
@@ -350,6 +428,17 @@ std::string UmfangFehltText(const TProjekt& v) {
                 std::string(f->Name, strnlen(f->Name, sizeof f->Name)) +
                 Ansi("\" fehlt der exponierte Umfang P der Bodenplatte. Ohne ihn wird der "
                      "Temperatur-Korrekturfaktor des Erdreichs zu günstig angesetzt.\n");
+    }
+    for (const TPFenster* f : FensterOhneGlasumfang(v)) {
+        const std::string typ =
+            f->Typ ? std::string(f->Typ->Name, strnlen(f->Typ->Name, sizeof f->Typ->Name))
+                   : std::string();
+        const TFassade* h = v.FassadeSuchen(f->FassadenNummer);
+        text += Ansi("Vorläufiges Ergebnis: Beim Fenster \"") + typ +
+                Ansi("\" in der Hüllfläche \"") +
+                (h ? std::string(h->Name, strnlen(h->Name, sizeof h->Name)) : std::string()) +
+                Ansi("\" fehlt die Umfangslänge l_g der Verglasung. Ohne sie fehlt der Zuschlag "
+                     "Delta U = l_g * Psi / A, und U_w wird zu günstig angesetzt.\n");
     }
     return text;
 }
@@ -416,7 +505,7 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
             for (int r = 0; r < int(zeilen.size()); ++r) {
                 ZeileAusgeben(w, dc, r, zeilen[std::size_t(r)]);
             }
-            oben = w.Zeilen[4] + 20;
+            oben = w.Zeilen[std::min<std::size_t>(zeilen.size(), 10)] + 20;
         }
         // The comparison of existing and permitted values.
         Breiten(w, {0.40, 0, 0.15, 0.15, 0.15, 0.15});

@@ -23,6 +23,13 @@ std::string ZahlZelle(double wert, const char* format, const char* einheit, long
 // prints one per-cent sign, and any other per-cent sign prints as it stands.
 std::string TextEinsetzen(const std::string& vorlage, const std::vector<std::string>& texte,
                           const std::vector<double>& zahlen);
+// The value a reader takes from an annual amount printed in whole kWh ("%5.4G" at or above
+// the limit), and the unit of its last printed digit.
+double GedruckterWert(double wert, long grenze);
+double EinheitLetzteStelle(double wert, long grenze);
+// The fewest decimals (2 to 4) of `faktor` whose product with the printed `summe` lies within
+// the last printed digit of `ergebnis`; -1 when none do.
+int FaktorStellen(double faktor, double summe, double ergebnis, long grenze);
 // What a value of the plant assessment prints when e_P has no value.
 std::string NichtVerfuegbarText();
 
@@ -56,8 +63,12 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze);
 std::string AVeText(const TProjekt& v, double ave, long grenze);
 // The closing verdict.
 std::string AnforderungenUrteilText(const TProjekt& v);
-// The sentence under the verdict for every ground facade that lacks its perimeter (empty
-// when none does): the figures are provisional.
+// A verdict sentence as it reads while the variant's results are provisional: "vorläufig"
+// after its first "ist" or "sind"; unchanged when the results are final.
+std::string Vorlaeufig(const TProjekt& v, std::string urteil);
+// The sentence under the verdict for every ground facade that lacks its perimeter and every
+// placed window that lacks its glazing edge length (empty when none does): the figures are
+// provisional.
 std::string UmfangFehltText(const TProjekt& v);
 
 // ---- Heat-demand table ------------------------------------------------------------------------

@@ -38,13 +38,14 @@ void Doppelklick(TSftTree& b, int zeile, int spalte) {
 // The dialog shown without its modal loop over a list the test owns.
 struct TAufmass {
     TAufmass(int modus, long nummer, std::vector<std::pair<const char*, double>> zeilen,
-             double lg = 0.0, bool lgZeigen = false) {
+             double lg = 0.0, bool lgZeigen = false, bool lgGefordert = false) {
         ViruzoTexteRegistrieren();
         for (auto& [n, w] : zeilen) {
             Linie(linien, n, w);
         }
         dlg = std::make_unique<TFlaechenVolumenDialog>(nullptr, IDD_FLAECHEN_VOLUMEN, &linien,
                                                        nummer, "Haus", modus, lg, lgZeigen);
+        dlg->l_gGefordert = lgGefordert;
         EXPECT_TRUE(dlg->Create());
         dlg->ShowWindow(SW_SHOW);
         TApplication::PumpWaitingMessages();
@@ -109,6 +110,42 @@ TEST(Aufmass, FlaechennummernUndUmfang) {
     TAufmass t(AUFMASS_FLAECHE, 0, {{"Teil a", 1.0}, {"Teil b", 2.0}});
     EXPECT_EQ(t.Spalte(0), (std::vector<std::string>{"", ""}));
     EXPECT_FALSE(t.dlg->ChildWithId(115)->IsWindowVisible());
+}
+
+// The area of a window whose type takes the glazing edge into U_w: while l_g is 0 the dialog
+// asks for it and says why; typing a length into the field takes the request away, and OK
+// hands the length back. A window of another type, or one with l_g, is asked nothing.
+TEST(Aufmass, FensterOhneUmfangFragtNachLg) {
+    const std::string frage = A("Geben Sie die Umfangslänge l_g der Verglasung ein!");
+    const std::string flaeche = A("Geben Sie die Fläche inclusive");
+    {
+        TAufmass t(AUFMASS_FLAECHE, 3, {{"Fenster", 2.0}}, 0.0, true, true);
+        EXPECT_EQ(t.dlg->HinweisAnzeige().rfind(frage, 0), 0u) << t.dlg->HinweisAnzeige();
+        EXPECT_TRUE(t.dlg->ChildWithId(581)->IsWindowVisible());
+        EXPECT_TRUE(FensterAlsPNG(*t.dlg, std::string(KV_TEST_AUSGABE) + "/aufmass_lg_fehlt.png"));
+        auto* feld = static_cast<QWidget*>(t.Edit(115).GetHandle());
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_End);
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(feld, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(feld, "5.6");
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(t.dlg->HinweisAnzeige().rfind(flaeche, 0), 0u) << t.dlg->HinweisAnzeige();
+        // Emptied again, the request is back.
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(feld, Qt::Key_Backspace);
+        }
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(t.dlg->HinweisAnzeige().rfind(frage, 0), 0u);
+        QTest::keyClicks(feld, "5.6");
+        t.dlg->CmOk();
+        EXPECT_DOUBLE_EQ(t.dlg->l_g, 5.6);
+    }
+    for (auto [lg, gefordert] : {std::pair{4.5, true}, std::pair{0.0, false}}) {
+        TAufmass t(AUFMASS_FLAECHE, 3, {{"Fenster", 2.0}}, lg, true, gefordert);
+        EXPECT_EQ(t.dlg->HinweisAnzeige().rfind(flaeche, 0), 0u) << lg << " " << gefordert;
+    }
 }
 
 // A value cell takes numbers up to 999999.99; beyond, the range message names the limits as

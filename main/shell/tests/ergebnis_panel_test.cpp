@@ -4,7 +4,9 @@
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/fassade.h"
+#include "model/fenster.h"
 #include "model/gesamtprojekt.h"
+#include "model/pfenster.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
@@ -80,11 +82,65 @@ TEST(ErgebnisPanel, FehlenderUmfangMachtDasErgebnisVorlaeufig) {
     EXPECT_EQ(liste->GetStringText(0), Utf8NachAnsi("Hüllfläche \"") + name +
                                            Utf8NachAnsi("\": Umfang P der Bodenplatte fehlt"));
     const std::string ohne = Feld(*d, 170);
+    // The verdict below reads as provisional, in its words and its picture.
+    EXPECT_NE(Feld(*d, 169).find(Utf8NachAnsi("vorläufig")), std::string::npos) << Feld(*d, 169);
+    EXPECT_NE(d->Ergebnisse().bild, BMP_NACHWEIS_ERFUELLT);
     EXPECT_TRUE(FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_umfang_fehlt.png"));
 
     grund->Umfang = 36.0;
     v->Neuberechnen();
     d->ErgebnisseAnzeigen();
     EXPECT_EQ(Feld(*d, 205).find(Utf8NachAnsi("Vorläufiges")), std::string::npos);
+    EXPECT_EQ(Feld(*d, 169).find(Utf8NachAnsi("vorläufig")), std::string::npos) << Feld(*d, 169);
     EXPECT_NE(Feld(*d, 170), ohne);
+}
+
+// A placed window of a type whose U_w takes the glazing edge (Psi method), without its l_g:
+// the panel marks the result provisional, names the window (the entry leads to it) and says
+// "vorläufig" in the verdict; with l_g entered Delta U = l_g * Psi / A is in U_w, H_T' grows
+// and the notice goes.
+TEST(ErgebnisPanel, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    TProjektDialog* d = OffenerDialog();
+    ASSERT_NE(d, nullptr);
+    TProjekt* v = OffenesProjekt->AktuellesProjekt;
+    ASSERT_FALSE(v->PFenster->IsEmpty());
+    TPFenster* fenster = (*v->PFenster)[0];
+    TRFenster* typ = fenster->Typ;
+    ASSERT_NE(typ, nullptr);
+    // Every window of the sample gets its l_g but the first, whose type counts the edge.
+    for (TPFenster* f : *v->PFenster) {
+        f->l_g = 2.0 * (1.0 + f->A);
+    }
+    typ->U_wVerfahren = 1;
+    typ->Psi = 0.06;
+    fenster->l_g = 0.0;
+    v->Neuberechnen();
+    d->ErgebnisseAnzeigen();
+    EXPECT_EQ(fenster->DeltaU, 0.0);
+    EXPECT_EQ(Feld(*d, 205), Utf8NachAnsi("Vorläufiges Ergebnis, l_g fehlt:"));
+    EXPECT_NE(Feld(*d, 169).find(Utf8NachAnsi("vorläufig")), std::string::npos) << Feld(*d, 169);
+    auto* liste = dynamic_cast<TComboBox*>(d->GetDlgItem(110));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_TRUE(liste->IsWindowVisible());
+    ASSERT_GE(liste->GetCount(), 1);
+    const std::string name(typ->Name, strnlen(typ->Name, sizeof typ->Name));
+    EXPECT_EQ(liste->GetStringText(0).rfind(Utf8NachAnsi("Fenster \"") + name, 0), 0u)
+        << liste->GetStringText(0);
+    EXPECT_NE(liste->GetStringText(0).find(Utf8NachAnsi("Umfangslänge l_g der Verglasung fehlt")),
+              std::string::npos);
+    ASSERT_FALSE(d->Ergebnisse().eintraege.empty());
+    EXPECT_EQ(d->Ergebnisse().eintraege[0].paar.Typ, TTypNummer::Fenster);
+    EXPECT_EQ(d->Ergebnisse().eintraege[0].paar.Nummer, fenster->Nummer);
+    EXPECT_TRUE(FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_lg_fehlt.png"));
+    const double htOhne = v->H_T[0];
+
+    fenster->l_g = 4.8;
+    v->Neuberechnen();
+    d->ErgebnisseAnzeigen();
+    EXPECT_NEAR(fenster->DeltaU, 4.8 * 0.06 / fenster->A, 1e-12);
+    EXPECT_GT(v->H_T[0], htOhne);
+    EXPECT_EQ(Feld(*d, 205).find(Utf8NachAnsi("Vorläufiges")), std::string::npos);
+    EXPECT_EQ(Feld(*d, 169).find(Utf8NachAnsi("vorläufig")), std::string::npos) << Feld(*d, 169);
 }

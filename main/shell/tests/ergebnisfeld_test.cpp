@@ -25,6 +25,8 @@ public:
 TBaumVariante Wohnhaus() {
     TBaumVariante t = BaumVariante();
     TProjekt& v = *t.v;
+    // The glazing edge of the window whose type takes it into U_w: the results are final.
+    t.w1->l_g = 6.0;
     v.Baumassnahme = 0;
     v.Nutzung = 0;
     v.Innentemperatur = 0;

@@ -98,7 +98,7 @@ TEST(EnergieausweisBeispiel, PdfHaeltJedesGefuellteFeld) {
                        {"%3.2lf", v.Q_P_Flaeche_max},
                        {"%3.2lf", v.H_T_Strich[i]},
                        {"%3.2lf", v.H_T_Strich_max},
-                       {"%3.2lf", Aufwandszahl(v, i)}};
+                       {"%3.2lf", v.e_P[i]}};
     for (const auto& w : werte) {
         DOR_odiruzi(wert, w.format, w.zahl);
         EXPECT_NE(text.find(wert), std::string::npos) << wert;

@@ -4,6 +4,7 @@
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/dokumente.h"
 #include "main/report/tests/bericht_umgebung.h"
+#include "model/physics/tests/bilanz_testgebaeude.h"
 #include "platform/kern/text.h"
 #include "testing/seiten/seiten_werkzeug.h"
 #include "utilities/odiruzi.h"
@@ -354,6 +355,38 @@ TEST_F(Energieausweis, KfWGrenzeUndGrosserUmbauterRaum) {
     const std::vector<TText> t = Alle(Layout());
     EXPECT_TRUE(Finde(t, A(" 12.345 m³ ")));
     EXPECT_TRUE(Enthaelt(t, "Es kann nicht best"));
+}
+
+// With heat recovery the proof relates Q_P to Q_h with the recovery by the modified e_P*;
+// the certificate rates the plant and prints its own e_P.
+TEST_F(Energieausweis, MitWaermerueckgewinnungDieAnlagenaufwandszahlDerAnlage) {
+    TProjekt& v = *u.v;
+    v.NormaleInnentemperatur = 1;
+    v.Lueftungsanlage = 2;
+    v.WRG_Kennwert = 0.8;
+    v.e_P[0] = 1.21;
+    v.e_P_Anzeige = 1.67;
+    const std::vector<TText> t = Alle(Layout());
+    EXPECT_NE(Finde(t, "1,21"), nullptr);
+    EXPECT_EQ(Finde(t, "1,67"), nullptr);
+}
+
+// Provisional figures (here a slab without its perimeter P) confirm no KfW class, however
+// low Q_P'' is; the text says why. With P the confirmation stands.
+TEST_F(Energieausweis, VorlaeufigesErgebnisBestaetigtKeinKfWHaus) {
+    TProjekt& v = *u.v;
+    v.AusweisKfW = 1;
+    v.Q_P_Flaeche[0] = 50.0;
+    TFassade* f = TestFassade(v, 77, 1, 7, 90.0);
+    f->Erdreich = 0;
+    TestPBauteil(v, 77, TestTyp(v, 77, 5, 0.35), 80.0, f);
+    std::string text = KfWBestaetigungText(v);
+    EXPECT_EQ(text.find(A("\n Es kann nicht bestätigt werden")), 0u);
+    EXPECT_NE(text.find(A("Dieser Wert ist vorläufig")), std::string::npos);
+    f->Umfang = 36.0;
+    text = KfWBestaetigungText(v);
+    EXPECT_EQ(text.find(A("\n Es wird bestätigt")), 0u);
+    EXPECT_EQ(text.find(A("vorläufig")), std::string::npos);
 }
 
 TEST_F(Energieausweis, WaermebedarfsausweisFuerNiedrigeInnentemperaturen) {

@@ -86,15 +86,16 @@ TEST(Anforderungen, NeubauWohngebaeudeZeigtFallKetteVergleichUndUrteil) {
     EXPECT_EQ(s.Zeile(A("Wärmebedarf für Warmwasser Qw")),
               (std::vector<std::string>{A("Wärmebedarf für Warmwasser Qw"), "2.080", "kWh/a",
                                         A("Qw = 12,5(kWh/m²a)*AN")}));
+    // 1,23 * (12.346 + 2.080) would give 17.744: the factor takes the digit that gives 17.802.
     EXPECT_EQ(s.Zeile("Anlagenaufwandszahl eP"),
-              (std::vector<std::string>{"Anlagenaufwandszahl eP", "1,23"}));
+              (std::vector<std::string>{"Anlagenaufwandszahl eP", "1,234"}));
     EXPECT_EQ(s.Zeile(A("Primärenergiebedarf QP")),
               (std::vector<std::string>{A("Primärenergiebedarf QP"), "17.802", "kWh/a",
                                         "QP = (Qh + Qw)*eP"}));
     // Right-aligned values end at one border, labels begin at one border.
     const TDCPrimitiv* qh = s.Genau("12.346");
     const TDCPrimitiv* qp = s.Genau("17.802");
-    const TDCPrimitiv* ep = s.Genau("1,23");
+    const TDCPrimitiv* ep = s.Genau("1,234");
     ASSERT_TRUE(qh && qp && ep);
     EXPECT_NEAR(qh->x + qh->breite, qp->x + qp->breite, 1.0);
     EXPECT_NEAR(ep->x + ep->breite, qp->x + qp->breite, 1.0);
@@ -322,8 +323,13 @@ TEST(Anforderungen, ModifizierteAufwandszahlMitLueftungsanlage) {
         v.WRG_Kennwert = 0.8;
         v.e_P_Anzeige = 1.111;
     });
+    // A factor that no few digits make give the printed Q_P (these results are made up): the
+    // formula says that Q_P was formed with the unrounded values.
     EXPECT_EQ(s.Zeile("modifiz. Anlagenaufwandszahl eP*"),
-              (std::vector<std::string>{"modifiz. Anlagenaufwandszahl eP*", "1,11"}));
+              (std::vector<std::string>{"modifiz. Anlagenaufwandszahl eP*", "1,111"}));
+    EXPECT_EQ(s.Zeile(A("Primärenergiebedarf QP")),
+              (std::vector<std::string>{A("Primärenergiebedarf QP"), "17.802", "kWh/a",
+                                        "QP = (Qh + Qw)*eP*, ungerundet gerechnet"}));
 }
 
 TEST(Anforderungen, TextEinsetzenDruecktFremdeProzentzeichenUnveraendert) {
@@ -361,7 +367,71 @@ TEST(Anforderungen, FehlenderUmfangMachtDasErgebnisVorlaeufig) {
     EXPECT_GT(text->y, urteil->y);
     ASSERT_TRUE(SeitenAlsPNG(*ohne.w, std::string(KV_TEST_AUSGABE) + "/anforderungen_ohne_p", 1));
 
+    // The verdict itself and the verdicts of the comparison say "vorläufig" while P is
+    // missing, and no longer once it is given.
+    EXPECT_NE(AnforderungenUrteilText(*ohne.u.v).find(A("sind vorläufig erfüllt")),
+              std::string::npos)
+        << AnforderungenUrteilText(*ohne.u.v);
+    for (const TDCPrimitiv* p : ohne.texte) {
+        EXPECT_NE(Getrimmt(p->text), A("erfüllt"));
+        EXPECT_NE(Getrimmt(p->text), A("nicht erfüllt"));
+    }
+    EXPECT_NE(ohne.Genau(A("vorläufig erfüllt")), nullptr);
+
     TSeiten mit(grund(36.0));
     EXPECT_TRUE(UmfangFehltText(*mit.u.v).empty());
     EXPECT_EQ(mit.Mit(A("Vorläufiges Ergebnis")), nullptr);
+    EXPECT_EQ(mit.Mit(A("vorläufig")), nullptr);
+    EXPECT_NE(mit.Genau(A("erfüllt")), nullptr);
+}
+
+// A placed window of a type whose U_w takes the glazing edge (Psi method) without its l_g:
+// the proof names the window under the verdict and the verdicts read "vorläufig"; with l_g
+// the notice goes. A window of a type with U_w entered needs no l_g.
+TEST(Anforderungen, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
+    auto fenster = [](int verfahren, double lg) {
+        return [verfahren, lg](TProjekt& v) {
+            TFassade* f = TestFassade(v, 78, 0, 0, 90.0);
+            TextKopieren(f->Name, sizeof f->Name, "Wand Ost");
+            TRFenster* t = TestFensterTyp(v, 78, 1.3, 0.6, 30.0);
+            TextKopieren(t->Name, sizeof t->Name, "Holzfenster");
+            t->U_wVerfahren = int16_t(verfahren);
+            t->Psi = 0.06;
+            TestPFenster(v, 78, t, 2.0, f)->l_g = lg;
+        };
+    };
+    TSeiten ohne(fenster(1, 0.0));
+    const std::string satz = A("Vorläufiges Ergebnis: Beim Fenster \"Holzfenster\" in der "
+                               "Hüllfläche \"Wand Ost\" fehlt die Umfangslänge l_g der "
+                               "Verglasung.");
+    EXPECT_EQ(UmfangFehltText(*ohne.u.v).rfind(satz, 0), 0u) << UmfangFehltText(*ohne.u.v);
+    EXPECT_NE(ohne.Mit(A("fehlt die Umfangslänge l_g")), nullptr);
+    EXPECT_NE(AnforderungenUrteilText(*ohne.u.v).find(A("vorläufig")), std::string::npos);
+    EXPECT_NE(ohne.Genau(A("vorläufig erfüllt")), nullptr);
+
+    for (auto [verfahren, lg] : {std::pair{1, 5.4}, std::pair{0, 0.0}}) {
+        TSeiten mit(fenster(verfahren, lg));
+        EXPECT_TRUE(UmfangFehltText(*mit.u.v).empty()) << verfahren;
+        EXPECT_EQ(mit.Mit(A("vorläufig")), nullptr) << verfahren;
+        EXPECT_EQ(mit.Mit(A("Vorläufig")), nullptr) << verfahren;
+    }
+}
+
+// The verdict sentences take "vorläufig" after their first "ist" or "sind".
+TEST(Anforderungen, VorlaeufigesUrteilSagtEsImSatz) {
+    TNachweisUmgebung u;
+    BeispielErgebnisse(*u.v);
+    TFassade* f = TestFassade(*u.v, 77, 1, 7, 90.0);
+    f->Erdreich = 0;
+    TestPBauteil(*u.v, 77, TestTyp(*u.v, 77, 5, 0.35), 80.0, f);
+    const std::pair<unsigned, const char*> faelle[] = {
+        {7885, "Die Anforderungen der Energieeinsparverordnung sind vorläufig erfüllt."},
+        {7886, "Die Anforderungen der Energieeinsparverordnung sind vorläufig nicht erfüllt."},
+        {7887, "Die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist vorläufig "
+               "erfüllt."},
+    };
+    for (const auto& [id, erwartet] : faelle) {
+        EXPECT_EQ(Vorlaeufig(*u.v, NText(id)).rfind(A(erwartet), 0), 0u)
+            << Vorlaeufig(*u.v, NText(id));
+    }
 }

@@ -2,6 +2,7 @@
 // the configured separators: over the sample project and over seeded random variants, with
 // the default and with English separators.
 #include "ergebnisse_umgebung.h"
+#include "main/documents/ergebnissatz.h"
 
 #include "model/gesamtprojekt.h"
 
@@ -32,6 +33,15 @@ std::set<std::string> ErwarteteZahlen(TProjekt& v) {
         werte.push_back(pj.BilanzAnteil[g][i]);
     }
     std::set<std::string> s;
+    // A factor takes the digits that let the printed chain give the printed Q_P; with heat
+    // recovery the chain is also printed with the heating demand without it.
+    for (double e : {v.e_P[i], v.e_P_Anzeige, Aufwandszahl(v, i)}) {
+        for (const char* f : {"%4.3lf", "%5.4lf"}) {
+            s.insert(Formatiert(f, e));
+        }
+    }
+    werte.push_back(HeizwaermeOhneWRG(v, i));
+    werte.push_back(Aufwandszahl(v, i));
     for (double w : werte) {
         for (double x : {w, -w}) {
             for (const char* f : {"%3.2lf", "%3.1lf", "%2.1lf", "%1.0lf", "%5.4G"}) {

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -294,20 +295,27 @@ TEST_P(DokumenteGleicheWerte, JedeGroesseLiestAufJedemDokumentGleich) {
     EXPECT_TRUE(nachweis.Zeigt("Heizw\xE4rmebedarf Qh", Z("%1.0lf", b.Q_h[j])));
     EXPECT_TRUE(nachweis.Zeigt(" QH ", Z("%1.0lf", b.Q_h[j])));
     EXPECT_TRUE(nachweis.Zeigt("Warmwasser Qw", Z("%1.0lf", b.Q_W)));
-    EXPECT_TRUE(nachweis.Zeigt("Anlagenaufwandszahl eP", Z2(e_P)));
-    EXPECT_TRUE(ausweis.Zeigt("Anlagenaufwandszahl ep", Z2(e_P)));
+    // The certificate rates the plant: its own e_P, also with heat recovery; the panel shows
+    // the factor beside Q_h and says which one it is.
+    EXPECT_TRUE(ausweis.Zeigt("Anlagenaufwandszahl ep", Z2(b.e_P[i])));
+    if (Z2(e_P) != Z2(b.e_P[i])) {
+        EXPECT_FALSE(ausweis.Zeigt("Anlagenaufwandszahl ep", Z2(e_P)));
+    }
     EXPECT_EQ(panel.felder.at(131), Z2(e_P));
+    EXPECT_EQ(panel.felder.at(127),
+              AufwandszahlModifiziert(b) ? "mod. Aufwandsz. eP*" : "Anlagenaufwandsz. eP");
     EXPECT_TRUE(nachweis.Zeigt("Prim\xE4renergiebedarf QP", Z("%1.0lf", b.Q_P[i])));
     EXPECT_TRUE(nachweis.Zeigt(" QP'' = QP/AN", Z2(b.Q_P_Flaeche[i])));
     EXPECT_TRUE(ausweis.Zeigt(" kWh/m\xB2"
                               "a",
                               Z2(b.Q_P_Flaeche[i])));
     EXPECT_EQ(panel.felder.at(162), Z2(b.Q_P_Flaeche[i]));
-    // e_P · (Q_h + Q_W) = Q_P within the rounding of the printed numbers.
-    const double eP = std::round(e_P * 100) / 100;
-    const double qh = std::round(b.Q_h[j] * 100) / 100, qw = std::round(b.Q_W * 100) / 100;
-    EXPECT_NEAR(eP * (qh + qw), std::round(b.Q_P[i] * 100) / 100, 0.005 * (qh + qw) + 0.01);
+    // e_P · (Q_h + Q_W) = Q_P; the printed figures of every formula line are checked by
+    // FormelzeilenErgebenIhrErgebnis.
     EXPECT_NEAR(e_P * (b.Q_h[j] + b.Q_W), b.Q_P[i], 1e-6 * b.Q_P[i]);
+    if (AufwandszahlModifiziert(b)) {
+        EXPECT_NEAR(b.e_P[i] * (HeizwaermeOhneWRG(b, i) + b.Q_W), b.Q_P[i], 1e-6 * b.Q_P[i]);
+    }
 
     // The verdicts: each requirement's on the proof as the model's, the whole on the panel.
     auto urteil = [](int status) {
@@ -322,6 +330,161 @@ TEST_P(DokumenteGleicheWerte, JedeGroesseLiestAufJedemDokumentGleich) {
         EXPECT_TRUE(b.StatusQ_P[i] == 2 || b.StatusH_T[i] == 2);
     }
 }
+
+// A number as a reader takes it from the page: thousands dots dropped, the decimal comma a
+// point; the count of its decimals in `stellen`.
+bool Lesen(const std::string& wort, double& wert, int* stellen = nullptr) {
+    static const std::regex zahl(R"(^-?[0-9]{1,3}(\.[0-9]{3})*(,[0-9]+)?$|^-?[0-9]+(,[0-9]+)?$)");
+    if (!std::regex_match(wort, zahl)) {
+        return false;
+    }
+    std::string t;
+    for (char c : wort) {
+        if (c != '.') {
+            t += c == ',' ? '.' : c;
+        }
+    }
+    wert = std::strtod(t.c_str(), nullptr);
+    if (stellen) {
+        const std::size_t k = wort.find(',');
+        *stellen = k == std::string::npos ? 0 : int(wort.size() - k - 1);
+    }
+    return true;
+}
+
+// The n-th number of the row of `label` (0 the first), with its decimals.
+struct TGelesen {
+    double wert = 0;
+    int stellen = 0;
+    bool da = false;
+};
+TGelesen ZahlDerZeile(const TDokument& d, const std::string& label, int n = 0) {
+    const std::vector<std::string> z = d.Zeile(label);
+    for (std::size_t k = 1; k < z.size(); ++k) {
+        for (const std::string& w : Woerter(z[k])) {
+            TGelesen g;
+            if (Lesen(w, g.wert, &g.stellen) && n-- == 0) {
+                g.da = true;
+                return g;
+            }
+        }
+    }
+    return {};
+}
+
+// The run of the row of `label` that holds `stueck`; empty when none does.
+std::string RunMit(const TDokument& d, const std::string& label, const std::string& stueck) {
+    for (const std::string& t : d.Zeile(label)) {
+        if (t.find(stueck) != std::string::npos) {
+            return t;
+        }
+    }
+    return {};
+}
+
+class Formelzeilen : public DokumenteGleicheWerte {};
+
+// Every formula line of the proof: the product or quotient of its printed figures gives its
+// printed result within the result's last digit, unless the line says that the result was
+// formed with unrounded values. With heat recovery the chain is printed twice: Q_h with the
+// heat recovery and e_P*, Q_h without it and the plant's e_P, both giving the one Q_P; the
+// certificate prints the plant's e_P.
+TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
+    const TProjekt& b = *v;
+    const int i = Ergebnissatz(b);
+    SetSPRINTFCharacters('.', ',');
+    const TDokument nachweis = Drucken("Nachweis", new TProjektDatenWindow(*u.client, "N", 1));
+    const TDokument ausweis =
+        Drucken("Ausweis", new TEnergiebedarfsausweisWindow(*u.client, "A", 16));
+    const bool mod = AufwandszahlModifiziert(b);
+    ASSERT_EQ(mod, b.Lueftungsanlage != 0);
+
+    const TGelesen qh = ZahlDerZeile(nachweis, "Heizw\xE4rmebedarf Qh");
+    const TGelesen qw = ZahlDerZeile(nachweis, "W\xE4rmebedarf f\xFCr Warmwasser Qw");
+    const TGelesen ep =
+        ZahlDerZeile(nachweis, mod ? "modifiz. Anlagenaufwandszahl eP*" : "Anlagenaufwandszahl eP");
+    const TGelesen qp = ZahlDerZeile(nachweis, "Prim\xE4renergiebedarf QP");
+    ASSERT_TRUE(qh.da && qw.da && ep.da && qp.da);
+    // The factor is the model's in its printed digits.
+    EXPECT_NEAR(ep.wert, Aufwandszahl(b, i), 0.5 * std::pow(10.0, -ep.stellen) + 1e-9);
+    const std::string formel = RunMit(nachweis, "Prim\xE4renergiebedarf QP", "QP =");
+    ASSERT_FALSE(formel.empty());
+    EXPECT_NE(formel.find(mod ? "*eP*" : "*eP"), std::string::npos) << formel;
+    if (formel.find("ungerundet") == std::string::npos) {
+        EXPECT_LE(std::abs(ep.wert * (qh.wert + qw.wert) - qp.wert), 1.0)
+            << ep.wert << " * (" << qh.wert << " + " << qw.wert << ") != " << qp.wert;
+    }
+
+    const TGelesen ausweisEp = ZahlDerZeile(ausweis, "Anlagenaufwandszahl ep");
+    ASSERT_TRUE(ausweisEp.da);
+    EXPECT_NEAR(ausweisEp.wert, b.e_P[i], 0.005 + 1e-9);
+    if (mod) {
+        // The two factors differ by more than the rounding: the certificate's is the plant's.
+        EXPECT_GT(std::abs(Aufwandszahl(b, i) - b.e_P[i]), 0.05);
+        const TGelesen qho = ZahlDerZeile(nachweis, "Heizw\xE4rmebedarf o. WRG Qh,oWRG");
+        const TGelesen epa = ZahlDerZeile(nachweis, "Anlagenaufwandszahl eP");
+        ASSERT_TRUE(qho.da && epa.da);
+        EXPECT_NEAR(epa.wert, b.e_P[i], 0.5 * std::pow(10.0, -epa.stellen) + 1e-9);
+        const std::string f = RunMit(nachweis, "Anlagenaufwandszahl eP", "QP =");
+        EXPECT_NE(f.find("Qh,oWRG"), std::string::npos) << f;
+        if (f.find("ungerundet") == std::string::npos) {
+            EXPECT_LE(std::abs(epa.wert * (qho.wert + qw.wert) - qp.wert), 1.0)
+                << epa.wert << " * (" << qho.wert << " + " << qw.wert << ") != " << qp.wert;
+        }
+        // The system description names both.
+        EXPECT_TRUE(nachweis.Zeile("eP = ", false).size() >= 1);
+        EXPECT_TRUE(nachweis.Zeile("eP* = ", false).size() >= 1);
+    }
+
+    // Q_W = 12,5 · A_N (residential) and Q_P'' = Q_P / A_N or Q_P' = Q_P / V_e.
+    const bool wohnen = b.Nutzung == 0;
+    if (wohnen) {
+        const TGelesen an = ZahlDerZeile(nachweis, "Geb\xE4udenutzfl\xE4"
+                                                   "che AN");
+        ASSERT_TRUE(an.da);
+        EXPECT_LE(std::abs(12.5 * an.wert - qw.wert), 1.0);
+        const TGelesen q2 = ZahlDerZeile(nachweis, " QP'' = QP/AN", 0);
+        ASSERT_TRUE(q2.da);
+        EXPECT_LE(std::abs(qp.wert / an.wert - q2.wert), std::pow(10.0, -q2.stellen));
+    } else {
+        const TGelesen ve = ZahlDerZeile(nachweis, "beheiztes Geb\xE4udevolumen Ve");
+        const TGelesen q1 = ZahlDerZeile(nachweis, " QP' = QP/Ve", 0);
+        ASSERT_TRUE(ve.da && q1.da);
+        EXPECT_LE(std::abs(qp.wert / ve.wert - q1.wert), std::pow(10.0, -q1.stellen));
+    }
+    SetSPRINTFCharacters('.', ',');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gebaeude, Formelzeilen,
+    ::testing::Values(TGebaeude{"Beispiel", nullptr, true},
+                      TGebaeude{"WohnhausLueftung",
+                                [](TProjekt& v) {
+                                    v.Lueftungsanlage = 2;
+                                    v.AnteilLueftungsanlage = 100;
+                                    v.WRG_Kennwert = 0.8;
+                                    v.eta_WRG = 0.8;
+                                    v.LueftungBedingungen[0] = v.LueftungBedingungen[1] =
+                                        v.LueftungBedingungen[2] = 1;
+                                    v.AnlagenVerfahren = 1;
+                                    v.BeispielanlageNr = 3;
+                                },
+                                true},
+                      // An office with supply and exhaust air and heat recovery.
+                      TGebaeude{"BueroLueftung",
+                                [](TProjekt& v) {
+                                    v.Nutzung = 1;
+                                    v.Lueftungsanlage = 2;
+                                    v.AnteilLueftungsanlage = 100;
+                                    v.WRG_Kennwert = 0.8;
+                                    v.eta_WRG = 0.8;
+                                    v.LueftungBedingungen[0] = v.LueftungBedingungen[1] =
+                                        v.LueftungBedingungen[2] = 1;
+                                    v.AnlagenVerfahren = 1;
+                                    v.BeispielanlageNr = 3;
+                                },
+                                true}),
+    [](const ::testing::TestParamInfo<TGebaeude>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Gebaeude, DokumenteGleicheWerte,
