@@ -12,6 +12,7 @@
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/binio.h"
 #include "platform/qt/steuer.h"
+#include "platform/qt/tastatur_haken.h"
 
 #include "main/catalogues/baustoff_katalog.h"
 #include "main/catalogues/katalog_fenster.h"
@@ -362,5 +363,101 @@ TEST_F(EditorImProjekt, FenstereditorOhneAenderungNichtGeaendert) {
         EXPECT_TRUE(NurProjektfenster()) << knopf;
         EXPECT_EQ(ProjektGeaendert, 0) << knopf;
         EXPECT_EQ(Unterschied(Bild(*v), vorher), "") << knopf;
+    }
+}
+
+namespace {
+
+// Answers the area dialog with a click on its "OK" once it is the open modal window.
+class TFlaechenOk {
+public:
+    TFlaechenOk() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible() || w->property("kv_beantwortet").toBool() ||
+                !w->windowTitle().startsWith(QString::fromUtf8("Flächenberechnung"))) {
+                return;
+            }
+            w->setProperty("kv_beantwortet", true);
+            titel = w->windowTitle().toStdString();
+            for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
+                if (k->text().remove('&') == "OK") {
+                    QTest::mouseClick(k, Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        timer_.start();
+    }
+    std::string titel;
+
+private:
+    QTimer timer_;
+};
+
+// The MDI child in front: the last of the area's stacking order.
+QWidget* Vorne(TGestarteteShell& shell) {
+    auto* bereich = static_cast<QMdiArea*>(shell.Client().GetHandle());
+    const auto kinder = bereich->subWindowList(QMdiArea::StackingOrder);
+    return kinder.isEmpty() ? nullptr : kinder.last();
+}
+
+} // namespace
+
+// "OK" in the area dialog opened from an editor leaves that editor the active window in front,
+// never the project window.
+TEST_F(EditorImProjekt, NachDerFlaechenberechnungBleibtDerEditorVorne) {
+    TBauteilDialog* e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    auto* bauteilRahmen = dynamic_cast<TMDIChild*>(BauteilWindows.front());
+    ASSERT_NE(bauteilRahmen, nullptr);
+    ASSERT_TRUE(e->PBListe()->IsWindowVisible());
+    {
+        TFlaechenOk ok;
+        DoppelKlick(*e->PBListe(), 0, 1);
+        EXPECT_EQ(ok.titel.rfind("Flächenberechnung: ", 0), 0u) << ok.titel;
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(shell->Client().GetActiveMDIChild(), bauteilRahmen);
+    EXPECT_EQ(Vorne(*shell), Widget(*bauteilRahmen));
+    EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
+                                                   "/nach_flaechenberechnung_bauteil.png"));
+
+    // The window editor: its list of placed windows opens the area dialog the same way.
+    ASSERT_FALSE(v->Fenster->IsEmpty());
+    TRFenster* fenster = (*v->Fenster)[0];
+    TProjektDialog& d = *OffenerDialog();
+    OffenesFenster()->Aktivieren();
+    TApplication::PumpWaitingMessages();
+    TSftTree& baum = *d.AufbauBaum();
+    const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
+    baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
+    TApplication::PumpWaitingMessages();
+    TRect r;
+    ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
+    BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
+    BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
+    TApplication::PumpWaitingMessages();
+    Klicken(*d.ChildWithId(158));
+    ASSERT_EQ(FensterWindows.size(), 1u);
+    auto* fensterRahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
+    ASSERT_TRUE(fensterRahmen && fensterRahmen->Dialog);
+    {
+        TFlaechenOk ok;
+        DoppelKlick(*fensterRahmen->Dialog->Liste(), 0, 1);
+        EXPECT_EQ(ok.titel.rfind("Flächenberechnung: ", 0), 0u) << ok.titel;
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(shell->Client().GetActiveMDIChild(), fensterRahmen);
+    EXPECT_EQ(Vorne(*shell), Widget(*fensterRahmen));
+    EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
+                                                   "/nach_flaechenberechnung_fenster.png"));
+    ProjektGeaendert = 0;
+    for (TWindow* w :
+         {static_cast<TWindow*>(fensterRahmen), static_cast<TWindow*>(bauteilRahmen)}) {
+        if (auto* k = dynamic_cast<TMDIChild*>(w)) {
+            k->Aktivieren();
+        }
     }
 }
