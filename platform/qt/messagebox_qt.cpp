@@ -2,6 +2,7 @@
 #include "platform/qt/messagebox_qt.h"
 
 #include "platform/kern/messagebox.h"
+#include "platform/qt/aktivierung.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>

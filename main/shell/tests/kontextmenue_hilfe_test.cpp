@@ -1,0 +1,182 @@
+// F1 on a highlighted item of a popup menu (the envelope tree's facade menu, the report
+// window's menu and its submenu): the item's help topic is shown, its command does not run,
+// the menu closes and help mode is over. Keys and clicks are real events.
+#include "main/report/berichtsbefehle_dienste.h"
+#include "main/shell/berichtfenster_oeffnen.h"
+#include "main/shell/projekt_fenster.h"
+#include "main/shell/tests/fenster_eingaben.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "platform/baumliste/sfttree.h"
+#include "platform/qt/dialog.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Once a popup menu is open: opens the submenu path to the item of command `befehl`,
+// highlights the item and types F1 into its menu. A menu still open half a second later is
+// closed with Escape (and noted), so that a fault cannot hang the test.
+class TF1ImMenue {
+public:
+    explicit TF1ImMenue(UINT befehl) : befehl_(befehl) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Schritt(); });
+        timer_.start();
+    }
+    bool gefunden = false;
+    bool frei = false;
+    bool offenGeblieben = false;
+
+private:
+    void Schritt() {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue || !menue->isVisible()) {
+            return;
+        }
+        if (gedrueckt_) {
+            if (++warten_ > 100) {
+                offenGeblieben = true;
+                QTest::keyClick(menue, Qt::Key_Escape);
+            }
+            return;
+        }
+        for (QAction* a : menue->actions()) {
+            if (a->menu() && Enthaelt(a->menu())) {
+                // Into the submenu that holds the item, as the user does with the arrow keys.
+                menue->setActiveAction(a);
+                QTest::keyClick(menue, Qt::Key_Right);
+                return;
+            }
+            if (!a->menu() && a->data().toUInt() == befehl_) {
+                gefunden = true;
+                frei = a->isEnabled();
+                menue->setActiveAction(a);
+                gedrueckt_ = true;
+                QTest::keyClick(menue, Qt::Key_F1);
+                return;
+            }
+        }
+        if (++warten_ > 100) {
+            QTest::keyClick(menue, Qt::Key_Escape);
+        }
+    }
+    bool Enthaelt(QMenu* m) const {
+        for (QAction* a : m->actions()) {
+            if ((a->menu() && Enthaelt(a->menu())) ||
+                (!a->menu() && a->data().toUInt() == befehl_)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    UINT befehl_;
+    bool gedrueckt_ = false;
+    int warten_ = 0;
+    QTimer timer_;
+};
+
+// Counts the dialogs that open (a command that ran would show one).
+class TDialogZaehler {
+public:
+    TDialogZaehler() {
+        vorher_ = SetModalHaken([this](TDialog& d) {
+            ++anzahl;
+            d.Destroy(IDCANCEL);
+        });
+    }
+    ~TDialogZaehler() { SetModalHaken(std::move(vorher_)); }
+    int anzahl = 0;
+
+private:
+    TModalHaken vorher_;
+};
+
+} // namespace
+
+TEST(KontextmenueHilfe, F1AufFassadenmenueZeigtHilfeStattBefehl) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    TProjektDialog& d = *OffenerDialog();
+    TSftTree& baum = *d.HuellBaum();
+    const int zeilen = baum.Zeilenzahl();
+    TRect r;
+    ASSERT_TRUE(baum.ZellRechteck(0, 0, r));
+    TMessageBoxProtokoll boxen;
+    TDialogZaehler dialoge;
+    TF1ImMenue f1(12000); // "Neu": a new facade
+    QTest::mouseClick(Widget(baum), Qt::RightButton, Qt::NoModifier,
+                      QPoint(r.left + 30, r.top + 3));
+    TApplication::PumpWaitingMessages();
+    ASSERT_NE(d.Fassade, nullptr);
+    EXPECT_TRUE(f1.gefunden);
+    EXPECT_TRUE(f1.frei);
+    EXPECT_FALSE(f1.offenGeblieben);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_FALSE(u.hilfe.empty());
+    EXPECT_EQ(u.hilfe.back().befehl, UINT(HELP_CONTEXT));
+    EXPECT_EQ(u.hilfe.back().daten, DWORD(12000));
+    EXPECT_EQ(baum.Zeilenzahl(), zeilen);
+    EXPECT_EQ(dialoge.anzahl, 0);
+    EXPECT_TRUE(boxen.Aufrufe().empty());
+    EXPECT_FALSE(shell.app->HilfeModus);
+    EXPECT_EQ(ProjektGeaendert, 0);
+}
+
+TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    TWindow* bericht = BerichtfensterOeffnen(shell.Client(), 2492);
+    ASSERT_NE(bericht, nullptr);
+    TApplication::PumpWaitingMessages();
+    auto* kind = dynamic_cast<TMDIChild*>(bericht);
+    ASSERT_NE(kind, nullptr);
+    TWindow* flaeche = kind->GetClientWindow() ? kind->GetClientWindow() : bericht;
+    // "Gehe zu Seite" opens a dialog; "Bauteilgrafik Ein/Aus" lies in a submenu.
+    for (UINT befehl : {UINT(CM_GEHE_ZU_SEITE), UINT(CM_BAUTEILGRAFIK)}) {
+        SCOPED_TRACE(befehl);
+        const std::size_t hilfen = u.hilfe.size();
+        TMessageBoxProtokoll boxen;
+        TDialogZaehler dialoge;
+        TF1ImMenue f1(befehl);
+        QTest::mouseClick(Widget(*flaeche), Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(f1.gefunden);
+        EXPECT_FALSE(f1.offenGeblieben);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(u.hilfe.size(), hilfen + 1);
+        EXPECT_EQ(u.hilfe.back().befehl, UINT(HELP_CONTEXT));
+        EXPECT_EQ(u.hilfe.back().daten, DWORD(befehl));
+        EXPECT_EQ(dialoge.anzahl, 0);
+        EXPECT_TRUE(boxen.Aufrufe().empty());
+        EXPECT_FALSE(shell.app->HilfeModus);
+    }
+    // Without F1 the menu's command runs as before: "Gehe zu Seite" opens its dialog.
+    {
+        TDialogZaehler dialoge;
+        QTimer::singleShot(50, [] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : m->actions()) {
+                    if (a->data().toUInt() == CM_GEHE_ZU_SEITE) {
+                        m->setActiveAction(a);
+                        QTest::keyClick(m, Qt::Key_Return);
+                        return;
+                    }
+                }
+                QTest::keyClick(m, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(Widget(*flaeche), Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(dialoge.anzahl, 1);
+    }
+    kind->Schliessen();
+    TApplication::PumpWaitingMessages();
+}
