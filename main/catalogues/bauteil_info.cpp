@@ -1,5 +1,6 @@
 #include "main/catalogues/bauteil_info.h"
 
+#include "main/editors/editor_gemeinsam.h"
 #include "main/catalogues/bauteil_katalog_liste.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
@@ -266,6 +267,8 @@ void TBauteilInfoDialog::TabelleFuellen() {
     }
     tabelle_->ObersteZeileSetzen(0);
     tabelle_->EnableWindow(!Bereich->OhneSchichten);
+    // Heads and values whole (the table scrolls sideways when it grows wider).
+    SpaltenEinpassen(*tabelle_);
 }
 
 void TBauteilInfoDialog::BereichGewaehlt() {
@@ -285,6 +288,7 @@ void TBauteilInfoDialog::KopfSetzen() {
     for (int s = 1; s < kSchichtSpalten; ++s) {
         tabelle_->UeberschriftSetzen(s, BauteilInfoSpaltenTitel(s, Einheiten).c_str());
     }
+    SpaltenEinpassen(*tabelle_);
 }
 
 void TBauteilInfoDialog::KopfKlick() {

@@ -1,5 +1,6 @@
 #include "main/catalogues/bauteil_katalog.h"
 
+#include "main/editors/editor_gemeinsam.h"
 #include "main/catalogues/bauteil_info.h"
 #include "main/editors/bauteil_editor.h"
 #include "main/report/ansichten.h"
@@ -337,6 +338,8 @@ void TBauteilBasisDialog::ListeFuellen() {
     KatalogZeilenFuellen(
         *liste_, Katalog(), Geprueft(IDC_BTK_STANDARD), Angezeigt, AktuellerSchluessel,
         [this](TRBauteil* b) { return FilterErfuellt(b); }, BauteilZellen);
+    // Headings and names whole.
+    SpaltenEinpassen(*liste_);
     AuswahlAktualisieren();
 }
 
