@@ -19,6 +19,7 @@
 #include "main/editors/sommer_editor.h"
 #include "main/editors/sommer_zuordnen.h"
 #include "main/report/layout_blatt.h"
+#include "main/resources/viruzo_texte.h"
 #include "main/report/nachweise_dialog.h"
 #include "main/shell/aufmass_dialog.h"
 #include "main/shell/bauteil_dialoge.h"
@@ -235,6 +236,31 @@ TEST(DialogtextePassen, JederTextPasstInSeinRechteck) {
         liste << z.wo << ": braucht " << z.braucht << ", hat " << z.hat << "\n";
     }
     EXPECT_TRUE(alle.empty()) << alle.size() << " Texte passen nicht:\n" << liste.str();
+}
+
+// Units on the screens are written as on the pages: m² and m³, never m2, m3 or qm.
+TEST(DialogtextePassen, EinheitenWieAufDenSeiten) {
+    TShellUmgebung u;
+    AlleVorlagenRegistrieren();
+    const QRegularExpression falsch(
+        QStringLiteral("(^|[^A-Za-z0-9_])(m2|m3|qm|m\\^2|m\\^3)([^0-9]|$)"));
+    std::vector<std::string> texte;
+    for (const auto& [modul, v] : DialogVorlagen()) {
+        texte.push_back(v->titel ? v->titel : "");
+        for (std::size_t i = 0; i < v->anzahl; ++i) {
+            texte.push_back(v->steuer[i].text ? v->steuer[i].text : "");
+        }
+    }
+    for (const TStringEintrag& e : ViruzoTextTabelle()) {
+        texte.push_back(e.text);
+    }
+    std::ostringstream gefunden;
+    for (const std::string& t : texte) {
+        if (falsch.match(QString::fromUtf8(t.c_str())).hasMatch()) {
+            gefunden << t << "\n";
+        }
+    }
+    EXPECT_TRUE(gefunden.str().empty()) << gefunden.str();
 }
 
 namespace {
