@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+
 #include <cstring>
 #include <filesystem>
 
@@ -119,6 +121,16 @@ TEST(NachweisUnvollstaendig, BenutzertabellenMachenEPImLaufendenProgrammVerfuegb
     // Complete tables are not listed.
     for (const char* datei : {"c1_2b.csv", "referenzklima.csv", "beispielanlagen.csv"}) {
         EXPECT_EQ(bericht.find(datei), std::string::npos) << datei;
+    }
+    // The text as the message box shows it, to look at.
+    {
+        QMessageBox box;
+        box.setWindowTitle(QStringLiteral("Anlagentabellen"));
+        box.setIcon(QMessageBox::Information);
+        box.setText(QString::fromStdString(bericht));
+        box.show();
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(box.grab().save(QString::fromUtf8(KV_TEST_AUSGABE "/anlagentabellen.png")));
     }
     // Every template the text sends the user to is there.
     for (const kvanlage_intern::TTabellendatei& t : kvanlage_intern::Tabellendateien()) {
