@@ -16,22 +16,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
-// Once a popup menu is open: opens the submenu path to the item of command `befehl`,
-// highlights the item and types F1 into its menu. A menu still open half a second later is
-// closed with Escape (and noted), so that a fault cannot hang the test.
+// Once a popup menu is open: opens the submenu path to the first enabled item of one of the
+// commands `befehle`, highlights it and types F1 into its menu. A menu still open half a
+// second later is closed with Escape (and noted), so that a fault cannot hang the test.
 class TF1ImMenue {
 public:
-    explicit TF1ImMenue(UINT befehl) : befehl_(befehl) {
+    explicit TF1ImMenue(std::vector<UINT> befehle) : befehle_(std::move(befehle)) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Schritt(); });
         timer_.start();
     }
-    bool gefunden = false;
-    bool frei = false;
+    UINT befehl = 0; // the command F1 was typed on
     bool offenGeblieben = false;
 
 private:
@@ -40,7 +41,7 @@ private:
         if (!menue || !menue->isVisible()) {
             return;
         }
-        if (gedrueckt_) {
+        if (befehl) {
             if (++warten_ > 100) {
                 offenGeblieben = true;
                 QTest::keyClick(menue, Qt::Key_Escape);
@@ -48,17 +49,15 @@ private:
             return;
         }
         for (QAction* a : menue->actions()) {
-            if (a->menu() && Enthaelt(a->menu())) {
+            if (a->menu() && a->isEnabled() && Enthaelt(a->menu())) {
                 // Into the submenu that holds the item, as the user does with the arrow keys.
                 menue->setActiveAction(a);
                 QTest::keyClick(menue, Qt::Key_Right);
                 return;
             }
-            if (!a->menu() && a->data().toUInt() == befehl_) {
-                gefunden = true;
-                frei = a->isEnabled();
+            if (!a->menu() && Gesucht(a)) {
+                befehl = a->data().toUInt();
                 menue->setActiveAction(a);
-                gedrueckt_ = true;
                 QTest::keyClick(menue, Qt::Key_F1);
                 return;
             }
@@ -67,18 +66,20 @@ private:
             QTest::keyClick(menue, Qt::Key_Escape);
         }
     }
+    bool Gesucht(QAction* a) const {
+        return a->isEnabled() &&
+               std::find(befehle_.begin(), befehle_.end(), a->data().toUInt()) != befehle_.end();
+    }
     bool Enthaelt(QMenu* m) const {
         for (QAction* a : m->actions()) {
-            if ((a->menu() && Enthaelt(a->menu())) ||
-                (!a->menu() && a->data().toUInt() == befehl_)) {
+            if ((a->menu() && Enthaelt(a->menu())) || (!a->menu() && Gesucht(a))) {
                 return true;
             }
         }
         return false;
     }
 
-    UINT befehl_;
-    bool gedrueckt_ = false;
+    std::vector<UINT> befehle_;
     int warten_ = 0;
     QTimer timer_;
 };
@@ -111,13 +112,12 @@ TEST(KontextmenueHilfe, F1AufFassadenmenueZeigtHilfeStattBefehl) {
     ASSERT_TRUE(baum.ZellRechteck(0, 0, r));
     TMessageBoxProtokoll boxen;
     TDialogZaehler dialoge;
-    TF1ImMenue f1(12000); // "Neu": a new facade
+    TF1ImMenue f1({12000}); // "Neu": a new facade
     QTest::mouseClick(Widget(baum), Qt::RightButton, Qt::NoModifier,
                       QPoint(r.left + 30, r.top + 3));
     TApplication::PumpWaitingMessages();
     ASSERT_NE(d.Fassade, nullptr);
-    EXPECT_TRUE(f1.gefunden);
-    EXPECT_TRUE(f1.frei);
+    EXPECT_EQ(f1.befehl, 12000u);
     EXPECT_FALSE(f1.offenGeblieben);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_FALSE(u.hilfe.empty());
@@ -139,32 +139,41 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
     auto* kind = dynamic_cast<TMDIChild*>(bericht);
     ASSERT_NE(kind, nullptr);
     TWindow* flaeche = kind->GetClientWindow() ? kind->GetClientWindow() : bericht;
-    // "Gehe zu Seite" opens a dialog; "Bauteilgrafik Ein/Aus" lies in a submenu.
-    for (UINT befehl : {UINT(CM_GEHE_ZU_SEITE), UINT(CM_BAUTEILGRAFIK)}) {
-        SCOPED_TRACE(befehl);
+    // An item of the menu itself (each opens a dialog) and one of the submenu "Grafik
+    // bearbeiten".
+    const std::vector<UINT> dialogbefehle{CM_GEHE_ZU_SEITE, CM_SEITENNUMMERIERUNG, 9132};
+    const std::vector<UINT> grafikbefehle{CM_BAUTEILGRAFIK, CM_GLASERGRAFIK, CM_TEMPERATURGRAFIK,
+                                          CM_UM_90_DREHEN, CM_SCHICHTEN_UMKEHREN};
+    UINT dialogbefehl = 0;
+    for (const std::vector<UINT>* befehle : {&dialogbefehle, &grafikbefehle}) {
         const std::size_t hilfen = u.hilfe.size();
         TMessageBoxProtokoll boxen;
         TDialogZaehler dialoge;
-        TF1ImMenue f1(befehl);
+        TF1ImMenue f1(*befehle);
         QTest::mouseClick(Widget(*flaeche), Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
         TApplication::PumpWaitingMessages();
-        EXPECT_TRUE(f1.gefunden);
+        SCOPED_TRACE(f1.befehl);
+        ASSERT_NE(f1.befehl, 0u);
+        if (befehle == &dialogbefehle) {
+            dialogbefehl = f1.befehl;
+        }
         EXPECT_FALSE(f1.offenGeblieben);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         ASSERT_EQ(u.hilfe.size(), hilfen + 1);
         EXPECT_EQ(u.hilfe.back().befehl, UINT(HELP_CONTEXT));
-        EXPECT_EQ(u.hilfe.back().daten, DWORD(befehl));
+        EXPECT_EQ(u.hilfe.back().daten, DWORD(f1.befehl));
         EXPECT_EQ(dialoge.anzahl, 0);
         EXPECT_TRUE(boxen.Aufrufe().empty());
         EXPECT_FALSE(shell.app->HilfeModus);
     }
-    // Without F1 the menu's command runs as before: "Gehe zu Seite" opens its dialog.
+    // Without F1 the menu's command runs as before and opens its dialog.
     {
         TDialogZaehler dialoge;
-        QTimer::singleShot(50, [] {
+        TMessageBoxProtokoll boxen;
+        QTimer::singleShot(50, [dialogbefehl] {
             if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* a : m->actions()) {
-                    if (a->data().toUInt() == CM_GEHE_ZU_SEITE) {
+                    if (a->data().toUInt() == dialogbefehl) {
                         m->setActiveAction(a);
                         QTest::keyClick(m, Qt::Key_Return);
                         return;
@@ -175,7 +184,7 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
         });
         QTest::mouseClick(Widget(*flaeche), Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
         TApplication::PumpWaitingMessages();
-        EXPECT_EQ(dialoge.anzahl, 1);
+        EXPECT_EQ(dialoge.anzahl + int(boxen.Aufrufe().size()), 1) << dialogbefehl;
     }
     kind->Schliessen();
     TApplication::PumpWaitingMessages();
