@@ -406,12 +406,22 @@ QWidget* Vorne(TGestarteteShell& shell) {
 } // namespace
 
 // "OK" in the area dialog opened from an editor leaves that editor the active window in front,
-// never the project window.
+// never the project window. Each editor is opened on a placed element, whose list opens the
+// area dialog on a double click.
 TEST_F(EditorImProjekt, NachDerFlaechenberechnungBleibtDerEditorVorne) {
-    TBauteilDialog* e = Oeffnen();
-    ASSERT_NE(e, nullptr);
-    auto* bauteilRahmen = dynamic_cast<TMDIChild*>(BauteilWindows.front());
-    ASSERT_NE(bauteilRahmen, nullptr);
+    TPBauteil* pb = nullptr;
+    for (TRBauteil* b : *v->Bauteile) {
+        for (const TTypNummer& t : b->Verwendungen) {
+            if (!pb && (pb = v->PBauteilSuchen(t.Nummer)) != nullptr) {
+                typ = b;
+            }
+        }
+    }
+    ASSERT_NE(pb, nullptr);
+    TBauteilWindow* bauteilRahmen = BauteilEditorOeffnen(shell->Client(), typ, pb, 1);
+    ASSERT_TRUE(bauteilRahmen && bauteilRahmen->Dialog);
+    TApplication::PumpWaitingMessages();
+    TBauteilDialog* e = bauteilRahmen->Dialog;
     ASSERT_TRUE(e->PBListe()->IsWindowVisible());
     {
         TFlaechenOk ok;
@@ -424,25 +434,22 @@ TEST_F(EditorImProjekt, NachDerFlaechenberechnungBleibtDerEditorVorne) {
     EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
                                                    "/nach_flaechenberechnung_bauteil.png"));
 
-    // The window editor: its list of placed windows opens the area dialog the same way.
-    ASSERT_FALSE(v->Fenster->IsEmpty());
-    TRFenster* fenster = (*v->Fenster)[0];
-    TProjektDialog& d = *OffenerDialog();
+    // The window editor on a placed window: its list opens the area dialog the same way.
+    TPFenster* pf = nullptr;
+    TRFenster* fenster = nullptr;
+    for (TRFenster* f : *v->Fenster) {
+        for (const TTypNummer& t : f->Verwendungen) {
+            if (!pf && (pf = v->PFensterSuchen(t.Nummer)) != nullptr) {
+                fenster = f;
+            }
+        }
+    }
+    ASSERT_NE(pf, nullptr);
     OffenesFenster()->Aktivieren();
     TApplication::PumpWaitingMessages();
-    TSftTree& baum = *d.AufbauBaum();
-    const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
-    baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
-    TApplication::PumpWaitingMessages();
-    TRect r;
-    ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
-    BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
-    BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
-    TApplication::PumpWaitingMessages();
-    Klicken(*d.ChildWithId(158));
-    ASSERT_EQ(FensterWindows.size(), 1u);
-    auto* fensterRahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
+    TFensterWindow* fensterRahmen = FensterEditorOeffnen(shell->Client(), fenster, pf, 1);
     ASSERT_TRUE(fensterRahmen && fensterRahmen->Dialog);
+    TApplication::PumpWaitingMessages();
     {
         TFlaechenOk ok;
         DoppelKlick(*fensterRahmen->Dialog->Liste(), 0, 1);
@@ -454,10 +461,4 @@ TEST_F(EditorImProjekt, NachDerFlaechenberechnungBleibtDerEditorVorne) {
     EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
                                                    "/nach_flaechenberechnung_fenster.png"));
     ProjektGeaendert = 0;
-    for (TWindow* w :
-         {static_cast<TWindow*>(fensterRahmen), static_cast<TWindow*>(bauteilRahmen)}) {
-        if (auto* k = dynamic_cast<TMDIChild*>(w)) {
-            k->Aktivieren();
-        }
-    }
 }
