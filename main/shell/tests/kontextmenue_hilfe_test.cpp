@@ -10,6 +10,7 @@
 #include "platform/qt/dialog.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -138,7 +139,15 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
     TApplication::PumpWaitingMessages();
     auto* kind = dynamic_cast<TMDIChild*>(bericht);
     ASSERT_NE(kind, nullptr);
-    TWindow* flaeche = kind->GetClientWindow() ? kind->GetClientWindow() : bericht;
+    kind->ShowWindow(SW_SHOWMAXIMIZED);
+    TApplication::PumpWaitingMessages();
+    // The page area: the widget under the middle of the window's inside.
+    auto* sub = qobject_cast<QMdiSubWindow*>(Widget(*kind));
+    ASSERT_NE(sub, nullptr);
+    QWidget* innen = sub->widget() ? sub->widget() : sub;
+    QWidget* seite = innen->childAt(innen->rect().center());
+    QWidget* flaeche = seite ? seite : innen;
+    const QPoint punkt = flaeche->mapFrom(innen, innen->rect().center());
     // An item of the menu itself (each opens a dialog) and one of the submenu "Grafik
     // bearbeiten".
     const std::vector<UINT> dialogbefehle{CM_GEHE_ZU_SEITE, CM_SEITENNUMMERIERUNG, 9132};
@@ -150,7 +159,7 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
         TMessageBoxProtokoll boxen;
         TDialogZaehler dialoge;
         TF1ImMenue f1(*befehle);
-        QTest::mouseClick(Widget(*flaeche), Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
+        QTest::mouseClick(flaeche, Qt::RightButton, Qt::NoModifier, punkt);
         TApplication::PumpWaitingMessages();
         SCOPED_TRACE(f1.befehl);
         ASSERT_NE(f1.befehl, 0u);
@@ -182,7 +191,7 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
                 QTest::keyClick(m, Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(Widget(*flaeche), Qt::RightButton, Qt::NoModifier, QPoint(60, 60));
+        QTest::mouseClick(flaeche, Qt::RightButton, Qt::NoModifier, punkt);
         TApplication::PumpWaitingMessages();
         EXPECT_EQ(dialoge.anzahl + int(boxen.Aufrufe().size()), 1) << dialogbefehl;
     }
