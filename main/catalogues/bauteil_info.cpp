@@ -238,6 +238,8 @@ void TBauteilInfoDialog::SetupWindow() {
     }
     tabelle_->SpaltenSetzen(spalten, kSchichtSpalten);
     tabelle_->ZeilenkopfTitel("[ ? ]");
+    // Room for the row heads "Innen", "Außen" and "Summe".
+    tabelle_->ZeilenkopfBreite(48);
     tabelle_->KopfschriftSetzen(kopfschrift_);
     tabelle_->SchriftSetzen(schrift_);
     TBaumFarben farben = tabelle_->Farben();

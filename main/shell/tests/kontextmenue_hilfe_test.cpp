@@ -139,15 +139,14 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
     TApplication::PumpWaitingMessages();
     auto* kind = dynamic_cast<TMDIChild*>(bericht);
     ASSERT_NE(kind, nullptr);
-    kind->ShowWindow(SW_SHOWMAXIMIZED);
-    TApplication::PumpWaitingMessages();
-    // The page area: the widget under the middle of the window's inside.
-    auto* sub = qobject_cast<QMdiSubWindow*>(Widget(*kind));
-    ASSERT_NE(sub, nullptr);
-    QWidget* innen = sub->widget() ? sub->widget() : sub;
-    QWidget* seite = innen->childAt(innen->rect().center());
-    QWidget* flaeche = seite ? seite : innen;
-    const QPoint punkt = flaeche->mapFrom(innen, innen->rect().center());
+    TWindow* flaeche = kind->GetClientWindow();
+    ASSERT_NE(flaeche, nullptr);
+    // A right click on the page area, as the window system delivers it.
+    auto rechtsKlick = [flaeche] {
+        BildschirmEingabe(*flaeche, WM_RBUTTONDOWN, MK_RBUTTON, TPoint(60, 60));
+        BildschirmEingabe(*flaeche, WM_RBUTTONUP, 0, TPoint(60, 60));
+        TApplication::PumpWaitingMessages();
+    };
     // An item of the menu itself (each opens a dialog) and one of the submenu "Grafik
     // bearbeiten".
     const std::vector<UINT> dialogbefehle{CM_GEHE_ZU_SEITE, CM_SEITENNUMMERIERUNG, 9132};
@@ -159,8 +158,7 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
         TMessageBoxProtokoll boxen;
         TDialogZaehler dialoge;
         TF1ImMenue f1(*befehle);
-        QTest::mouseClick(flaeche, Qt::RightButton, Qt::NoModifier, punkt);
-        TApplication::PumpWaitingMessages();
+        rechtsKlick();
         SCOPED_TRACE(f1.befehl);
         ASSERT_NE(f1.befehl, 0u);
         if (befehle == &dialogbefehle) {
@@ -191,8 +189,7 @@ TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
                 QTest::keyClick(m, Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(flaeche, Qt::RightButton, Qt::NoModifier, punkt);
-        TApplication::PumpWaitingMessages();
+        rechtsKlick();
         EXPECT_EQ(dialoge.anzahl + int(boxen.Aufrufe().size()), 1) << dialogbefehl;
     }
     kind->Schliessen();
