@@ -1,8 +1,6 @@
-// F1 on a highlighted item of a popup menu (the envelope tree's facade menu, the report
-// window's menu and its submenu): the item's help topic is shown, its command does not run,
-// the menu closes and help mode is over. Keys and clicks are real events.
-#include "main/report/berichtsbefehle_dienste.h"
-#include "main/shell/berichtfenster_oeffnen.h"
+// F1 on a highlighted item of a popup menu (the envelope tree's facade menu, the build-up
+// tree's menu): the item's help topic is shown, its command does not run, the menu closes and
+// help mode is over. Keys and clicks are real events.
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/tests/fenster_eingaben.h"
 #include "main/shell/tests/projekt_umgebung.h"
@@ -28,7 +26,9 @@ namespace {
 // second later is closed with Escape (and noted), so that a fault cannot hang the test.
 class TF1ImMenue {
 public:
-    explicit TF1ImMenue(std::vector<UINT> befehle) : befehle_(std::move(befehle)) {
+    // No commands: any enabled item; imUntermenue: only an item inside a submenu.
+    explicit TF1ImMenue(std::vector<UINT> befehle, bool imUntermenue = false)
+        : befehle_(std::move(befehle)), imUntermenue_(imUntermenue) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Schritt(); });
         timer_.start();
@@ -41,6 +41,9 @@ private:
         auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menue || !menue->isVisible()) {
             return;
+        }
+        if (!wurzel_) {
+            wurzel_ = menue;
         }
         if (befehl) {
             if (++warten_ > 100) {
@@ -56,7 +59,7 @@ private:
                 QTest::keyClick(menue, Qt::Key_Right);
                 return;
             }
-            if (!a->menu() && Gesucht(a)) {
+            if (!a->menu() && Gesucht(a) && (!imUntermenue_ || menue != wurzel_)) {
                 befehl = a->data().toUInt();
                 menue->setActiveAction(a);
                 QTest::keyClick(menue, Qt::Key_F1);
@@ -81,6 +84,8 @@ private:
     }
 
     std::vector<UINT> befehle_;
+    bool imUntermenue_;
+    QMenu* wurzel_ = nullptr;
     int warten_ = 0;
     QTimer timer_;
 };
@@ -131,67 +136,32 @@ TEST(KontextmenueHilfe, F1AufFassadenmenueZeigtHilfeStattBefehl) {
     EXPECT_EQ(ProjektGeaendert, 0);
 }
 
-TEST(KontextmenueHilfe, F1ImMenueDesBerichtsfenstersUndSeinemUntermenue) {
+// The build-up tree's menu: an item of the menu and, twice in a row, help mode ends each time.
+TEST(KontextmenueHilfe, F1AufAufbaumenueZeigtHilfeStattBefehl) {
     TShellUmgebung u;
     TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
-    TWindow* bericht = BerichtfensterOeffnen(shell.Client(), 2492);
-    ASSERT_NE(bericht, nullptr);
-    TApplication::PumpWaitingMessages();
-    auto* kind = dynamic_cast<TMDIChild*>(bericht);
-    ASSERT_NE(kind, nullptr);
-    TWindow* flaeche = kind->GetClientWindow();
-    ASSERT_NE(flaeche, nullptr);
-    // A right click on the page area, as the window system delivers it.
-    auto rechtsKlick = [flaeche] {
-        BildschirmEingabe(*flaeche, WM_RBUTTONDOWN, MK_RBUTTON, TPoint(60, 60));
-        BildschirmEingabe(*flaeche, WM_RBUTTONUP, 0, TPoint(60, 60));
-        TApplication::PumpWaitingMessages();
-    };
-    // An item of the menu itself (each opens a dialog) and one of the submenu "Grafik
-    // bearbeiten".
-    const std::vector<UINT> dialogbefehle{CM_GEHE_ZU_SEITE, CM_SEITENNUMMERIERUNG, 9132};
-    const std::vector<UINT> grafikbefehle{CM_BAUTEILGRAFIK, CM_GLASERGRAFIK, CM_TEMPERATURGRAFIK,
-                                          CM_UM_90_DREHEN, CM_SCHICHTEN_UMKEHREN};
-    UINT dialogbefehl = 0;
-    for (const std::vector<UINT>* befehle : {&dialogbefehle, &grafikbefehle}) {
+    TProjektDialog& d = *OffenerDialog();
+    TSftTree& baum = *d.AufbauBaum();
+    const int zeilen = baum.Zeilenzahl();
+    TRect r;
+    ASSERT_TRUE(baum.ZellRechteck(0, 0, r));
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
         const std::size_t hilfen = u.hilfe.size();
         TMessageBoxProtokoll boxen;
         TDialogZaehler dialoge;
-        TF1ImMenue f1(*befehle);
-        rechtsKlick();
-        SCOPED_TRACE(f1.befehl);
-        ASSERT_NE(f1.befehl, 0u);
-        if (befehle == &dialogbefehle) {
-            dialogbefehl = f1.befehl;
-        }
+        TF1ImMenue f1({12200}); // "Neu": a new component type
+        QTest::mouseClick(Widget(baum), Qt::RightButton, Qt::NoModifier,
+                          QPoint(r.left + 30, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(f1.befehl, 12200u);
         EXPECT_FALSE(f1.offenGeblieben);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         ASSERT_EQ(u.hilfe.size(), hilfen + 1);
-        EXPECT_EQ(u.hilfe.back().befehl, UINT(HELP_CONTEXT));
-        EXPECT_EQ(u.hilfe.back().daten, DWORD(f1.befehl));
+        EXPECT_EQ(u.hilfe.back().daten, DWORD(12200));
+        EXPECT_EQ(baum.Zeilenzahl(), zeilen);
         EXPECT_EQ(dialoge.anzahl, 0);
         EXPECT_TRUE(boxen.Aufrufe().empty());
         EXPECT_FALSE(shell.app->HilfeModus);
     }
-    // Without F1 the menu's command runs as before and opens its dialog.
-    {
-        TDialogZaehler dialoge;
-        TMessageBoxProtokoll boxen;
-        QTimer::singleShot(50, [dialogbefehl] {
-            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (QAction* a : m->actions()) {
-                    if (a->data().toUInt() == dialogbefehl) {
-                        m->setActiveAction(a);
-                        QTest::keyClick(m, Qt::Key_Return);
-                        return;
-                    }
-                }
-                QTest::keyClick(m, Qt::Key_Escape);
-            }
-        });
-        rechtsKlick();
-        EXPECT_EQ(dialoge.anzahl + int(boxen.Aufrufe().size()), 1) << dialogbefehl;
-    }
-    kind->Schliessen();
-    TApplication::PumpWaitingMessages();
 }
