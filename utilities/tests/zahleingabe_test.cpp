@@ -47,9 +47,9 @@ TEST(ZahlEingabe, MeldungNenntDenTextAufDeutsch) {
     for (const char* text : {"10^400", "10^-400", "9^999", "2*10^400"}) {
         const std::string m = ZahlEingabeLesen(text).meldung;
         EXPECT_NE(m.find("des Zahlenbereichs"), std::string::npos) << text << ": " << m;
-        EXPECT_EQ(m.find("keine gültige Formel"), std::string::npos) << text;
+        EXPECT_EQ(m.find("ist keine Zahl und keine g"), std::string::npos) << text;
     }
-    EXPECT_NE(ZahlEingabeLesen("2*").meldung.find("keine gültige Formel"), std::string::npos);
+    EXPECT_NE(ZahlEingabeLesen("2*").meldung.find("ist keine Zahl und keine g"), std::string::npos);
     EXPECT_NE(ZahlEingabeLesen(std::string(400, '9')).meldung.find("Der Wert ist zu gro"),
               std::string::npos);
 }
