@@ -91,26 +91,26 @@ TOKBottomDlg::TOKBottomDlg(TComponent* AOwner) : TForm(AOwner) {
            "Anrufbeantworter: 0000 / 00 00 03",
            24, y + 58, 470, 36);
     y += 108;
+    // The suite looks for no update and fetches nothing: the section says where updates are
+    // published and nothing more.
     Text(rahmen, "Aktualisierungen", 12, y, true);
     Absatz(rahmen,
            "Aktualisierungen der vorliegenden Programmversion werden auf unserer Homepage "
-           "veröffentlicht. Durch Aufruf des Menübefehls \"Hilfe | Upgrade Assistent\" werden "
-           "die Aktualisierungen heruntergeladen und installiert.",
-           24, y + 20, 470, 52);
-    Absatz(rahmen,
-           "Bei Programmstart wird in regelmäßigen Intervallen (Standardeinstellung 30 Tage) "
-           "nach Aktualisierungen gesucht und ggf. installiert. Mit der folgenden Option können "
-           "Sie den automatischen Aufruf ausschalten. ",
-           24, y + 74, 470, 52);
+           "veröffentlicht.",
+           24, y + 20, 470, 20);
+    rahmen->SetHeight(y + 52);
+    // The stored switch of the update check stays as it is (written back unchanged on
+    // closing); there is no check for it to steer, so the box has no text and is not shown.
     CBKeineAktualisierung = new TCheckBox(rahmen);
-    CBKeineAktualisierung->SetCaption("Keine automatische Aktualisierungsabfrage");
     CBKeineAktualisierung->SetBounds(24, y + 132, 400, 20);
+    CBKeineAktualisierung->SetVisible(false);
+    SetClientHeight(8 + y + 52 + 10 + 25 + 11);
 
     OKButton = new TButton(this);
     OKButton->SetCaption("OK");
     OKButton->SetDefault(true);
     OKButton->SetModalResult(mrOk);
-    OKButton->SetBounds(223, 418, 75, 25);
+    OKButton->SetBounds(223, 8 + y + 52 + 10, 75, 25);
 
     OnShow = [this](TObject*) { FormShow(); };
     OnClose = [this](TObject*, TCloseAction&) { FormClose(); };

@@ -72,10 +72,12 @@ bool CsvTabelleLesen(std::istream& ein, long zeilen, long spalten, long kennspal
         }
         const auto felder = Zerlegen(zeile);
         if (static_cast<long>(felder.size()) != kennspalten + spalten) {
-            fehler = {nummer, std::to_string(felder.size()) + " Zellen, erwartet " +
+            fehler = {nummer, std::to_string(felder.size()) +
+                                  (felder.size() == 1 ? " Zelle" : " Zellen") + ", erwartet " +
                                   std::to_string(kennspalten + spalten) + " (" +
-                                  std::to_string(kennspalten) + " Kennspalten und " +
-                                  std::to_string(spalten) + " Werte)"};
+                                  std::to_string(kennspalten) +
+                                  (kennspalten == 1 ? " Kennspalte und " : " Kennspalten und ") +
+                                  std::to_string(spalten) + (spalten == 1 ? " Wert)" : " Werte)")};
             return false;
         }
         const long gelesen = static_cast<long>(tabelle.Dateizeilen.size());

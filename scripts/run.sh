@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=build
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The programs, their libraries and data and the sample only: the test programs and benchmarks
+# are built by scripts/test.sh.
+optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF -DKV_BENCH=OFF)
+cmake -S . -B "$build" "${optionen[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 beispiel="$PWD/$build/beispiel"
 if [ ! -f "$beispiel/einfamilienhaus.pbt" ]; then

@@ -99,7 +99,15 @@ TZahlEingabe ZahlEingabeLesen(const std::string& roh) {
     const double wert = rechner.Calculate(formel.c_str(), 0);
     int position = 0;
     int zeile = 0;
-    if (rechner.GetError(&position, &zeile) != 0 || rechner.EigenerFehler().Zustand != 0) {
+    const int fehler = rechner.GetError(&position, &zeile);
+    // 2: a result beyond the double range (10^400, 10^-400); 12: a number too long to read.
+    if (fehler == 2 || fehler == 12) {
+        return Abgelehnt(nurZahl ? Meldung("\"%s\": Der Wert ist zu groß.", text)
+                                 : Meldung("\"%s\": Das Ergebnis der Formel liegt außerhalb des "
+                                           "Zahlenbereichs.",
+                                           text));
+    }
+    if (fehler != 0 || rechner.EigenerFehler().Zustand != 0) {
         return Abgelehnt(Meldung("\"%s\" ist keine Zahl und keine gültige Formel.", text));
     }
     if (!std::isfinite(wert) || std::fabs(wert) > kGroesster) {

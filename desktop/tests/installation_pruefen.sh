@@ -35,6 +35,12 @@ for datei in bin/viruzo bin/kvverwalt share/kolviren/bs_din.dat share/kolviren/b
     [ -s "$prefix/$datei" ] || falsch "fehlt: $datei"
 done
 
+# The plant table files, the templates a user completes, every one of the sources.
+for csv in "$quelle"/plant_tables/data/*.csv; do
+    cmp -s "$csv" "$prefix/share/kolviren/anlagentabellen/$(basename "$csv")" ||
+        falsch "Tabellendatei fehlt: share/kolviren/anlagentabellen/$(basename "$csv")"
+done
+
 # The desktop entries validate and name the installed programs.
 desktop-file-validate "$prefix/share/applications/viruzo.desktop" \
     "$prefix/share/applications/kvverwalt.desktop" || falsch "desktop-file-validate"
@@ -76,6 +82,12 @@ done
 mkdir -p "$tmp/home" "$tmp/laufzeit" "$tmp/projekte"
 chmod 700 "$tmp/laufzeit"
 cp "$quelle/examples/einfamilienhaus.pbt" "$quelle/examples/einfamilienhaus.pbe" "$tmp/projekte/"
+# A table file the user copied from the installed templates and completed in their folder
+# (the row of 100 m²), read at the next start.
+tabellen="$tmp/home/.local/share/kolviren/anlagentabellen"
+mkdir -p "$tabellen"
+sed 's/^100,?,?,?,?,?,?,?,?$/100,1.39,1.36,1.33,1.30,1.30,1.27,1.24,1.21/' \
+    "$prefix/share/kolviren/anlagentabellen/c3_2b.csv" >"$tabellen/c3_2b.csv"
 starten() { # name picture arguments...
     local name=$1 bild=$2
     shift 2
@@ -112,6 +124,14 @@ angaben_pruefen() { # name picture data-folder
 if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$tmp/projekte/einfamilienhaus.pbt"; then
     [ -s "$tmp/viruzo.png" ] || falsch "viruzo: kein Bild"
     angaben_pruefen viruzo "$tmp/viruzo.png" "$prefix/share/kolviren"
+    # The templates folder the table dialog names is the installed one; the user's folder is
+    # read and the completed file is in use.
+    grep -qxF "anlagentabellen_vorlagen=$prefix/share/kolviren/anlagentabellen" "$tmp/viruzo.png.txt" ||
+        falsch "viruzo: Vorlagen der Anlagentabellen nicht im Präfix"
+    grep -qxF "anlagentabellen=$tabellen" "$tmp/viruzo.png.txt" ||
+        falsch "viruzo: Anlagentabellen des Benutzers nicht aus $tabellen"
+    grep -qxF "anlagentabelle=c3_2b.csv: 8 Werte ergänzt" "$tmp/viruzo.png.txt" ||
+        falsch "viruzo: ergänzte Tabellendatei nicht gelesen"
 else
     cat "$tmp/viruzo.log" >&2
     falsch "viruzo endete mit Fehler"

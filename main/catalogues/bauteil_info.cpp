@@ -1,8 +1,10 @@
 #include "main/catalogues/bauteil_info.h"
 
+#include "main/editors/editor_gemeinsam.h"
 #include "main/catalogues/bauteil_katalog_liste.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "utilities/odiruzi.h"
 #include "platform/kern/text.h"
 #include "platform/qt/steuer_eigen.h"
 
@@ -58,13 +60,19 @@ const TTitel kTitel[kSchichtSpalten] = {
 const int kBreiten[kSchichtSpalten] = {120, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, -1};
 
 std::string F(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// With the decimal separator the program shows numbers with (a comma unless set otherwise),
+// as the component editor shows the same values.
 std::string F(const char* format, ...) {
-    char puffer[128];
+    unsigned char puffer[128];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(puffer, sizeof puffer, format, args);
+    QKS_vsprintf(puffer, sizeof puffer, format, args);
     va_end(args);
-    return puffer;
+    return reinterpret_cast<const char*>(puffer);
+}
+
+std::string Dicke(double wert) {
+    return F("%1.*lf", wert >= 100 ? 0 : wert >= 10 ? 1 : 2, wert);
 }
 
 TBaumZeileninhalt LeereZeile() {
@@ -115,7 +123,7 @@ std::vector<TBaumZeileninhalt> BauteilInfoZeilen(const TRBauteil& b, const TEinf
         TBaumZeileninhalt z = LeereZeile();
         auto& c = z.zellen;
         c[0].text = std::string(s.Name, strnlen(s.Name, sizeof s.Name));
-        c[1].text = DickeText(s.Dicke);
+        c[1].text = Dicke(s.Dicke);
         c[2].text = F("%1.0lf", s.Rohdichte);
         c[3].text = s.Flaechenmasse == -1 ? std::string("-") : F("%1.0lf", s.Flaechenmasse);
         c[4].text = F("%4.3lf", s.Lambda);
@@ -230,6 +238,8 @@ void TBauteilInfoDialog::SetupWindow() {
     }
     tabelle_->SpaltenSetzen(spalten, kSchichtSpalten);
     tabelle_->ZeilenkopfTitel("[ ? ]");
+    // Room for the row heads "Innen", "Außen" and "Summe".
+    tabelle_->ZeilenkopfBreite(48);
     tabelle_->KopfschriftSetzen(kopfschrift_);
     tabelle_->SchriftSetzen(schrift_);
     TBaumFarben farben = tabelle_->Farben();
@@ -266,6 +276,8 @@ void TBauteilInfoDialog::TabelleFuellen() {
     }
     tabelle_->ObersteZeileSetzen(0);
     tabelle_->EnableWindow(!Bereich->OhneSchichten);
+    // Heads and values whole (the table scrolls sideways when it grows wider).
+    SpaltenEinpassen(*tabelle_);
 }
 
 void TBauteilInfoDialog::BereichGewaehlt() {
@@ -285,6 +297,7 @@ void TBauteilInfoDialog::KopfSetzen() {
     for (int s = 1; s < kSchichtSpalten; ++s) {
         tabelle_->UeberschriftSetzen(s, BauteilInfoSpaltenTitel(s, Einheiten).c_str());
     }
+    SpaltenEinpassen(*tabelle_);
 }
 
 void TBauteilInfoDialog::KopfKlick() {

@@ -1,5 +1,6 @@
 #include "main/catalogues/bauteil_katalog.h"
 
+#include "main/editors/editor_gemeinsam.h"
 #include "main/catalogues/bauteil_info.h"
 #include "main/editors/bauteil_editor.h"
 #include "main/report/ansichten.h"
@@ -316,7 +317,9 @@ void TBauteilBasisDialog::SetupWindow() {
 
     const std::string titel[3] = {LadeText(7086), LadeText(7180) + Utf8NachAnsi(" [W/m²K]"),
                                   LadeText(7350) + " [mm]"};
-    const TBaumSpalte spalten[3] = {{250, BL_LINKS, 0, titel[0].c_str()},
+    // The name column widens to the longest name when the list is filled; it starts narrow
+    // enough that the thickness column keeps room for its heading beside the U-value's.
+    const TBaumSpalte spalten[3] = {{200, BL_LINKS, 0, titel[0].c_str()},
                                     {100, BL_RECHTS, 0, titel[1].c_str()},
                                     {-1, BL_RECHTS, 0, titel[2].c_str()}};
     liste_->SpaltenSetzen(spalten, 3);
@@ -337,6 +340,8 @@ void TBauteilBasisDialog::ListeFuellen() {
     KatalogZeilenFuellen(
         *liste_, Katalog(), Geprueft(IDC_BTK_STANDARD), Angezeigt, AktuellerSchluessel,
         [this](TRBauteil* b) { return FilterErfuellt(b); }, BauteilZellen);
+    // Headings and names whole.
+    SpaltenEinpassen(*liste_);
     AuswahlAktualisieren();
 }
 

@@ -1,5 +1,6 @@
 #include "main/catalogues/fenster_katalog.h"
 
+#include "main/editors/editor_gemeinsam.h"
 #include "main/catalogues/fenster_info.h"
 #include "main/editors/fenster_editor.h"
 #include "main/report/ansichten.h"
@@ -342,6 +343,8 @@ void TFensterBasisDialog::ListeFuellen() {
     KatalogZeilenFuellen(
         *liste_, Katalog(), Geprueft(IDC_FK_STANDARD), Angezeigt, *AktuellerSchluessel,
         [this](TRFenster* f) { return FilterErfuellt(f); }, FensterZellen);
+    // Headings and names whole.
+    SpaltenEinpassen(*liste_);
     AuswahlAktualisieren();
 }
 

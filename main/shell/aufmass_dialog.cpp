@@ -174,7 +174,7 @@ void TFlaechenVolumenDialog::SetupWindow() {
     dynamic_cast<TCheckBox*>(ChildWithId(112))->SetCheck(BF_CHECKED);
     dynamic_cast<TCheckBox*>(ChildWithId(113))->SetCheck(BF_UNCHECKED);
     const bool flaeche = Modus == AUFMASS_FLAECHE;
-    const std::string wertTitel = A(flaeche ? "Fläche [m²]" : "Volumen [m3]");
+    const std::string wertTitel = A(flaeche ? "Fläche [m²]" : "Volumen [m³]");
     const TBaumSpalte spalten[3] = {{75, BL_LINKS, 0, "Nummer"},
                                     {160, BL_LINKS, 0, "Name"},
                                     {-1, BL_RECHTS, 0, wertTitel.c_str()}};

@@ -303,6 +303,11 @@ bool gebplanApp::ProcessAppMsg(TWindow*, TEreignis& e) {
         MenueEintragWaehlen();
         return true;
     }
+    // A menu command in help mode: its topic instead (the popup menus offer their chosen
+    // command here; the main menu's commands reach the same test on the main window's route).
+    if (e.msg == WM_COMMAND && e.lParam == 0 && !e.nurPruefen && HilfeBefehl(LOWORD(e.wParam))) {
+        return true;
+    }
     if (!HilfeModus) {
         return false;
     }

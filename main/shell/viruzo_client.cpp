@@ -28,6 +28,7 @@
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
@@ -473,6 +474,14 @@ void rarezevORARuzori::DateienAbgelegt(const std::vector<TFileDrop>& dateien) {
         const bool maximiert = aktiv && aktiv->IsZoomed();
         auto* fenster = new didodazOVODezad(*this, Dateiname);
         fenster->SetIcon(nullptr, IDI_DATEI);
+        // It has no client window to fit around: the size the window system gives a new MDI
+        // child, three quarters of the client area, so that it shows its (empty) body and its
+        // title bar's buttons.
+        const TRect platz = GetClientRect();
+        fenster->Attr.W = std::max(320, platz.Width() * 3 / 4);
+        fenster->Attr.H = std::max(200, platz.Height() * 3 / 4);
+        // Cascaded below the children already open.
+        fenster->Attr.X = fenster->Attr.Y = 24 * int(GetMDIChildren().size() % 8);
         if (maximiert) {
             fenster->Attr.Style |= WS_MAXIMIZE;
         }

@@ -65,5 +65,5 @@ TEST_F(Ansicht, IntroInfoUndService) {
     TAboutBox about(nullptr);
     EXPECT_EQ(Bild(about, "kvverwalt_info.png").size(), QSize(473, 213));
     TOKBottomDlg service(nullptr);
-    EXPECT_EQ(Bild(service, "kvverwalt_service.png").size(), QSize(521, 454));
+    EXPECT_EQ(Bild(service, "kvverwalt_service.png").size(), QSize(521, 312));
 }

@@ -4,10 +4,17 @@
 #include "manager/intro.h"
 #include "manager/tests/verwalt_hilfen.h"
 
+#include "main/resources/viruzo_texte.h"
+#include "manager/pjverw.h"
 #include "platform/qt/fenster.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QWidget>
 #include <filesystem>
+#include <vector>
 
 using namespace formulare;
 namespace fs = std::filesystem;
@@ -203,4 +210,84 @@ TEST_F(Start, ProgrammPfadeAusInstallationBauordnerUndEinstellungen) {
     char a0[] = "kvverwalt", a1[] = "/p/mein", a2[] = "haus.pbe";
     char* argv[] = {a0, a1, a2};
     EXPECT_EQ(StartArgumentAus(3, argv), "/p/mein haus.pbe");
+}
+
+namespace {
+
+// What the texts of the suite must not promise: no updater exists and nothing is downloaded.
+const char* const kVersprechen[] = {"herunterge",
+                                    "herunterlad",
+                                    "download",
+                                    "automatische aktualisierung",
+                                    "update",
+                                    "aktualisierungsabfrage",
+                                    "automatischen aufruf",
+                                    "nach aktualisierungen gesucht"};
+
+// Every text a form shows: labels, buttons, its caption.
+void FormTexte(TForm& f, std::vector<std::string>& texte) {
+    auto* w = static_cast<QWidget*>(f.Handle());
+    texte.push_back(w->windowTitle().toStdString());
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isVisibleTo(w)) {
+            texte.push_back(l->text().toStdString());
+        }
+    }
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->isVisibleTo(w)) {
+            texte.push_back(b->text().toStdString());
+        }
+    }
+}
+
+void MenueTexte(TMenuItem* m, std::vector<std::string>& texte) {
+    for (int i = 0; i < m->Count(); ++i) {
+        texte.push_back(AnsiNachUtf8(m->Items(i)->Caption()));
+        texte.push_back(AnsiNachUtf8(m->Items(i)->Hint));
+        MenueTexte(m->Items(i), texte);
+    }
+}
+
+std::string Klein(const std::string& t) {
+    return QString::fromStdString(t).toLower().toStdString();
+}
+
+} // namespace
+
+// The service dialog says where updates are published and nothing the suite does not do; no
+// text of kvverwalt or viruzo speaks of a download or an automatic update.
+TEST_F(Start, KeinTextVersprichtEinenDownloadOderEineAutomatischeAktualisierung) {
+    std::vector<std::string> texte;
+    TOKBottomDlg service(nullptr);
+    service.Show();
+    QApplication::processEvents();
+    FormTexte(service, texte);
+    const std::string dienst = [&] {
+        std::string t;
+        for (const std::string& x : texte) {
+            t += x + "\n";
+        }
+        return t;
+    }();
+    EXPECT_NE(dienst.find("Aktualisierungen der vorliegenden Programmversion werden auf unserer "
+                          "Homepage veröffentlicht."),
+              std::string::npos)
+        << dienst;
+    // The section ends the frame; nothing hangs below it.
+    QImage bild = static_cast<QWidget*>(service.Handle())->grab().toImage();
+    EXPECT_TRUE(bild.save(QString::fromUtf8(KV_TEST_AUSGABE "/kvverwalt_service_texte.png")));
+    TAboutBox about(nullptr);
+    FormTexte(about, texte);
+    TFormPjVerw haupt(nullptr);
+    FormTexte(haupt, texte);
+    MenueTexte(haupt.MainMenu1->Items(), texte);
+    for (const TStringEintrag& e : ViruzoTextTabelle()) {
+        texte.push_back(e.text);
+    }
+    ASSERT_GT(texte.size(), 1000u);
+    for (const std::string& t : texte) {
+        for (const char* v : kVersprechen) {
+            EXPECT_EQ(Klein(t).find(v), std::string::npos) << v << " in: " << t;
+        }
+    }
 }

@@ -102,7 +102,10 @@ TEST_F(Benutzertabellen, FehlerhafteDateiNenntZeileUndAendertNichts) {
     zeileFehlt.erase(zeileFehlt.rfind("10000"));
     const TFall faelle[] = {
         {"decimal comma", FlaechenDatei("9.1,9.2,9.3,9.4,9.5,9.6,9.7,9,8"),
-         "c3_2b.csv, Zeile 3: 10 Zellen, erwartet 9"},
+         "c3_2b.csv, Zeile 3: 10 Zellen, erwartet 9 (1 Kennspalte und 8 Werte)"},
+        {"a label alone",
+         "# Tabelle C.3-2b\nA_N,a0_b0,a0_b1,a0_b2,a0_b3,a1_b0,a1_b1,a1_b2,a1_b3\n100\n",
+         "c3_2b.csv, Zeile 3: 1 Zelle, erwartet 9 (1 Kennspalte und 8 Werte)"},
         {"text in a cell", FlaechenDatei("9.1,9.2,x,9.4,9.5,9.6,9.7,9.8"),
          "c3_2b.csv, Zeile 3: Zelle 4 \"x\" ist weder eine Zahl"},
         {"a row too many", zeileZuviel, "c3_2b.csv, Zeile 14: mehr als 11 Tabellenzeilen"},

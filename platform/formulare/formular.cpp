@@ -1,6 +1,7 @@
 // Forms, their modal loop, the kit's application object, the screen and text metrics.
 #include "platform/formulare/intern.h"
 
+#include "platform/qt/aktivierung.h"
 #include "platform/qt/fenster.h"
 #include "platform/kern/messagebox.h"
 
@@ -332,6 +333,7 @@ int TForm::ShowModal() {
     TFormFenster* f = FF(this);
     modalResult_ = mrNone;
     modal_ = true;
+    TAktivesFenster vorher(f->parentWidget());
     f->setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop schleife;
@@ -370,6 +372,7 @@ int TForm::ShowModal() {
         f->hide();
         f->setWindowModality(Qt::NonModal);
     }
+    vorher.Wiederherstellen();
     return modalResult_;
 }
 

@@ -40,9 +40,11 @@ public:
     }
 };
 
-// An open menu of the main window's menu bar waits for input: F1 typed into it reaches the
-// application as WM_ENTERIDLE from a menu, with F1 held, before the menu sees the key. (The
-// commands of those menus take the main window's route, where help mode is answered.)
+// An open menu of the suite's commands waits for input: F1 typed into it reaches the
+// application as WM_ENTERIDLE from a menu, with F1 held, before the menu sees the key. That
+// holds for the main window's menu bar (its commands take the main window's route, where help
+// mode is answered) and for the popup menus of TrackPopupMenu (which offer the chosen command
+// to the application first). Menus of the window system's own (an edit field's) are left alone.
 class TMenueLeerlauf : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -50,7 +52,8 @@ public:
             return false;
         }
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_F1 || !ImHauptmenue(static_cast<QMenu*>(o))) {
+        if (k->key() != Qt::Key_F1 ||
+            !(ImHauptmenue(static_cast<QMenu*>(o)) || o->property(kBefehlsmenue).toBool())) {
             return false;
         }
         TEreignis idle;

@@ -1,5 +1,6 @@
 #include "platform/qt/dialog.h"
 
+#include "platform/qt/aktivierung.h"
 #include "platform/qt/anwendung.h"
 #include "platform/qt/fenster_qt.h"
 #include "platform/qt/fenster_rahmen.h"
@@ -336,6 +337,7 @@ int TDialog::Execute() {
         return -1;
     }
     auto* w = static_cast<QWidget*>(GetHandle());
+    TAktivesFenster vorher(GetParent() ? static_cast<QWidget*>(GetParent()->GetHandle()) : nullptr);
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
     TApplication* app = GetApplication();
@@ -364,6 +366,7 @@ int TDialog::Execute() {
     }
     TWindow::Destroy(ergebnis_);
     modal_ = false;
+    vorher.Wiederherstellen();
     return ergebnis_;
 }
 

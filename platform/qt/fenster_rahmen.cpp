@@ -1161,6 +1161,8 @@ bool IstWaehlbar(const TMenu& popup, UINT id) {
 }
 
 void QtMenueFuellen(QMenu* ziel, TMenu& quelle, TWindow& owner) {
+    // A menu of the suite's commands: F1 in it asks for the highlighted command's help.
+    ziel->setProperty(kBefehlsmenue, true);
     for (int i = 0; i < quelle.GetMenuItemCount(); ++i) {
         UINT flags = quelle.GetMenuState(i);
         if (flags & MF_SEPARATOR) {
@@ -1230,6 +1232,16 @@ UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow&
         QtMenueFuellen(&menue, popup, owner);
         if (QAction* a = menue.exec(QPoint(bildschirm.x, bildschirm.y))) {
             gewaehlt = a->data().toUInt();
+        }
+    }
+    // The chosen command passes the application first, as a menu command: in help mode it
+    // shows its help topic there and does not run.
+    if (TApplication* app = owner.GetApplication(); gewaehlt && app) {
+        TEreignis befehl;
+        befehl.msg = WM_COMMAND;
+        befehl.wParam = MAKEWPARAM(WORD(gewaehlt), 0);
+        if (app->ProcessAppMsg(&owner, befehl)) {
+            return 0;
         }
     }
     if (gewaehlt && !(flags & TPM_RETURNCMD)) {

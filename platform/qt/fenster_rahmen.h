@@ -76,7 +76,11 @@ enum : UINT {
 // Shows the popup at a screen point for `owner`. Its items ask their enablers along the
 // owner's route; the chosen command goes to the owner as WM_COMMAND (with TPM_RETURNCMD it is
 // only returned). Returns the command, or 0 when none was chosen.
+// The chosen command is first offered to the application (ProcessAppMsg, WM_COMMAND with
+// lParam 0); when the application takes it (menu help mode), nothing is sent and 0 returned.
 UINT TrackPopupMenu(TMenu& popup, UINT flags, const TPoint& bildschirm, TWindow& owner);
+// The property that marks a popup menu (and its submenus) as one of the suite's command menus.
+inline constexpr const char* kBefehlsmenue = "kv_befehlsmenue";
 // The screen point the last popup menu was asked to open at (tests).
 TPoint LetztePopupLage();
 // Test seam: with a hook set, the hook chooses instead of the user; it gets the popup and

@@ -3,6 +3,7 @@
 
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "platform/qt/aktivierung.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
@@ -42,7 +43,9 @@ int QtMessageBox(const TMessageBoxAufruf& a) {
     }
     std::size_t def = (a.type & MB_DEFMASK) >> 8;
     box.setDefaultButton(zuordnung[def < zuordnung.size() ? def : 0].first);
+    TAktivesFenster vorher(static_cast<QWidget*>(a.owner));
     box.exec();
+    vorher.Wiederherstellen();
     for (auto& [knopf, id] : zuordnung) {
         if (box.clickedButton() == knopf) {
             return id;

@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 
@@ -106,6 +107,23 @@ TStandardDialogHaken SetStandardDialogHaken(TStandardDialogHaken haken) {
     return alt;
 }
 
+namespace {
+
+bool GleichOhneGross(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::string FilterUmsetzen(const std::string& filter) {
     std::string aus;
     std::size_t i = 0;
@@ -128,6 +146,16 @@ std::string FilterUmsetzen(const std::string& filter) {
         }
         if (!aus.empty()) {
             aus += ";;";
+        }
+        // A text that already names its pattern in parentheses ("Projekt-Dateien (*.pbe)")
+        // keeps one pair, with the pattern as the filter has it (the file system's case).
+        const std::size_t klammer = text.rfind('(');
+        if (klammer != std::string::npos && text.back() == ')' &&
+            GleichOhneGross(text.substr(klammer + 1, text.size() - klammer - 2), muster)) {
+            text.erase(klammer);
+            while (!text.empty() && text.back() == ' ') {
+                text.pop_back();
+            }
         }
         aus += text + " (" + muster + ")";
         if (b == std::string::npos) {

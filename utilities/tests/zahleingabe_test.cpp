@@ -43,6 +43,15 @@ TEST(ZahlEingabe, MeldungNenntDenTextAufDeutsch) {
     const TZahlEingabe e = ZahlEingabeLesen("12 m");
     EXPECT_NE(e.meldung.find("\"12 m\" ist keine Zahl"), std::string::npos) << e.meldung;
     EXPECT_NE(ZahlEingabeLesen("1.000,5").meldung.find("Punkt und Komma"), std::string::npos);
+    // A formula whose result leaves the number range is a formula all the same.
+    for (const char* text : {"10^400", "10^-400", "9^999", "2*10^400"}) {
+        const std::string m = ZahlEingabeLesen(text).meldung;
+        EXPECT_NE(m.find("des Zahlenbereichs"), std::string::npos) << text << ": " << m;
+        EXPECT_EQ(m.find("ist keine Zahl und keine g"), std::string::npos) << text;
+    }
+    EXPECT_NE(ZahlEingabeLesen("2*").meldung.find("ist keine Zahl und keine g"), std::string::npos);
+    EXPECT_NE(ZahlEingabeLesen(std::string(400, '9')).meldung.find("Der Wert ist zu gro"),
+              std::string::npos);
 }
 
 TEST(ZahlEingabe, WertAlsEingabeLiestSichZurueck) {

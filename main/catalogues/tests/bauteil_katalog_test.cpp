@@ -416,11 +416,11 @@ TEST(BauteilInfo, TabelleLageUndBereiche) {
     ASSERT_EQ(zeilen.size(), 6u);
     EXPECT_EQ(zeilen[0].kopf, "Innen");
     EXPECT_EQ(zeilen[0].zellen[0].text, Ansi("Wärmeübergangswiderstand"));
-    EXPECT_EQ(zeilen[0].zellen[5].text, "0.130");
+    EXPECT_EQ(zeilen[0].zellen[5].text, "0,130");
     EXPECT_EQ(zeilen[1].zellen[1].text, "240");
-    EXPECT_EQ(zeilen[2].zellen[1].text, "36.5");
-    EXPECT_EQ(zeilen[3].zellen[1].text, "5.00");
-    EXPECT_EQ(zeilen[1].zellen[5].text, "0.114");
+    EXPECT_EQ(zeilen[2].zellen[1].text, "36,5");
+    EXPECT_EQ(zeilen[3].zellen[1].text, "5,00");
+    EXPECT_EQ(zeilen[1].zellen[5].text, "0,114");
     // No moisture values yet; the air layer is a system material.
     EXPECT_EQ(zeilen[1].zellen[10].text, "-");
     EXPECT_EQ(zeilen[3].zellen[6].text, "-");
@@ -430,7 +430,7 @@ TEST(BauteilInfo, TabelleLageUndBereiche) {
     EXPECT_EQ(zeilen[5].kopf, "Summe");
     EXPECT_EQ(zeilen[5].zellen[11].hintergrund, kSummenfarbe);
     eb->Diffusion.m_W_T = 0.25;
-    EXPECT_EQ(BauteilInfoZeilen(typ, *eb)[5].zellen[10].text, "0.250");
+    EXPECT_EQ(BauteilInfoZeilen(typ, *eb)[5].zellen[10].text, "0,250");
 
     EXPECT_EQ(BauteilLageText(typ), "Decke unter nicht ausgebautem Dachraum");
     TRBauteil wand;

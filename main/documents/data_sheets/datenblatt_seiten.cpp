@@ -390,7 +390,7 @@ void DatenblattSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         break;
     case kQuelleFenster:
         if (w.RFenster) {
-            w.SetCaption((T(8061) + Feld(w.RFenster->Name)).c_str());
+            w.SetCaption((T(8061) + " " + Feld(w.RFenster->Name)).c_str());
         }
         Beginnen(w, zeichnen, 5, false);
         FensterDatenblattAusgeben(w, dc, zeichnen, w.RFenster, w.PFenster);

@@ -12,6 +12,7 @@
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/binio.h"
 #include "platform/qt/steuer.h"
+#include "platform/qt/tastatur_haken.h"
 
 #include "main/catalogues/baustoff_katalog.h"
 #include "main/catalogues/katalog_fenster.h"
@@ -363,4 +364,101 @@ TEST_F(EditorImProjekt, FenstereditorOhneAenderungNichtGeaendert) {
         EXPECT_EQ(ProjektGeaendert, 0) << knopf;
         EXPECT_EQ(Unterschied(Bild(*v), vorher), "") << knopf;
     }
+}
+
+namespace {
+
+// Answers the area dialog with a click on its "OK" once it is the open modal window.
+class TFlaechenOk {
+public:
+    TFlaechenOk() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible() || w->property("kv_beantwortet").toBool() ||
+                !w->windowTitle().startsWith(QString::fromUtf8("Flächenberechnung"))) {
+                return;
+            }
+            w->setProperty("kv_beantwortet", true);
+            titel = w->windowTitle().toStdString();
+            for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
+                if (k->text().remove('&') == "OK") {
+                    QTest::mouseClick(k, Qt::LeftButton);
+                    return;
+                }
+            }
+        });
+        timer_.start();
+    }
+    std::string titel;
+
+private:
+    QTimer timer_;
+};
+
+// The MDI child in front: the last of the area's stacking order.
+QWidget* Vorne(TGestarteteShell& shell) {
+    auto* bereich = static_cast<QMdiArea*>(shell.Client().GetHandle());
+    const auto kinder = bereich->subWindowList(QMdiArea::StackingOrder);
+    return kinder.isEmpty() ? nullptr : kinder.last();
+}
+
+} // namespace
+
+// "OK" in the area dialog opened from an editor leaves that editor the active window in front,
+// never the project window. Each editor is opened on a placed element, whose list opens the
+// area dialog on a double click.
+TEST_F(EditorImProjekt, NachDerFlaechenberechnungBleibtDerEditorVorne) {
+    TPBauteil* pb = nullptr;
+    for (TRBauteil* b : *v->Bauteile) {
+        for (const TTypNummer& t : b->Verwendungen) {
+            if (!pb && (pb = v->PBauteilSuchen(t.Nummer)) != nullptr) {
+                typ = b;
+            }
+        }
+    }
+    ASSERT_NE(pb, nullptr);
+    TBauteilWindow* bauteilRahmen = BauteilEditorOeffnen(shell->Client(), typ, pb, 1);
+    ASSERT_TRUE(bauteilRahmen && bauteilRahmen->Dialog);
+    TApplication::PumpWaitingMessages();
+    TBauteilDialog* e = bauteilRahmen->Dialog;
+    ASSERT_TRUE(e->PBListe()->IsWindowVisible());
+    {
+        TFlaechenOk ok;
+        DoppelKlick(*e->PBListe(), 0, 1);
+        EXPECT_EQ(ok.titel.rfind("Flächenberechnung: ", 0), 0u) << ok.titel;
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(shell->Client().GetActiveMDIChild(), bauteilRahmen);
+    EXPECT_EQ(Vorne(*shell), Widget(*bauteilRahmen));
+    EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
+                                                   "/nach_flaechenberechnung_bauteil.png"));
+
+    // The window editor on a placed window: its list opens the area dialog the same way.
+    TPFenster* pf = nullptr;
+    TRFenster* fenster = nullptr;
+    for (TRFenster* f : *v->Fenster) {
+        for (const TTypNummer& t : f->Verwendungen) {
+            if (!pf && (pf = v->PFensterSuchen(t.Nummer)) != nullptr) {
+                fenster = f;
+            }
+        }
+    }
+    ASSERT_NE(pf, nullptr);
+    OffenesFenster()->Aktivieren();
+    TApplication::PumpWaitingMessages();
+    TFensterWindow* fensterRahmen = FensterEditorOeffnen(shell->Client(), fenster, pf, 1);
+    ASSERT_TRUE(fensterRahmen && fensterRahmen->Dialog);
+    TApplication::PumpWaitingMessages();
+    {
+        TFlaechenOk ok;
+        DoppelKlick(*fensterRahmen->Dialog->Liste(), 0, 1);
+        EXPECT_EQ(ok.titel.rfind("Flächenberechnung: ", 0), 0u) << ok.titel;
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_EQ(shell->Client().GetActiveMDIChild(), fensterRahmen);
+    EXPECT_EQ(Vorne(*shell), Widget(*fensterRahmen));
+    EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
+                                                   "/nach_flaechenberechnung_fenster.png"));
+    ProjektGeaendert = 0;
 }

@@ -189,6 +189,9 @@ TEST(BerichtAnsichten, ListenfensterWerdenNachIhremInhaltGefunden) {
     auto* blatt = u.Oeffnen(new TBauteilDatenWindow(*u.client, "B", wand, nullptr));
     auto* perioden = u.Oeffnen(new TPeriodenDatenWindow(*u.client, "P", dach, 11));
     auto* fblatt = u.Oeffnen(new TFensterDatenWindow(*u.client, "F", fenster, nullptr));
+    // The laid-out sheets name their type after the word, with a blank between.
+    EXPECT_EQ(blatt->GetCaption(), std::string("Bauteil-Daten ") + wand->Name);
+    EXPECT_EQ(fblatt->GetCaption(), std::string("Fenster-Daten ") + fenster->Name);
     auto* vergleich =
         u.Oeffnen(new TVergleichDatenWindow(*u.client, "V", wand, nullptr, nullptr, nullptr, 12));
     EXPECT_EQ(FensterSuchen(BauteilDatenWindows, BTDatenWindowListCondFunc2, wand), blatt);

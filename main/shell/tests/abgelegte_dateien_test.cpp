@@ -69,9 +69,17 @@ TEST(AbgelegteDateien, OeffnenLeereBasisdatenfenster) {
     EXPECT_FALSE(erste->IsZoomed());
     EXPECT_EQ(std::string(shell.Client().Dateiname), "/tmp/zweite.pbt");
 
+    // It opens at a usable size of its own: a body below the title bar, the title bar's
+    // buttons, and it can be maximised.
+    for (didodazOVODezad* f : {erste, zweite}) {
+        EXPECT_GE(W(*f)->width(), 320);
+        EXPECT_GE(W(*f)->height(), 200);
+        EXPECT_TRUE(W(*f)->isVisible());
+        EXPECT_TRUE(W(*f)->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+    EXPECT_NE(W(*erste)->pos(), W(*zweite)->pos());
+    EXPECT_TRUE(FensterAlsPNG(shell.Rahmen(), KV_TEST_AUSGABE "/abgelegte_datei_rahmen.png"));
     // The client area shows nothing: one colour from edge to edge.
-    W(*zweite)->resize(320, 200);
-    TApplication::PumpWaitingMessages();
     EXPECT_TRUE(FensterAlsPNG(*zweite, KV_TEST_AUSGABE "/abgelegte_datei.png"));
     // Below the title bar, inside the frame.
     const QImage bild = W(*zweite)->grab().toImage();

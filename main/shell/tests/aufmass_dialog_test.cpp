@@ -75,7 +75,7 @@ std::string A(const char* s) {
 TEST(Aufmass, NeueZeileImVolumenmodus) {
     TAufmass t(AUFMASS_VOLUMEN, 0, {{"Keller", 100.0}, {"EG", 250.5}});
     EXPECT_EQ(t.dlg->GetCaption(), "Volumenberechnung: Haus");
-    EXPECT_EQ(t.dlg->Baum()->Ueberschrift(2), "Volumen [m3]");
+    EXPECT_EQ(AnsiNachUtf8(t.dlg->Baum()->Ueberschrift(2)), "Volumen [m³]");
     EXPECT_FALSE(t.dlg->Erweitert);
     EXPECT_EQ(t.dlg->GetClientRect().Height(), t.dlg->HoeheKlein);
     EXPECT_FALSE(t.dlg->ChildWithId(109)->IsWindowVisible());

@@ -19,6 +19,7 @@
 #include "main/editors/sommer_editor.h"
 #include "main/editors/sommer_zuordnen.h"
 #include "main/report/layout_blatt.h"
+#include "main/resources/viruzo_texte.h"
 #include "main/report/nachweise_dialog.h"
 #include "main/shell/aufmass_dialog.h"
 #include "main/shell/bauteil_dialoge.h"
@@ -33,6 +34,7 @@
 #include "moisture/klima_ressourcen.h"
 #include "platform/kern/text.h"
 #include "platform/qt/dialog.h"
+#include "platform/qt/tastatur_haken.h"
 #include "platform/baumliste/sfttree.h"
 #include "main/editors/editor_gemeinsam.h"
 #include "main/shell/tests/fenster_eingaben.h"
@@ -62,6 +64,7 @@
 #include <memory>
 #include <sstream>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -235,6 +238,31 @@ TEST(DialogtextePassen, JederTextPasstInSeinRechteck) {
     EXPECT_TRUE(alle.empty()) << alle.size() << " Texte passen nicht:\n" << liste.str();
 }
 
+// Units on the screens are written as on the pages: m² and m³, never m2, m3 or qm.
+TEST(DialogtextePassen, EinheitenWieAufDenSeiten) {
+    TShellUmgebung u;
+    AlleVorlagenRegistrieren();
+    const QRegularExpression falsch(
+        QStringLiteral("(^|[^A-Za-z0-9_])(m2|m3|qm|m\\^2|m\\^3)([^0-9]|$)"));
+    std::vector<std::string> texte;
+    for (const auto& [modul, v] : DialogVorlagen()) {
+        texte.push_back(v->titel ? v->titel : "");
+        for (std::size_t i = 0; i < v->anzahl; ++i) {
+            texte.push_back(v->steuer[i].text ? v->steuer[i].text : "");
+        }
+    }
+    for (const TStringEintrag& e : ViruzoTextTabelle()) {
+        texte.push_back(e.text);
+    }
+    std::ostringstream gefunden;
+    for (const std::string& t : texte) {
+        if (falsch.match(QString::fromUtf8(t.c_str())).hasMatch()) {
+            gefunden << t << "\n";
+        }
+    }
+    EXPECT_TRUE(gefunden.str().empty()) << gefunden.str();
+}
+
 namespace {
 
 // The top of the inside of a group box, below its title and frame line, as the style draws it.
@@ -320,20 +348,17 @@ TEST(DialogtextePassen, JederTextDerAssistentenseitenPasst) {
     EXPECT_TRUE(alle.empty()) << alle.size() << " Texte passen nicht:\n" << liste.str();
 }
 
-// The material catalogue's list: every heading and every name whole in its column.
-TEST(DialogtextePassen, KatalogspaltenZeigenKoepfeUndNamenGanz) {
-    TShellUmgebung u;
-    TGestarteteShell shell(BeispielProjekt());
-    ASSERT_TRUE(MenuePunktWaehlen(shell.Rahmen(), 4000));
-    TApplication::PumpWaitingMessages();
-    auto* katalog = dynamic_cast<TMDIChild*>(BaustoffKatalogWindow);
-    ASSERT_NE(katalog, nullptr);
-    TSftTree* liste = nullptr;
-    std::vector<TWindow*> offen{katalog};
-    while (!offen.empty() && !liste) {
+namespace {
+
+// The first window of type T below a window (its children and an MDI child's client window).
+template <class T> T* ErstesFenster(TWindow* fenster) {
+    std::vector<TWindow*> offen{fenster};
+    while (!offen.empty()) {
         TWindow* w = offen.back();
         offen.pop_back();
-        liste = dynamic_cast<TSftTree*>(w);
+        if (auto* l = dynamic_cast<T*>(w)) {
+            return l;
+        }
         for (TWindow* k : w->GetChildren()) {
             offen.push_back(k);
         }
@@ -341,20 +366,83 @@ TEST(DialogtextePassen, KatalogspaltenZeigenKoepfeUndNamenGanz) {
             offen.push_back(kind->GetClientWindow());
         }
     }
-    ASSERT_NE(liste, nullptr);
-    ASSERT_GT(liste->Zeilenzahl(), 0);
-    const std::vector<int> breiten = liste->Spaltenbreiten();
+    return nullptr;
+}
+
+TSftTree* ErsteListe(TWindow* fenster) {
+    return ErstesFenster<TSftTree>(fenster);
+}
+
+// Every column of the list that is narrower than its heading or widest cell needs.
+std::string ZuSchmaleSpalten(TSftTree& liste, const std::string& wo) {
+    const std::vector<int> breiten = liste.Spaltenbreiten();
     std::ostringstream zuSchmal;
-    for (int s = 0; s + 1 < liste->Spaltenzahl(); ++s) {
+    for (int s = 0; s + 1 < liste.Spaltenzahl(); ++s) {
         // What the list itself needs for the heading and the widest cell of the column.
-        liste->SpaltenAnpassen(s);
-        const int braucht = liste->Spaltenbreiten()[std::size_t(s)];
+        liste.SpaltenAnpassen(s);
+        const int braucht = liste.Spaltenbreiten()[std::size_t(s)];
         if (braucht > breiten[std::size_t(s)]) {
-            zuSchmal << "Spalte " << s << " \"" << liste->Ueberschrift(s) << "\": braucht "
+            zuSchmal << wo << ", Spalte " << s << " \"" << liste.Ueberschrift(s) << "\": braucht "
                      << braucht << ", hat " << breiten[std::size_t(s)] << "\n";
         }
+        liste.SpaltenbreiteSetzen(s, breiten[std::size_t(s)]);
     }
-    EXPECT_TRUE(zuSchmal.str().empty()) << zuSchmal.str();
+    return zuSchmal.str();
+}
+
+} // namespace
+
+// The catalogue browsers' lists (materials, components, windows, each on the catalogue it
+// opens with) and Bauteil-Info's layer table: every heading and every cell whole in its column;
+// the component list shows each type's U-value.
+TEST(DialogtextePassen, KatalogspaltenZeigenKoepfeUndNamenGanz) {
+    TShellUmgebung u;
+    for (const char* datei : {"bs_din.dat", "bt_qks.dat", "fnst_din.dat"}) {
+        std::filesystem::copy_file(std::string(KV_TEST_AUSGABE) + "/daten/" + datei,
+                                   u.daten + "/" + datei);
+    }
+    TGestarteteShell shell(BeispielProjekt());
+    std::string zuSchmal;
+    for (UINT befehl : {4000u, 4010u, 4005u}) {
+        SCOPED_TRACE(befehl);
+        ASSERT_TRUE(MenuePunktWaehlen(shell.Rahmen(), befehl));
+        TApplication::PumpWaitingMessages();
+        TMDIChild* katalog = shell.Client().GetActiveMDIChild();
+        ASSERT_NE(katalog, nullptr);
+        TSftTree* liste = ErsteListe(katalog);
+        ASSERT_NE(liste, nullptr);
+        // The records of the catalogue and the insert row.
+        ASSERT_GT(liste->Zeilenzahl(), 1);
+        zuSchmal += ZuSchmaleSpalten(*liste, "Katalog " + std::to_string(befehl));
+        EXPECT_TRUE(FensterAlsPNG(*katalog, std::string(KV_TEST_AUSGABE) + "/katalog_" +
+                                                std::to_string(befehl) + ".png"));
+        if (befehl == 4010) {
+            for (int z = 0; z + 1 < liste->Zeilenzahl(); ++z) {
+                EXPECT_FALSE(liste->ZellText(z, 1).empty()) << "U-Wert der Zeile " << z;
+            }
+            // Bauteil-Info of the first component: its layer table, heads and values whole.
+            liste->Auswaehlen(0);
+            liste->CaretSetzen(0);
+            auto* dlg = ErstesFenster<TBauteilBasisDialog>(katalog);
+            ASSERT_NE(dlg, nullptr);
+            bool gesehen = false;
+            TModalHaken alt = SetModalHaken([&](TDialog& info) {
+                gesehen = true;
+                TSftTree* tabelle = ErsteListe(&info);
+                ASSERT_NE(tabelle, nullptr);
+                ASSERT_GT(tabelle->Zeilenzahl(), 2);
+                zuSchmal += ZuSchmaleSpalten(*tabelle, "Bauteil-Info");
+                EXPECT_TRUE(
+                    FensterAlsPNG(info, std::string(KV_TEST_AUSGABE) + "/bauteil_info.png"));
+                info.Destroy(IDCANCEL);
+            });
+            QTest::mouseClick(Widget(*dlg->ChildWithId(IDC_BTK_INFO)), Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+            SetModalHaken(std::move(alt));
+            EXPECT_TRUE(gesehen);
+        }
+    }
+    EXPECT_TRUE(zuSchmal.empty()) << zuSchmal;
 }
 
 // The project window in the frame on a large and on a small screen, to look at.

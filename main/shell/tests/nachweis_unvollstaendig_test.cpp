@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+
 #include <cstring>
 #include <filesystem>
 
@@ -93,13 +95,49 @@ TEST(NachweisUnvollstaendig, BenutzertabellenMachenEPImLaufendenProgrammVerfuegb
     EXPECT_EQ(Feld(*d, 169).find("nicht vollständig"), std::string::npos) << Feld(*d, 169);
     EXPECT_NE(Feld(*d, 131), " -- ");
 
-    // The command shows which table files are in use.
+    // The command shows which table files are in use; the program's data folder is the build
+    // tree's, where the templates lie.
+    ProgrammPfadSetzen(std::string(KV_TEST_AUSGABE) + "/daten");
     shell.Rahmen().SendMessage(WM_COMMAND, CM_ANLAGENTABELLEN, 0);
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     const std::string bericht = AnsiNachUtf8(boxen.Aufrufe()[0].text);
     EXPECT_NE(bericht.find("c3_2b.csv: 8 Werte ergänzt"), std::string::npos) << bericht;
     EXPECT_NE(bericht.find("c3_2c.csv: 8 Werte ergänzt"), std::string::npos) << bericht;
     EXPECT_NE(bericht.find(AnlagentabellenOrdner()), std::string::npos) << bericht;
+    // It names the templates in the program's data folder, never the sources, and each table
+    // that still lacks values with its files; the user's row of 100 m² leaves C.3-2b partial.
+    EXPECT_NE(bericht.find(std::string(KV_TEST_AUSGABE) + "/daten/anlagentabellen\n"),
+              std::string::npos)
+        << bericht;
+    EXPECT_EQ(bericht.find("plant_tables"), std::string::npos) << bericht;
+    EXPECT_EQ(bericht.find("Quellen"), std::string::npos) << bericht;
+    for (const char* zeile : {"\n  C.3-2b: c3_2b.csv (teilweise)\n",
+                              "\n  C.3-4b: c3_4b.csv (teilweise), c3_4b_unten.csv (ohne Werte)\n",
+                              "\n  C.1-3a: c1_3a.csv (ohne Werte), c1_3a_ohne_gutschrift.csv (ohne "
+                              "Werte)\n",
+                              "\n  Beiblatt 1: beiblatt1.csv (teilweise)\n"}) {
+        EXPECT_NE(bericht.find(zeile), std::string::npos) << zeile << bericht;
+    }
+    // Complete tables are not listed.
+    for (const char* datei : {"c1_2b.csv", "referenzklima.csv", "beispielanlagen.csv"}) {
+        EXPECT_EQ(bericht.find(datei), std::string::npos) << datei;
+    }
+    // The text as the message box shows it, to look at.
+    {
+        QMessageBox box;
+        box.setWindowTitle(QStringLiteral("Anlagentabellen"));
+        box.setIcon(QMessageBox::Information);
+        box.setText(QString::fromStdString(bericht));
+        box.show();
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(box.grab().save(QString::fromUtf8(KV_TEST_AUSGABE "/anlagentabellen.png")));
+    }
+    // Every template the text sends the user to is there.
+    for (const kvanlage_intern::TTabellendatei& t : kvanlage_intern::Tabellendateien()) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(AnlagentabellenVorlagenOrdner() + "/" + t.Datei))
+            << t.Datei;
+    }
 }
 
 TEST(NachweisUnvollstaendig, FehlerhafteBenutzertabelleWirdGemeldetUndAendertNichts) {

@@ -55,7 +55,12 @@ TEST_F(Standarddialoge, DateidialogeAntwortenUeberDenHaken) {
     EXPECT_EQ(arten[4], TStandardDialog::Speichern);
 
     EXPECT_EQ(FilterUmsetzen(d.Filter), "Projekt Dateien *.pro (*.pro);;Alle Dateien *.* (*.*)");
-    EXPECT_EQ(FilterUmsetzen("Bitmap Files (*.BMP)|*.bmp|"), "Bitmap Files (*.BMP) (*.bmp)");
+    // A text that names its pattern already shows it once.
+    EXPECT_EQ(FilterUmsetzen("Bitmap Files (*.BMP)|*.bmp|"), "Bitmap Files (*.bmp)");
+    EXPECT_EQ(FilterUmsetzen("Projekt-Dateien (*.pbe)|*.pbe|Alle Dateien (*.*)|*.*"),
+              "Projekt-Dateien (*.pbe);;Alle Dateien (*.*)");
+    EXPECT_EQ(FilterUmsetzen("WSVO-Dateien(*.pro)|*.pro"), "WSVO-Dateien (*.pro)");
+    EXPECT_EQ(FilterUmsetzen("Bilder (*.bmp)|*.bmp;*.png"), "Bilder (*.bmp) (*.bmp *.png)");
 }
 
 TEST_F(Standarddialoge, SchriftFarbeUndDrucker) {
