@@ -8,11 +8,13 @@
 #include "main/documents/proof/nachweis_zustand.h"
 
 #include "main/shell/projekteinstellungen_austausch.h"
+#include "utilities/odiruzi.h"
 #include "model/projekt.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "wizards/anlagen_auswahl.h"
 #include "wizards/anlagen_tabv_beschreibung.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -137,7 +139,64 @@ const char* const kAnlagentitel[6] = {
     "Trinkwassererwärmung ",
 };
 
+// The ventilation of the six example plants as their descriptions fix it: air change (1/h, 0
+// without a ventilation system) and heat recovery (0 without).
+struct TBeispielLueftung {
+    double n;
+    double wrg;
+};
+const TBeispielLueftung kBeispielLueftung[6] = {{0, 0},     {0, 0}, {0, 0},
+                                                {0.4, 0.8}, {0, 0}, {0.6, 0.6}};
+
+std::string Zahl2(double wert) {
+    char t[64];
+    DOR_odiruzi(t, sizeof t, "%3.2lf", wert);
+    return t;
+}
+
 } // namespace
+
+std::string BeispielanlageAbweichung(const TProjekt& v) {
+    const int nr = v.BeispielanlageNr;
+    if (v.AnlagenVerfahren != 1 || nr < 0 || nr > 5) {
+        return {};
+    }
+    const TBeispielLueftung fest = kBeispielLueftung[nr];
+    const int lue = v.Lueftungsanlage;
+    const bool wrg = lue == 2 && v.MitWaermerueckgewinnung == 1;
+    // The project's ventilation as the heat demand used it.
+    std::string projekt;
+    if (lue == 0) {
+        if (fest.n == 0) {
+            return {};
+        }
+        projekt = "ohne Lüftungsanlage, Luftwechsel n = " + Zahl2(v.n) + " 1/h";
+    } else {
+        if (fest.n > 0 && std::abs(v.n - fest.n) < 0.005 &&
+            (wrg ? std::abs(v.eta_WRG - fest.wrg) < 0.005 : fest.wrg == 0)) {
+            return {};
+        }
+        projekt = "Luftwechsel n = " + Zahl2(v.n) + " 1/h";
+        projekt += wrg ? ", Wärmerückgewinnungsgrad " + Zahl2(v.eta_WRG)
+                       : std::string(", ohne Wärmerückgewinnung");
+    }
+    std::string anlage;
+    if (fest.n == 0) {
+        anlage = "Die Anlagenaufwandszahl e_P der Beispielanlage gilt für eine Anlage ohne "
+                 "Lüftungsanlage";
+    } else {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.0f %%", fest.wrg * 100);
+        anlage = "Die Anlagenaufwandszahl e_P der Beispielanlage gilt für die Lüftung ihrer "
+                 "Beschreibung (Luftwechsel " +
+                 Zahl2(fest.n) + " 1/h, Wärmerückgewinnung " + t + ")";
+    }
+    return Ansi((anlage +
+                 "; der Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts "
+                 "berechnet (" +
+                 projekt + ").")
+                    .c_str());
+}
 
 std::string Beiblatt1Nummer(int index) {
     return zodudovu::AnlagenNummer(index);
@@ -147,6 +206,9 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
     const int i = Ergebnissatz(v);
     const bool M = ModifizierterFaktor(v);
     std::string t = NText(7892) + "\n";
+    if (const std::string abweichung = BeispielanlageAbweichung(v); !abweichung.empty()) {
+        t += "\n" + abweichung + "\n";
+    }
     switch (v.AnlagenVerfahren) {
     case 2: {
         auto anlage = std::make_unique<TAnlageTabV>();
