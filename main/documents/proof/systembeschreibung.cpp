@@ -157,39 +157,61 @@ std::string Zahl2(double wert) {
 } // namespace
 
 std::string BeispielanlageAbweichung(const TProjekt& v) {
-    const int nr = v.BeispielanlageNr;
-    if (v.AnlagenVerfahren != 1 || nr < 0 || nr > 5) {
+    // The ventilation the plant's description fixes: kind (0 none, 1 exhaust air, 2 supply and
+    // exhaust air) and, for an example plant, air change and heat recovery.
+    int art = 0;
+    TBeispielLueftung fest{0, 0};
+    const char* wer = nullptr;
+    if (v.AnlagenVerfahren == 1) {
+        const int nr = v.BeispielanlageNr;
+        if (nr < 0 || nr > 5) {
+            return {};
+        }
+        fest = kBeispielLueftung[nr];
+        art = fest.n > 0 ? 2 : 0;
+        wer = "der Beispielanlage";
+    } else if (v.AnlagenVerfahren == 0) {
+        const int nr = v.Beiblatt1AnlageNr;
+        if (nr < 0 || nr >= TBoolMenge::AnzahlAnlagen) {
+            return {};
+        }
+        const auto auswahl = std::make_unique<TAuswahlHA>();
+        art = auswahl->LueftungMengen[1].Element[nr]   ? 1
+              : auswahl->LueftungMengen[2].Element[nr] ? 2
+              : auswahl->LueftungMengen[3].Element[nr] ? 2
+                                                       : 0;
+        wer = "der Anlage nach Beiblatt 1";
+    } else {
         return {};
     }
-    const TBeispielLueftung fest = kBeispielLueftung[nr];
     const int lue = v.Lueftungsanlage;
     const bool wrg = lue == 2 && v.MitWaermerueckgewinnung == 1;
+    if (lue == art) {
+        // The same kind of system: only an example plant fixes figures to compare.
+        if (art == 0 || fest.n == 0 ||
+            (std::abs(v.n - fest.n) < 0.005 &&
+             (wrg ? std::abs(v.eta_WRG - fest.wrg) < 0.005 : fest.wrg == 0))) {
+            return {};
+        }
+    }
     // The project's ventilation as the heat demand used it.
-    std::string projekt;
-    if (lue == 0) {
-        if (fest.n == 0) {
-            return {};
-        }
-        projekt = "ohne Lüftungsanlage, Luftwechsel n = " + Zahl2(v.n) + " 1/h";
-    } else {
-        if (fest.n > 0 && std::abs(v.n - fest.n) < 0.005 &&
-            (wrg ? std::abs(v.eta_WRG - fest.wrg) < 0.005 : fest.wrg == 0)) {
-            return {};
-        }
-        projekt = "Luftwechsel n = " + Zahl2(v.n) + " 1/h";
+    std::string projekt = lue == 0 ? "ohne Lüftungsanlage, " : "";
+    projekt += "Luftwechsel n = " + Zahl2(v.n) + " 1/h";
+    if (lue != 0) {
         projekt += wrg ? ", Wärmerückgewinnungsgrad " + Zahl2(v.eta_WRG)
                        : std::string(", ohne Wärmerückgewinnung");
     }
-    std::string anlage;
-    if (fest.n == 0) {
-        anlage = "Die Anlagenaufwandszahl e_P der Beispielanlage gilt für eine Anlage ohne "
-                 "Lüftungsanlage";
-    } else {
+    std::string anlage = std::string("Die Anlagenaufwandszahl e_P ") + wer;
+    if (art == 0) {
+        anlage += " gilt für eine Anlage ohne Lüftungsanlage";
+    } else if (fest.n > 0) {
         char t[64];
         std::snprintf(t, sizeof t, "%.0f %%", fest.wrg * 100);
-        anlage = "Die Anlagenaufwandszahl e_P der Beispielanlage gilt für die Lüftung ihrer "
-                 "Beschreibung (Luftwechsel " +
-                 Zahl2(fest.n) + " 1/h, Wärmerückgewinnung " + t + ")";
+        anlage += " gilt für die Lüftung ihrer Beschreibung (Luftwechsel " + Zahl2(fest.n) +
+                  " 1/h, Wärmerückgewinnung " + t + ")";
+    } else {
+        anlage += std::string(" gilt für die Lüftung ihrer Beschreibung (") +
+                  (art == 1 ? "Abluftanlage" : "Zu- und Abluftanlage") + ")";
     }
     return Ansi((anlage +
                  "; der Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts "

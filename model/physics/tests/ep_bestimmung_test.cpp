@@ -131,9 +131,9 @@ TEST(EPBestimmung, NotAvailableGivesStatusNotCheckableAndNeverMinusOne) {
              p.HeizungTabV = 1;
          },
          EPTabellenverfahrenWertFehlt,
-         "e_P nicht verf\xfcgbar: Tabellenverfahren, Trinkwarmwasser: Tabellenwert C.1-2a fehlt; "
-         "L\xfc"
-         "ftung: Tabellenwert C.2-3b fehlt; Heizung: Tabellenwert C.3-2b fehlt"},
+         "e_P nicht verf\xfcgbar: Tabellenverfahren, Trinkwarmwasser: Tabellenwert C.1-2a, "
+         "C.1-3a, C.1-4b fehlt; L\xfc"
+         "ftung: Tabellenwert C.2-3b fehlt; Heizung: Tabellenwert C.3-2b, C.3-4b, C.3-2c fehlt"},
         {"entered negative",
          [](TProjekt& p) {
              p.AnlagenVerfahren = 3;

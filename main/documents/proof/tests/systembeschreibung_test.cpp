@@ -259,10 +259,31 @@ TEST(Systembeschreibung, BeispielanlageSagtWelcheLueftungWoGilt) {
         }
         // The note stands in the text above the plant's table.
         EXPECT_NE(AnlagenbeschreibungText(v).find(hinweis), std::string::npos);
-        // Another plant method has none.
-        v.AnlagenVerfahren = 0;
+        // An entered e_P has no description to compare.
+        v.AnlagenVerfahren = 3;
         EXPECT_EQ(BeispielanlageAbweichung(v), "");
     }
+    // A Beiblatt 1 plant without ventilation: a project with a ventilation system is told,
+    // one without is not.
+    TAuswahlHA auswahl;
+    int nr = 0;
+    while (nr < TBoolMenge::AnzahlAnlagen - 1 && !auswahl.LueftungMengen[0].Element[nr]) {
+        ++nr;
+    }
+    TProjekt v;
+    BeispielErgebnisse(v);
+    v.AnlagenVerfahren = 0;
+    v.Beiblatt1AnlageNr = nr;
+    v.Lueftungsanlage = 2;
+    v.MitWaermerueckgewinnung = 1;
+    v.n = 0.36;
+    v.eta_WRG = 0.75;
+    EXPECT_NE(BeispielanlageAbweichung(v).find(A("Die Anlagenaufwandszahl e_P der Anlage nach "
+                                                 "Beiblatt 1 gilt für eine Anlage ohne "
+                                                 "Lüftungsanlage")),
+              std::string::npos);
+    v.Lueftungsanlage = 0;
+    EXPECT_EQ(BeispielanlageAbweichung(v), "");
 }
 
 } // namespace
