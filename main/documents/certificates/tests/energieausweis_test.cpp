@@ -399,6 +399,8 @@ TEST_F(Energieausweis, WaermebedarfsausweisNenntDieNutzungsart) {
 
 } // namespace
 
+namespace {
+
 // Where the plant determines a statement of the certificate, the certificate says what the
 // plant says, whatever the wizard stored: the six example plants, a Beiblatt 1 plant with
 // decentral hot water and a table-method plant with electric instantaneous heaters, each over
@@ -493,3 +495,5 @@ TEST_F(Energieausweis, AngabenDerAnlageStattGespeicherterVorgaben) {
         f = nullptr;
     }
 }
+
+} // namespace
