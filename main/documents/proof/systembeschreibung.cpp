@@ -228,7 +228,11 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
     const int i = Ergebnissatz(v);
     const bool M = ModifizierterFaktor(v);
     std::string t = NText(7892) + "\n";
-    if (const std::string abweichung = BeispielanlageAbweichung(v); !abweichung.empty()) {
+    // Where the plant's fixed description and the project's ventilation differ, the text says
+    // which part of the calculation used which: above an example plant's table, after the
+    // description of a Beiblatt 1 plant.
+    const std::string abweichung = BeispielanlageAbweichung(v);
+    if (v.AnlagenVerfahren == 1 && !abweichung.empty()) {
         t += "\n" + abweichung + "\n";
     }
     switch (v.AnlagenVerfahren) {
@@ -276,6 +280,9 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
              Feld(auswahl->LueftungText, sizeof auswahl->LueftungText);
         t += "\r\n\r\n" + NText(7904) + ":\r\n" +
              Feld(auswahl->HeizungText, sizeof auswahl->HeizungText);
+        if (!abweichung.empty()) {
+            t += "\r\n\r\n" + abweichung;
+        }
         break;
     }
     default:
