@@ -335,7 +335,7 @@ const TStringEintrag kTexte[] = {
     {531, "Aufstellung der Speicherung innerhalb der thermischen Hülle"},
     {532, "Aufstellung der Speicherung außerhalb der thermischen Hülle"},
     {533, "Reihenschaltung des Pufferspeichers im Verteilnetz"},
-    {534, "Brennwertkessel 70/50°C"},
+    {534, "Brennwertkessel 70/55°C"},
     {535, "Brennwertkessel 55/45°C"},
     {536, "Brennwertkessel 35/28°C"},
     {537, "Raumluftunabhängiger Wärmeerzeuger innerhalb der wärmegedämmten Hülle"},

@@ -138,11 +138,13 @@ void TProjektDialog::NachweiseOeffnen() {
     if (v->WelchesVerfahren() == 0 && v->NormaleInnentemperatur &&
         ((fall != 4 && fall != 5) || v->Q_P_Ausweisen)) {
         const int i = v->Verfahrensindex == 1 ? 1 : 0;
-        if (v->AnlagenVerfahren == 0 && v->eP_BereichVerlassen[i]) {
+        // An e_P without value was taken from no table edge: no range message then.
+        const bool mitWert = v->eP_Verfuegbar(i);
+        if (mitWert && v->AnlagenVerfahren == 0 && v->eP_BereichVerlassen[i]) {
             warnung(7027, 7026);
-        } else if (v->AnlagenVerfahren == 1 && v->eP_BereichVerlassen[i]) {
+        } else if (mitWert && v->AnlagenVerfahren == 1 && v->eP_BereichVerlassen[i]) {
             warnung(7028, 7026);
-        } else if (v->AnlagenVerfahren == 2 && v->TabV_BereichVerlassen[i]) {
+        } else if (mitWert && v->AnlagenVerfahren == 2 && v->TabV_BereichVerlassen[i]) {
             warnung(7029, 7026);
         }
     }

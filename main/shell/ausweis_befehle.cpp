@@ -1,6 +1,7 @@
 #include "main/shell/ausweis_befehle.h"
 
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/anlagen_angaben.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/gesamtprojekt.h"
@@ -64,6 +65,8 @@ void AusweisDatenFuellen(TEBAusweisDaten& d, const TProjekt& v) {
     d.KfWBestaetigung = v.AusweisKfW;
     d.Geaendert = 0;
     d.NormaleInnentemperaturen = v.NormaleInnentemperatur;
+    // The wizard shows what the plant says where the plant determines a statement.
+    AusweisDatenNachAnlage(d, v);
 }
 
 void AusweisDatenUebernehmen(TProjekt& v, const TEBAusweisDaten& d) {

@@ -87,7 +87,9 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             return false;
         }
         const int fall = v.WelcherNachweisEnEV();
-        if (verfahren == 0 && v.Innentemperatur == 0 && fall != 4 && fall != 5) {
+        // An e_P without value was taken from no table edge: no range message then.
+        if (verfahren == 0 && v.Innentemperatur == 0 && fall != 4 && fall != 5 &&
+            v.eP_Verfuegbar(i)) {
             if (v.AnlagenVerfahren == 0 && v.eP_BereichVerlassen[i]) {
                 Warnung(client, 7027, 7026);
             } else if (v.AnlagenVerfahren == 1 && v.eP_BereichVerlassen[i]) {

@@ -48,7 +48,8 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i);
 // The verdict of such a proof, naming what e_P lacks: "Nachweis nicht vollständig:
 // Anlagenaufwandszahl e_P fehlt (Tabellenwert C.3-2b)" (Windows-1252).
 std::string UnvollstaendigText(const TProjekt& v);
-// What the user can do about it (Windows-1252).
+// What the user can do about it (Windows-1252): on screen only (results panel, messages),
+// never printed into a document.
 std::string UnvollstaendigAbhilfe();
 
 // Every field of the panel for the variant; the description gives the project number and

@@ -147,12 +147,41 @@ void TAnlagenFehlwerte::CodeUngueltigMerken(int teil) {
 
 namespace {
 
+// Every table whose value a step missed, in the order they were met, each once (the first
+// one alone when the list is empty).
+void TabellenSammeln(const TAnlagenFehlwerte& f, int teil, std::vector<std::string>& tabellen) {
+    std::string liste(f.FehlendeTabellen[teil],
+                      strnlen(f.FehlendeTabellen[teil], sizeof f.FehlendeTabellen[teil]));
+    if (liste.empty()) {
+        liste.assign(f.FehlendeTabelle[teil],
+                     strnlen(f.FehlendeTabelle[teil], sizeof f.FehlendeTabelle[teil]));
+    }
+    while (!liste.empty()) {
+        const std::size_t komma = liste.find(", ");
+        const std::string name = liste.substr(0, komma);
+        liste = komma == std::string::npos ? std::string() : liste.substr(komma + 2);
+        if (!name.empty() && std::find(tabellen.begin(), tabellen.end(), name) == tabellen.end()) {
+            tabellen.push_back(name);
+        }
+    }
+}
+
+// "Tabellenwert C.3-2b, C.3-2c": the one form in which every text names missing tables.
+std::string TabellenAngabe(const std::vector<std::string>& tabellen) {
+    std::string text;
+    for (const std::string& name : tabellen) {
+        text += (text.empty() ? "Tabellenwert " : ", ") + name;
+    }
+    return text;
+}
+
 // What a step lacks, in German (UTF-8).
 std::string TeilGrund(const TAnlagenFehlwerte& f, int teil) {
-    const std::size_t n = strnlen(f.FehlendeTabelle[teil], sizeof f.FehlendeTabelle[teil]);
+    std::vector<std::string> tabellen;
+    TabellenSammeln(f, teil, tabellen);
     std::string text;
-    if (n > 0) {
-        text = "Tabellenwert " + std::string(f.FehlendeTabelle[teil], n) + " fehlt";
+    if (!tabellen.empty()) {
+        text = TabellenAngabe(tabellen) + " fehlt";
     }
     if (f.CodeUngueltig[teil]) {
         text += text.empty() ? "" : ", ";
@@ -248,22 +277,10 @@ std::string EPFehlendeAngabe(const TAnlagenFehlwerte& f, int beiblatt1Anlage) {
             if (!f.TeilFehlt[t]) {
                 continue;
             }
-            const std::size_t n = strnlen(f.FehlendeTabellen[t], sizeof f.FehlendeTabellen[t]);
-            std::string liste(f.FehlendeTabellen[t], n);
-            while (!liste.empty()) {
-                const std::size_t komma = liste.find(", ");
-                const std::string name = liste.substr(0, komma);
-                liste = komma == std::string::npos ? std::string() : liste.substr(komma + 2);
-                if (std::find(tabellen.begin(), tabellen.end(), name) == tabellen.end()) {
-                    tabellen.push_back(name);
-                }
-            }
+            TabellenSammeln(f, t, tabellen);
             ungueltig = ungueltig || f.CodeUngueltig[t];
         }
-        std::string text;
-        for (const std::string& name : tabellen) {
-            text += (text.empty() ? "Tabellenwert " : ", ") + name;
-        }
+        std::string text = TabellenAngabe(tabellen);
         if (ungueltig) {
             text += (text.empty() ? "" : ", ") + std::string("ungültige Angabe der Anlage");
         }

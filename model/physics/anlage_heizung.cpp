@@ -146,7 +146,9 @@ void TProjekt::HA_Berechnen(double A_N) {
     Q_H_HE = q_H_HE * A_N;
     Q_H_P = (q_H_P + q_H_HE_P) * A_N;
 
-    if (tab.BereichVerlassen) {
+    // The object's own flag also counts cells without value; out of range is only a value
+    // held at the edge of a table.
+    if (tab.A_N_Begrenzt || tab.Begrenzt_C3_4b) {
         TabV_BereichVerlassen[Methode(*this)] = 1;
     }
     if (ErgebnisseBereinigen(*this, BereichHeizung, Anlagenfehlwerte.OhneWert[TabVHeizung])) {

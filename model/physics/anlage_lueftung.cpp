@@ -96,7 +96,9 @@ void TProjekt::LA_Berechnen(double A_N) {
     Q_L_HE = q_L_HE * A_N;
     Q_L_P = (q_L_P + q_L_HE_P) * A_N;
 
-    if (tab.BereichVerlassen) {
+    // The object's own flag also counts cells without value; out of range is only a value
+    // held at the edge of a table.
+    if (tab.Begrenzt_C2_2 || tab.Begrenzt_C2_3d || tab.Begrenzt_C2_3f) {
         TabV_BereichVerlassen[Methode(*this)] = 1;
     }
     Anlagenfehlwerte.GutschriftLFehlt = !WertVorhanden(q_h_L);

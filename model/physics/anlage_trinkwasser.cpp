@@ -124,7 +124,9 @@ void TProjekt::TWW_Berechnen(double A_N) {
     Q_TW_HE = q_TW_HE * A_N;
     Q_TW_P = (q_TW_P + q_TW_HE_P) * A_N;
 
-    if (tab.BereichVerlassen) {
+    // The object's own flag also counts cells without value; out of range is only a value
+    // held at the edge of a table.
+    if (tab.A_N_Begrenzt || tab.Begrenzt_C1_2a || tab.Begrenzt_C1_4a || tab.Begrenzt_C1_4b) {
         TabV_BereichVerlassen[Methode(*this)] = 1;
     }
     // The heating step takes these over; it must know when they had no value.

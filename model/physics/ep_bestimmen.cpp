@@ -18,7 +18,10 @@ bool FertigeAnlage(TProjekt& p, TAnlagen& anlagen, int nr, double a, TEPFehlgrun
     for (int k = 0; k < 2; ++k) {
         const double q_h = a > 0.1 ? p.Q_h_Anlage[k] / a : 0.0;
         const double e = anlagen.ePBerechnen(nr, q_h, a);
-        p.eP_BereichVerlassen[k] = anlagen.BereichVerlassen;
+        // Out of range only where a value was taken from the edge of the table: a plant without
+        // a value has had nothing clamped.
+        p.eP_BereichVerlassen[k] =
+            WertVorhanden(e) && (anlagen.q_hBegrenzt || anlagen.A_NBegrenzt) ? 1 : 0;
         if (WertVorhanden(e)) {
             p.e_P[k] = e;
             continue;

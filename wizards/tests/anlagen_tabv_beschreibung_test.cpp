@@ -309,3 +309,20 @@ TEST_F(AnlageTabVTest, TextWirdBei4999ZeichenAbgeschnitten) {
     t.Beschreibung(Leer());
     EXPECT_EQ(std::strlen(t.Text), zodudovu::AnlageTabVText(Leer()).size());
 }
+
+// The condensing boilers are named with the design temperatures of the plant's own generator
+// list: a 70/55 boiler on a 70/55 system reads 70/55 twice, never another pair.
+TEST_F(AnlageTabVTest, BrennwertkesselMitDenTemperaturenDerAnlage) {
+    const char* const kessel[3] = {"Brennwertkessel 70/55°C", "Brennwertkessel 55/45°C",
+                                   "Brennwertkessel 35/28°C"};
+    for (int16_t art = 2; art <= 4; ++art) {
+        TProjekteinstellungenDaten d = Leer();
+        d.TabHeizung = 1;
+        d.HAGrundlast = art;
+        d.HASystemtemperatur = 1;
+        const std::string heizung = Block(Text(d), "Heizung:");
+        EXPECT_NE(heizung.find(A(kessel[art - 2])), std::string::npos) << heizung;
+        EXPECT_NE(heizung.find(A("Systemtemperatur 70/55°C")), std::string::npos) << heizung;
+        EXPECT_EQ(heizung.find("70/50"), std::string::npos) << heizung;
+    }
+}

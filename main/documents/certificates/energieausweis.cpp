@@ -7,6 +7,7 @@
 #include "model/physics/vorlaeufig.h"
 
 #include "main/documents/certificates/blattraster.h"
+#include "main/shell/anlagen_angaben.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/shell_zustand.h"
 #include "model/gesamtprojekt.h"
@@ -276,11 +277,12 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Zelle(w, dc, 15, 20, 14, kZentriert, 1, "--");
     Abschnittskopf(w, dc, 16, 8228, fett, normal);
     Zelle(w, dc, 0, 5, 18, kLinks, 0, "%s%s", " ", S(8229).c_str());
-    Zelle(w, dc, 5, 9, 18, kLinks, 1, "%s%s", " ", v.AusweisEnergietraeger);
+    // Where the plant determines a statement, the certificate prints what the plant says.
+    Zelle(w, dc, 5, 9, 18, kLinks, 1, "%s%s", " ", AusweisEnergietraegerText(v).c_str());
     Zelle(w, dc, 10, 15, 18, kLinks, 0, "%s%s", " ", S(8230).c_str());
-    Zelle(w, dc, 15, 20, 18, kLinks, 1, "%s%s", " ", v.AusweisWarmwasser);
+    Zelle(w, dc, 15, 20, 18, kLinks, 1, "%s%s", " ", AusweisWarmwasserText(v).c_str());
     Zelle(w, dc, 0, 5, 19, kLinks, 0, "%s%s", " ", S(8231).c_str());
-    Zelle(w, dc, 5, 9, 19, kLinks, 1, "%s%s", " ", v.AusweisErneuerbarText);
+    Zelle(w, dc, 5, 9, 19, kLinks, 1, "%s%s", " ", AusweisErneuerbarText(v).c_str());
     Zelle(w, dc, 10, 15, 19, kLinks, 0, "%s%s", " ", S(8232).c_str());
     Zelle(w, dc, 15, 17, 19, kLinks, 1, "%s%3.2lf%s", " ", v.AusweisErneuerbarAnteil, " % ");
     Zelle(w, dc, 17, 20, 19, kLinks, 0, "%s%s", " ", S(8233).c_str());
@@ -349,10 +351,13 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Feld(w, dc, 10, 20, 23, S(8260), v.Dichtheitspruefung != 0);
     Feld(w, dc, 10, 20, 24, S(8261), v.AusweisAnlagen[2] != 0);
     Abschnittskopf(w, dc, 26, 8262, fett, normal);
-    Feld(w, dc, 0, 7, 27, S(8263), v.AusweisMindestluftwechsel == 0);
-    Feld(w, dc, 7, 14, 27, S(8264), v.AusweisMindestluftwechsel == 1);
-    Feld(w, dc, 14, 20, 27, S(8265) + ":", v.AusweisMindestluftwechsel == 2);
-    Zelle(w, dc, 15, 20, 28, kLinks, 1, "%s", v.AusweisLueftungsart);
+    const int16_t luftwechsel = AusweisMindestluftwechsel(v);
+    Feld(w, dc, 0, 7, 27, S(8263), luftwechsel == 0);
+    Feld(w, dc, 7, 14, 27, S(8264), luftwechsel == 1);
+    Feld(w, dc, 14, 20, 27, S(8265) + ":", luftwechsel == 2);
+    // The other kind's text belongs to the user's choice, not to the plant's.
+    Zelle(w, dc, 15, 20, 28, kLinks, 1, "%s",
+          luftwechsel == v.AusweisMindestluftwechsel ? v.AusweisLueftungsart : "");
     Abschnittskopf(w, dc, 30, 7048, fett, normal);
     const bool pflicht = v.SommerschutzPflicht != 0;
     const int art = v.SommerschutzNachweis;
@@ -481,7 +486,9 @@ std::string KfWBestaetigungText(const TProjekt& v) {
 }
 
 std::string UnvollstaendigHinweis(const TProjekt& v) {
-    return "\n " + UnvollstaendigText(v) + ".\n " + UnvollstaendigAbhilfe() + "\n";
+    // One statement of what is missing, so that the notes keep to the form's pages; the ways
+    // on are shown on screen, never printed into the client's certificate.
+    return "\n " + UnvollstaendigText(v) + ".\n";
 }
 
 std::string SpeicherheizungText(const TProjekt& v) {

@@ -16,7 +16,7 @@ bool SpeicherheizungHinweis(const TProjekt& v);
 bool KeineBegrenzungHinweis(const TProjekt& v);
 std::string SpeicherheizungText(const TProjekt& v);
 // The note after page 1 when the primary-energy requirement cannot be checked for want of e_P:
-// the verdict with its reason and what the user can do.
+// the verdict with what is missing, and nothing else (what the user can do is shown on screen).
 std::string UnvollstaendigHinweis(const TProjekt& v);
 std::string KfWBestaetigungText(const TProjekt& v);
 

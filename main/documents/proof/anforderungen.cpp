@@ -399,8 +399,8 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     if (NachweisUnvollstaendig(v, Ergebnissatz(v))) {
         const bool ht = v.StatusH_T[Ergebnissatz(v)] == 1;
         id = ht ? (z ? 7887 : 7888) : (z ? 7889 : 7890);
-        return UnvollstaendigText(v) + ". " + Vorlaeufig(v, NText(id)) + "\n" +
-               UnvollstaendigAbhilfe();
+        // A printed proof states what is missing; the ways on belong on screen.
+        return UnvollstaendigText(v) + ". " + Vorlaeufig(v, NText(id));
     }
     return Vorlaeufig(v, NText(id));
 }

@@ -85,5 +85,9 @@ std::pair<std::string, std::string> HTZulFormel(const TProjekt& v, double ave);
 std::string AnlagenbeschreibungText(const TProjekt& v);
 // The number of a Beiblatt 1 plant by its index ("1" to "60", "60a", "61", "61a", "62" ...).
 std::string Beiblatt1Nummer(int index);
+// Where the fixed description of an example plant or a Beiblatt 1 plant and the project's
+// ventilation differ: which ventilation the tabulated e_P stands for and which the heat demand
+// was computed with (empty when they agree, and for the other plant methods).
+std::string BeispielanlageAbweichung(const TProjekt& v);
 // The rows of the example-plant table (method 1), four cells each; empty for other methods.
 std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v);

@@ -8,11 +8,13 @@
 #include "main/documents/proof/nachweis_zustand.h"
 
 #include "main/shell/projekteinstellungen_austausch.h"
+#include "utilities/odiruzi.h"
 #include "model/projekt.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "wizards/anlagen_auswahl.h"
 #include "wizards/anlagen_tabv_beschreibung.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -137,7 +139,86 @@ const char* const kAnlagentitel[6] = {
     "Trinkwassererwärmung ",
 };
 
+// The ventilation of the six example plants as their descriptions fix it: air change (1/h, 0
+// without a ventilation system) and heat recovery (0 without).
+struct TBeispielLueftung {
+    double n;
+    double wrg;
+};
+const TBeispielLueftung kBeispielLueftung[6] = {{0, 0},     {0, 0}, {0, 0},
+                                                {0.4, 0.8}, {0, 0}, {0.6, 0.6}};
+
+std::string Zahl2(double wert) {
+    char t[64];
+    DOR_odiruzi(t, sizeof t, "%3.2lf", wert);
+    return t;
+}
+
 } // namespace
+
+std::string BeispielanlageAbweichung(const TProjekt& v) {
+    // The ventilation the plant's description fixes: kind (0 none, 1 exhaust air, 2 supply and
+    // exhaust air) and, for an example plant, air change and heat recovery.
+    int art = 0;
+    TBeispielLueftung fest{0, 0};
+    const char* wer = nullptr;
+    if (v.AnlagenVerfahren == 1) {
+        const int nr = v.BeispielanlageNr;
+        if (nr < 0 || nr > 5) {
+            return {};
+        }
+        fest = kBeispielLueftung[nr];
+        art = fest.n > 0 ? 2 : 0;
+        wer = "der Beispielanlage";
+    } else if (v.AnlagenVerfahren == 0) {
+        const int nr = v.Beiblatt1AnlageNr;
+        if (nr < 0 || nr >= TBoolMenge::AnzahlAnlagen) {
+            return {};
+        }
+        const auto auswahl = std::make_unique<TAuswahlHA>();
+        art = auswahl->LueftungMengen[1].Element[nr]   ? 1
+              : auswahl->LueftungMengen[2].Element[nr] ? 2
+              : auswahl->LueftungMengen[3].Element[nr] ? 2
+                                                       : 0;
+        wer = "der Anlage nach Beiblatt 1";
+    } else {
+        return {};
+    }
+    const int lue = v.Lueftungsanlage;
+    const bool wrg = lue == 2 && v.MitWaermerueckgewinnung == 1;
+    if (lue == art) {
+        // The same kind of system: only an example plant fixes figures to compare.
+        if (art == 0 || fest.n == 0 ||
+            (std::abs(v.n - fest.n) < 0.005 &&
+             (wrg ? std::abs(v.eta_WRG - fest.wrg) < 0.005 : fest.wrg == 0))) {
+            return {};
+        }
+    }
+    // The project's ventilation as the heat demand used it.
+    std::string projekt = lue == 0 ? "ohne Lüftungsanlage, " : "";
+    projekt += "Luftwechsel n = " + Zahl2(v.n) + " 1/h";
+    if (lue != 0) {
+        projekt += wrg ? ", Wärmerückgewinnungsgrad " + Zahl2(v.eta_WRG)
+                       : std::string(", ohne Wärmerückgewinnung");
+    }
+    std::string anlage = std::string("Die Anlagenaufwandszahl e_P ") + wer;
+    if (art == 0) {
+        anlage += " gilt für eine Anlage ohne Lüftungsanlage";
+    } else if (fest.n > 0) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%.0f %%", fest.wrg * 100);
+        anlage += " gilt für die Lüftung ihrer Beschreibung (Luftwechsel " + Zahl2(fest.n) +
+                  " 1/h, Wärmerückgewinnung " + t + ")";
+    } else {
+        anlage += std::string(" gilt für die Lüftung ihrer Beschreibung (") +
+                  (art == 1 ? "Abluftanlage" : "Zu- und Abluftanlage") + ")";
+    }
+    return Ansi((anlage +
+                 "; der Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts "
+                 "berechnet (" +
+                 projekt + ").")
+                    .c_str());
+}
 
 std::string Beiblatt1Nummer(int index) {
     return zodudovu::AnlagenNummer(index);
@@ -147,6 +228,13 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
     const int i = Ergebnissatz(v);
     const bool M = ModifizierterFaktor(v);
     std::string t = NText(7892) + "\n";
+    // Where the plant's fixed description and the project's ventilation differ, the text says
+    // which part of the calculation used which: above an example plant's table, after the
+    // description of a Beiblatt 1 plant.
+    const std::string abweichung = BeispielanlageAbweichung(v);
+    if (v.AnlagenVerfahren == 1 && !abweichung.empty()) {
+        t += "\n" + abweichung + "\n";
+    }
     switch (v.AnlagenVerfahren) {
     case 2: {
         auto anlage = std::make_unique<TAnlageTabV>();
@@ -192,6 +280,9 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
              Feld(auswahl->LueftungText, sizeof auswahl->LueftungText);
         t += "\r\n\r\n" + NText(7904) + ":\r\n" +
              Feld(auswahl->HeizungText, sizeof auswahl->HeizungText);
+        if (!abweichung.empty()) {
+            t += "\r\n\r\n" + abweichung;
+        }
         break;
     }
     default:

@@ -233,6 +233,43 @@ TEST_F(TNachweisBefehleTest, HinweiseVorDemDialog) {
     EXPECT_EQ(mb.Aufrufe()[1].text, LadeText(7029));
 }
 
+// The range message stands only where e_P was taken from the edge of a table: a Beiblatt 1
+// plant with a value below the table's area tells it, one without any value never does,
+// whatever its area.
+TEST_F(TNachweisBefehleTest, BereichsmeldungNurFuerEinenWertVomTabellenrand) {
+    struct TFall {
+        const char* was;
+        int32_t anlage;
+        double a_n;
+        bool meldung;
+    };
+    const TFall faelle[] = {
+        {"Anlage 4 unter 100 m²", 3, 50, true},
+        {"Anlage 4 im Raster", 3, 150, false},
+        {"Anlage 2 ohne Wert unter 100 m²", 1, 50, false},
+        {"Anlage 2 ohne Wert im Raster", 1, 150, false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt& v = *t.v;
+        v.NormaleInnentemperatur = 1;
+        v.KleinesGebaeude = 0;
+        v.AnlagenVerfahren = 0;
+        v.Beiblatt1AnlageNr = f.anlage;
+        v.q_hQuelle = 2;
+        v.q_h_Eingabe = 60;
+        v.A_N_Eingabe = f.a_n;
+        v.eP_Bestimmen();
+        TMessageBoxProtokoll mb;
+        Nachweise([](TLayoutDialog&) {}, IDCANCEL);
+        int bereich = 0;
+        for (const auto& a : mb.Aufrufe()) {
+            bereich += a.caption == LadeText(7026) ? 1 : 0;
+        }
+        EXPECT_EQ(bereich, f.meldung ? 1 : 0);
+    }
+}
+
 TEST_F(TNachweisBefehleTest, JedeVerweigerungMitIhrerMeldung) {
     struct Fall {
         const char* name;

@@ -2,6 +2,7 @@
 // records, and the commands with scripted wizards in a running shell: messages, modified
 // mark, window opened or not.
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/anlagen_angaben.h"
 #include "main/shell/ausweis_befehle.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/tests/projekt_umgebung.h"
@@ -59,6 +60,8 @@ TEST(AusweisDaten, VarianteInDenSatzNachDerTabelle) {
         }
     }
     v.NormaleInnentemperatur = 1;
+    // An entered e_P: no plant that determines a statement.
+    v.AnlagenVerfahren = 3;
     TEBAusweisDaten d;
     std::memset(static_cast<void*>(&d), 0x55, sizeof d);
     AusweisDatenFuellen(d, v);
@@ -74,6 +77,86 @@ TEST(AusweisDaten, VarianteInDenSatzNachDerTabelle) {
     }
     EXPECT_EQ(d.Geaendert, 0);
     EXPECT_EQ(d.NormaleInnentemperaturen, 1);
+}
+
+// The wizard opens on what the plant says where the plant determines a statement: a stored
+// default the plant contradicts gives way, an own text that refines the plant's word stays,
+// and a plant that determines nothing leaves the stored statements alone.
+TEST(AusweisDaten, AssistentZeigtWasDieAnlageSagt) {
+    struct TFall {
+        const char* was;
+        void (*anlage)(TProjekt&);
+        int16_t warmwasserWahl;
+        const char* warmwasser;
+        int16_t traegerWahl;
+        const char* traeger;
+        int16_t luftwechsel;
+    };
+    const TFall faelle[] = {
+        {"Beispielanlage 6, elektrische Durchlauferhitzer",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 1;
+             v.BeispielanlageNr = 5;
+         },
+         1, "dezentral", 10, "Strom-Mix", 1},
+        {"Beispielanlage 2, Kessel ohne Brennstoff",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 1;
+             v.BeispielanlageNr = 1;
+         },
+         0, "zentral", 1, "Erdgas", 0},
+        {"eigener Text, der die Anlage genauer sagt",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 1;
+             v.BeispielanlageNr = 5;
+             v.AusweisWarmwasserWahl = 2;
+             std::strcpy(v.AusweisWarmwasser, "Dezentral, elektrischer Durchlauferhitzer");
+         },
+         2, "Dezentral, elektrischer Durchlauferhitzer", 10, "Strom-Mix", 1},
+        {"eigener Text gegen die Anlage",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 1;
+             v.BeispielanlageNr = 5;
+             v.AusweisWarmwasserWahl = 2;
+             std::strcpy(v.AusweisWarmwasser, "zentral mit Zirkulation");
+         },
+         1, "dezentral", 10, "Strom-Mix", 1},
+        {"Tabellenverfahren, Durchlauferhitzer und Gaskessel",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 2;
+             v.TrinkwasserTabV = 1;
+             v.TW_VerteilungStraenge = 1;
+             v.TW_ErzeugerArt = 7;
+             v.HeizungTabV = 1;
+             v.H_Erzeuger1Art = 3;
+             v.H_Erzeuger1Energietraeger = 1;
+             v.LueftungTabV = 1;
+         },
+         1, "dezentral", 1, "Erdgas", 1},
+        {"eingegebenes e_P", [](TProjekt& v) { v.AnlagenVerfahren = 3; }, 0, "zentral", 1, "Erdgas",
+         0},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt v;
+        v.NormaleInnentemperatur = 1;
+        v.AusweisMindestluftwechsel = 0;
+        f.anlage(v);
+        TEBAusweisDaten d;
+        AusweisDatenFuellen(d, v);
+        EXPECT_EQ(d.Warmwasser, f.warmwasserWahl);
+        EXPECT_STREQ(d.WarmwasserText, f.warmwasser);
+        EXPECT_EQ(d.Energietraeger, f.traegerWahl);
+        EXPECT_STREQ(d.EnergietraegerText, f.traeger);
+        EXPECT_EQ(d.Mindestluftwechsel, f.luftwechsel);
+        // The certificate prints the same.
+        EXPECT_EQ(AusweisWarmwasserText(v), f.warmwasser);
+        EXPECT_EQ(AusweisEnergietraegerText(v), f.traeger);
+        EXPECT_EQ(AusweisMindestluftwechsel(v), f.luftwechsel);
+        // Taken back, the variant holds what the wizard showed.
+        AusweisDatenUebernehmen(v, d);
+        EXPECT_STREQ(v.AusweisWarmwasser, f.warmwasser);
+    }
 }
 
 TEST(AusweisDaten, SatzInDieVarianteNachDerTabelle) {

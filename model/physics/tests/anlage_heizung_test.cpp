@@ -53,7 +53,8 @@ TEST(AnlageHeizung, CondensingBoilerWithStorageInsideIsNotAvailable) {
     EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVHeizung], 1);
     // The distribution inside the envelope (C.3-2b) is the first table without value.
     EXPECT_STREQ(p->Anlagenfehlwerte.FehlendeTabelle[TabVHeizung], "C.3-2b");
-    EXPECT_EQ(p->TabV_BereichVerlassen[0], 1);
+    // A missing cell on the grid is no value taken from the edge of a table.
+    EXPECT_EQ(p->TabV_BereichVerlassen[0], 0);
     // Known parts.
     EXPECT_NEAR(p->q_h_TabV, 60, Tol);
     EXPECT_NEAR(p->q_H_ce, 0.7, Tol);

@@ -90,7 +90,9 @@ TEST(AnlageLueftung, HeatRecoveryWithHeatPumpKnownPartsAndMissingFanEnergy) {
         EXPECT_EQ(p->q_L_HE, 0.0);
         EXPECT_EQ(p->Q_L_HE, 0.0);
         EXPECT_EQ(p->Q_L_P, 0.0);
-        EXPECT_EQ(p->TabV_BereichVerlassen[0], 1);
+        // Out of range only where C.2-3d was held at an end of its grid: the missing fan
+        // energy is no value taken from the edge of a table.
+        EXPECT_EQ(p->TabV_BereichVerlassen[0], f.bereich);
     }
 }
 

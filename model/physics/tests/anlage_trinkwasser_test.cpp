@@ -304,15 +304,21 @@ TEST(AnlageTrinkwasser, MissingTableValuesMakeTheStepNotAvailable) {
         p->TWW_Berechnen(f.A_N);
         EXPECT_EQ(p->Anlagenfehlwerte.TeilFehlt[TabVTrinkwasser], 1);
         EXPECT_STREQ(p->Anlagenfehlwerte.FehlendeTabelle[TabVTrinkwasser], f.tabelle);
-        EXPECT_EQ(p->TabV_BereichVerlassen[0], 1);
+        // Inside the grid nothing was taken from the edge of a table.
+        EXPECT_EQ(p->TabV_BereichVerlassen[0], 0);
         // No result is left without a number.
         for (std::size_t o = offsetof(TProjektDaten, q_tw); o < offsetof(TProjektDaten, F_GT);
              o += 8) {
             ASSERT_FALSE(std::isnan(Feld(*p, o))) << "offset " << o;
         }
         EXPECT_EQ(p->Q_TW_P, 0.0);
+        // The step's line names every missing table, the first one first.
         EXPECT_EQ(TabVTeilText(p->Anlagenfehlwerte, TabVTrinkwasser),
-                  std::string("nicht verf\xfcgbar: Tabellenwert ") + f.tabelle + " fehlt");
+                  std::string("nicht verf\xfcgbar: Tabellenwert ") +
+                      p->Anlagenfehlwerte.FehlendeTabellen[TabVTrinkwasser] + " fehlt");
+        EXPECT_EQ(
+            std::string(p->Anlagenfehlwerte.FehlendeTabellen[TabVTrinkwasser]).rfind(f.tabelle, 0),
+            0u);
     }
 }
 

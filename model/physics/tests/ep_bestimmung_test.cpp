@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -127,9 +131,9 @@ TEST(EPBestimmung, NotAvailableGivesStatusNotCheckableAndNeverMinusOne) {
              p.HeizungTabV = 1;
          },
          EPTabellenverfahrenWertFehlt,
-         "e_P nicht verf\xfcgbar: Tabellenverfahren, Trinkwarmwasser: Tabellenwert C.1-2a fehlt; "
-         "L\xfc"
-         "ftung: Tabellenwert C.2-3b fehlt; Heizung: Tabellenwert C.3-2b fehlt"},
+         "e_P nicht verf\xfcgbar: Tabellenverfahren, Trinkwarmwasser: Tabellenwert C.1-2a, "
+         "C.1-3a, C.1-4b fehlt; L\xfc"
+         "ftung: Tabellenwert C.2-3b fehlt; Heizung: Tabellenwert C.3-2b, C.3-4b, C.3-2c fehlt"},
         {"entered negative",
          [](TProjekt& p) {
              p.AnlagenVerfahren = 3;
@@ -162,6 +166,33 @@ TEST(EPBestimmung, NotAvailableGivesStatusNotCheckableAndNeverMinusOne) {
         EXPECT_EQ(p->Q_P_TabV, 0.0);
         if (f.text) {
             EXPECT_EQ(EPFehlgrundText(p->Anlagenfehlwerte), f.text);
+        }
+        // The plant block, the plant sheets and the verdict name one and the same list of
+        // missing tables: each table of the verdict in the reason and in its step's line, and
+        // no table in a line that the verdict does not name.
+        if (f.grund == EPTabellenverfahrenWertFehlt) {
+            const std::string angabe = EPFehlendeAngabe(p->Anlagenfehlwerte, 0);
+            const std::string grund = EPFehlgrundText(p->Anlagenfehlwerte);
+            std::string zeilen;
+            for (int t = 0; t < 3; ++t) {
+                zeilen += TabVTeilText(p->Anlagenfehlwerte, t) + "|";
+            }
+            ASSERT_EQ(angabe.rfind("Tabellenwert ", 0), 0u) << angabe;
+            std::vector<std::string> namen;
+            for (std::size_t i = std::strlen("Tabellenwert "); i < angabe.size();) {
+                const std::size_t e = std::min(angabe.find(", ", i), angabe.size());
+                namen.push_back(angabe.substr(i, e - i));
+                i = e + 2;
+            }
+            for (const std::string& n : namen) {
+                EXPECT_NE(grund.find(n), std::string::npos) << n << " / " << grund;
+                EXPECT_NE(zeilen.find(n), std::string::npos) << n << " / " << zeilen;
+            }
+            for (std::size_t i = zeilen.find("C."); i != std::string::npos;
+                 i = zeilen.find("C.", i + 1)) {
+                const std::string n = zeilen.substr(i, zeilen.find_first_of(",| ", i) - i);
+                EXPECT_NE(std::find(namen.begin(), namen.end(), n), namen.end()) << n;
+            }
         }
     }
 }
@@ -208,6 +239,50 @@ TEST(EPBestimmung, ReadyPlantAtTinyAreaRunsWithZeroDemandAndReportsTheEdge) {
     EXPECT_EQ(p->eP_BereichVerlassen[0], 1);
     EXPECT_EQ(p->eP_BereichVerlassen[1], 1);
     EXPECT_TRUE(p->eP_Verfuegbar(0));
+}
+
+// The range flag tells that a value was taken from the edge of a table: a plant without value
+// had nothing clamped, whatever its area, and a value inside the grid is no edge value either.
+TEST(EPBestimmung, RangeFlagOnlyForAValueTakenFromTheEdge) {
+    struct TFall {
+        const char* was;
+        int16_t verfahren;
+        int16_t nr;
+        double a_n;
+        bool wert;
+        uint8_t rand;
+    };
+    const TFall faelle[] = {
+        {"Beiblatt 1 plant 4 on the grid", 0, 3, 150, true, 0},
+        {"Beiblatt 1 plant 4 below the grid", 0, 3, 50, true, 1},
+        {"Beiblatt 1 plant 2 without value on the grid", 0, 1, 150, false, 0},
+        {"Beiblatt 1 plant 2 without value below the grid", 0, 1, 50, false, 0},
+        {"Beiblatt 1 plant outside the table", 0, 999, 50, false, 0},
+        {"example plant 1 above the grid", 1, 0, 50000, true, 1},
+        {"example plant outside the table", 1, 9, 50, false, 0},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto p = NeubauMitEingabe(f.a_n);
+        p->AnlagenVerfahren = f.verfahren;
+        p->Beiblatt1AnlageNr = f.nr;
+        p->BeispielanlageNr = f.nr;
+        p->eP_Bestimmen();
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(p->eP_Verfuegbar(k), f.wert) << k;
+            EXPECT_EQ(p->eP_BereichVerlassen[k], f.rand) << k;
+        }
+    }
+    // The table method: a missing cell inside the grid is no edge; below 100 m² the values
+    // that have one are taken from the 100 m² row.
+    for (const double a_n : {150.0, 80.0}) {
+        SCOPED_TRACE(a_n);
+        auto p = NeubauMitEingabe(a_n);
+        BrennwertkesselTabellenverfahren(*p);
+        p->eP_Bestimmen();
+        ASSERT_FALSE(p->eP_Verfuegbar(0));
+        EXPECT_EQ(p->TabV_BereichVerlassen[0], a_n < 100 ? 1 : 0);
+    }
 }
 
 TEST(EPBestimmung, TargetPrimaryEnergy) {

@@ -116,7 +116,8 @@ TEST(EnergieausweisBeispiel, PdfHaeltJedesGefuellteFeld) {
 }
 
 // A Beiblatt 1 plant whose table values are not known: the certificate prints no computed
-// primary energy and no e_P, says the proof is not complete and why, and confirms nothing.
+// primary energy and no e_P, says the proof is not complete and what is missing, confirms
+// nothing, prints no instruction for the program, and keeps the pages of the form.
 TEST(EnergieausweisBeispiel, OhneEPNichtVollstaendigStattWerten) {
     TBerichtUmgebung u;
     AusweisTreiberRegistrieren();
@@ -125,6 +126,18 @@ TEST(EnergieausweisBeispiel, OhneEPNichtVollstaendigStattWerten) {
     TGesamtProjekt* vorher = OffenesProjekt;
     OffenesProjekt = beispiel.get();
     TProjekt& v = *beispiel->AktuellesProjekt;
+    // The same variant with an e_P: the pages of the form.
+    v.AnlagenVerfahren = 3;
+    v.eP_Eingabe = 1.3;
+    v.AusweisKfW = 1;
+    v.Neuberechnen();
+    ASSERT_TRUE(v.eP_Verfuegbar(0));
+    int formseiten = 0;
+    {
+        auto* g = u.Oeffnen(new TEnergiebedarfsausweisWindow(*u.client, "Ausweis", 16));
+        formseiten = int(SeitenAufzeichnen(*g).size());
+        u.Schliessen(g);
+    }
     v.AnlagenVerfahren = 0;
     v.Beiblatt1AnlageNr = 1;
     v.AusweisKfW = 1;
@@ -137,6 +150,7 @@ TEST(EnergieausweisBeispiel, OhneEPNichtVollstaendigStattWerten) {
     std::vector<TAnzeigeliste> seiten;
     ASSERT_TRUE(SeitenAlsPDF(*f, pdf, &seiten));
     ASSERT_TRUE(SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/ausweis_unvollstaendig", 1));
+    EXPECT_EQ(int(seiten.size()), formseiten);
     const std::vector<std::string> texte = SeitenTexte(seiten);
     EXPECT_TRUE(HatText(texte, " " + Utf8NachAnsi("nicht vollständig") + " ") ||
                 HatText(texte, Utf8NachAnsi("nicht vollständig")));
@@ -153,7 +167,11 @@ TEST(EnergieausweisBeispiel, OhneEPNichtVollstaendigStattWerten) {
                          "(Tabellenwert der Anlage 2 nach Beiblatt 1)"),
               std::string::npos)
         << flach;
-    EXPECT_NE(flach.find("eine der sechs Beispielanlagen"), std::string::npos);
+    // What the user can do is said on screen; the client's document names no menu path.
+    for (const char* anweisung :
+         {"So kommen Sie weiter", "Beispielanlagen", "Extras >", "Projekt >"}) {
+        EXPECT_EQ(flach.find(anweisung), std::string::npos) << anweisung;
+    }
     EXPECT_EQ(flach.find(std::string(null) + " kWh/m²a"), std::string::npos) << flach;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/kern/text.h"
 #include "testing/seiten/seiten_werkzeug.h"
 #include "utilities/odiruzi.h"
+#include "wizards/anlagen_auswahl.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -426,6 +428,105 @@ TEST_F(Energieausweis, WaermebedarfsausweisNenntDieNutzungsart) {
     const std::vector<TText> t = Alle(Layout());
     EXPECT_TRUE(Finde(t, A(" Wohngebäude")));
     EXPECT_FALSE(Enthaelt(t, "Einfamilienhaus mit Gas-Brennwertkessel"));
+}
+
+} // namespace
+
+namespace {
+
+// Where the plant determines a statement of the certificate, the certificate says what the
+// plant says, whatever the wizard stored: the six example plants, a Beiblatt 1 plant with
+// decentral hot water and a table-method plant with electric instantaneous heaters, each over
+// the wizard's defaults (central hot water, natural gas, no renewables, window ventilation).
+TEST_F(Energieausweis, AngabenDerAnlageStattGespeicherterVorgaben) {
+    struct TFall {
+        const char* was;
+        void (*anlage)(TProjekt&);
+        std::string warmwasser;
+        std::string traeger; // empty: the plant does not tell
+        std::string erneuerbar;
+        bool mechanisch;
+    };
+    const TFall faelle[] = {
+        {"Beispielanlage 1", [](TProjekt& v) { v.BeispielanlageNr = 0; }, " zentral", " Erdgas",
+         " keine", false},
+        {"Beispielanlage 2", [](TProjekt& v) { v.BeispielanlageNr = 1; }, " zentral", " Erdgas",
+         " keine", false},
+        {"Beispielanlage 3", [](TProjekt& v) { v.BeispielanlageNr = 2; }, " zentral", " Erdgas",
+         " Solarenergie", false},
+        {"Beispielanlage 4", [](TProjekt& v) { v.BeispielanlageNr = 3; }, " zentral", " Erdgas",
+         " keine", true},
+        {"Beispielanlage 5", [](TProjekt& v) { v.BeispielanlageNr = 4; }, " zentral", " Strom-Mix",
+         " keine", false},
+        {"Beispielanlage 6", [](TProjekt& v) { v.BeispielanlageNr = 5; }, " dezentral",
+         " Strom-Mix", " keine", true},
+        {"Beiblatt-1-Anlage mit dezentraler Trinkwassererwärmung",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 0;
+             const auto auswahl = std::make_unique<TAuswahlHA>();
+             v.Beiblatt1AnlageNr = 0;
+             while (v.Beiblatt1AnlageNr < TBoolMenge::AnzahlAnlagen - 1 &&
+                    !auswahl->TWWMengen[1].Element[v.Beiblatt1AnlageNr]) {
+                 ++v.Beiblatt1AnlageNr;
+             }
+         },
+         " dezentral", "", "", false},
+        {"Tabellenverfahren mit elektrischen Durchlauferhitzern",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 2;
+             v.TrinkwasserTabV = 1;
+             v.TW_VerteilungStraenge = 1;
+             v.TW_ErzeugerArt = 7;
+             v.HeizungTabV = 1;
+             v.H_Erzeuger1Art = 3;
+             v.H_Erzeuger1Energietraeger = 2;
+             v.LueftungTabV = 0;
+         },
+         " dezentral", A(" Flüssiggas"), " keine", false},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TProjekt& v = *u.v;
+        v.AnlagenVerfahren = 1;
+        fall.anlage(v);
+        v.AusweisEnergietraegerWahl = 1;
+        std::strcpy(v.AusweisEnergietraeger, "Erdgas");
+        v.AusweisWarmwasserWahl = 0;
+        std::strcpy(v.AusweisWarmwasser, "zentral");
+        v.AusweisErneuerbar = 0;
+        std::strcpy(v.AusweisErneuerbarText, "keine");
+        v.AusweisMindestluftwechsel = 0;
+        const std::vector<TAnzeigeliste> seiten = Layout();
+        const std::vector<TText> t = Alle(seiten);
+        const TText* kopf = Finde(t, A(" Art der Warmwasserbereitung"));
+        ASSERT_TRUE(kopf);
+        // The value cells of row 18 (hot water, heating) and row 19 (renewables).
+        auto zeile = [&](double y) {
+            std::vector<std::string> z;
+            for (const TText& x : t) {
+                if (x.seite == kopf->seite && std::abs(x.y - y) < 2) {
+                    z.push_back(x.text);
+                }
+            }
+            return z;
+        };
+        const std::vector<std::string> z18 = zeile(kopf->y), z19 = zeile(kopf->y + 19);
+        auto hat = [](const std::vector<std::string>& z, const std::string& s) {
+            return std::find(z.begin(), z.end(), s) != z.end();
+        };
+        EXPECT_TRUE(hat(z18, fall.warmwasser));
+        if (!fall.traeger.empty()) {
+            EXPECT_TRUE(hat(z18, fall.traeger));
+        }
+        if (!fall.erneuerbar.empty()) {
+            EXPECT_TRUE(hat(z19, fall.erneuerbar));
+        }
+        const TText* mech = Finde(t, A("          mechanische Lüftung"));
+        ASSERT_TRUE(mech);
+        EXPECT_EQ(Angekreuzt(seiten, *mech), fall.mechanisch);
+        u.Schliessen(f);
+        f = nullptr;
+    }
 }
 
 } // namespace

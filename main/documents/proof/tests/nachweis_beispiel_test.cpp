@@ -81,8 +81,9 @@ TEST_F(NachweisBeispiel, PdfHaeltDeckblattInhaltUndProjektdatenInDieserFolge) {
 }
 
 // A Beiblatt 1 plant whose table values are not known: the requirement block says the proof
-// is not complete and why, judges H_T' all the same, and never states met or not met for QP.
-TEST_F(NachweisBeispiel, OhneEPNichtVollstaendigMitGrundUndAbhilfe) {
+// is not complete and what is missing, judges H_T' all the same, and never states met or not
+// met for QP. What the user can do is said on screen, never in the printed proof.
+TEST_F(NachweisBeispiel, OhneEPNichtVollstaendigMitGrundOhneAnweisung) {
     TProjekt& v = *beispiel->AktuellesProjekt;
     v.AnlagenVerfahren = 0;
     v.Beiblatt1AnlageNr = 1;
@@ -99,7 +100,7 @@ TEST_F(NachweisBeispiel, OhneEPNichtVollstaendigMitGrundUndAbhilfe) {
                            0),
               0u)
         << urteil;
-    EXPECT_NE(urteil.find(Ansi("Beispielanlagen")), std::string::npos);
+    EXPECT_EQ(urteil.find(Ansi("Beispielanlagen")), std::string::npos);
     EXPECT_EQ(urteil.find(Ansi("Primärenergiebedarfs QP und")), std::string::npos);
 
     fenster = u.Fenster(0);
@@ -115,6 +116,9 @@ TEST_F(NachweisBeispiel, OhneEPNichtVollstaendigMitGrundUndAbhilfe) {
                          "(Tabellenwert der Anlage 2 nach Beiblatt 1)"),
               std::string::npos)
         << flach;
+    for (const char* anweisung : {"So kommen Sie weiter", "Extras >", "Projekt >"}) {
+        EXPECT_EQ(flach.find(anweisung), std::string::npos) << anweisung;
+    }
     EXPECT_EQ(flach.find("NICHT erfüllt"), std::string::npos);
     EXPECT_EQ(flach.find("Die Anforderungen der Energieeinsparverordnung sind"), std::string::npos);
 }

@@ -203,3 +203,87 @@ TEST(Systembeschreibung, SeiteMitBeispielanlageUndBlockhoehe) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the example plant's fixed description and the project's ventilation differ, the text
+// says which values the tabulated e_P stands for and which the heat demand was computed with.
+TEST(Systembeschreibung, BeispielanlageSagtWelcheLueftungWoGilt) {
+    SetSPRINTFCharacters('.', ',');
+    struct TFall {
+        const char* was;
+        int16_t anlage;
+        int16_t lueftung;
+        double n, eta;
+        std::vector<std::string> teile; // empty: no note
+    };
+    const TFall faelle[] = {
+        {"Anlage 4 gegen 0,36 1/h und 0,75",
+         3,
+         2,
+         0.36,
+         0.75,
+         {"gilt für die Lüftung ihrer Beschreibung (Luftwechsel 0,40 1/h, Wärmerückgewinnung "
+          "80 %)",
+          "Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts berechnet (Luftwechsel n = "
+          "0,36 1/h, Wärmerückgewinnungsgrad 0,75)"}},
+        {"Anlage 4 wie beschrieben", 3, 2, 0.4, 0.8, {}},
+        {"Anlage 6 ohne Lüftungsanlage im Projekt",
+         5,
+         0,
+         0.7,
+         0,
+         {"Wärmerückgewinnung 60 %", "(ohne Lüftungsanlage, Luftwechsel n = 0,70 1/h)"}},
+        {"Anlage 2 ohne, Projekt mit Lüftungsanlage",
+         1,
+         2,
+         0.36,
+         0.75,
+         {"gilt für eine Anlage ohne Lüftungsanlage", "Wärmerückgewinnungsgrad 0,75"}},
+        {"Anlage 1 ohne, Projekt ohne", 0, 0, 0.7, 0, {}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt v;
+        BeispielErgebnisse(v);
+        v.AnlagenVerfahren = 1;
+        v.BeispielanlageNr = f.anlage;
+        v.Lueftungsanlage = f.lueftung;
+        v.MitWaermerueckgewinnung = f.lueftung == 2 ? 1 : 0;
+        v.n = f.n;
+        v.eta_WRG = f.eta;
+        const std::string hinweis = BeispielanlageAbweichung(v);
+        EXPECT_EQ(hinweis.empty(), f.teile.empty()) << hinweis;
+        for (const std::string& teil : f.teile) {
+            EXPECT_NE(hinweis.find(A(teil.c_str())), std::string::npos) << hinweis;
+        }
+        // The note stands in the text above the plant's table.
+        EXPECT_NE(AnlagenbeschreibungText(v).find(hinweis), std::string::npos);
+        // An entered e_P has no description to compare.
+        v.AnlagenVerfahren = 3;
+        EXPECT_EQ(BeispielanlageAbweichung(v), "");
+    }
+    // A Beiblatt 1 plant without ventilation: a project with a ventilation system is told,
+    // one without is not.
+    TAuswahlHA auswahl;
+    int nr = 0;
+    while (nr < TBoolMenge::AnzahlAnlagen - 1 && !auswahl.LueftungMengen[0].Element[nr]) {
+        ++nr;
+    }
+    TProjekt v;
+    BeispielErgebnisse(v);
+    v.AnlagenVerfahren = 0;
+    v.Beiblatt1AnlageNr = nr;
+    v.Lueftungsanlage = 2;
+    v.MitWaermerueckgewinnung = 1;
+    v.n = 0.36;
+    v.eta_WRG = 0.75;
+    EXPECT_NE(BeispielanlageAbweichung(v).find(A("Die Anlagenaufwandszahl e_P der Anlage nach "
+                                                 "Beiblatt 1 gilt für eine Anlage ohne "
+                                                 "Lüftungsanlage")),
+              std::string::npos);
+    v.Lueftungsanlage = 0;
+    EXPECT_EQ(BeispielanlageAbweichung(v), "");
+}
+
+} // namespace
