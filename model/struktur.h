@@ -30,6 +30,9 @@ bool VarianteStrukturPruefen(const TProjekt& v, TDateiFehler* fehler = nullptr);
 
 // Puts right, in a variant just read, what the program can repair without guessing, before
 // the structural check runs:
+// - a stored input value that is a finite number within ±ReparaturGrenze but outside its
+//   quantity's range (model/wertebereiche.h) is set to the nearer end of the range; the
+//   material values of layers are not repaired but refused;
 // - a numbering counter at or below a number in use is raised to the highest number in use + 1;
 // - a type's usage list that does not name exactly the placed elements of that type is built
 //   again from them;

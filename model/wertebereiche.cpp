@@ -55,41 +55,43 @@ const TWertebereich baustoff[] = {
     STOFF(c, 0.0, 1e5, "c", "Wärmekapazität c", "0 bis 100000 J/(kg·K)"),
     STOFF(s_dWert, 0.0, 1e9, "s_d", "Diffusionswiderstandszahl (s_d)", "0 bis 1000000000 m"),
     STOFF(g_TI, 0.0, 1.0, "g_TI", "Angabe g_TI", "0 bis 1"),
-    STOFF(Alpha, 0.0, 1.0, "α", "Angabe α", "0 bis 1"),
+    STOFF(Alpha, 0.0, 1.0, "alpha", "Angabe alpha", "0 bis 1"),
     STOFF(R_w, 0.0, 1000.0, "R_w", "Angabe R_w", "0 bis 1000 dB"),
 };
-// The conductivity of a material, when it has one (λ = 0: a system material, which carries its
-// resistance instead, or a material whose λ the user has still to set; the chooser warns and the
-// balance refuses such a layer). The lower bound is the balance's own; a system material (an air
-// layer) whose resistance is 0 is stored with λ = 10 · d, hence the upper bound.
+// The conductivity of a material, when it has one (lambda = 0: a system material, which carries its
+// resistance instead, or a material whose lambda the user has still to set; the chooser warns and
+// the balance refuses such a layer). The lower bound is the balance's own; a system material (an
+// air layer) whose resistance is 0 is stored with lambda = 10 · d, hence the upper bound.
 const TWertebereich lambda[] = {
-    STOFF(Lambda, 1e-6, 1e6, "λ", "Wärmeleitfähigkeit λ", "0 oder 0,000001 bis 1000000 W/(m·K)"),
+    STOFF(Lambda, 1e-6, 1e6, "lambda", "Wärmeleitfähigkeit lambda",
+          "0 oder 0,000001 bis 1000000 W/(m·K)"),
 };
 
 const TWertebereich bauteiltyp[] = {
     BEREICH(TRBauteilAbbild, R_si, 1, 0.0, 1.0, "R_si", "0 bis 1 m²K/W"),
     BEREICH(TRBauteilAbbild, R_se, 1, 0.0, 1.0, "R_se", "0 bis 1 m²K/W"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_i_T, 1, TempMin, TempMax, "θ_i,T", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_i_V, 1, TempMin, TempMax, "θ_i,V", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_e_T, 1, TempMin, TempMax, "θ_e,T", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_e_V, 1, TempMin, TempMax, "θ_e,V", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_x1_T, 1, TempMin, TempMax, "θ_x1,T", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_x2_T, 1, TempMin, TempMax, "θ_x2,T", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Theta_se_V, 1, TempMin, TempMax, "θ_se,V", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_i_T, 1, 0.0, 1.0, "φ_i,T", "0 bis 100 %"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_i_V, 1, 0.0, 1.0, "φ_i,V", "0 bis 100 %"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_e_T, 1, 0.0, 1.0, "φ_e,T", "0 bis 100 %"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_e_V, 1, 0.0, 1.0, "φ_e,V", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_i_T, 1, TempMin, TempMax, "Theta_i,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_i_V, 1, TempMin, TempMax, "Theta_i,V", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_e_T, 1, TempMin, TempMax, "Theta_e,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_e_V, 1, TempMin, TempMax, "Theta_e,V", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_x1_T, 1, TempMin, TempMax, "Theta_x1,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_x2_T, 1, TempMin, TempMax, "Theta_x2,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_se_V, 1, TempMin, TempMax, "Theta_se,V", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_i_T, 1, 0.0, 1.0, "phi_i,T", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_i_V, 1, 0.0, 1.0, "phi_i,V", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_e_T, 1, 0.0, 1.0, "phi_e,T", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_e_V, 1, 0.0, 1.0, "phi_e,V", "0 bis 100 %"),
     BEREICH(TRBauteilAbbild, Klima.t_T, 1, 0.0, Stunden, "t_T", "0 bis 8760 h"),
     BEREICH(TRBauteilAbbild, Klima.t_V, 1, 0.0, Stunden, "t_V", "0 bis 8760 h"),
-    BEREICH(TRBauteilAbbild, Temperaturen.Theta_0, 1, TempMin, TempMax, "θ_0", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Temperaturen.Theta_se_hell, 1, TempMin, TempMax, "θ_se (hell)",
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_0, 1, TempMin, TempMax, "Theta_0",
             "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Temperaturen.Theta_se_dunkel, 1, TempMin, TempMax, "θ_se (dunkel)",
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_se_hell, 1, TempMin, TempMax, "Theta_se (hell)",
             "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Temperaturen.Theta_e_Winter, 1, TempMin, TempMax, "θ_e (Winter)",
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_se_dunkel, 1, TempMin, TempMax, "Theta_se (dunkel)",
             "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Temperaturen.Theta_e_Sommer, 1, TempMin, TempMax, "θ_e (Sommer)",
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_e_Winter, 1, TempMin, TempMax, "Theta_e (Winter)",
+            "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_e_Sommer, 1, TempMin, TempMax, "Theta_e (Sommer)",
             "-60 bis 100 °C"),
     BEREICH(TRBauteilAbbild, Temperaturen.Theta_i_Winter, 1, TempMin, TempMax,
             "Innentemperatur (Winter)", "-60 bis 100 °C"),
@@ -100,7 +102,7 @@ const TWertebereich bauteiltyp[] = {
 const TWertebereich flaechenanteil[] = {
     BEREICH(TEinfachBauteilRest, Flaechenanteil, 1, 0.0, 100.0, "Flächenanteil", "0 bis 100 %"),
     BEREICH(TEinfachBauteilRest, g_TI, 1, 0.0, 1.0, "g_TI", "0 bis 1"),
-    BEREICH(TEinfachBauteilRest, Alpha, 1, 0.0, 1.0, "α", "0 bis 1"),
+    BEREICH(TEinfachBauteilRest, Alpha, 1, 0.0, 1.0, "alpha", "0 bis 1"),
 };
 // The U-value of a section entered directly (without layers).
 const TWertebereich direktesU[] = {
@@ -115,7 +117,7 @@ const TWertebereich fenstertyp[] = {
     BEREICH(TRFensterAbbild, U_gTabelleEN10077, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_gTabelleDIN4108, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, Glasanteil, 1, 0.0, 1.0, "Glasanteil", "0 bis 100 %"),
-    BEREICH(TRFensterAbbild, Psi, 1, -1.0, 1.0, "Ψ", "-1 bis 1 W/(m·K)"),
+    BEREICH(TRFensterAbbild, Psi, 1, -1.0, 1.0, "Psi", "-1 bis 1 W/(m·K)"),
     BEREICH(TRFensterAbbild, U_gMassnahme, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_w, 1, 0.0, UWert, "U_w", "0 bis 20 W/(m²K)"),
 };
@@ -138,12 +140,12 @@ const TWertebereich fenster[] = {
     BEREICH(TPFensterAbbild, F_h, 1, 0.0, 1.0, "F_h", "0 bis 1"),
     BEREICH(TPFensterAbbild, F_o, 1, 0.0, 1.0, "F_o", "0 bis 1"),
     BEREICH(TPFensterAbbild, F_f, 1, 0.0, 1.0, "F_f", "0 bis 1"),
-    BEREICH(TPFensterAbbild, Winkel_hof, 3, 0.0, 90.0, "Winkel α (Hof)", "0 bis 90°"),
+    BEREICH(TPFensterAbbild, Winkel_hof, 3, 0.0, 90.0, "Winkel alpha (Hof)", "0 bis 90°"),
     BEREICH(TPFensterAbbild, F_S, 1, 0.0, 1.0, "F_S", "0 bis 1"),
     BEREICH(TPFensterAbbild, F_C, 1, 0.0, 1.0, "F_C", "0 bis 1"),
     BEREICH(TPFensterAbbild, F_W, 1, 0.0, 1.0, "F_W", "0 bis 1"),
     BEREICH(TPFensterAbbild, l_g, 1, 0.0, 1e6, "l_g", "0 bis 1000000 m"),
-    BEREICH(TPFensterAbbild, DeltaU, 1, -UWert, UWert, "ΔU", "-20 bis 20 W/(m²K)"),
+    BEREICH(TPFensterAbbild, DeltaU, 1, -UWert, UWert, "DeltaU", "-20 bis 20 W/(m²K)"),
     BEREICH(TPFensterAbbild, F_x, 2, 0.0, 10.0, "F_x", "0 bis 10"),
 };
 
@@ -153,19 +155,20 @@ const TWertebereich fassade[] = {
     BEREICH(TFassadeAbbild, F_C1, 1, 0.0, 1.0, "F_C", "0 bis 1"),
     BEREICH(TFassadeAbbild, F_C2, 1, 0.0, 1.0, "F_C", "0 bis 1"),
     BEREICH(TFassadeAbbild, F_S, 3, 0.0, 1.0, "F_S", "0 bis 1"),
-    BEREICH(TFassadeAbbild, Winkel_hof, 3, 0.0, 90.0, "Winkel α (Hof)", "0 bis 90°"),
+    BEREICH(TFassadeAbbild, Winkel_hof, 3, 0.0, 90.0, "Winkel alpha (Hof)", "0 bis 90°"),
     BEREICH(TFassadeAbbild, U_Vorhangfassade, 1, 0.0, UWert, "U (Vorhangfassade)",
             "0 bis 20 W/(m²K)"),
-    BEREICH(TFassadeAbbild, Lambda_Erdreich, 1, 0.0, 100.0, "λ (Erdreich)", "0 bis 100 W/(m·K)"),
-    BEREICH(TFassadeAbbild, rhoc_Erdreich, 1, 0.0, 100.0, "ρc (Erdreich)", "0 bis 100 MJ/(m³K)"),
+    BEREICH(TFassadeAbbild, Lambda_Erdreich, 1, 0.0, 100.0, "lambda (Erdreich)",
+            "0 bis 100 W/(m·K)"),
+    BEREICH(TFassadeAbbild, rhoc_Erdreich, 1, 0.0, 100.0, "rho·c (Erdreich)", "0 bis 100 MJ/(m³K)"),
     BEREICH(TFassadeAbbild, z_Bodenplatte, 1, 0.0, 1000.0, "z", "0 bis 1000 m"),
     BEREICH(TFassadeAbbild, Umfang, 1, 0.0, 1e6, "P", "0 bis 1000000 m"),
     BEREICH(TFassadeAbbild, w_Wand, 1, 0.0, 1000.0, "w", "0 bis 1000 m"),
     BEREICH(TFassadeAbbild, D_Randdaemmung, 1, 0.0, 1e4, "D (Randdämmung)", "0 bis 10000"),
-    BEREICH(TFassadeAbbild, Lambda_Randdaemmung, 1, 0.0, 100.0, "λ (Randdämmung)",
+    BEREICH(TFassadeAbbild, Lambda_Randdaemmung, 1, 0.0, 100.0, "lambda (Randdämmung)",
             "0 bis 100 W/(m·K)"),
     BEREICH(TFassadeAbbild, d_Randdaemmung, 1, 0.0, 1e4, "d (Randdämmung)", "0 bis 10000"),
-    BEREICH(TFassadeAbbild, epsilon_Lueftung, 1, 0.0, 1000.0, "ε", "0 bis 1000"),
+    BEREICH(TFassadeAbbild, epsilon_Lueftung, 1, 0.0, 1000.0, "epsilon", "0 bis 1000"),
     BEREICH(TFassadeAbbild, v_Wind, 1, 0.0, 1000.0, "v", "0 bis 1000 m/s"),
     BEREICH(TFassadeAbbild, h_Bodenplatte, 1, 0.0, 1000.0, "h", "0 bis 1000 m"),
     BEREICH(TFassadeAbbild, f_w, 1, 0.0, 1.0, "f_w", "0 bis 1"),
@@ -193,8 +196,8 @@ const TWertebereich fassade[] = {
             "-10000000 bis 10000000 m²"),
     BEREICH(TFassadeAbbild, U_Boden_Glasvorbau, 1, 0.0, UWert, "U (Boden Glasvorbau)",
             "0 bis 20 W/(m²K)"),
-    BEREICH(TFassadeAbbild, alpha_Boden, 1, 0.0, 1.0, "α (Boden)", "0 bis 1"),
-    BEREICH(TFassadeAbbild, alpha_Trennwand, 1, 0.0, 1.0, "α (Trennwand)", "0 bis 1"),
+    BEREICH(TFassadeAbbild, alpha_Boden, 1, 0.0, 1.0, "alpha (Boden)", "0 bis 1"),
+    BEREICH(TFassadeAbbild, alpha_Trennwand, 1, 0.0, 1.0, "alpha (Trennwand)", "0 bis 1"),
 };
 
 const TWertebereich sommerfenster[] = {
@@ -232,7 +235,7 @@ const TWertebereich variante[] = {
             "0 bis 100 %"),
     BEREICH(TProjektDaten, WRG_Kennwert, 1, -1.0, 100.0, "Kennwert der Wärmerückgewinnung",
             "-1 bis 100"),
-    BEREICH(TProjektDaten, eta_WRG, 1, 0.0, 1.0, "η_WRG", "0 bis 1"),
+    BEREICH(TProjektDaten, eta_WRG, 1, 0.0, 1.0, "eta_WRG", "0 bis 1"),
 };
 
 const TWertebereich masslinie[] = {
@@ -424,5 +427,9 @@ bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
         // The material values of a layer are not repaired: a layer with an impossible one
         // is refused, as a catalogue refuses it.
     }
+    // The reader computed the temperature profiles from the values as they were.
+    if (geaendert)
+        for (TEinfachBauteil* e : t.Flaechenanteile)
+            e->TemperaturVerlauf(t.Temperaturen, t.R_si, t.R_se, 0);
     return geaendert;
 }
