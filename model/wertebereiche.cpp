@@ -38,12 +38,12 @@ namespace {
 // m², far above any building. Areas may be negative: a take-off may subtract, and the balance
 // refuses a negative element area with its own message.
 constexpr double Flaeche = 1e7;
-constexpr double Volumen = 1e8;      // m³
-constexpr double UWert = 20.0;       // W/(m²K), above single glazing and a bare metal sheet
-constexpr double TempMin = -60.0;    // °C
-constexpr double TempMax = 100.0;    // °C
-constexpr double Stunden = 8760.0;   // h in a year
-constexpr double Schichtdicke = 1e4; // mm: 10 m, above any layer or soil slab
+constexpr double Volumen = 1e8;          // m³
+constexpr double UWert = 20.0;           // W/(m²K), above single glazing and a bare metal sheet
+constexpr double TempMin = -60.0;        // °C
+constexpr double TempMax = 100.0;        // °C
+constexpr double Stunden = 8760.0;       // h in a year
+constexpr double Schichtdicke = 99999.0; // mm, as the layer table takes it
 
 // Material values of a catalogue material and of a layer alike. The conductivity is checked
 // apart (see BaustoffWertFalsch and SchichtWertFalsch).
@@ -51,20 +51,21 @@ const TWertebereich baustoff[] = {
     STOFF(Rohdichte, 0.0, 1e5, "Rohdichte", "Rohdichte", "0 bis 100000 kg/m³"),
     STOFF(muMin, 0.0, 1e9, "µ", "Diffusionswiderstandszahl µ", "0 bis 1000000000"),
     STOFF(muMax, 0.0, 1e9, "µ", "Diffusionswiderstandszahl µ", "0 bis 1000000000"),
-    STOFF(Dicke, 0.0, Schichtdicke, "Dicke", "Dicke", "0 bis 10000 mm"),
+    STOFF(Dicke, 0.0, Schichtdicke, "Dicke", "Dicke", "0 bis 99999 mm"),
     STOFF(c, 0.0, 1e5, "c", "Wärmekapazität c", "0 bis 100000 J/(kg·K)"),
     STOFF(s_dWert, 0.0, 1e9, "s_d", "Diffusionswiderstandszahl (s_d)", "0 bis 1000000000 m"),
     STOFF(g_TI, 0.0, 1.0, "g_TI", "Angabe g_TI", "0 bis 1"),
     STOFF(Alpha, 0.0, 1.0, "alpha", "Angabe alpha", "0 bis 1"),
     STOFF(R_w, 0.0, 1000.0, "R_w", "Angabe R_w", "0 bis 1000 dB"),
 };
-// The conductivity of a material, when it has one (lambda = 0: a system material, which carries its
-// resistance instead, or a material whose lambda the user has still to set; the chooser warns and
-// the balance refuses such a layer). The lower bound is the balance's own; a system material (an
-// air layer) whose resistance is 0 is stored with lambda = 10 · d, hence the upper bound.
+// The conductivity of a material, when it has one (lambda = 0: a system material, which carries
+// its resistance instead, or a material whose lambda the user has still to set; the chooser warns
+// and the balance refuses such a layer). A system material is stored with lambda = d / R; the
+// layer table takes d up to 99999 mm and R from 0.0001 to 9999 m²K/W, hence the bounds (the
+// balance itself refuses a layer below 1e-6).
 const TWertebereich lambda[] = {
-    STOFF(Lambda, 1e-6, 1e6, "lambda", "Wärmeleitfähigkeit lambda",
-          "0 oder 0,000001 bis 1000000 W/(m·K)"),
+    STOFF(Lambda, 1e-8, 1e6, "lambda", "Wärmeleitfähigkeit lambda",
+          "0 oder 0,00000001 bis 1000000 W/(m·K)"),
 };
 
 const TWertebereich bauteiltyp[] = {
