@@ -106,7 +106,11 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
         t = "Die Datei ist beschädigt: ";
         t += fehler.Hinweis ? fehler.Hinweis : "ihre Daten passen nicht zusammen";
         if (satz) {
-            t += std::string(" (") + satz + ")";
+            t += std::string(" (") + satz;
+            if (!fehler.Eintrag.empty()) {
+                t += " „" + AnsiNachUtf8(fehler.Eintrag) + "“";
+            }
+            t += ")";
         }
         t += ".";
         break;

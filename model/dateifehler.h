@@ -47,6 +47,7 @@ struct TDateiFehler {
     int Variante = -1;             // number (position) of the variant, where known
     int Fehlernummer = 0;          // errno of a failed save
     const char* Hinweis = nullptr; // what did not fit together (UTF-8 literal), or null
+    std::string Eintrag; // name of the record the failure lies in (Windows-1252), or empty
 
     bool Fehlerhaft() const { return Grund != TFehlerGrund::Keiner; }
 

@@ -2,6 +2,7 @@
 
 #include "model/dateikopf.h"
 #include "model/variante.h"
+#include "model/wertebereiche.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 
@@ -208,6 +209,11 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     if (anzahl <= 0) {
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Projektdaten,
                                           "das Projekt nennt keine Variante");
+        return 1;
+    }
+    if (const char* hinweis = ProjektdatenWertFalsch(bild)) {
+        LetzterFehler =
+            TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Projektdaten, hinweis);
         return 1;
     }
     // Every variant is read into a list of its own; the project takes it over only when the

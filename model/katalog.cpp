@@ -2,6 +2,7 @@
 
 #include "model/dateikopf.h"
 #include "model/struktur.h"
+#include "model/wertebereiche.h"
 #include "platform/kern/binio.h"
 
 #include <algorithm>
@@ -11,13 +12,13 @@
 
 namespace {
 
-// What makes a record that was read whole unusable; null when nothing does. A component type
-// with an impossible layer value is refused as the project reader refuses it.
-const char* EintragFalsch(const TBaustoff&) {
-    return nullptr;
+// What makes a record that was read whole unusable; null when nothing does. A record with an
+// impossible value is refused as the project reader refuses it.
+const char* EintragFalsch(const TBaustoff& b) {
+    return BaustoffWertFalsch(b);
 }
-const char* EintragFalsch(const TRFenster&) {
-    return nullptr;
+const char* EintragFalsch(const TRFenster& f) {
+    return FenstertypWertFalsch(f);
 }
 const char* EintragFalsch(const TRBauteil& typ) {
     return BauteiltypSchichtwertFalsch(typ);
@@ -187,12 +188,16 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
     bool gut = leser.Lies(zaehler);
     std::vector<T*> gelesen;
     const char* hinweis = nullptr;
+    std::string eintrag;
     while (gut && !leser.AmEnde()) {
         auto* e = new T;
         gut = e->Oeffnen(leser) == 0;
         if (gut) {
             hinweis = EintragFalsch(*e);
             gut = hinweis == nullptr;
+            if (!gut) {
+                eintrag.assign(e->Name, strnlen(e->Name, sizeof e->Name));
+            }
         }
         if (gut) {
             gelesen.push_back(e);
@@ -207,6 +212,7 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
         LetzterFehler = TDateiFehler::Aus(leser.Fehler() ? TFehlerGrund::Abgeschnitten
                                                          : TFehlerGrund::Widerspruch,
                                           TSatzArt::Katalogeintrag, hinweis);
+        LetzterFehler.Eintrag = eintrag;
         gesperrt_[slot] = true;
         if (art_.schadenLeertAlles) {
             // Nothing of the catalogue is kept, so no index may be saved from it.

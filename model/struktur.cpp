@@ -7,6 +7,8 @@
 #include "model/pfenster.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
+#include "model/wertebereiche.h"
+#include "model/dimlinie.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
@@ -27,25 +29,12 @@ struct TElement {
     const TSListImp<TTypNummer>* einbauten;
 };
 
-// A layer value no input can give: not a number, infinite, negative, or so large that the
-// calculations with it overflow (far above what the material and layer dialogs accept).
-bool Unmoeglich(double x) {
-    return !(x >= 0.0 && x <= 1e9);
-}
-
-// What is wrong with a layer's material values, or null when they are possible.
-const char* SchichtwertFalsch(const TSchicht& s) {
-    if (Unmoeglich(s.Dicke))
-        return "eine Schicht eines Bauteiltyps hat eine unmögliche Dicke";
-    if (Unmoeglich(s.Lambda))
-        return "eine Schicht eines Bauteiltyps hat eine unmögliche Wärmeleitfähigkeit";
-    if (Unmoeglich(s.Rohdichte))
-        return "eine Schicht eines Bauteiltyps hat eine unmögliche Rohdichte";
-    if (Unmoeglich(s.muMin) || Unmoeglich(s.muMax) || Unmoeglich(s.s_dWert))
-        return "eine Schicht eines Bauteiltyps hat eine unmögliche Diffusionswiderstandszahl";
-    if (Unmoeglich(s.c))
-        return "eine Schicht eines Bauteiltyps hat eine unmögliche Wärmekapazität";
-    return nullptr;
+// The name of a record as the error names it: the text up to its zero byte.
+template <std::size_t N> std::string NameVon(const char (&name)[N]) {
+    std::size_t n = 0;
+    while (n < N && name[n])
+        ++n;
+    return std::string(name, n);
 }
 
 class TPruefung {
@@ -53,7 +42,7 @@ public:
     explicit TPruefung(const TProjekt& v) : v_(v) {}
 
     bool Pruefen() {
-        return Typen() && Platzierte() && Verwendungen() && Fassaden() && Traeger() &&
+        return Typen() && Werte() && Platzierte() && Verwendungen() && Fassaden() && Traeger() &&
                Sommer(*v_.SWRaeume, *v_.SWFenster, v_.NaechsteSWFensterNummer) &&
                Sommer(*v_.SWRaeumeA1, *v_.SWFensterA1, v_.NaechsteSWFensterNummerA1);
     }
@@ -64,6 +53,44 @@ private:
     bool Falsch(TSatzArt satz, const char* hinweis) {
         fehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, satz, hinweis);
         return false;
+    }
+    bool Falsch(TSatzArt satz, const char* hinweis, std::string eintrag) {
+        Falsch(satz, hinweis);
+        fehler.Eintrag = std::move(eintrag);
+        return false;
+    }
+
+    // Every stored input quantity inside its range (model/wertebereiche.h).
+    bool Werte() {
+        if (const char* h = VarianteWertFalsch(v_))
+            return Falsch(TSatzArt::Variante, h);
+        for (const TRBauteil* t : *v_.Bauteile)
+            if (const char* h = BauteiltypWertFalsch(*t))
+                return Falsch(TSatzArt::Bauteiltyp, h, NameVon(t->Name));
+        for (const TRFenster* t : *v_.Fenster)
+            if (const char* h = FenstertypWertFalsch(*t))
+                return Falsch(TSatzArt::Fenstertyp, h, NameVon(t->Name));
+        for (const TPBauteil* p : *v_.PBauteile)
+            if (const char* h = BauteilWertFalsch(*p))
+                return Falsch(TSatzArt::Bauteil, h, NameVon(p->Name));
+        for (const TPFenster* p : *v_.PFenster)
+            if (const char* h = FensterWertFalsch(*p))
+                return Falsch(TSatzArt::Fenster, h, NameVon(p->Name));
+        for (const TFassade* f : *v_.Fassaden)
+            if (const char* h = FassadeWertFalsch(*f))
+                return Falsch(TSatzArt::Fassade, h, NameVon(f->Name));
+        for (const auto* liste : {v_.SWFenster, v_.SWFensterA1})
+            for (const TSWFenster* f : *liste)
+                if (const char* h = SommerfensterWertFalsch(*f))
+                    return Falsch(TSatzArt::Sommerfenster, h, NameVon(f->Name));
+        for (const auto* liste : {v_.SWRaeume, v_.SWRaeumeA1})
+            for (const TSWRaum* r : *liste)
+                if (const char* h = SommerraumWertFalsch(*r))
+                    return Falsch(TSatzArt::Sommerraum, h, NameVon(r->Name));
+        for (const TDimVolumen* m : *v_.Volumen)
+            if (const char* h = MasslinieWertFalsch(*m))
+                return Falsch(TSatzArt::Masslinie, h, NameVon(m->Name));
+        return true;
     }
 
     bool Typen() {
@@ -76,9 +103,6 @@ private:
                 return Falsch(TSatzArt::Bauteiltyp,
                               "eine Typnummer ist doppelt oder liegt nicht unter dem Zähler");
         }
-        for (const TRBauteil* t : *v_.Bauteile)
-            if (const char* hinweis = BauteiltypSchichtwertFalsch(*t))
-                return Falsch(TSatzArt::Bauteiltyp, hinweis);
         std::set<int> fenster;
         for (const TRFenster* t : *v_.Fenster) {
             if (t->TypNummer < 0 || t->TypNummer >= v_.NaechsteFensterNummer ||
@@ -272,6 +296,7 @@ public:
     TReparatur(TProjekt& v, std::vector<std::string>* meldungen) : v_(v), meldungen_(meldungen) {}
 
     bool Reparieren() {
+        Werte();
         Zaehler();
         Verwendungen();
         Fassaden();
@@ -283,6 +308,47 @@ private:
         repariert_ = true;
         if (meldungen_)
             meldungen_->push_back(std::move(zeile));
+    }
+
+    // A stored input value outside its range is set to the nearer end of it (a value that is no
+    // number stays for the check to refuse).
+    void Werte() {
+        std::vector<std::string> zeilen;
+        auto wo = [](const char* art, const char* name, std::size_t n) {
+            std::size_t l = 0;
+            while (l < n && name[l])
+                ++l;
+            return Utf8NachAnsi(std::string(art) + " „") + std::string(name, l) + Utf8NachAnsi("“");
+        };
+        WerteBegrenzen(static_cast<TProjektDaten*>(&v_), VarianteBereiche(),
+                       Utf8NachAnsi("Variante"), &zeilen);
+        for (TRBauteil* t : *v_.Bauteile)
+            BauteiltypWerteBegrenzen(*t, wo("Bauteiltyp", t->Name, sizeof t->Name), &zeilen);
+        for (TRFenster* t : *v_.Fenster)
+            WerteBegrenzen(static_cast<TRFensterAbbild*>(t), FenstertypBereiche(),
+                           wo("Fenstertyp", t->Name, sizeof t->Name), &zeilen);
+        for (TPBauteil* p : *v_.PBauteile)
+            WerteBegrenzen(static_cast<TPBauteilAbbild*>(p), BauteilBereiche(),
+                           wo("Bauteil", p->Name, sizeof p->Name), &zeilen);
+        for (TPFenster* p : *v_.PFenster)
+            WerteBegrenzen(static_cast<TPFensterAbbild*>(p), FensterBereiche(),
+                           wo("Fenster", p->Name, sizeof p->Name), &zeilen);
+        for (TFassade* f : *v_.Fassaden)
+            WerteBegrenzen(static_cast<TFassadeAbbild*>(f), FassadeBereiche(),
+                           wo("Fassade", f->Name, sizeof f->Name), &zeilen);
+        for (auto* liste : {v_.SWFenster, v_.SWFensterA1})
+            for (TSWFenster* f : *liste)
+                WerteBegrenzen(static_cast<TSWFensterAbbild*>(f), SommerfensterBereiche(),
+                               wo("Sommerfenster", f->Name, sizeof f->Name), &zeilen);
+        for (auto* liste : {v_.SWRaeume, v_.SWRaeumeA1})
+            for (TSWRaum* r : *liste)
+                WerteBegrenzen(static_cast<TSWRaumAbbild*>(r), SommerraumBereiche(),
+                               wo("Raum", r->Name, sizeof r->Name), &zeilen);
+        for (TDimVolumen* m : *v_.Volumen)
+            WerteBegrenzen(static_cast<TDimVolumenAbbild*>(m), MasslinieBereiche(),
+                           wo("Maßlinie", m->Name, sizeof m->Name), &zeilen);
+        for (std::string& z : zeilen)
+            Melden(std::move(z));
     }
 
     // Raises a counter to the highest number in use + 1 when it is not above it; a number
@@ -449,11 +515,7 @@ private:
 } // namespace
 
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ) {
-    for (const TEinfachBauteil* e : typ.Flaechenanteile)
-        for (const TSchicht* s : *e->Schichten)
-            if (const char* hinweis = SchichtwertFalsch(*s))
-                return hinweis;
-    return nullptr;
+    return BauteiltypWertFalsch(typ);
 }
 
 bool VarianteReparieren(TProjekt& v, std::vector<std::string>* meldungen) {

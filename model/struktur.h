@@ -11,25 +11,28 @@
 class TProjekt;
 class TRBauteil;
 
-// What is wrong with the layers of a component type, as the hint of a file error: a layer whose
-// thickness, conductivity, density, µ, s_d or heat capacity is not a finite value of its range
-// (0 to 1e9). Null when every layer's values are possible. Project files and catalogue files
+// What is wrong with the stored values of a component type, its sections and layers, as the hint
+// of a file error: a value that is not a finite, normal number of its range
+// (model/wertebereiche.h). Null when every value is possible. Project files and catalogue files
 // refuse such a type alike.
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ);
 
 // True when the variant is sound: type numbers and element numbers are unique and below their
-// counters, every layer's thickness, conductivity, density, µ, s_d and heat capacity is a
-// finite value of its range (0 to 1e9), every placed element's type is found and the usage lists
-// name exactly the placed elements of their type, facades are numbered by position and hold every
-// placed element exactly once (the element carrying that facade's number), hosts exist, hold their
-// inner elements and form no cycle, lists of inner elements hold each element once, and the rooms
-// of both summer sets are numbered by position and hold a summer window of their set at most
-// once (a summer window in no room is allowed). Otherwise false and *fehler (when given) says
-// what did not fit together.
+// counters, every stored input quantity of every record is a finite, normal number of its range
+// (model/wertebereiche.h; the error names the record and the quantity), every placed element's type
+// is found and the usage lists name exactly the placed elements of their type, facades are numbered
+// by position and hold every placed element exactly once (the element carrying that facade's
+// number), hosts exist, hold their inner elements and form no cycle, lists of inner elements hold
+// each element once, and the rooms of both summer sets are numbered by position and hold a summer
+// window of their set at most once (a summer window in no room is allowed). Otherwise false and
+// *fehler (when given) says what did not fit together.
 bool VarianteStrukturPruefen(const TProjekt& v, TDateiFehler* fehler = nullptr);
 
 // Puts right, in a variant just read, what the program can repair without guessing, before
 // the structural check runs:
+// - a stored input value that is a finite number within ±ReparaturGrenze but outside its
+//   quantity's range (model/wertebereiche.h) is set to the nearer end of the range; the
+//   material values of layers are not repaired but refused;
 // - a numbering counter at or below a number in use is raised to the highest number in use + 1;
 // - a type's usage list that does not name exactly the placed elements of that type is built
 //   again from them;

@@ -3,6 +3,7 @@
 #include "plant_tables/tabellen_csv.h"
 #include "plant_tables/tabellendaten.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +16,15 @@ namespace fs = std::filesystem;
 namespace kvanlage_intern {
 
 namespace {
+
+// The largest value a user's table cell may give: far above every value of the shipped tables
+// (the largest is about 1 200), far below where the arithmetic of the methods overflows.
+constexpr double BenutzerwertHoechstens = 1e5;
+
+// A cell value the tables can hold: a finite, normal number from 0 to BenutzerwertHoechstens.
+bool BenutzerwertMoeglich(double x) {
+    return x >= 0.0 && x <= BenutzerwertHoechstens && (x == 0.0 || x >= DBL_MIN);
+}
 
 #define KV_DATEI(datei, name, zeilen, spalten, kennspalten)                                        \
     TTabellendatei {                                                                               \
@@ -163,8 +173,9 @@ void DateiLesen(const TTabellendatei& t, const fs::path& pfad, TZustand& z) {
             datei + ", Zeile " + std::to_string(zeile) + ", Zelle " +
             std::to_string(t.Kennspalten + long(i % std::size_t(t.Spalten)) + 1) + ": ";
         if (std::isnan(geliefert)) {
-            if (benutzer < 0.0) {
-                // No plant table holds a negative value; the reference climate is complete.
+            if (!BenutzerwertMoeglich(benutzer)) {
+                // No plant table holds a negative value, nor one near the ends of the number
+                // range; the reference climate is complete.
                 z.Stand.Meldungen.push_back(ort + "Der Wert " + Zahltext(benutzer) +
                                             " ist kein Tabellenwert und wird nicht verwendet.");
                 continue;

@@ -124,6 +124,26 @@ TEST_F(Benutzertabellen, FehlerhafteDateiNenntZeileUndAendertNichts) {
     }
 }
 
+// A cell value no plant table holds is not used, whether the file reader refuses the whole file
+// (no finite number) or the cell alone (negative, beyond 100 000, subnormal); the message names
+// the file and the line. The largest value still taken is 100 000.
+TEST_F(Benutzertabellen, UnmoeglicheZellwerteWerdenNichtVerwendet) {
+    const char* const falsch[] = {"-5",       "1e308", "-1e308", "4.9e-324", "2.2e-310",
+                                  "100000.5", "nan",   "inf",    "-inf"};
+    for (const char* wert : falsch) {
+        SCOPED_TRACE(wert);
+        TextAlsDatei(ordner.Datei("c3_2b.csv"),
+                     FlaechenDatei(std::string(wert) + ",9.2,9.3,9.4,9.5,9.6,9.7,9.8"));
+        const TBenutzertabellenStand s = BenutzertabellenLaden(ordner.Pfad());
+        EXPECT_FALSE(WertVorhanden(THeizung(100).GetTabC3_2ab(1, 0, 0)));
+        EXPECT_TRUE(Enthaelt(s.Meldungen, "c3_2b.csv, Zeile 3")) << BenutzertabellenBericht();
+    }
+    TextAlsDatei(ordner.Datei("c3_2b.csv"), FlaechenDatei("100000,9.2,9.3,9.4,9.5,9.6,9.7,9.8"));
+    const TBenutzertabellenStand s = BenutzertabellenLaden(ordner.Pfad());
+    EXPECT_TRUE(s.Meldungen.empty()) << BenutzertabellenBericht();
+    EXPECT_DOUBLE_EQ(THeizung(100).GetTabC3_2ab(1, 0, 0), 100000);
+}
+
 TEST_F(Benutzertabellen, NichtDefinierteZellenUndFremdeDateienWerdenGemeldet) {
     // Plant 1 of Beiblatt 1 has five area columns; its sixth cell is not defined.
     std::ifstream ein(std::string(KV_TEST_QUELLE) + "/../data/beiblatt1.csv");

@@ -1,0 +1,436 @@
+#include "model/wertebereiche.h"
+
+#include "model/bauteil.h"
+#include "model/dimlinie.h"
+#include "model/fassade.h"
+#include "model/fenster.h"
+#include "model/gesamtprojekt.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/projekt.h"
+#include "model/sommer.h"
+#include "model/physics/baustoff.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/physics/schicht.h"
+#include "platform/kern/text.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// One table row: the field, how many doubles it holds, its range, the name the hint gives it and
+// the range as the hint writes it.
+#define STOFF(feld, min, max, name, was, text)                                                     \
+    TWertebereich {                                                                                \
+        offsetof(TBaustoffBild, feld), 1, min, max, name, text,                                    \
+            "unmögliche " was ", zulässig sind " text                                              \
+    }
+#define BEREICH(Bild, feld, anzahl, min, max, name, text)                                          \
+    TWertebereich {                                                                                \
+        offsetof(Bild, feld), anzahl, min, max, name, text,                                        \
+            "unmöglicher Wert " name ", zulässig sind " text                                       \
+    }
+
+// Bounds shared by many tables.
+// m², far above any building. Areas may be negative: a take-off may subtract, and the balance
+// refuses a negative element area with its own message.
+constexpr double Flaeche = 1e7;
+constexpr double Volumen = 1e8;          // m³
+constexpr double UWert = 20.0;           // W/(m²K), above single glazing and a bare metal sheet
+constexpr double TempMin = -60.0;        // °C
+constexpr double TempMax = 100.0;        // °C
+constexpr double Stunden = 8760.0;       // h in a year
+constexpr double Schichtdicke = 99999.0; // mm, as the layer table takes it
+
+// Material values of a catalogue material and of a layer alike. The conductivity is checked
+// apart (see BaustoffWertFalsch and SchichtWertFalsch).
+const TWertebereich baustoff[] = {
+    STOFF(Rohdichte, 0.0, 1e5, "Rohdichte", "Rohdichte", "0 bis 100000 kg/m³"),
+    STOFF(muMin, 0.0, 1e9, "µ", "Diffusionswiderstandszahl µ", "0 bis 1000000000"),
+    STOFF(muMax, 0.0, 1e9, "µ", "Diffusionswiderstandszahl µ", "0 bis 1000000000"),
+    STOFF(Dicke, 0.0, Schichtdicke, "Dicke", "Dicke", "0 bis 99999 mm"),
+    STOFF(c, 0.0, 1e5, "c", "Wärmekapazität c", "0 bis 100000 J/(kg·K)"),
+    STOFF(s_dWert, 0.0, 1e9, "s_d", "Diffusionswiderstandszahl (s_d)", "0 bis 1000000000 m"),
+    STOFF(g_TI, 0.0, 1.0, "g_TI", "Angabe g_TI", "0 bis 1"),
+    STOFF(Alpha, 0.0, 1.0, "alpha", "Angabe alpha", "0 bis 1"),
+    STOFF(R_w, 0.0, 1000.0, "R_w", "Angabe R_w", "0 bis 1000 dB"),
+};
+// The conductivity of a material, when it has one (lambda = 0: a system material, which carries
+// its resistance instead, or a material whose lambda the user has still to set; the chooser warns
+// and the balance refuses such a layer). A system material is stored with lambda = d / R; the
+// layer table takes d up to 99999 mm and R from 0.0001 to 9999 m²K/W, hence the bounds (the
+// balance itself refuses a layer below 1e-6).
+const TWertebereich lambda[] = {
+    STOFF(Lambda, 1e-8, 1e6, "lambda", "Wärmeleitfähigkeit lambda",
+          "0 oder 0,00000001 bis 1000000 W/(m·K)"),
+};
+
+const TWertebereich bauteiltyp[] = {
+    BEREICH(TRBauteilAbbild, R_si, 1, 0.0, 1.0, "R_si", "0 bis 1 m²K/W"),
+    BEREICH(TRBauteilAbbild, R_se, 1, 0.0, 1.0, "R_se", "0 bis 1 m²K/W"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_i_T, 1, TempMin, TempMax, "Theta_i,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_i_V, 1, TempMin, TempMax, "Theta_i,V", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_e_T, 1, TempMin, TempMax, "Theta_e,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_e_V, 1, TempMin, TempMax, "Theta_e,V", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_x1_T, 1, TempMin, TempMax, "Theta_x1,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_x2_T, 1, TempMin, TempMax, "Theta_x2,T", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Theta_se_V, 1, TempMin, TempMax, "Theta_se,V", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_i_T, 1, 0.0, 1.0, "phi_i,T", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_i_V, 1, 0.0, 1.0, "phi_i,V", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_e_T, 1, 0.0, 1.0, "phi_e,T", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.Phi_e_V, 1, 0.0, 1.0, "phi_e,V", "0 bis 100 %"),
+    BEREICH(TRBauteilAbbild, Klima.t_T, 1, 0.0, Stunden, "t_T", "0 bis 8760 h"),
+    BEREICH(TRBauteilAbbild, Klima.t_V, 1, 0.0, Stunden, "t_V", "0 bis 8760 h"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_0, 1, TempMin, TempMax, "Theta_0",
+            "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_se_hell, 1, TempMin, TempMax, "Theta_se (hell)",
+            "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_se_dunkel, 1, TempMin, TempMax, "Theta_se (dunkel)",
+            "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_e_Winter, 1, TempMin, TempMax, "Theta_e (Winter)",
+            "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_e_Sommer, 1, TempMin, TempMax, "Theta_e (Sommer)",
+            "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_i_Winter, 1, TempMin, TempMax,
+            "Innentemperatur (Winter)", "-60 bis 100 °C"),
+    BEREICH(TRBauteilAbbild, Temperaturen.Theta_i_Sommer, 1, TempMin, TempMax,
+            "Innentemperatur (Sommer)", "-60 bis 100 °C"),
+};
+
+const TWertebereich flaechenanteil[] = {
+    BEREICH(TEinfachBauteilRest, Flaechenanteil, 1, 0.0, 100.0, "Flächenanteil", "0 bis 100 %"),
+    BEREICH(TEinfachBauteilRest, g_TI, 1, 0.0, 1.0, "g_TI", "0 bis 1"),
+    BEREICH(TEinfachBauteilRest, Alpha, 1, 0.0, 1.0, "alpha", "0 bis 1"),
+};
+// The U-value of a section entered directly (without layers).
+const TWertebereich direktesU[] = {
+    BEREICH(TEinfachBauteilRest, U, 1, 0.0, UWert, "U", "0 bis 20 W/(m²K)"),
+};
+
+const TWertebereich fenstertyp[] = {
+    BEREICH(TRFensterAbbild, g, 1, 0.0, 1.0, "g", "0 bis 1"),
+    BEREICH(TRFensterAbbild, Rahmenanteil, 1, 0.0, 100.0, "Rahmenanteil", "0 bis 100 %"),
+    BEREICH(TRFensterAbbild, U_f, 1, 0.0, UWert, "U_f", "0 bis 20 W/(m²K)"),
+    BEREICH(TRFensterAbbild, U_g, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
+    BEREICH(TRFensterAbbild, U_gTabelleEN10077, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
+    BEREICH(TRFensterAbbild, U_gTabelleDIN4108, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
+    BEREICH(TRFensterAbbild, Glasanteil, 1, 0.0, 1.0, "Glasanteil", "0 bis 100 %"),
+    BEREICH(TRFensterAbbild, Psi, 1, -1.0, 1.0, "Psi", "-1 bis 1 W/(m·K)"),
+    BEREICH(TRFensterAbbild, U_gMassnahme, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
+    BEREICH(TRFensterAbbild, U_w, 1, 0.0, UWert, "U_w", "0 bis 20 W/(m²K)"),
+};
+
+const TWertebereich bauteil[] = {
+    BEREICH(TPBauteilAbbild, A_Brutto, 1, -Flaeche, Flaeche, "A (brutto)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TPBauteilAbbild, A, 1, -Flaeche, Flaeche, "A", "-10000000 bis 10000000 m²"),
+    BEREICH(TPBauteilAbbild, F_x, 2, 0.0, 10.0, "F_x", "0 bis 10"),
+    BEREICH(TPBauteilAbbild, A_TWD, 1, -Flaeche, Flaeche, "A_TWD", "-10000000 bis 10000000 m²"),
+};
+
+const TWertebereich fenster[] = {
+    BEREICH(TPFensterAbbild, A_Brutto, 1, -Flaeche, Flaeche, "A (brutto)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TPFensterAbbild, A, 1, -Flaeche, Flaeche, "A", "-10000000 bis 10000000 m²"),
+    BEREICH(TPFensterAbbild, Neigung, 1, 0.0, 180.0, "Neigung", "0 bis 180°"),
+    BEREICH(TPFensterAbbild, F_C1, 1, 0.0, 1.0, "F_C", "0 bis 1"),
+    BEREICH(TPFensterAbbild, F_C2, 1, 0.0, 1.0, "F_C", "0 bis 1"),
+    BEREICH(TPFensterAbbild, F_h, 1, 0.0, 1.0, "F_h", "0 bis 1"),
+    BEREICH(TPFensterAbbild, F_o, 1, 0.0, 1.0, "F_o", "0 bis 1"),
+    BEREICH(TPFensterAbbild, F_f, 1, 0.0, 1.0, "F_f", "0 bis 1"),
+    BEREICH(TPFensterAbbild, Winkel_hof, 3, 0.0, 90.0, "Winkel alpha (Hof)", "0 bis 90°"),
+    BEREICH(TPFensterAbbild, F_S, 1, 0.0, 1.0, "F_S", "0 bis 1"),
+    BEREICH(TPFensterAbbild, F_C, 1, 0.0, 1.0, "F_C", "0 bis 1"),
+    BEREICH(TPFensterAbbild, F_W, 1, 0.0, 1.0, "F_W", "0 bis 1"),
+    BEREICH(TPFensterAbbild, l_g, 1, 0.0, 1e6, "l_g", "0 bis 1000000 m"),
+    BEREICH(TPFensterAbbild, DeltaU, 1, -UWert, UWert, "DeltaU", "-20 bis 20 W/(m²K)"),
+    BEREICH(TPFensterAbbild, F_x, 2, 0.0, 10.0, "F_x", "0 bis 10"),
+};
+
+const TWertebereich fassade[] = {
+    BEREICH(TFassadeAbbild, Neigung, 1, 0.0, 180.0, "Neigung", "0 bis 180°"),
+    BEREICH(TFassadeAbbild, F_f, 1, 0.0, 1.0, "F_f", "0 bis 1"),
+    BEREICH(TFassadeAbbild, F_C1, 1, 0.0, 1.0, "F_C", "0 bis 1"),
+    BEREICH(TFassadeAbbild, F_C2, 1, 0.0, 1.0, "F_C", "0 bis 1"),
+    BEREICH(TFassadeAbbild, F_S, 3, 0.0, 1.0, "F_S", "0 bis 1"),
+    BEREICH(TFassadeAbbild, Winkel_hof, 3, 0.0, 90.0, "Winkel alpha (Hof)", "0 bis 90°"),
+    BEREICH(TFassadeAbbild, U_Vorhangfassade, 1, 0.0, UWert, "U (Vorhangfassade)",
+            "0 bis 20 W/(m²K)"),
+    BEREICH(TFassadeAbbild, Lambda_Erdreich, 1, 0.0, 100.0, "lambda (Erdreich)",
+            "0 bis 100 W/(m·K)"),
+    BEREICH(TFassadeAbbild, rhoc_Erdreich, 1, 0.0, 100.0, "rho·c (Erdreich)", "0 bis 100 MJ/(m³K)"),
+    BEREICH(TFassadeAbbild, z_Bodenplatte, 1, 0.0, 1000.0, "z", "0 bis 1000 m"),
+    BEREICH(TFassadeAbbild, Umfang, 1, 0.0, 1e6, "P", "0 bis 1000000 m"),
+    BEREICH(TFassadeAbbild, w_Wand, 1, 0.0, 1000.0, "w", "0 bis 1000 m"),
+    BEREICH(TFassadeAbbild, D_Randdaemmung, 1, 0.0, 1e4, "D (Randdämmung)", "0 bis 10000"),
+    BEREICH(TFassadeAbbild, Lambda_Randdaemmung, 1, 0.0, 100.0, "lambda (Randdämmung)",
+            "0 bis 100 W/(m·K)"),
+    BEREICH(TFassadeAbbild, d_Randdaemmung, 1, 0.0, 1e4, "d (Randdämmung)", "0 bis 10000"),
+    BEREICH(TFassadeAbbild, epsilon_Lueftung, 1, 0.0, 1000.0, "epsilon", "0 bis 1000"),
+    BEREICH(TFassadeAbbild, v_Wind, 1, 0.0, 1000.0, "v", "0 bis 1000 m/s"),
+    BEREICH(TFassadeAbbild, h_Bodenplatte, 1, 0.0, 1000.0, "h", "0 bis 1000 m"),
+    BEREICH(TFassadeAbbild, f_w, 1, 0.0, 1.0, "f_w", "0 bis 1"),
+    BEREICH(TFassadeAbbild, U_WandKriechkeller, 1, 0.0, UWert, "U (Wand Kriechkeller)",
+            "0 bis 20 W/(m²K)"),
+    BEREICH(TFassadeAbbild, R_Kriechkeller, 1, 0.0, 1e4, "R (Kriechkeller)", "0 bis 10000 m²K/W"),
+    BEREICH(TFassadeAbbild, A_G, 1, -Flaeche, Flaeche, "A_G", "-10000000 bis 10000000 m²"),
+    BEREICH(TFassadeAbbild, A_Erdreichwand, 1, -Flaeche, Flaeche, "A (erdberührte Wand)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TFassadeAbbild, n_Keller, 1, 0.0, 1000.0, "n (Keller)", "0 bis 1000 1/h"),
+    BEREICH(TFassadeAbbild, V_Keller, 1, 0.0, Volumen, "V (Keller)", "0 bis 100000000 m³"),
+    BEREICH(TFassadeAbbild, U_wKeller, 1, 0.0, UWert, "U_w (Keller)", "0 bis 20 W/(m²K)"),
+    BEREICH(TFassadeAbbild, U_fKeller, 1, 0.0, UWert, "U_f (Keller)", "0 bis 20 W/(m²K)"),
+    BEREICH(TFassadeAbbild, V_Glasvorbau, 1, 0.0, Volumen, "V (Glasvorbau)", "0 bis 100000000 m³"),
+    BEREICH(TFassadeAbbild, n_Glasvorbau, 1, 0.0, 1000.0, "n (Glasvorbau)", "0 bis 1000 1/h"),
+    BEREICH(TFassadeAbbild, F_S_Glasvorbau, 1, 0.0, 1.0, "F_S (Glasvorbau)", "0 bis 1"),
+    BEREICH(TFassadeAbbild, F_C_Glasvorbau, 1, 0.0, 1.0, "F_C (Glasvorbau)", "0 bis 1"),
+    BEREICH(TFassadeAbbild, A_Verglasung_Glasvorbau, 1, -Flaeche, Flaeche, "A (Verglasung)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TFassadeAbbild, Rahmenanteil_Glasvorbau, 1, 0.0, 100.0, "Rahmenanteil (Glasvorbau)",
+            "0 bis 100 %"),
+    BEREICH(TFassadeAbbild, U_Glasvorbau, 1, 0.0, UWert, "U (Glasvorbau)", "0 bis 20 W/(m²K)"),
+    BEREICH(TFassadeAbbild, g_Glasvorbau, 1, 0.0, 1.0, "g (Glasvorbau)", "0 bis 1"),
+    BEREICH(TFassadeAbbild, A_Boden_Glasvorbau, 1, -Flaeche, Flaeche, "A (Boden Glasvorbau)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TFassadeAbbild, U_Boden_Glasvorbau, 1, 0.0, UWert, "U (Boden Glasvorbau)",
+            "0 bis 20 W/(m²K)"),
+    BEREICH(TFassadeAbbild, alpha_Boden, 1, 0.0, 1.0, "alpha (Boden)", "0 bis 1"),
+    BEREICH(TFassadeAbbild, alpha_Trennwand, 1, 0.0, 1.0, "alpha (Trennwand)", "0 bis 1"),
+};
+
+const TWertebereich sommerfenster[] = {
+    BEREICH(TSWFensterAbbild, g, 1, 0.0, 1.0, "g", "0 bis 1"),
+    BEREICH(TSWFensterAbbild, Neigung, 1, 0.0, 180.0, "Neigung", "0 bis 180°"),
+    BEREICH(TSWFensterAbbild, Glasanteil, 1, 0.0, 1.0, "Glasanteil", "0 bis 100 %"),
+    BEREICH(TSWFensterAbbild, A, 1, -Flaeche, Flaeche, "A", "-10000000 bis 10000000 m²"),
+    BEREICH(TSWFensterAbbild, F_C, 1, 0.0, 1.0, "F_C", "0 bis 1"),
+};
+
+const TWertebereich sommerraum[] = {
+    BEREICH(TSWRaumAbbild, A_G_A1, 1, -Flaeche, Flaeche, "A_G", "-10000000 bis 10000000 m²"),
+    BEREICH(TSWRaumAbbild, A_Wand_A1, 1, -Flaeche, Flaeche, "A (Wand)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TSWRaumAbbild, A_Dach_A1, 1, -Flaeche, Flaeche, "A (Dach)",
+            "-10000000 bis 10000000 m²"),
+    BEREICH(TSWRaumAbbild, A_HF, 1, -Flaeche, Flaeche, "A_HF", "-10000000 bis 10000000 m²"),
+};
+
+const TWertebereich variante[] = {
+    BEREICH(TProjektDaten, c_wirk, 1, 0.0, 1000.0, "c_wirk", "0 bis 1000 Wh/(m³K)"),
+    BEREICH(TProjektDaten, c_wirkNA, 1, 0.0, 1000.0, "c_wirk", "0 bis 1000 Wh/(m³K)"),
+    BEREICH(TProjektDaten, H_WB_Eingabe, 1, -1e7, 1e7, "H_WB", "-10000000 bis 10000000 W/K"),
+    BEREICH(TProjektDaten, Passivhaus_Grenzwert, 1, 0.0, 1e4, "Grenzwert (Passivhaus)",
+            "0 bis 10000"),
+    BEREICH(TProjektDaten, Niedrigenergiehaus_Prozent, 1, 0.0, 1000.0,
+            "Anteil (Niedrigenergiehaus)", "0 bis 1000 %"),
+    BEREICH(TProjektDaten, AusweisErneuerbarAnteil, 1, 0.0, 100.0, "Anteil erneuerbarer Energien",
+            "0 bis 100 %"),
+    BEREICH(TProjektDaten, eP_Eingabe, 1, -1.0, 100.0, "e_P", "-1 bis 100"),
+    BEREICH(TProjektDaten, Q_P_Zuschlag, 1, -100.0, 1000.0, "Zuschlag auf Q_P", "-100 bis 1000 %"),
+    BEREICH(TProjektDaten, A_N_Eingabe, 1, -Flaeche, Flaeche, "A_N", "-10000000 bis 10000000 m²"),
+    BEREICH(TProjektDaten, q_h_Eingabe, 1, 0.0, 1e5, "q_h", "0 bis 100000 kWh/(m²a)"),
+    BEREICH(TProjektDaten, AnteilLueftungsanlage, 1, 0.0, 100.0, "Anteil der Lüftungsanlage",
+            "0 bis 100 %"),
+    BEREICH(TProjektDaten, WRG_Kennwert, 1, -1.0, 100.0, "Kennwert der Wärmerückgewinnung",
+            "-1 bis 100"),
+    BEREICH(TProjektDaten, eta_WRG, 1, 0.0, 1.0, "eta_WRG", "0 bis 1"),
+};
+
+const TWertebereich masslinie[] = {
+    BEREICH(TDimVolumenAbbild, Wert, 1, -1e9, 1e9, "Wert einer Maßlinie",
+            "-1000000000 bis 1000000000"),
+};
+
+const TWertebereich projektdaten[] = {
+    BEREICH(TGesamtProjektDaten, KfWFaktor_f, 6, 0.0, 100.0, "CO2-Faktor", "0 bis 100 kg/kWh"),
+    BEREICH(TGesamtProjektDaten, KfWDeckungsanteil, 6, 0.0, 100.0, "Deckungsanteil", "0 bis 100 %"),
+    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, 1e6, "Leistung (Photovoltaik)",
+            "0 bis 1000000 kW"),
+    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e4, 1e4,
+            "Gutschrift (Photovoltaik)", "-10000 bis 10000 kg/(m²a)"),
+};
+
+#undef BEREICH
+#undef STOFF
+
+} // namespace
+
+bool WertReparierbar(double x) {
+    return WertMoeglich(x, -ReparaturGrenze, ReparaturGrenze);
+}
+
+bool WertMoeglich(double x, double min, double max) {
+    if (!(x >= min && x <= max))
+        return false;
+    // Zero is a value; anything closer to it than the smallest normal number is not.
+    return x == 0.0 || std::fabs(x) >= DBL_MIN;
+}
+
+const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle) {
+    const auto* bytes = static_cast<const unsigned char*>(abbild);
+    for (const TWertebereich& b : tabelle)
+        for (int i = 0; i < b.Anzahl; ++i) {
+            double x;
+            std::memcpy(&x, bytes + b.Versatz + std::size_t(i) * sizeof(double), sizeof x);
+            if (!WertMoeglich(x, b.Min, b.Max))
+                return b.Hinweis;
+        }
+    return nullptr;
+}
+
+std::span<const TWertebereich> BaustoffBereiche() {
+    return baustoff;
+}
+std::span<const TWertebereich> SchichtBereiche() {
+    return baustoff;
+}
+std::span<const TWertebereich> BauteiltypBereiche() {
+    return bauteiltyp;
+}
+std::span<const TWertebereich> FlaechenanteilBereiche() {
+    return flaechenanteil;
+}
+std::span<const TWertebereich> FenstertypBereiche() {
+    return fenstertyp;
+}
+std::span<const TWertebereich> BauteilBereiche() {
+    return bauteil;
+}
+std::span<const TWertebereich> FensterBereiche() {
+    return fenster;
+}
+std::span<const TWertebereich> FassadeBereiche() {
+    return fassade;
+}
+std::span<const TWertebereich> SommerfensterBereiche() {
+    return sommerfenster;
+}
+std::span<const TWertebereich> SommerraumBereiche() {
+    return sommerraum;
+}
+std::span<const TWertebereich> VarianteBereiche() {
+    return variante;
+}
+std::span<const TWertebereich> MasslinieBereiche() {
+    return masslinie;
+}
+std::span<const TWertebereich> ProjektdatenBereiche() {
+    return projektdaten;
+}
+
+const char* BaustoffWertFalsch(const TBaustoffBild& b) {
+    if (const char* h = WerteFalsch(&b, baustoff))
+        return h;
+    return b.Lambda == 0.0 ? nullptr : WerteFalsch(&b, lambda);
+}
+
+const char* SchichtWertFalsch(const TBaustoffBild& s) {
+    return BaustoffWertFalsch(s);
+}
+
+const char* BauteiltypWertFalsch(const TRBauteil& t) {
+    if (const char* h = WerteFalsch(&t.Abbild(), bauteiltyp))
+        return h;
+    for (const TEinfachBauteil* e : t.Flaechenanteile) {
+        const TEinfachBauteilRest& rest = *e;
+        if (const char* h = WerteFalsch(&rest, flaechenanteil))
+            return h;
+        if (e->OhneSchichten)
+            if (const char* h = WerteFalsch(&rest, direktesU))
+                return h;
+        for (const TSchicht* s : *e->Schichten)
+            if (const char* h = SchichtWertFalsch(*s))
+                return h;
+    }
+    return nullptr;
+}
+
+const char* FenstertypWertFalsch(const TRFensterAbbild& f) {
+    return WerteFalsch(&f, fenstertyp);
+}
+const char* BauteilWertFalsch(const TPBauteilAbbild& b) {
+    return WerteFalsch(&b, bauteil);
+}
+const char* FensterWertFalsch(const TPFensterAbbild& f) {
+    return WerteFalsch(&f, fenster);
+}
+const char* FassadeWertFalsch(const TFassadeAbbild& f) {
+    return WerteFalsch(&f, fassade);
+}
+const char* SommerfensterWertFalsch(const TSWFensterAbbild& f) {
+    return WerteFalsch(&f, sommerfenster);
+}
+const char* SommerraumWertFalsch(const TSWRaumAbbild& r) {
+    return WerteFalsch(&r, sommerraum);
+}
+const char* VarianteWertFalsch(const TProjektDaten& v) {
+    return WerteFalsch(&v, variante);
+}
+const char* MasslinieWertFalsch(const TDimVolumenAbbild& m) {
+    return WerteFalsch(&m, masslinie);
+}
+const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p) {
+    return WerteFalsch(&p, projektdaten);
+}
+
+namespace {
+
+// A number as the notice writes it: up to six significant digits, decimal comma.
+std::string Zahl(double x) {
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.6g", x);
+    std::string t = puffer;
+    for (char& c : t)
+        if (c == '.')
+            c = ',';
+    return t;
+}
+
+} // namespace
+
+bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const std::string& wo,
+                    std::vector<std::string>* meldungen) {
+    auto* bytes = static_cast<unsigned char*>(abbild);
+    bool geaendert = false;
+    for (const TWertebereich& b : tabelle)
+        for (int i = 0; i < b.Anzahl; ++i) {
+            unsigned char* ort = bytes + b.Versatz + std::size_t(i) * sizeof(double);
+            double x;
+            std::memcpy(&x, ort, sizeof x);
+            if (!WertReparierbar(x) || WertMoeglich(x, b.Min, b.Max))
+                continue;
+            const double neu = x < b.Min ? b.Min : b.Max;
+            std::memcpy(ort, &neu, sizeof neu);
+            geaendert = true;
+            if (meldungen)
+                meldungen->push_back(wo + ": " +
+                                     Utf8NachAnsi(std::string(b.Name) + " " + Zahl(x) +
+                                                  " lag außerhalb von " + b.Bereich +
+                                                  " und ist jetzt " + Zahl(neu) + "."));
+        }
+    return geaendert;
+}
+
+bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
+                              std::vector<std::string>* meldungen) {
+    bool geaendert = WerteBegrenzen(static_cast<TRBauteilAbbild*>(&t), bauteiltyp, wo, meldungen);
+    int bereich = 0;
+    for (TEinfachBauteil* e : t.Flaechenanteile) {
+        ++bereich;
+        const std::string woBereich = wo + ", Bereich " + std::to_string(bereich);
+        TEinfachBauteilRest& rest = *e;
+        geaendert = WerteBegrenzen(&rest, flaechenanteil, woBereich, meldungen) || geaendert;
+        if (e->OhneSchichten)
+            geaendert = WerteBegrenzen(&rest, direktesU, woBereich, meldungen) || geaendert;
+        // The material values of a layer are not repaired: a layer with an impossible one
+        // is refused, as a catalogue refuses it.
+    }
+    // The reader computed the temperature profiles from the values as they were.
+    if (geaendert)
+        for (TEinfachBauteil* e : t.Flaechenanteile)
+            e->TemperaturVerlauf(t.Temperaturen, t.R_si, t.R_se, 0);
+    return geaendert;
+}

@@ -1,0 +1,96 @@
+// The ranges of the stored physical input quantities, one table per kind of record. Every
+// reader of the suite (project file, material, component and window catalogues) checks the
+// records it reads against them, so that a damaged or foreign value never reaches a
+// calculation or a page. Stored results are not listed: they are computed again after reading.
+//
+// A value is possible when it is a finite number inside its range and not subnormal (a
+// subnormal number is no value any input gives; it only turns into infinities when divided).
+// The ranges are what the input dialogs accept, and where a dialog takes any number, the
+// physical range with room to spare.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+struct TBaustoffBild;
+class TRBauteil;
+struct TRFensterAbbild;
+struct TPBauteilAbbild;
+struct TPFensterAbbild;
+struct TFassadeAbbild;
+struct TSWFensterAbbild;
+struct TSWRaumAbbild;
+struct TProjektDaten;
+struct TDimVolumenAbbild;
+struct TGesamtProjektDaten;
+
+// One quantity of a record image: `Anzahl` doubles from byte `Versatz` on, each within
+// `Min` to `Max`. `Hinweis` names the quantity and its range (UTF-8), as the hint of a file error.
+struct TWertebereich {
+    std::size_t Versatz;
+    int Anzahl;
+    double Min;
+    double Max;
+    const char* Name;    // the quantity as the documents write it, e.g. "R_si"
+    const char* Bereich; // the range as the user reads it, e.g. "0 bis 1 m²K/W"
+    const char* Hinweis; // "unmöglicher Wert R_si, zulässig sind 0 bis 1 m²K/W"
+};
+
+// True when x is finite, not subnormal and inside min to max.
+bool WertMoeglich(double x, double min, double max);
+
+// A value beyond this bound (in either direction) is no input of any dialog, only damage; a
+// value within it but outside its quantity's range may have been typed where a dialog did not
+// check it, and is repaired (WerteBegrenzen).
+constexpr double ReparaturGrenze = 1e9;
+// True when x is finite, not subnormal and within ±ReparaturGrenze.
+bool WertReparierbar(double x);
+
+// The hint of the first quantity of the record image outside its range; null when all fit.
+const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle);
+
+// The tables, per kind of record.
+std::span<const TWertebereich> BaustoffBereiche(); // catalogue material
+std::span<const TWertebereich> SchichtBereiche();  // layer of a component type
+std::span<const TWertebereich> BauteiltypBereiche();
+std::span<const TWertebereich> FlaechenanteilBereiche(); // section of a component type
+std::span<const TWertebereich> FenstertypBereiche();
+std::span<const TWertebereich> BauteilBereiche(); // placed component
+std::span<const TWertebereich> FensterBereiche(); // placed window
+std::span<const TWertebereich> FassadeBereiche();
+std::span<const TWertebereich> SommerfensterBereiche();
+std::span<const TWertebereich> SommerraumBereiche();
+std::span<const TWertebereich> VarianteBereiche();
+std::span<const TWertebereich> MasslinieBereiche();
+std::span<const TWertebereich> ProjektdatenBereiche();
+
+// The checks per record; each gives the hint of the first impossible value or null.
+// A catalogue material needs a conductivity above 0; a layer may have none only when it has
+// no thickness either.
+const char* BaustoffWertFalsch(const TBaustoffBild& b);
+const char* SchichtWertFalsch(const TBaustoffBild& s);
+// The type's own values, those of its sections and those of their layers.
+const char* BauteiltypWertFalsch(const TRBauteil& t);
+const char* FenstertypWertFalsch(const TRFensterAbbild& f);
+const char* BauteilWertFalsch(const TPBauteilAbbild& b);
+const char* FensterWertFalsch(const TPFensterAbbild& f);
+const char* FassadeWertFalsch(const TFassadeAbbild& f);
+const char* SommerfensterWertFalsch(const TSWFensterAbbild& f);
+const char* SommerraumWertFalsch(const TSWRaumAbbild& r);
+const char* VarianteWertFalsch(const TProjektDaten& v);
+const char* MasslinieWertFalsch(const TDimVolumenAbbild& m);
+const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p);
+
+// Sets every repairable value (WertReparierbar) of the record image that lies outside its range
+// to the nearer end of the range; a value that is no number, infinite, subnormal or beyond
+// ReparaturGrenze is left for the check to refuse, since no value can be told from it. Each change
+// adds one line (Windows-1252) to *meldungen, beginning with `wo` (Windows-1252, e.g. "Bauteiltyp
+// „Wand“"). True when anything was changed.
+bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const std::string& wo,
+                    std::vector<std::string>* meldungen);
+// The same for a component type and its sections; the material values of its layers are left
+// for the check.
+bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
+                              std::vector<std::string>* meldungen);
