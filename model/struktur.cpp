@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -449,6 +450,11 @@ private:
 } // namespace
 
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ) {
+    static const std::string zuViele = "ein Flächenbereich eines Bauteiltyps hat mehr als " +
+                                       std::to_string(kMaxSchichten) + " Schichten";
+    for (const TEinfachBauteil* e : typ.Flaechenanteile)
+        if (e->AnzahlSchichten() > kMaxSchichten)
+            return zuViele.c_str();
     for (const TEinfachBauteil* e : typ.Flaechenanteile)
         for (const TSchicht* s : *e->Schichten)
             if (const char* hinweis = SchichtwertFalsch(*s))

@@ -11,7 +11,8 @@
 class TProjekt;
 class TRBauteil;
 
-// What is wrong with the layers of a component type, as the hint of a file error: a layer whose
+// What is wrong with the layers of a component type, as the hint of a file error: a section of
+// more than kMaxSchichten layers, or a layer whose
 // thickness, conductivity, density, µ, s_d or heat capacity is not a finite value of its range
 // (0 to 1e9). Null when every layer's values are possible. Project files and catalogue files
 // refuse such a type alike.
