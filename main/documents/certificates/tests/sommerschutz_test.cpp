@@ -320,7 +320,9 @@ TEST_F(Sommerschutz, LangeBemerkungBleibtAufDerSeite) {
                         << PrimitivName(p.art) << " [" << g.left << "," << g.top << "," << g.right
                         << "," << g.bottom << "] " << p.text;
                     hinweis = hinweis || p.text.find(A("Text gekürzt")) != std::string::npos;
-                    zeichen += int(std::count(p.text.begin(), p.text.end(), 'x'));
+                    if (!p.text.empty() && p.text.find_first_not_of('x') == std::string::npos) {
+                        zeichen += int(p.text.size());
+                    }
                 }
             }
             EXPECT_EQ(hinweis, fall.gekuerzt);
