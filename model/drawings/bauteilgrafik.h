@@ -85,6 +85,10 @@ public:
 
     // Annotations.
     void DrawSkala(TDC& dc, TRect F, int total, bool direkt, bool hochkant);
+    // Label middles along one axis as they are, or, where labels of `hoehe` would overlap or
+    // run beyond [oben, unten], spread over it with every few left out (kAusgelassen).
+    static std::vector<int> Verteilt(const std::vector<int>& mitten, int oben, int unten,
+                                     int hoehe);
     void y_PositionBestimmen(TDC& dc, int total, int off, bool hochkant);
     void Achse(TDC& dc, TPoint p, TPoint q, int off, bool hochkant);
     void Numerierung(TDC& dc, TPoint p, int off, bool seiten);

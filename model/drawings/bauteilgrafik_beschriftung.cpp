@@ -5,6 +5,7 @@
 #include "model/drawings/bauteilgrafik.h"
 #include "model/drawings/wahl.h"
 #include "platform/kern/text.h"
+#include "platform/kern/zeichenwerte.h"
 #include "utilities/odiruzi.h"
 
 #include <algorithm>
@@ -143,9 +144,37 @@ void TBauteilGrafik::y_PositionBestimmen(TDC& dc, int, int off, bool hochkant) {
             NummerReihe[size_t(i)] = i % reihen;
         }
     }
+    if (!hochkant && n > 1) {
+        // Flat drawings label the layers one below the other beside the section: where the
+        // labels would run below it, they are spread over its height and only every few layers
+        // is labelled.
+        pos = Verteilt(pos, folge.front()->iTop + off, folge.back()->iBottom + off,
+                       std::max(1, iTextGroesse));
+    }
     for (int p : pos) {
         NummerPos.Add(p);
     }
+}
+
+std::vector<int> TBauteilGrafik::Verteilt(const std::vector<int>& mitten, int oben, int unten,
+                                          int hoehe) {
+    const int half = hoehe / 2;
+    std::vector<int> wunsch, breite, ist;
+    for (int m : mitten) {
+        wunsch.push_back(m - half);
+        breite.push_back(hoehe);
+        ist.push_back(m - half);
+    }
+    if (BeschriftungPasst(ist, breite, oben - half, unten + half)) {
+        return mitten;
+    }
+    std::vector<int> r = BeschriftungVerteilen(wunsch, breite, oben - half, unten + half, 1);
+    for (int& y : r) {
+        if (y != kAusgelassen) {
+            y += half;
+        }
+    }
+    return r;
 }
 
 void TBauteilGrafik::Achse(TDC& dc, TPoint p, TPoint q, int off, bool hochkant) {
@@ -248,6 +277,10 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
     for (int i = 0; i < n && i < BeschriftungPos.GetItemsInContainer(); ++i) {
         const TBaustoffGrafik* g = folge[size_t(i)];
         int pos = BeschriftungPos[i];
+        if (pos == kAusgelassen ||
+            (!hochkant && i < NummerPos.GetItemsInContainer() && NummerPos[i] == kAusgelassen)) {
+            continue;
+        }
         if (!hochkant && i < NummerPos.GetItemsInContainer()) {
             int yc = (g->iBottom - g->iTop) / 2 + g->iTop + off;
             dc.MoveTo(q.x - 40, yc);
@@ -276,13 +309,21 @@ void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, i
     }
     int step = (yUnten - yOben) / n;
     int half = textHoehe / 2;
+    std::vector<int> pos;
     for (int i = 0; i < n; ++i) {
         int y = yOben + step / 2 + i * step;
-        int pos = y + off;
-        if (i > 0 && BeschriftungPos[i - 1] + half >= y - half + off) {
-            pos = BeschriftungPos[i - 1] + 2 * half + 1;
+        int p = y + off;
+        if (i > 0 && pos.back() + half >= y - half + off) {
+            p = pos.back() + 2 * half + 1;
         }
-        BeschriftungPos.Add(pos);
+        pos.push_back(p);
+    }
+    // More labels than the section's height holds: spread over it, every few layers.
+    if (n > 1) {
+        pos = Verteilt(pos, yOben + off, yUnten + off, std::max(1, 2 * half + 1));
+    }
+    for (int p : pos) {
+        BeschriftungPos.Add(p);
     }
 }
 
