@@ -51,7 +51,7 @@ bool TBauteilDialog::SchichtenPlatz(int neu) {
     }
     char text[128];
     std::snprintf(text, sizeof text,
-                  "Ein Flächenbereich kann höchstens %d Schichten haben. Die Schicht wird nicht "
+                  "Ein Flächenbereich kann höchstens %d Schichten haben. Es wird keine Schicht "
                   "eingefügt.",
                   kMaxSchichten);
     Meldung(this, text, "Schicht einfügen");

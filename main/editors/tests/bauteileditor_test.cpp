@@ -586,7 +586,7 @@ TEST(BauteilEditor, VolleSchichtzahlWirdNichtUeberschritten) {
 
     const std::string meldung =
         Ansi(("Ein Flächenbereich kann höchstens " + std::to_string(kMaxSchichten) +
-              " Schichten haben. Die Schicht wird nicht eingefügt.")
+              " Schichten haben. Es wird keine Schicht eingefügt.")
                  .c_str());
     const auto vorher = e.Namen();
     TBaustoff daemmung = Baustoff("Mineralwolle", 0, 5, 1, 100, 0.035, 30, 1, 1);
