@@ -119,17 +119,6 @@ int Breite(TDC& dc, const std::string& t) {
     return t.empty() ? 0 : dc.GetTextExtent(t.c_str()).cx;
 }
 
-// The longest piece of `text` that keeps its end and fits `breite` with "..." in front.
-std::string VorneGekuerzt(TDC& dc, const std::string& text, int breite) {
-    for (std::size_t n = 1; n <= text.size(); ++n) {
-        std::string t = "..." + text.substr(n);
-        if (Breite(dc, t) <= breite) {
-            return t;
-        }
-    }
-    return {};
-}
-
 // `text` cut to `breite` with an ellipsis. A text that holds `behalten` (the page number) keeps
 // it whole when it can: the words around it are cut instead.
 std::string Gekuerzt(TDC& dc, const std::string& text, int breite, const std::string& behalten) {
