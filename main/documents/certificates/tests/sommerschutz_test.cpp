@@ -291,14 +291,17 @@ TEST_F(Sommerschutz, LangeBemerkungBleibtAufDerSeite) {
         std::snprintf(z, sizeof z, "Z%03d\r\n", i);
         zeilen += z;
     }
-    TSWRaum* r = Raum(false, 1, "Halle", 1);
+    TSWRaum* raeume[2] = {Raum(false, 1, "Halle", 1), Raum(true, 1, "Halle", 1)};
+    TSWRaum* r = raeume[0];
     ASSERT_LT(zeilen.size(), sizeof r->Kommentar);
     const struct {
         std::string text;
         bool gekuerzt;
     } faelle[] = {{zeilen, true}, {std::string(sizeof r->Kommentar - 1, 'x'), false}};
     for (const auto& fall : faelle) {
-        std::strcpy(r->Kommentar, fall.text.c_str());
+        for (TSWRaum* x : raeume) {
+            std::strcpy(x->Kommentar, fall.text.c_str());
+        }
         for (int art : {17, 18}) {
             SCOPED_TRACE(std::to_string(fall.text.size()) + " Zeichen, Ansicht " +
                          std::to_string(art));

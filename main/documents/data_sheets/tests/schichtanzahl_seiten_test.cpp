@@ -128,13 +128,16 @@ TEST_F(Schichtanzahl, FeuchteschutznachweisMitGroessterSchichtzahl) {
 TEST(Schichtgrenze, EineSchichtMehrWirdAbgewiesen) {
     TRBauteil typ;
     typ.FlaechenanteilNeu();
-    Aufbauen(&typ, kMaxSchichten);
     TEinfachBauteil* e = typ.Flaechenanteile[0];
-    EXPECT_EQ(e->AnzahlSchichten(), kMaxSchichten);
-    EXPECT_EQ(BauteiltypSchichtwertFalsch(typ), nullptr);
     TBaustoff m;
     m.Dicke = 10;
     m.Lambda = 1;
+    m.Rohdichte = 1000;
+    m.muMin = m.muMax = 10;
+    while (e->AnzahlSchichten() < kMaxSchichten) {
+        e->SchichtHinzufuegen(short(e->AnzahlSchichten() - 1), &m);
+    }
+    EXPECT_EQ(BauteiltypSchichtwertFalsch(typ), nullptr);
     e->SchichtHinzufuegen(0, &m);
     e->SchichtHinzufuegen(short(kMaxSchichten - 1), &m);
     EXPECT_EQ(e->AnzahlSchichten(), kMaxSchichten);
