@@ -93,7 +93,9 @@ public:
     void Achse(TDC& dc, TPoint p, TPoint q, int off, bool hochkant);
     void Numerierung(TDC& dc, TPoint p, int off, bool seiten);
     void Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool hochkant);
-    void yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe);
+    // verteilen: labels that do not fit the height are spread over it, every few left out.
+    void yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe,
+                                   bool verteilen = false);
     void Bemassung(TDC& dc, TPoint p, int off, bool hochkant);
     void DrawTextWithCircle(TDC& dc, int x, int y, const char* text);
     void DrawTemperatur(TDC& dc, int dx, int dy);

@@ -272,7 +272,7 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
         BeschriftungPos = NummerPos;
     } else {
         const TBaustoffGrafik* erste = Baustoffgrafiken.front().get();
-        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, iTextGroesse);
+        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, iTextGroesse, true);
     }
     for (int i = 0; i < n && i < BeschriftungPos.GetItemsInContainer(); ++i) {
         const TBaustoffGrafik* g = folge[size_t(i)];
@@ -301,7 +301,8 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
     }
 }
 
-void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe) {
+void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe,
+                                               bool verteilen) {
     BeschriftungPos.Flush();
     int n = Anzahl();
     if (n == 0) {
@@ -319,7 +320,7 @@ void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, i
         pos.push_back(p);
     }
     // More labels than the section's height holds: spread over it, every few layers.
-    if (n > 1) {
+    if (verteilen && n > 1) {
         pos = Verteilt(pos, yOben + off, yUnten + off, std::max(1, 2 * half + 1));
     }
     for (int p : pos) {

@@ -605,6 +605,11 @@ void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, 
                                       D.left, D.right));
         passt = passt && xm[std::size_t(k)] + breiten.back() <= D.right;
     }
+    // The last number stays at its layer: it must not run into the one before it in its row.
+    if (n > reihen &&
+        xm[std::size_t(n - reihen)] + breiten[std::size_t(n - reihen - 1)] > xm[std::size_t(n)]) {
+        passt = false;
+    }
     std::vector<int> xs(xm.begin() + 1, xm.end());
     if (!passt) {
         reihen = 1;

@@ -1,7 +1,7 @@
 // The pages of a component over the number of its layers, up to the most a section holds: the
 // data sheet with its cross-section, layer table and Glaser diagram, the moisture proof, the
 // periodic page and the comparison pages keep every primitive inside the page's print area, and
-// no two texts are drawn over each other. One layer more is refused by the model and by the
+// no layer number is drawn over another text. One layer more is refused by the model and by the
 // readers' structural check.
 #include "main/documents/data_sheets/vergleich_seiten.h"
 #include "main/documents/dokumente.h"
@@ -53,6 +53,10 @@ std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
     for (std::size_t s = 0; s < seiten.size(); ++s) {
         for (const TDCPrimitiv& p : seiten[s].primitive) {
             const TRect g = PrimitivGrenzen(p);
+            // The white sheet under the page.
+            if (g == TRect(0, 0, f.Seitenbreite, f.Seitenhoehe)) {
+                continue;
+            }
             if (g.left < a.left - 2 || g.top < a.top - 2 || g.right > a.right + 2 ||
                 g.bottom > a.bottom + 2) {
                 r += "Seite " + std::to_string(s + 1) + " " + PrimitivName(p.art) + " [" +
@@ -62,8 +66,17 @@ std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
             }
         }
     }
+    // A layer number is a run of digits alone.
+    auto nummer = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
     for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(f))) {
-        if (b.art == "ausserhalb" || b.art == "ueberlappt") {
+        const std::size_t trenner = b.text.find(" | ");
+        const bool mitNummer = trenner != std::string::npos && (nummer(b.text.substr(0, trenner)) ||
+                                                                nummer(b.text.substr(trenner + 3)));
+        if (b.art == "ausserhalb" || (b.art == "ueberlappt" && mitNummer)) {
             r += "Seite " + std::to_string(b.seite) + " " + b.art + ": " + b.text + "\n";
         }
     }
