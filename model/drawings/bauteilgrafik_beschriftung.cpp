@@ -135,10 +135,18 @@ void TBauteilGrafik::y_PositionBestimmen(TDC& dc, int, int off, bool hochkant) {
             pos = legen(++reihen);
         }
         if (!passt(pos, reihen)) {
-            const double schritt = double(rechts - links - 2 * rand) / std::max(1, n - 1);
+            // Not even kNummerReihen rows hold them: one row over the section's width, every
+            // few layers numbered.
+            reihen = 1;
+            const int d = std::max(dc.GetTextExtent(Nummer(n).c_str()).cx,
+                                   dc.GetTextExtent(Nummer(n).c_str()).cy) +
+                          4;
+            std::vector<int> mitten(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i) {
-                pos[size_t(i)] = links + rand + int(i * schritt);
+                const TBaustoffGrafik* g = folge[size_t(i)];
+                mitten[size_t(i)] = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
             }
+            pos = Verteilt(mitten, links + rand, rechts - rand, d);
         }
         for (int i = 0; i < n; ++i) {
             NummerReihe[size_t(i)] = i % reihen;
@@ -235,6 +243,9 @@ void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int off, bool seiten) {
     const TSize groesste = dc.GetTextExtent(Nummer(int(folge.size())).c_str());
     const int reihenAbstand = std::max(groesste.cx, groesste.cy) + 4;
     for (int i = 0; i < int(folge.size()) && i < NummerPos.GetItemsInContainer(); ++i) {
+        if (NummerPos[i] == kAusgelassen) {
+            continue;
+        }
         const TBaustoffGrafik* g = folge[size_t(i)];
         int xc = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
         const int tiefer = i < int(NummerReihe.size()) ? NummerReihe[size_t(i)] * reihenAbstand : 0;
@@ -481,11 +492,24 @@ void TBauteilGrafik::DrawTemperaturHochkant(TDC& dc, int, int dy) {
     auto zeile = [&](int knoten, int y) {
         DrawTemperaturRectangle(dc, TemperaturText(Temperatur(knoten)).c_str(), x, y, rahmen);
     };
-    zeile(KnotenLuftVorher(), A[0]);
-    for (int i = 0; i < n; ++i) {
-        zeile(KnotenVorne(i), A[size_t(i) + 1]);
+    A[size_t(n) + 2] += 25;
+    // More faces than the height beside the section holds: the boxes spread over it, every
+    // few faces shown (the two air temperatures always).
+    const int unten = std::max(erste->iBottom + dy + 7 * halfH + 25, A[1]);
+    const std::vector<int> y = Verteilt(A, A[0], unten, th + 3);
+    if (y[0] != kAusgelassen) {
+        zeile(KnotenLuftVorher(), y[0]);
     }
-    zeile(KnotenHintenLetzte(), A[size_t(n) + 1]);
-    zeile(KnotenLuftNachher(), A[size_t(n) + 2] + 25);
+    for (int i = 0; i < n; ++i) {
+        if (y[size_t(i) + 1] != kAusgelassen) {
+            zeile(KnotenVorne(i), y[size_t(i) + 1]);
+        }
+    }
+    if (y[size_t(n) + 1] != kAusgelassen) {
+        zeile(KnotenHintenLetzte(), y[size_t(n) + 1]);
+    }
+    if (y[size_t(n) + 2] != kAusgelassen) {
+        zeile(KnotenLuftNachher(), y[size_t(n) + 2]);
+    }
     dc.SelectStockObject(WHITE_BRUSH);
 }
