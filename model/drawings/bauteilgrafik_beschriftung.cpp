@@ -283,7 +283,9 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
         BeschriftungPos = NummerPos;
     } else {
         const TBaustoffGrafik* erste = Baustoffgrafiken.front().get();
-        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, iTextGroesse, true);
+        // One label per line: spaced by the text's height (iTextGroesse holds a character's
+        // width in upright drawings).
+        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, Metrik(dc).tmHeight, true);
     }
     for (int i = 0; i < n && i < BeschriftungPos.GetItemsInContainer(); ++i) {
         const TBaustoffGrafik* g = folge[size_t(i)];
