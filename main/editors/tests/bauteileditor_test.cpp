@@ -594,7 +594,10 @@ TEST(BauteilEditor, VolleSchichtzahlWirdNichtUeberschritten) {
         TMessageBoxProtokoll boxen;
         e.dlg->ZeileWaehlen(2);
         e.dlg->SchichtenEinfuegen({&daemmung});
+        EXPECT_EQ(boxen.Aufrufe().size(), 1u);
+        e.dlg->ZeileWaehlen(2);
         e.dlg->SchichtKopieren();
+        EXPECT_EQ(boxen.Aufrufe().size(), 2u);
         Ziehen(e.Baum(), 1, 3, true);
         EXPECT_EQ(e.Namen(), vorher);
         ASSERT_EQ(boxen.Aufrufe().size(), 3u);

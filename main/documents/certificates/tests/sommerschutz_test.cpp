@@ -318,6 +318,9 @@ TEST_F(Sommerschutz, LangeBemerkungBleibtAufDerSeite) {
             for (const TAnzeigeliste& l : seiten) {
                 for (const TDCPrimitiv& p : l.primitive) {
                     const TRect g = PrimitivGrenzen(p);
+                    if (g == TRect(0, 0, f->Seitenbreite, f->Seitenhoehe)) {
+                        continue; // the white sheet under the page
+                    }
                     EXPECT_TRUE(g.left >= a.left - 2 && g.top >= a.top - 2 &&
                                 g.right <= a.right + 2 && g.bottom <= a.bottom + 2)
                         << PrimitivName(p.art) << " [" << g.left << "," << g.top << "," << g.right
