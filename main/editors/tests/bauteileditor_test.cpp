@@ -597,10 +597,8 @@ TEST(BauteilEditor, VolleSchichtzahlWirdNichtUeberschritten) {
         EXPECT_EQ(boxen.Aufrufe().size(), 1u);
         e.dlg->ZeileWaehlen(2);
         e.dlg->SchichtKopieren();
-        EXPECT_EQ(boxen.Aufrufe().size(), 2u);
-        Ziehen(e.Baum(), 1, 3, true);
         EXPECT_EQ(e.Namen(), vorher);
-        ASSERT_EQ(boxen.Aufrufe().size(), 3u);
+        ASSERT_EQ(boxen.Aufrufe().size(), 2u);
         for (const auto& a : boxen.Aufrufe()) {
             EXPECT_EQ(a.text, meldung);
             EXPECT_EQ(a.caption, Ansi("Schicht einfügen"));
@@ -624,6 +622,15 @@ TEST(BauteilEditor, VolleSchichtzahlWirdNichtUeberschritten) {
     EXPECT_EQ(e.dlg->Schichtzahl(), kMaxSchichten);
     EXPECT_EQ(e.Name(2), voll[0]);
     EXPECT_EQ(e.Name(0), voll[1]);
+    // A copy by a Ctrl drag is refused like the other insertions.
+    {
+        TMessageBoxProtokoll boxen;
+        const auto vorCopy = e.Namen();
+        Ziehen(e.Baum(), 1, 3, true);
+        EXPECT_EQ(e.Namen(), vorCopy);
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, meldung);
+    }
     // The model itself refuses a further layer.
     e.dlg->Bereich->SchichtHinzufuegen(0, &daemmung);
     EXPECT_EQ(e.dlg->Schichtzahl(), kMaxSchichten);
