@@ -135,29 +135,31 @@ void TBauteilGrafik::y_PositionBestimmen(TDC& dc, int, int off, bool hochkant) {
             pos = legen(++reihen);
         }
         if (!passt(pos, reihen)) {
-            // Not even kNummerReihen rows hold them: one row over the section's width, every
-            // few layers numbered.
-            reihen = 1;
-            const int d = std::max(dc.GetTextExtent(Nummer(n).c_str()).cx,
-                                   dc.GetTextExtent(Nummer(n).c_str()).cy) +
-                          4;
-            std::vector<int> mitten(static_cast<size_t>(n));
+            // Spread evenly over the section in the rows; where the balloons of a row would
+            // still touch, one row over the section's width numbers every few layers.
+            const double schritt = double(rechts - links - 2 * rand) / std::max(1, n - 1);
             for (int i = 0; i < n; ++i) {
-                const TBaustoffGrafik* g = folge[size_t(i)];
-                mitten[size_t(i)] = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
+                pos[size_t(i)] = links + rand + int(i * schritt);
             }
-            pos = Verteilt(mitten, links + rand, rechts - rand, d);
+            const TSize z = dc.GetTextExtent(Nummer(n).c_str());
+            const int d = std::max(z.cx, z.cy) + 4;
+            bool frei = true;
+            for (int i = reihen; i < n; ++i) {
+                frei = frei && pos[size_t(i)] - pos[size_t(i - reihen)] >= d;
+            }
+            if (!frei) {
+                reihen = 1;
+                std::vector<int> mitten(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    const TBaustoffGrafik* g = folge[size_t(i)];
+                    mitten[size_t(i)] = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
+                }
+                pos = Verteilt(mitten, links + rand, rechts - rand, d);
+            }
         }
         for (int i = 0; i < n; ++i) {
             NummerReihe[size_t(i)] = i % reihen;
         }
-    }
-    if (!hochkant && n > 1) {
-        // Flat drawings label the layers one below the other beside the section: where the
-        // labels would run below it, they are spread over its height and only every few layers
-        // is labelled.
-        pos = Verteilt(pos, folge.front()->iTop + off, folge.back()->iBottom + off,
-                       std::max(1, iTextGroesse));
     }
     for (int p : pos) {
         NummerPos.Add(p);
