@@ -415,22 +415,23 @@ TEST(GlaserBlatt, TotalSdNotPositiveDrawsAnEmptyAxis) {
     }
 }
 
-TEST(GlaserBlatt, SixtyLayersDrawWithoutFault) {
-    std::vector<TGlaserLage> sechzig;
-    for (int i = 0; i < 60; ++i) {
-        sechzig.push_back(
-            {i % 3 == 0 ? 1.0 : 8.0, i % 3 == 0 ? 0.2 : 0.04, i % 3 == 0 ? 50.0 : 1.0});
+// As many layers as a section holds (kMaxSchichten), thin and thick in turn.
+TEST(GlaserBlatt, MostLayersASectionHoldsDrawWithoutFault) {
+    const int n = kMaxSchichten;
+    std::vector<TGlaserLage> lagen;
+    for (int i = 0; i < n; ++i) {
+        lagen.push_back({i % 3 == 0 ? 1.0 : 8.0, i % 3 == 0 ? 0.2 : 0.04, i % 3 == 0 ? 50.0 : 1.0});
     }
-    auto typ = GlaserBauteil(sechzig);
+    auto typ = GlaserBauteil(lagen);
     TGlaserLayout l;
     TBauteilGlaser g(&l.grafik, &l.texte, &l.unterlegung);
     for (int umgekehrt : {0, 1}) {
         TAufzeichnungsDC dc({1024, 768});
         Malen(g, l, dc, *typ, FensterRechteck(), umgekehrt, 1);
-        EXPECT_EQ(g.AnzahlSchichten, 60);
-        ASSERT_EQ(g.GrenzenWinterX.size(), 61u);
-        EXPECT_EQ(g.GrenzenWinterX[60], g.DiagrammWinter.right);
-        EXPECT_TRUE(TextDa(dc, "60"));
+        EXPECT_EQ(g.AnzahlSchichten, n);
+        ASSERT_EQ(g.GrenzenWinterX.size(), std::size_t(n) + 1);
+        EXPECT_EQ(g.GrenzenWinterX[std::size_t(n)], g.DiagrammWinter.right);
+        EXPECT_TRUE(TextDa(dc, std::to_string(n)));
         EXPECT_TRUE(std::is_sorted(g.GrenzenWinterX.begin(), g.GrenzenWinterX.end()));
     }
 }
