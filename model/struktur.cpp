@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -65,7 +66,7 @@ private:
         if (const char* h = VarianteWertFalsch(v_))
             return Falsch(TSatzArt::Variante, h);
         for (const TRBauteil* t : *v_.Bauteile)
-            if (const char* h = BauteiltypWertFalsch(*t))
+            if (const char* h = BauteiltypSchichtwertFalsch(*t))
                 return Falsch(TSatzArt::Bauteiltyp, h, NameVon(t->Name));
         for (const TRFenster* t : *v_.Fenster)
             if (const char* h = FenstertypWertFalsch(*t))
@@ -515,6 +516,11 @@ private:
 } // namespace
 
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ) {
+    static const std::string zuViele = "ein Flächenbereich eines Bauteiltyps hat mehr als " +
+                                       std::to_string(kMaxSchichten) + " Schichten";
+    for (const TEinfachBauteil* e : typ.Flaechenanteile)
+        if (e->AnzahlSchichten() > kMaxSchichten)
+            return zuViele.c_str();
     return BauteiltypWertFalsch(typ);
 }
 

@@ -407,6 +407,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
         auto grenzenUndNummern = [&](const TRect& d, std::vector<int>& grenzen) {
             double xVor = 0;
             int breiteVor = 0;
+            std::vector<std::string> texte;
+            std::vector<int> wunsch, x, breite;
             for (int k = 1; k <= n; ++k) {
                 const bool letzte = k == n;
                 const double mitte = WertBegrenzt(xMassstab * S[std::size_t(k - 1)] * 0.5 +
@@ -425,11 +427,23 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
                     xk = xVor + breiteVor;
                 }
                 const int nummerK = umgekehrt ? n - k + 1 : k;
-                const std::string text = Format("%d", nummerK);
-                TextGroesse = dc.GetTextExtent(text.c_str());
-                dc.TextOut(Ganz(xk), d.top - (TextGroesse.cy + EinheitY), text.c_str());
+                texte.push_back(Format("%d", nummerK));
+                TextGroesse = dc.GetTextExtent(texte.back().c_str());
+                wunsch.push_back(Ganz(mitte));
+                x.push_back(Ganz(xk));
+                breite.push_back(TextGroesse.cx);
                 xVor = xk;
                 breiteVor = TextGroesse.cx;
+            }
+            // Many thin layers: the numbers are spread over the diagram's width, and where
+            // they do not all fit only every few layers is numbered.
+            if (!BeschriftungPasst(x, breite, d.left, d.right)) {
+                x = BeschriftungVerteilen(wunsch, breite, d.left, d.right, 2);
+            }
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                if (x[i] != kAusgelassen) {
+                    dc.TextOut(x[i], d.top - (TextGroesse.cy + EinheitY), texte[i].c_str());
+                }
             }
         };
         auto yDruck = [&](double p, const TRect& d) {

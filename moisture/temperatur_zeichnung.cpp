@@ -187,16 +187,28 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&) {
     dc.SelectObject(tabelle);
 
     // 9. Layer boundaries and layer numbers.
+    // Each number begins over the middle of its layer; where thin layers leave no room they
+    // are spread over the diagram and only every few layers is numbered.
+    std::vector<int> wunsch, breite;
     for (int i = 1; i <= n; ++i) {
         X[i] = X[i - 1] + d[i - 1] * xMassstab;
         if (i < n) {
             dc.MoveTo(GanzZwischen(X[i], D.left, D.right), D.top);
             dc.LineTo(GanzZwischen(X[i], D.left, D.right), D.bottom);
         }
-        const std::string nummer = std::to_string(i);
-        TextGroesse = Messen(dc, nummer);
-        dc.TextOut(GanzZwischen(X[i - 1] + 0.5 * d[i - 1] * xMassstab, D.left, D.right),
-                   D.top - TextGroesse.cy - ph, nummer.c_str());
+        TextGroesse = Messen(dc, std::to_string(i));
+        wunsch.push_back(GanzZwischen(X[i - 1] + 0.5 * d[i - 1] * xMassstab, D.left, D.right));
+        breite.push_back(TextGroesse.cx);
+    }
+    std::vector<int> xn = wunsch;
+    if (!BeschriftungPasst(xn, breite, D.left, D.right + (breite.empty() ? 0 : breite.back()))) {
+        xn = BeschriftungVerteilen(wunsch, breite, D.left, D.right, 2);
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (xn[std::size_t(i - 1)] != kAusgelassen) {
+            dc.TextOut(xn[std::size_t(i - 1)], D.top - TextGroesse.cy - ph,
+                       std::to_string(i).c_str());
+        }
     }
 
     // 10. The levels of the two air temperatures: the higher one above.

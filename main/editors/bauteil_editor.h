@@ -209,6 +209,9 @@ private:
     void Geaendert_(int was, bool grafik);
     void Anzeige(); // WerteAnzeigen(1, 1, 0, 1) and SchichtenAnzeigen
     void EinfuegenAnZeile(int r, TBaustoff* m);
+    // True when the section takes `neu` more layers; otherwise tells the user that a section
+    // holds at most kMaxSchichten layers.
+    bool SchichtenPlatz(int neu);
     void EditEntfernen();
     void SchichtBearbeiten_(int r);
 

@@ -10,6 +10,7 @@
 #include "utilities/controls/valid.h"
 #include "utilities/zahleingabe.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,13 +45,26 @@ void TBauteilDialog::EinfuegenAnZeile(int r, TBaustoff* m) {
     Bereich->SchichtHinzufuegen(short(r - 2), m);
 }
 
+bool TBauteilDialog::SchichtenPlatz(int neu) {
+    if (Schichtzahl() + neu <= kMaxSchichten) {
+        return true;
+    }
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "Ein Flächenbereich kann höchstens %d Schichten haben. Es wird keine Schicht "
+                  "eingefügt.",
+                  kMaxSchichten);
+    Meldung(this, text, "Schicht einfügen");
+    return false;
+}
+
 void TBauteilDialog::SchichtNeu() {
     if (!Bereich) {
         return;
     }
     const int r = schichtbaum_->Auswahl();
     const int n = Schichtzahl();
-    if (r < 1 || r > n + 1 || !EditorDienste().BaustoffgruppeWaehlen) {
+    if (r < 1 || r > n + 1 || !EditorDienste().BaustoffgruppeWaehlen || !SchichtenPlatz(1)) {
         return;
     }
     const int gruppe = EditorDienste().BaustoffgruppeWaehlen(this);
@@ -103,6 +117,10 @@ void TBauteilDialog::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe
     }
     // The layers move: a cell being edited is abandoned.
     ZellenEingabeAbbrechen();
+    if (!SchichtenPlatz(int(std::count_if(baustoffe.begin(), baustoffe.end(),
+                                          [](const TBaustoff* m) { return m != nullptr; })))) {
+        return;
+    }
     int r = schichtbaum_->Auswahl();
     const int n = Schichtzahl();
     if (r <= 0) {
@@ -164,8 +182,14 @@ void TBauteilDialog::SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe) {
     }
     ZellenEingabeAbbrechen();
     const int r = schichtbaum_->Auswahl();
+    const int ersetzt = r >= 1 && r <= Schichtzahl() ? 1 : 0;
+    const int neu = int(std::count_if(baustoffe.begin(), baustoffe.end(),
+                                      [](const TBaustoff* m) { return m != nullptr; }));
+    if (!SchichtenPlatz(neu - ersetzt)) {
+        return;
+    }
     double alteDicke = 0;
-    if (r >= 1 && r <= Schichtzahl()) {
+    if (ersetzt) {
         alteDicke = Bereich->Schicht(r - 1)->Dicke;
         Bereich->SchichtLoeschen(short(r - 1));
     }
@@ -238,7 +262,7 @@ void TBauteilDialog::SchichtKopieren() {
         return;
     }
     const int r = schichtbaum_->Auswahl();
-    if (r < 1 || r > Schichtzahl()) {
+    if (r < 1 || r > Schichtzahl() || !SchichtenPlatz(1)) {
         return;
     }
     TBaustoff m(*Bereich->Schicht(r - 1));
@@ -320,18 +344,21 @@ void TBauteilDialog::Ablegen() {
                 "Schicht einfügen");
         return;
     }
-    if (s < 1 || s > n) {
+    if (s < 1 || s > n || (zd->kopieren && !SchichtenPlatz(1))) {
         return;
     }
     GrafikErneuern = 1;
     TBaustoff m(*Bereich->Schicht(s - 1));
-    EinfuegenAnZeile(t, &m);
     const bool oberhalb = s - 1 < t - 2;
     if (!zd->kopieren) {
-        Bereich->SchichtLoeschen(short(oberhalb ? s - 1 : s));
+        // Taken out first, so that a full section can still be rearranged: the layer lands
+        // where inserting before taking out would put it.
+        Bereich->SchichtLoeschen(short(s - 1));
+        EinfuegenAnZeile(s - 1 <= t - 2 ? t - 1 : t, &m);
         Anzeige();
         ZeileWaehlen(oberhalb ? t - 1 : t);
     } else {
+        EinfuegenAnZeile(t, &m);
         Anzeige();
         ZeileWaehlen(oberhalb ? t : t - 1);
     }

@@ -7,6 +7,7 @@
 #include "utilities/controls/valid.h"
 #include "utilities/linien.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -207,8 +208,10 @@ void TTextEinstellungenDialog::CmSchriftart() {
         return;
     }
     GesichtSetzen(lf, wahl.familie.c_str());
-    // The sign says whether the height is the cell's or the character's: it stays.
-    lf.lfHeight = lf.lfHeight < 0 ? -wahl.hoehe : wahl.hoehe;
+    // The sign says whether the height is the cell's or the character's: it stays. The height
+    // keeps to what reading the layout file accepts.
+    const int hoehe = std::clamp(wahl.hoehe, 1, int(TBtTextGroessen::kSchrifthoeheGroesst));
+    lf.lfHeight = lf.lfHeight < 0 ? -hoehe : hoehe;
     lf.lfWeight = wahl.gewicht;
     lf.lfItalic = wahl.kursiv ? 1 : 0;
     if (sel == kVertikal) {

@@ -1,6 +1,7 @@
 // The drawing vocabulary of the block routines: page header and frame, text and title blocks,
 // the table grid with cells, rows, numbers, outlines and heads.
 #include "main/report/seitenwerk.h"
+#include "main/report/kopfzeilentexte.h"
 
 #include "main/report/formeltext.h"
 
@@ -73,17 +74,122 @@ void TBerichtSeiten::KopfzeileZeichnen(TDC& dc, int zeichnen) {
     }
 }
 
+namespace {
+int Breite(TDC& dc, const std::string& t) {
+    return t.empty() ? 0 : dc.GetTextExtent(t.c_str()).cx;
+}
+
+// `text` cut to `breite` with an ellipsis. A text that holds `behalten` (the page number) keeps
+// it whole when it can: the words around it are cut instead.
+std::string Gekuerzt(TDC& dc, const std::string& text, int breite, const std::string& behalten) {
+    if (Breite(dc, text) <= breite) {
+        return text;
+    }
+    const std::size_t p = behalten.empty() ? std::string::npos : text.find(behalten);
+    if (p != std::string::npos) {
+        const std::string kern = behalten;
+        const std::string vor = text.substr(0, p);
+        const std::string nach = text.substr(p + kern.size());
+        if (Breite(dc, kern) <= breite) {
+            // What follows the number goes first, then what precedes it.
+            std::string t = kern + nach;
+            for (std::size_t n = nach.size(); Breite(dc, t) > breite && n > 0; --n) {
+                t = kern + nach.substr(0, n - 1) + "...";
+            }
+            if (Breite(dc, t) > breite) {
+                t = kern;
+            }
+            if (vor.empty()) {
+                return t;
+            }
+            const int rest = breite - Breite(dc, t);
+            for (std::size_t n = vor.size(); n > 0; --n) {
+                const std::string v = vor.substr(0, n - 1) + "...";
+                if (Breite(dc, v) <= rest) {
+                    return v + t;
+                }
+            }
+            return t;
+        }
+    }
+    for (std::size_t n = text.size(); n > 0; --n) {
+        std::string t = text.substr(0, n - 1) + "...";
+        if (Breite(dc, t) <= breite) {
+            return t;
+        }
+    }
+    return {};
+}
+} // namespace
+
 void TBerichtSeiten::KopfFussband(TDC& dc, const TRect& band, const std::string& l,
                                   const std::string& m, const std::string& r, int zugabe) {
     const UINT art = DT_SINGLELINE | DT_VCENTER | DT_NOCLIP | DT_NOPREFIX;
-    int bl = dc.GetTextExtent(l.c_str()).cx + zugabe;
-    int br = dc.GetTextExtent(r.c_str()).cx + zugabe;
+    // Texts wider than the band share it: the one with the page number keeps its width, the
+    // others are cut with an ellipsis to equal parts of what is left (a short one keeps its
+    // width and leaves the rest to the others).
+    const long long n =
+        (long long)Seitenangaben.ErsteSeitennummer + Seitenangaben.AktuelleSeite - 1;
+    const long long letzte =
+        (long long)Seitenangaben.ErsteSeitennummer + Seitenangaben.Seitenanzahl - 1;
+    const std::string seite = SeitennummerText(KopfzeilenDaten.Seitenformat, n, letzte);
+    std::string t[3] = {l, m, r};
+    const int platz = std::max(0, band.Width() - 2 * zugabe);
+    int w[3];
+    int summe = 0;
+    for (int i = 0; i < 3; ++i) {
+        w[i] = Breite(dc, t[i]);
+        summe += w[i];
+    }
+    if (summe > platz) {
+        int frei = platz;
+        bool fest[3] = {false, false, false};
+        for (int i = 0; i < 3; ++i) {
+            if (!seite.empty() && t[i].find(seite) != std::string::npos) {
+                t[i] = Gekuerzt(dc, t[i], frei, seite);
+                w[i] = Breite(dc, t[i]);
+                frei -= w[i];
+                fest[i] = true;
+            }
+        }
+        // Water-filling of the rest among the others.
+        for (int runde = 0; runde < 3; ++runde) {
+            int offen = 0;
+            for (int i = 0; i < 3; ++i) {
+                offen += fest[i] ? 0 : 1;
+            }
+            if (offen == 0) {
+                break;
+            }
+            const int teil = std::max(0, frei) / offen;
+            bool geaendert = false;
+            for (int i = 0; i < 3; ++i) {
+                if (!fest[i] && w[i] <= teil) {
+                    fest[i] = true;
+                    frei -= w[i];
+                    geaendert = true;
+                }
+            }
+            if (!geaendert) {
+                for (int i = 0; i < 3; ++i) {
+                    if (!fest[i]) {
+                        t[i] = Gekuerzt(dc, t[i], teil, seite);
+                        w[i] = Breite(dc, t[i]);
+                        fest[i] = true;
+                    }
+                }
+                break;
+            }
+        }
+    }
+    const int bl = w[0] + zugabe;
+    const int br = w[2] + zugabe;
     TRect links(band.left, band.top, band.left + bl, band.bottom);
     TRect rechts(band.right - br, band.top, band.right, band.bottom);
     TRect mitte(links.right, band.top, rechts.left, band.bottom);
-    dc.DrawText(l.c_str(), -1, links, art | DT_LEFT);
-    dc.DrawText(m.c_str(), -1, mitte, art | DT_CENTER);
-    dc.DrawText(r.c_str(), -1, rechts, art | DT_RIGHT);
+    dc.DrawText(t[0].c_str(), -1, links, art | DT_LEFT);
+    dc.DrawText(t[1].c_str(), -1, mitte, art | DT_CENTER);
+    dc.DrawText(t[2].c_str(), -1, rechts, art | DT_RIGHT);
 }
 
 void TBerichtSeiten::KopfzeilenTextZeichnen(TDC& dc, int zeichnen) {
@@ -138,6 +244,44 @@ void TBerichtSeiten::SeitenrahmenZeichnen(TDC& dc, bool zeichnen) {
 
 // ---- Text blocks --------------------------------------------------------------------------
 
+namespace {
+// The text with a line break put into every word wider than `breite`, where the word reaches
+// that width.
+std::string WoerterTeilen(TDC& dc, const std::string& text, int breite) {
+    if (breite <= 0) {
+        return text;
+    }
+    std::string r;
+    r.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t ende = text.find_first_of(" \r\n", i);
+        const std::size_t e = ende == std::string::npos ? text.size() : ende;
+        std::string wort = text.substr(i, e - i);
+        while (!wort.empty() && dc.GetTextExtent(wort.c_str()).cx > breite) {
+            std::size_t n = 1;
+            while (n < wort.size() && dc.GetTextExtent(wort.c_str(), int(n + 1)).cx <= breite) {
+                ++n;
+            }
+            r += wort.substr(0, n) + "\n";
+            wort.erase(0, n);
+        }
+        r += wort;
+        if (e < text.size()) {
+            r += text[e];
+        }
+        i = e + 1;
+    }
+    return r;
+}
+
+int Texthoehe(TDC& dc, const std::string& text, const TRect& innen) {
+    TRect r = innen;
+    dc.DrawText(text.c_str(), -1, r, DT_WORDBREAK | DT_LEFT | DT_CALCRECT | DT_NOPREFIX);
+    return r.bottom - innen.top;
+}
+} // namespace
+
 void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) {
     TSchriftBehalten behalten(dc);
     dc.SelectObject(Gestaltung.Kommentar.Schrift);
@@ -146,12 +290,34 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
     b.InnenLinks = b.Links + 5;
     b.InnenRechts = b.Rechts - 5;
     TRect innen = b.Innenrechteck();
+    // The program's formula texts carry marks for signs and indexes and are short; any other
+    // text, a user's comment above all, is cut where it would not fit one page.
     const bool formel = HatFormelzeichen(text ? text : "");
+    std::string t;
     if (formel) {
         innen.bottom = innen.top + FormeltextUmbrochen(dc, text, innen, false);
     } else {
-        dc.DrawText(text ? text : "", -1, innen,
-                    DT_WORDBREAK | DT_LEFT | DT_CALCRECT | DT_NOPREFIX);
+        t = WoerterTeilen(dc, text ? text : "", innen.Width());
+        const int hoechstens = GroessteBlockhoehe();
+        if (Texthoehe(dc, t, innen) > hoechstens) {
+            // The longest beginning, ended at a line or word, that fits with the note below it.
+            const std::string hinweis = "\n[... Text gek\xFCrzt: er passt nicht auf eine Seite]";
+            std::size_t gut = 0, schlecht = t.size();
+            while (schlecht - gut > 1) {
+                const std::size_t m = (gut + schlecht) / 2;
+                if (Texthoehe(dc, t.substr(0, m) + hinweis, innen) <= hoechstens) {
+                    gut = m;
+                } else {
+                    schlecht = m;
+                }
+            }
+            std::size_t ende = t.find_last_of(" \r\n", gut);
+            if (ende == std::string::npos || ende == 0) {
+                ende = gut;
+            }
+            t = t.substr(0, ende) + hinweis;
+        }
+        innen.bottom = innen.top + Texthoehe(dc, t, innen);
     }
     b.InnenUnten = innen.bottom;
     b.InnenRechts = b.Rechts - 5;
@@ -163,8 +329,7 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
         if (formel) {
             FormeltextUmbrochen(dc, text, b.Innenrechteck(), true);
         } else {
-            dc.DrawText(text ? text : "", -1, b.Innenrechteck(),
-                        DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
+            dc.DrawText(t.c_str(), -1, b.Innenrechteck(), DT_WORDBREAK | DT_LEFT | DT_NOPREFIX);
         }
         dc.MoveTo(b.Links, b.Oben);
         dc.LineTo(b.Rechts, b.Oben);

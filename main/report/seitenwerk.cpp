@@ -1,5 +1,7 @@
 #include "main/report/seitenwerk.h"
 
+#include <algorithm>
+
 #include "model/bauteil.h"
 #include "model/fenster.h"
 #include "model/physics/einfachbauteil.h"
@@ -307,6 +309,16 @@ void TBerichtSeiten::NaechstenBlockLaden(int index) {
 
 bool TBerichtSeiten::BlockPasstAufSeite() const {
     return SeitenRechteck.bottom - VorigerBlock.Unten - 60 >= AktuellerBlock.Hoehe;
+}
+
+int TBerichtSeiten::GroessteBlockhoehe() const {
+    // The top a block takes on a new page (see BlockSpeichern), the logo counted wherever it
+    // may stand, and the bottom of the fit test.
+    int oben = SeitenRechteck.top + AktuellerBlock.Abstand + 40;
+    if (Gestaltung.LogoInclude != 0) {
+        oben += Logohoehe;
+    }
+    return std::max(0, SeitenRechteck.bottom - 60 - oben);
 }
 
 void TBerichtSeiten::NeueSeite() {

@@ -204,6 +204,10 @@ public:
     void NaechstenBlockLaden(int index);
     void BlockSpeichern(int index, int waehlbar, int raster);
     bool BlockPasstAufSeite() const;
+    // The height the current block may have so that it fits a page of its own (the fit test
+    // moves a block to the next page, never splits it). Blocks that grow with their content
+    // keep within it.
+    int GroessteBlockhoehe() const;
     void NeueSeite();
     void DirektBlockAnlegen();
     // True while the current block lies on the shown page.
@@ -262,6 +266,9 @@ public:
     void KopfzeilenTextZeichnen(TDC& dc, int zeichnen);
     void FusszeilenTextZeichnen(TDC& dc, int zeichnen);
     void SeitenrahmenZeichnen(TDC& dc, bool zeichnen);
+    // A text block: the text broken into lines of the block's width (a word wider than the
+    // block is broken too). A text that would not fit one page is cut after the last line that
+    // fits, and the block ends with a note that the text was cut.
     void TextBlockZeichnen(TDC& dc, const char* text, int zeichnen);
     void TitelBlockZeichnen(TDC& dc, const char* text, int zeichnen);
     void TabellenRaster(TDC& dc, int zeilen, int spalten, int linien);

@@ -90,11 +90,17 @@ public:
 
     // Annotations.
     void DrawSkala(TDC& dc, TRect F, int total, bool direkt, bool hochkant);
+    // Label middles along one axis as they are, or, where labels of `hoehe` would overlap or
+    // run beyond [oben, unten], spread over it with every few left out (kAusgelassen).
+    static std::vector<int> Verteilt(const std::vector<int>& mitten, int oben, int unten,
+                                     int hoehe);
     void y_PositionBestimmen(TDC& dc, int total, int off, bool hochkant);
     void Achse(TDC& dc, TPoint p, TPoint q, int off, bool hochkant);
     void Numerierung(TDC& dc, TPoint p, int off, bool seiten);
     void Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool hochkant);
-    void yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe);
+    // verteilen: labels that do not fit the height are spread over it, every few left out.
+    void yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe,
+                                   bool verteilen = false);
     void Bemassung(TDC& dc, TPoint p, int off, bool hochkant);
     void DrawTextWithCircle(TDC& dc, int x, int y, const char* text);
     void DrawTemperatur(TDC& dc, int dx, int dy);

@@ -5,6 +5,7 @@
 #include "model/drawings/bauteilgrafik.h"
 #include "model/drawings/wahl.h"
 #include "platform/kern/text.h"
+#include "platform/kern/zeichenwerte.h"
 #include "utilities/odiruzi.h"
 
 #include <algorithm>
@@ -134,9 +135,26 @@ void TBauteilGrafik::y_PositionBestimmen(TDC& dc, int, int off, bool hochkant) {
             pos = legen(++reihen);
         }
         if (!passt(pos, reihen)) {
+            // Spread evenly over the section in the rows; where the balloons of a row would
+            // still touch, one row over the section's width numbers every few layers.
             const double schritt = double(rechts - links - 2 * rand) / std::max(1, n - 1);
             for (int i = 0; i < n; ++i) {
                 pos[size_t(i)] = links + rand + int(i * schritt);
+            }
+            const TSize z = dc.GetTextExtent(Nummer(n).c_str());
+            const int d = std::max(z.cx, z.cy) + 4;
+            bool frei = true;
+            for (int i = reihen; i < n; ++i) {
+                frei = frei && pos[size_t(i)] - pos[size_t(i - reihen)] >= d;
+            }
+            if (!frei) {
+                reihen = 1;
+                std::vector<int> mitten(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) {
+                    const TBaustoffGrafik* g = folge[size_t(i)];
+                    mitten[size_t(i)] = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
+                }
+                pos = Verteilt(mitten, links + rand, rechts - rand, d);
             }
         }
         for (int i = 0; i < n; ++i) {
@@ -146,6 +164,27 @@ void TBauteilGrafik::y_PositionBestimmen(TDC& dc, int, int off, bool hochkant) {
     for (int p : pos) {
         NummerPos.Add(p);
     }
+}
+
+std::vector<int> TBauteilGrafik::Verteilt(const std::vector<int>& mitten, int oben, int unten,
+                                          int hoehe) {
+    const int half = hoehe / 2;
+    std::vector<int> wunsch, breite, ist;
+    for (int m : mitten) {
+        wunsch.push_back(m - half);
+        breite.push_back(hoehe);
+        ist.push_back(m - half);
+    }
+    if (BeschriftungPasst(ist, breite, oben - half, unten + half)) {
+        return mitten;
+    }
+    std::vector<int> r = BeschriftungVerteilen(wunsch, breite, oben - half, unten + half, 1);
+    for (int& y : r) {
+        if (y != kAusgelassen) {
+            y += half;
+        }
+    }
+    return r;
 }
 
 void TBauteilGrafik::Achse(TDC& dc, TPoint p, TPoint q, int off, bool hochkant) {
@@ -206,6 +245,9 @@ void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int off, bool seiten) {
     const TSize groesste = dc.GetTextExtent(Nummer(int(folge.size())).c_str());
     const int reihenAbstand = std::max(groesste.cx, groesste.cy) + 4;
     for (int i = 0; i < int(folge.size()) && i < NummerPos.GetItemsInContainer(); ++i) {
+        if (NummerPos[i] == kAusgelassen) {
+            continue;
+        }
         const TBaustoffGrafik* g = folge[size_t(i)];
         int xc = (g->iRight - g->iLeft) / 2 + g->iLeft + off;
         const int tiefer = i < int(NummerReihe.size()) ? NummerReihe[size_t(i)] * reihenAbstand : 0;
@@ -243,11 +285,17 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
         BeschriftungPos = NummerPos;
     } else {
         const TBaustoffGrafik* erste = Baustoffgrafiken.front().get();
-        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, iTextGroesse);
+        // One label per line: spaced by the text's height (iTextGroesse holds a character's
+        // width in upright drawings).
+        yPosBeschriftungBestimmen(erste->iTop, erste->iBottom, off, Metrik(dc).tmHeight, true);
     }
     for (int i = 0; i < n && i < BeschriftungPos.GetItemsInContainer(); ++i) {
         const TBaustoffGrafik* g = folge[size_t(i)];
         int pos = BeschriftungPos[i];
+        if (pos == kAusgelassen ||
+            (!hochkant && i < NummerPos.GetItemsInContainer() && NummerPos[i] == kAusgelassen)) {
+            continue;
+        }
         if (!hochkant && i < NummerPos.GetItemsInContainer()) {
             int yc = (g->iBottom - g->iTop) / 2 + g->iTop + off;
             dc.MoveTo(q.x - 40, yc);
@@ -268,7 +316,8 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
     }
 }
 
-void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe) {
+void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, int textHoehe,
+                                               bool verteilen) {
     BeschriftungPos.Flush();
     int n = Anzahl();
     if (n == 0) {
@@ -276,13 +325,21 @@ void TBauteilGrafik::yPosBeschriftungBestimmen(int yOben, int yUnten, int off, i
     }
     int step = (yUnten - yOben) / n;
     int half = textHoehe / 2;
+    std::vector<int> pos;
     for (int i = 0; i < n; ++i) {
         int y = yOben + step / 2 + i * step;
-        int pos = y + off;
-        if (i > 0 && BeschriftungPos[i - 1] + half >= y - half + off) {
-            pos = BeschriftungPos[i - 1] + 2 * half + 1;
+        int p = y + off;
+        if (i > 0 && pos.back() + half >= y - half + off) {
+            p = pos.back() + 2 * half + 1;
         }
-        BeschriftungPos.Add(pos);
+        pos.push_back(p);
+    }
+    // More labels than the section's height holds: spread over it, every few layers.
+    if (verteilen && n > 1) {
+        pos = Verteilt(pos, yOben + off, yUnten + off, std::max(1, 2 * half + 1));
+    }
+    for (int p : pos) {
+        BeschriftungPos.Add(p);
     }
 }
 
@@ -439,11 +496,24 @@ void TBauteilGrafik::DrawTemperaturHochkant(TDC& dc, int, int dy) {
     auto zeile = [&](int knoten, int y) {
         DrawTemperaturRectangle(dc, TemperaturText(Temperatur(knoten)).c_str(), x, y, rahmen);
     };
-    zeile(KnotenLuftVorher(), A[0]);
-    for (int i = 0; i < n; ++i) {
-        zeile(KnotenVorne(i), A[size_t(i) + 1]);
+    A[size_t(n) + 2] += 25;
+    // More faces than the height beside the section holds: the boxes spread over it, every
+    // few faces shown (the two air temperatures always).
+    const int unten = std::max(erste->iBottom + dy + 7 * halfH + 25, A[1]);
+    const std::vector<int> y = Verteilt(A, A[0], unten, th + 3);
+    if (y[0] != kAusgelassen) {
+        zeile(KnotenLuftVorher(), y[0]);
     }
-    zeile(KnotenHintenLetzte(), A[size_t(n) + 1]);
-    zeile(KnotenLuftNachher(), A[size_t(n) + 2] + 25);
+    for (int i = 0; i < n; ++i) {
+        if (y[size_t(i) + 1] != kAusgelassen) {
+            zeile(KnotenVorne(i), y[size_t(i) + 1]);
+        }
+    }
+    if (y[size_t(n) + 1] != kAusgelassen) {
+        zeile(KnotenHintenLetzte(), y[size_t(n) + 1]);
+    }
+    if (y[size_t(n) + 2] != kAusgelassen) {
+        zeile(KnotenLuftNachher(), y[size_t(n) + 2]);
+    }
     dc.SelectStockObject(WHITE_BRUSH);
 }

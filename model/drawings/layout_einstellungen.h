@@ -111,13 +111,15 @@ public:
     TColor Farbe[AnzahlBerichtSchriften];
     TColor TabellenHintergrund = TColor(225, 225, 225);
 
-    // The largest font height (either sign) and width reading accepts, in page units.
-    static constexpr int kSchrifthoeheGroesst = 1000;
+    // The largest font height (either sign) and width reading and the layout dialog accept,
+    // in page units (72 points).
+    static constexpr int kSchrifthoeheGroesst = 96;
 
     TBtTextGroessen();
 
     // Limits a font description read from a file: height and width to
-    // kSchrifthoeheGroesst, angles to one turn, weight to 0 .. 1000.
+    // kSchrifthoeheGroesst, angles to one turn, weight to 0 .. 1000. Reading then gives each
+    // font its own angle, as the layout dialog does.
     static void SchriftBegrenzen(LOGFONT& lf);
 
     // The INI key of a font.

@@ -428,6 +428,9 @@ void TBtTextGroessen::Lesen(bool global, bool projekt) {
         unsigned long farbe = 0;
         ProfileParseFont(buf, &neu, &farbe);
         SchriftBegrenzen(neu);
+        // The layout dialog sets no angle: each font keeps its own (the vertical table heads
+        // upright, every other font level), whatever the file says.
+        neu.lfEscapement = neu.lfOrientation = kSchriften[i].winkel;
         SchriftSetzen(i, &neu);
         gelesen[i] = TColor(COLORREF(farbe & 0xFFFFFF));
     }

@@ -138,7 +138,8 @@ void TEinfachBauteil::SchichtAendern(short n, TBaustoff* m) {
 }
 
 void TEinfachBauteil::SchichtHinzufuegen(short n, TBaustoff* m) {
-    if (n < -1 || n >= Schichten->GetItemsInContainer()) {
+    if (n < -1 || n >= Schichten->GetItemsInContainer() ||
+        Schichten->GetItemsInContainer() >= kMaxSchichten) {
         return;
     }
     for (TSchicht* s : *Schichten) {

@@ -73,6 +73,11 @@ struct TEinfachBauteilRest {
 
 #pragma pack(pop)
 
+// The most layers a section holds. Adding a layer to a full section does nothing; the
+// editor refuses it with a message, and the project and catalogue readers refuse a section
+// with more. The pages lay out every section up to this count on their fixed grids.
+inline constexpr int kMaxSchichten = 50;
+
 inline constexpr std::size_t EBOffsetAussenKnoten = 98;
 inline constexpr std::size_t EBOffsetRest = 727;
 inline constexpr std::size_t EBBildGroesse = 1317;
@@ -189,7 +194,8 @@ public:
     // The stored image (slots 0).
     void BildSchreiben(unsigned char* ziel) const;
 
-    // Layer operations; an index out of range does nothing.
+    // Layer operations; an index out of range does nothing, and so does adding a layer to a
+    // section of kMaxSchichten layers.
     void SchichtAendern(short n, TBaustoff* m);
     void SchichtHinzufuegen(short n, TBaustoff* m);
     void SchichtLoeschen(short n);

@@ -415,22 +415,23 @@ TEST(GlaserBlatt, TotalSdNotPositiveDrawsAnEmptyAxis) {
     }
 }
 
-TEST(GlaserBlatt, SixtyLayersDrawWithoutFault) {
-    std::vector<TGlaserLage> sechzig;
-    for (int i = 0; i < 60; ++i) {
-        sechzig.push_back(
-            {i % 3 == 0 ? 1.0 : 8.0, i % 3 == 0 ? 0.2 : 0.04, i % 3 == 0 ? 50.0 : 1.0});
+// As many layers as a section holds (kMaxSchichten), thin and thick in turn.
+TEST(GlaserBlatt, MostLayersASectionHoldsDrawWithoutFault) {
+    const int n = kMaxSchichten;
+    std::vector<TGlaserLage> lagen;
+    for (int i = 0; i < n; ++i) {
+        lagen.push_back({i % 3 == 0 ? 1.0 : 8.0, i % 3 == 0 ? 0.2 : 0.04, i % 3 == 0 ? 50.0 : 1.0});
     }
-    auto typ = GlaserBauteil(sechzig);
+    auto typ = GlaserBauteil(lagen);
     TGlaserLayout l;
     TBauteilGlaser g(&l.grafik, &l.texte, &l.unterlegung);
     for (int umgekehrt : {0, 1}) {
         TAufzeichnungsDC dc({1024, 768});
         Malen(g, l, dc, *typ, FensterRechteck(), umgekehrt, 1);
-        EXPECT_EQ(g.AnzahlSchichten, 60);
-        ASSERT_EQ(g.GrenzenWinterX.size(), 61u);
-        EXPECT_EQ(g.GrenzenWinterX[60], g.DiagrammWinter.right);
-        EXPECT_TRUE(TextDa(dc, "60"));
+        EXPECT_EQ(g.AnzahlSchichten, n);
+        ASSERT_EQ(g.GrenzenWinterX.size(), std::size_t(n) + 1);
+        EXPECT_EQ(g.GrenzenWinterX[std::size_t(n)], g.DiagrammWinter.right);
+        EXPECT_TRUE(TextDa(dc, std::to_string(n)));
         EXPECT_TRUE(std::is_sorted(g.GrenzenWinterX.begin(), g.GrenzenWinterX.end()));
     }
 }
@@ -462,5 +463,53 @@ TEST(GlaserBlatt, PressureAxisSteps) {
         // Long ticks every fifth.
         EXPECT_TRUE(LinieDa(dc, {162 - 8, g.TeilstricheY[5]}, {162, g.TeilstricheY[5]}));
         EXPECT_TRUE(TextDa(dc, std::to_string(5 * f.stufen * f.schritt)));
+    }
+}
+
+// Fifty thin layers: the numbers do not fit side by side. They stay over their diagram, in
+// order, without touching each other; the first and the last layer are numbered.
+TEST(GlaserBlatt, ManyLayersKeepTheirNumbersOverTheDiagram) {
+    std::vector<TGlaserLage> lagen;
+    for (int i = 0; i < 50; ++i) {
+        lagen.push_back({i % 2 ? 4.0 : 2.0, i % 2 ? 0.04 : 0.5, i % 2 ? 1.0 : 10.0});
+    }
+    auto typ = GlaserBauteil(lagen);
+    TGlaserLayout l;
+    for (int umgekehrt : {0, 1}) {
+        SCOPED_TRACE(umgekehrt);
+        TBauteilGlaser g(&l.grafik, &l.texte, &l.unterlegung);
+        TAufzeichnungsDC dc({1024, 768});
+        Malen(g, l, dc, *typ, FensterRechteck(), umgekehrt);
+        ASSERT_EQ(g.AnzahlSchichten, 50);
+        int yn = 0;
+        for (const TDCPrimitiv& p : dc.Aufzeichnung().Texte()) {
+            if (p.text == "50" && p.font.Log().lfHeight == 12) {
+                yn = int(p.y);
+                break;
+            }
+        }
+        for (const TRect& d : {g.DiagrammWinter, g.DiagrammSommer}) {
+            std::vector<TDCPrimitiv> t;
+            for (const TDCPrimitiv& p : dc.Aufzeichnung().Texte()) {
+                if (p.font.Log().lfHeight == 12 && p.winkel == 0 && int(p.y) == yn &&
+                    p.x >= d.left - 40 && p.x < d.right + 40 && p.text != "[m]" &&
+                    p.text != "[Pa]" && p.text != "p") {
+                    t.push_back(p);
+                }
+            }
+            std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            ASSERT_GE(t.size(), 2u);
+            EXPECT_EQ(t.front().text, umgekehrt ? "50" : "1");
+            EXPECT_EQ(t.back().text, umgekehrt ? "1" : "50");
+            for (std::size_t i = 0; i < t.size(); ++i) {
+                EXPECT_GE(t[i].x, d.left) << t[i].text;
+                EXPECT_LE(t[i].x + t[i].ausdehnung.cx, d.right) << t[i].text;
+                if (i > 0) {
+                    EXPECT_GE(t[i].x, t[i - 1].x + t[i - 1].ausdehnung.cx) << t[i].text;
+                    const int a = std::stoi(t[i - 1].text), b = std::stoi(t[i].text);
+                    EXPECT_EQ(umgekehrt ? a > b : a < b, true) << t[i].text;
+                }
+            }
+        }
     }
 }

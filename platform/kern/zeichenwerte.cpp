@@ -195,3 +195,74 @@ std::string ZahlEinpassen(std::string_view text, int breite, char tausender, cha
     }
     return messen(mark) <= breite ? mark : std::string();
 }
+
+std::vector<int> BeschriftungVerteilen(const std::vector<int>& wunsch,
+                                       const std::vector<int>& breite, int von, int bis,
+                                       int abstand) {
+    const int n = int(std::min(wunsch.size(), breite.size()));
+    std::vector<int> x(wunsch.size(), kAusgelassen);
+    if (n == 0) {
+        return x;
+    }
+    const long long platz = (long long)bis - von;
+    for (int s = 1; s <= n; ++s) {
+        std::vector<int> wahl;
+        for (int i = 0; i < n; i += s) {
+            wahl.push_back(i);
+        }
+        if (wahl.back() != n - 1) {
+            // The last label takes the place of the one before it when they would stand
+            // closer than s.
+            if (wahl.size() > 1 && n - 1 - wahl.back() < s) {
+                wahl.back() = n - 1;
+            } else {
+                wahl.push_back(n - 1);
+            }
+        }
+        long long summe = (long long)abstand * (long long)(wahl.size() - 1);
+        for (int i : wahl) {
+            summe += std::max(0, breite[std::size_t(i)]);
+        }
+        if (summe > platz && s < n) {
+            continue;
+        }
+        // Each at its wish, pushed right by the one before it, then left by the one after it
+        // and the end of the range.
+        std::vector<long long> p(wahl.size());
+        for (std::size_t j = 0; j < wahl.size(); ++j) {
+            const int i = wahl[j];
+            long long v = std::clamp<long long>(wunsch[std::size_t(i)], von, bis);
+            if (j > 0) {
+                v = std::max(v, p[j - 1] + std::max(0, breite[std::size_t(wahl[j - 1])]) + abstand);
+            }
+            p[j] = v;
+        }
+        long long grenze = bis;
+        for (std::size_t j = wahl.size(); j-- > 0;) {
+            const long long b = std::max(0, breite[std::size_t(wahl[j])]);
+            p[j] = std::min(p[j], grenze - b);
+            grenze = p[j] - abstand;
+        }
+        for (std::size_t j = 0; j < wahl.size(); ++j) {
+            x[std::size_t(wahl[j])] = int(std::clamp<long long>(p[j], von, bis));
+        }
+        return x;
+    }
+    return x;
+}
+
+bool BeschriftungPasst(const std::vector<int>& x, const std::vector<int>& breite, int von,
+                       int bis) {
+    long long ende = (long long)von;
+    const std::size_t n = std::min(x.size(), breite.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] == kAusgelassen) {
+            continue;
+        }
+        if (x[i] < ende || (long long)x[i] + breite[i] > bis) {
+            return false;
+        }
+        ende = (long long)x[i] + breite[i];
+    }
+    return true;
+}

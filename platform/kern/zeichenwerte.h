@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The largest coordinate a drawing uses: sums and differences of two stay within int.
 inline constexpr double kKoordinatenGrenze = 1.0e9;
@@ -47,3 +48,19 @@ bool IstZahltext(std::string_view text);
 // text's width.
 std::string ZahlEinpassen(std::string_view text, int breite, char tausender, char dezimal,
                           const std::function<int(const std::string&)>& messen);
+
+// A label that BeschriftungVerteilen leaves out.
+inline constexpr int kAusgelassen = -2147483647 - 1;
+
+// Labels side by side along one axis (layer numbers over a diagram): label i would stand with
+// its left edge at wunsch[i] and is breite[i] wide. The result is each label's left edge, or
+// kAusgelassen for a label left out. Labels keep their order, stand `abstand` apart at least
+// and lie within [von, bis]; each stands at its wish where the others leave room. Where not
+// all fit, every s-th label is kept, with the first and the last, for the smallest s that fits.
+// A label wider than the range stands at `von`.
+std::vector<int> BeschriftungVerteilen(const std::vector<int>& wunsch,
+                                       const std::vector<int>& breite, int von, int bis,
+                                       int abstand);
+// True when the labels at x (left edges, kAusgelassen for none) with the widths lie within
+// [von, bis] and do not overlap.
+bool BeschriftungPasst(const std::vector<int>& x, const std::vector<int>& breite, int von, int bis);

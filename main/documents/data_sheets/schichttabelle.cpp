@@ -23,6 +23,37 @@ bool Feuchte(const TDatenWindow& w) {
     return w.Gestaltung.FeuchteDaten == 1;
 }
 
+// The grid's lines fill the engine's row arrays; the model's layer limit keeps them inside.
+static_assert(kMaxSchichten + 6 <= kMaxZeilenlinien, "layer table rows beyond the row arrays");
+
+// The height of the table with rows of height h and the two text lines below it.
+int Tabellenhoehe(int h, int L) {
+    return h + 3 * int(0.5 * h) + 3 * h + 2 * int(1.5 * h) + (L + 4) * h + 2 * h;
+}
+
+// The row height: that of the page's tables, or less where a section of many layers would not
+// fit one page with it.
+int Zeilenhoehe(const TDatenWindow& w, int L) {
+    int h = w.Tabellenzeilenhoehe;
+    const int hoechstens = w.GroessteBlockhoehe();
+    while (h > 8 && Tabellenhoehe(h, L) > hoechstens) {
+        --h;
+    }
+    return h;
+}
+
+void HalbzeilenSchrift(TDC& dc, int halbzeile);
+
+// A font of the page, set smaller where the rows are lower than the page's tables (with the
+// text's usual distance to the rules).
+void Schrift(TDatenWindow& w, TDC& dc, int schrift) {
+    w.SchriftWaehlen(dc, schrift);
+    const int h = w.ZwischenzeilenY[1] - w.ZwischenzeilenY[0];
+    if (h > 0 && h < w.Tabellenzeilenhoehe) {
+        HalbzeilenSchrift(dc, std::max(4, h - (w.Tabellenzeilenhoehe - w.Zeilenhoehe)));
+    }
+}
+
 // Borders: Q the head rows (KopfzeilenY), S the body rows (Zeilen), P the half rows centred on
 // the layer borders (ZwischenzeilenY), X the columns (Spalten).
 void Raster(TDatenWindow& w, TDC& dc, int L) {
@@ -41,7 +72,7 @@ void Raster(TDatenWindow& w, TDC& dc, int L) {
     w.SpaltenbreitenAusProzent(prozent, 11);
     b.InnenOben = b.Oben;
     w.TabellenRaster(dc, L + 6, 11, 0);
-    const int h = w.Tabellenzeilenhoehe;
+    const int h = Zeilenhoehe(w, L);
     int* Q = w.KopfzeilenY;
     Q[0] = b.Oben;
     Q[1] = Q[0] + h;
@@ -152,14 +183,14 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     const bool feuchte = Feuchte(w);
     const int* X = w.Spalten;
     const int* Q = w.KopfzeilenY;
-    w.SchriftWaehlen(dc, SchriftTabellenKopf);
+    Schrift(w, dc, SchriftTabellenKopf);
     Zelle(w, dc, Kopfzelle(w, 0, 4, 0), T(7086), kZentriert, true);
     Zelle(w, dc, Kopfzelle(w, 4, 6, 0), T(8092), kZentriert, true);
     Zelle(w, dc, Kopfzelle(w, 6, 11, 0), feuchte ? T(8093) : "", kZentriert, true);
     // The climate of the Glaser method is that of outside air; a component against the soil
     // does not stand in it, so its head names no climate.
     if (feuchte && bauteil->GlaserNachweisAnwendbar()) {
-        w.SchriftWaehlen(dc, SchriftFussnote);
+        Schrift(w, dc, SchriftFussnote);
         HalbzeilenSchrift(dc, Q[2] - Q[1]);
         auto periode = [&](int zeile, UINT titel, double t, double te, double ti, double pe,
                            double pi) {
@@ -192,7 +223,7 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     }
     static const char* const nummern[11] = {nullptr, "1",      "2", "3", "4", "5(2:4)",
                                             "6",     "7(2*6)", "8", "9", "10"};
-    w.SchriftWaehlen(dc, SchriftTabellenKopf);
+    Schrift(w, dc, SchriftTabellenKopf);
     for (int c = 0; c < 11; ++c) {
         std::string t = c == 0 ? T(8097) : nummern[c];
         if (c == 8 && !feuchte) {
@@ -204,12 +235,12 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
                                      "m",     "s" KV_TIEF("d"), "Q", "p" KV_TIEF("s"), "p"};
     for (int c = 0; c < 11; ++c) {
         const bool symbol = c == 4 || c == 6 || c == 8;
-        w.SchriftWaehlen(dc, symbol ? SchriftSymbol : SchriftTabellenKopf);
+        Schrift(w, dc, symbol ? SchriftSymbol : SchriftTabellenKopf);
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 5), symbole[c], kZentriert, true);
     }
     const char* const einheiten[11] = {"-", "-",   "[mm]", "[kg/m²]", "[W/(m·K)]", "[m²·K/W]",
                                        "-", "[m]", "[°C]", "[Pa]",    "[Pa]"};
-    w.SchriftWaehlen(dc, SchriftEinheiten);
+    Schrift(w, dc, SchriftEinheiten);
     for (int c = 0; c < 11; ++c) {
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 6), A(einheiten[c]), kZentriert, true);
     }
@@ -229,7 +260,7 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     for (int x = 0; x <= 11; ++x) {
         Linie(w, dc, X[x], Q[4], X[x], Q[7]);
     }
-    w.SchriftWaehlen(dc, SchriftTabelle);
+    Schrift(w, dc, SchriftTabelle);
 }
 
 // Row B0 (a = -1) or B(L + 1) (a = L) of a surface resistance.
@@ -267,7 +298,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
     for (int i = 0; i < L; ++i) {
         schichten.push_back(e->Schicht(i));
     }
-    w.SchriftWaehlen(dc, SchriftTabelle);
+    Schrift(w, dc, SchriftTabelle);
     for (int i = 1; i <= L; ++i) {
         const TSchicht* s = schichten[std::size_t(umgekehrt ? L - i : i - 1)];
         if (!s) {
@@ -324,7 +355,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
         Luftwerte(w, dc, L + 2, k.Theta_i_T, k.Phi_i_T);
     }
     // Sum row.
-    w.SchriftWaehlen(dc, SchriftTabellenKopf);
+    Schrift(w, dc, SchriftTabellenKopf);
     const std::string summe[8] = {
         " - ",
         " " + T(8099),
@@ -402,7 +433,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
         dc.SetTextColor(TColor::Black);
     }
     // Footnotes below the table.
-    w.SchriftWaehlen(dc, SchriftFussnote);
+    Schrift(w, dc, SchriftFussnote);
     dc.SetTextColor(TColor::Black);
     const int t = dc.GetTextExtent("Ag").cy;
     if (e->TauwasserInVerdunstung && feuchte && glaser) {
@@ -423,6 +454,7 @@ void SchichtTabelle(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TEinfachBautei
     if (!bauteil || !bereich) {
         return;
     }
+    L = std::clamp(L, 0, kMaxSchichten);
     Raster(w, dc, L);
     if (zeichnen != 1 || !w.AufAktuellerSeite()) {
         return;
@@ -430,12 +462,12 @@ void SchichtTabelle(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TEinfachBautei
     TSchriftBehalten behalten(dc);
     Linien(w, dc, L);
     Kopf(w, dc, bauteil);
-    w.SchriftWaehlen(dc, SchriftTabelle);
+    Schrift(w, dc, SchriftTabelle);
     const bool umgekehrt = w.AktuellerBlock.Umgekehrt != 0;
     Waermeuebergang(w, dc, -1, umgekehrt ? 8103 : 8102, umgekehrt ? bauteil->R_se : bauteil->R_si,
                     L);
     Zeilen(w, dc, L, bauteil, bereich);
-    w.SchriftWaehlen(dc, SchriftTabelle);
+    Schrift(w, dc, SchriftTabelle);
     Waermeuebergang(w, dc, L, umgekehrt ? 8102 : 8103, umgekehrt ? bauteil->R_si : bauteil->R_se,
                     L);
     dc.SetTextColor(TColor::Black);

@@ -265,11 +265,22 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
     for (int k = 1; k < m; ++k) {
         Linie(dc, x[std::size_t(k)], D.top, x[std::size_t(k)], D.bottom);
     }
-    for (int k = 1; k <= m && p == 0; ++k) {
-        const std::string n = std::to_string(k);
-        dc.TextOut(
-            GanzZwischen(x[std::size_t(k) - 1] + 0.5 * dicke[std::size_t(k)] * sx, D.left, D.right),
-            D.top - (c + h1), n.c_str());
+    if (p == 0 && m > 0) {
+        // Each number begins over the middle of its layer; where thin layers leave them no
+        // room they are spread over the diagram and thinned out.
+        std::vector<int> wunsch, breite;
+        for (int k = 1; k <= m; ++k) {
+            const int b = Textbreite(dc, std::to_string(k));
+            breite.push_back(b);
+            wunsch.push_back(GanzZwischen(x[std::size_t(k) - 1] + 0.5 * dicke[std::size_t(k)] * sx,
+                                          D.left, D.right));
+        }
+        const std::vector<int> xn = BeschriftungVerteilen(wunsch, breite, D.left, D.right, 2);
+        for (int k = 1; k <= m; ++k) {
+            if (xn[std::size_t(k) - 1] != kAusgelassen) {
+                dc.TextOut(xn[std::size_t(k) - 1], D.top - (c + h1), std::to_string(k).c_str());
+            }
+        }
     }
 
     if (!mitKurve) {
@@ -622,11 +633,34 @@ void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, 
     while (reihen < 4 && *std::max_element(xm.begin(), xm.end()) > D.right) {
         xm = legen(++reihen);
     }
+    // Where even four rows leave numbers beyond the diagram, one row spread over its width
+    // numbers every few layers.
+    std::vector<int> breiten, mitten;
+    bool passt = true;
     for (int k = 1; k <= n; ++k) {
+        breiten.push_back(Textbreite(dc, std::to_string(k)));
+        mitten.push_back(GanzZwischen(x[std::size_t(k) - 1] + 0.5 * Schicht(e, k - 1)->s_d * sx,
+                                      D.left, D.right));
+        passt = passt && xm[std::size_t(k)] + breiten.back() <= D.right;
+    }
+    // The last number stays at its layer: it must not run into the one before it in its row.
+    if (n > reihen &&
+        xm[std::size_t(n - reihen)] + breiten[std::size_t(n - reihen - 1)] > xm[std::size_t(n)]) {
+        passt = false;
+    }
+    std::vector<int> xs(xm.begin() + 1, xm.end());
+    if (!passt) {
+        reihen = 1;
+        xs = BeschriftungVerteilen(mitten, breiten, D.left, D.right, 2);
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (xs[std::size_t(k) - 1] == kAusgelassen) {
+            continue;
+        }
         const std::string nummer = std::to_string(k);
         const int reihe = (k - 1) % reihen;
-        dc.TextOut(std::min(xm[std::size_t(k)], D.right),
-                   D.top - (g.cy + Ganz(0.01 * hoehe)) - reihe * g.cy, nummer.c_str());
+        dc.TextOut(xs[std::size_t(k) - 1], D.top - (g.cy + Ganz(0.01 * hoehe)) - reihe * g.cy,
+                   nummer.c_str());
     }
 
     const double sy = double(hoehe) / ptop;

@@ -564,3 +564,74 @@ TEST(BauteilEditor, BaustoffMitLambdaNullAusDemKatalogWirdGemeldet) {
     EXPECT_EQ(boxen.Aufrufe()[0].caption, Ansi("Eingabe-Prüfung"));
     EXPECT_EQ(e.dlg->Bereich->Schicht(0)->Lambda, 0.0);
 }
+
+// A section holds at most kMaxSchichten layers: inserting, copying and a Ctrl drag beyond it are
+// refused with a message naming the limit and leave the layers as they were; a full section can
+// still be rearranged by dragging.
+TEST(BauteilEditor, VolleSchichtzahlWirdNichtUeberschritten) {
+    TKatalogEditor e;
+    Verarbeiten();
+    std::vector<TBaustoff> stoffe;
+    stoffe.reserve(std::size_t(kMaxSchichten));
+    for (int i = e.dlg->Schichtzahl(); i < kMaxSchichten; ++i) {
+        stoffe.push_back(Baustoff("Holz", 0, 5, 1, 10, 0.13, 500, 40, 40));
+    }
+    std::vector<TBaustoff*> liste;
+    for (TBaustoff& m : stoffe) {
+        liste.push_back(&m);
+    }
+    e.dlg->ZeileWaehlen(1);
+    e.dlg->SchichtenEinfuegen(liste);
+    ASSERT_EQ(e.dlg->Schichtzahl(), kMaxSchichten);
+
+    const std::string meldung =
+        Ansi(("Ein Flächenbereich kann höchstens " + std::to_string(kMaxSchichten) +
+              " Schichten haben. Es wird keine Schicht eingefügt.")
+                 .c_str());
+    const auto vorher = e.Namen();
+    TBaustoff daemmung = Baustoff("Mineralwolle", 0, 5, 1, 100, 0.035, 30, 1, 1);
+    {
+        TMessageBoxProtokoll boxen;
+        e.dlg->ZeileWaehlen(2);
+        e.dlg->SchichtenEinfuegen({&daemmung});
+        EXPECT_EQ(boxen.Aufrufe().size(), 1u);
+        e.dlg->ZeileWaehlen(2);
+        e.dlg->SchichtKopieren();
+        EXPECT_EQ(e.Namen(), vorher);
+        ASSERT_EQ(boxen.Aufrufe().size(), 2u);
+        for (const auto& a : boxen.Aufrufe()) {
+            EXPECT_EQ(a.text, meldung);
+            EXPECT_EQ(a.caption, Ansi("Schicht einfügen"));
+        }
+    }
+    // Replacing one layer by one keeps the count and is allowed; by two it is not.
+    {
+        TMessageBoxProtokoll boxen;
+        e.dlg->ZeileWaehlen(1);
+        e.dlg->SchichtErsetzen({&daemmung, &daemmung});
+        EXPECT_EQ(e.Namen(), vorher);
+        EXPECT_EQ(boxen.Aufrufe().size(), 1u);
+        e.dlg->ZeileWaehlen(1);
+        e.dlg->SchichtErsetzen({&daemmung});
+        EXPECT_EQ(e.Name(0), "Mineralwolle");
+        EXPECT_EQ(e.dlg->Schichtzahl(), kMaxSchichten);
+    }
+    // Moving the first layer behind the third in a full section.
+    const auto voll = e.Namen();
+    Ziehen(e.Baum(), 1, 4, false);
+    EXPECT_EQ(e.dlg->Schichtzahl(), kMaxSchichten);
+    EXPECT_EQ(e.Name(2), voll[0]);
+    EXPECT_EQ(e.Name(0), voll[1]);
+    // A copy by a Ctrl drag is refused like the other insertions.
+    {
+        TMessageBoxProtokoll boxen;
+        const auto vorCopy = e.Namen();
+        Ziehen(e.Baum(), 1, 3, true);
+        EXPECT_EQ(e.Namen(), vorCopy);
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, meldung);
+    }
+    // The model itself refuses a further layer.
+    e.dlg->Bereich->SchichtHinzufuegen(0, &daemmung);
+    EXPECT_EQ(e.dlg->Schichtzahl(), kMaxSchichten);
+}

@@ -313,3 +313,79 @@ TEST(Seitenprimitive, NeuAufbauenUebernimmtDasEingabefeldUndZeichnetNeu) {
 }
 
 } // namespace
+
+// Header and footer texts of the longest length the dialog accepts (99 characters): they are
+// cut with "..." to share the band, the page number "Seite n von m" stays whole wherever it
+// stands in its text, and nothing runs over the print area or over another text.
+TEST(Seitenprimitive, LangeKopfUndFusszeilenBehaltenDieSeitenzahl) {
+    const std::string fuell(99, 'W');
+    const std::string mitSeite = std::string(91, 'W') + "&[Seite]";
+    const std::string seiteVorn = "&[Seite] " + std::string(90, 'W');
+    struct TFall {
+        const char* name;
+        std::string texte[6];
+    };
+    const TFall faelle[] = {
+        {"rechts am Ende", {fuell, fuell, fuell, fuell, fuell, mitSeite}},
+        {"rechts vorn", {"", "", "", "", "", seiteVorn}},
+        {"mitte", {fuell, mitSeite, fuell, fuell, mitSeite, fuell}},
+        {"links", {mitSeite, "", fuell, mitSeite, fuell, ""}},
+        {"ohne Seitenzahl", {fuell, fuell, fuell, fuell, fuell, fuell}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TProbeDokument d;
+        d.Gestaltung.Kopfzeile = 1;
+        d.Gestaltung.Fusszeile = 1;
+        std::string texte[6];
+        for (int i = 0; i < 6; ++i) {
+            texte[i] = f.texte[i];
+        }
+        d.KopfFusszeilenSetzen(texte, 3, 0, 0);
+        ProbeInhalt(d, 4);
+        SeitenLayout(d);
+        ASSERT_GE(d.Seitenanzahl, 2);
+        const auto listen = SeitenAufzeichnen(d);
+        const TRect a = d.SeitenRechteck;
+        for (std::size_t s = 0; s < listen.size(); ++s) {
+            const std::string seite =
+                "Seite " + std::to_string(s + 1) + " von " + std::to_string(d.Seitenanzahl);
+            int mitNummer = 0;
+            std::vector<const TDCPrimitiv*> band;
+            for (const TDCPrimitiv* t : listen[s].Texte()) {
+                if (t->text.find("WWW") == std::string::npos &&
+                    t->text.find("Seite") == std::string::npos) {
+                    continue;
+                }
+                band.push_back(t);
+                mitNummer += t->text.find(seite) != std::string::npos ? 1 : 0;
+                EXPECT_GE(t->x, a.left) << t->text;
+                EXPECT_LE(t->x + t->breite, a.right + 0.5) << t->text;
+            }
+            const int erwartet = std::string(f.name) == "ohne Seitenzahl" ? 0
+                                 : std::string(f.name) == "mitte" || std::string(f.name) == "links"
+                                     ? 2
+                                     : 1;
+            EXPECT_EQ(mitNummer, erwartet) << "Seite " << s + 1;
+            // Runs of one band do not overlap.
+            for (std::size_t i = 0; i < band.size(); ++i) {
+                for (std::size_t j = i + 1; j < band.size(); ++j) {
+                    const TDCPrimitiv& p = *band[i];
+                    const TDCPrimitiv& q = *band[j];
+                    if (p.y != q.y) {
+                        continue;
+                    }
+                    EXPECT_TRUE(p.x + p.breite <= q.x + 0.5 || q.x + q.breite <= p.x + 0.5)
+                        << p.text << " | " << q.text;
+                }
+            }
+            if (erwartet == 0) {
+                bool gekuerzt = false;
+                for (const TDCPrimitiv* t : band) {
+                    gekuerzt = gekuerzt || t->text.find("...") != std::string::npos;
+                }
+                EXPECT_TRUE(gekuerzt);
+            }
+        }
+    }
+}

@@ -364,8 +364,9 @@ TEST_F(LayoutIni, WerteAusserhalbDesBereichsWerdenBegrenzt) {
              TBtTextGroessen t;
              t.Lesen(true, false);
              const LOGFONT& lf = t.lf[SchriftTabelle];
-             // Width and weight at their limits, the angle at one turn.
-             return lf.lfWidth == TBtTextGroessen::kSchrifthoeheGroesst && lf.lfEscapement == 3600
+             // Width and weight at their limits, the angle the font's own (level).
+             return lf.lfWidth == TBtTextGroessen::kSchrifthoeheGroesst && lf.lfEscapement == 0 &&
+                            lf.lfOrientation == 0
                         ? int(lf.lfWeight)
                         : -1;
          }},

@@ -153,3 +153,33 @@ TEST(Zeichenwerte, SeitentexteDesGeraetekontexts) {
     EXPECT_GE(texte[1].rechteck.left, zelle.left);
     EXPECT_LE(texte[1].rechteck.right, zelle.right + 1);
 }
+
+// Labels spread over a range: at their wishes where there is room, pushed apart and back inside
+// where not, every s-th (with the first and the last) where not all fit.
+TEST(Zeichenwerte, BeschriftungVerteilen) {
+    const int A = kAusgelassen;
+    struct TFall {
+        const char* name;
+        std::vector<int> wunsch, breite;
+        int von, bis;
+        std::vector<int> erwartet;
+    };
+    const TFall faelle[] = {
+        {"Platz", {0, 20, 40}, {10, 10, 10}, 0, 100, {0, 20, 40}},
+        {"geschoben", {0, 5, 10}, {10, 10, 10}, 0, 100, {0, 12, 24}},
+        {"am Ende zurueck", {80, 90, 95}, {10, 10, 10}, 0, 100, {66, 78, 90}},
+        {"jede zweite", {0, 1, 2, 3, 4}, {10, 10, 10, 10, 10}, 0, 40, {0, A, 12, A, 24}},
+        {"die letzte ersetzt die vorletzte", {0, 1, 2, 3}, {10, 10, 10, 10}, 0, 30, {0, A, A, 12}},
+        {"zu breit", {50}, {200}, 0, 100, {0}},
+        {"keine", {}, {}, 0, 100, {}},
+        {"Wunsch weit draussen", {-2000000000, 2000000000}, {10, 10}, 0, 100, {0, 90}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<int> x = BeschriftungVerteilen(f.wunsch, f.breite, f.von, f.bis, 2);
+        EXPECT_EQ(x, f.erwartet);
+        EXPECT_EQ(BeschriftungPasst(x, f.breite, f.von, f.bis), std::string(f.name) != "zu breit");
+    }
+    EXPECT_FALSE(BeschriftungPasst({0, 5}, {10, 10}, 0, 100));
+    EXPECT_FALSE(BeschriftungPasst({95}, {10}, 0, 100));
+}

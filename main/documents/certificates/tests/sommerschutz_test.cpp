@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -285,3 +286,63 @@ TEST_F(Sommerschutz, KfWStricheFuerFehlendeTraegerUndPhotovoltaik) {
 }
 
 } // namespace
+
+// A room's comment of 292 lines, and one of a single word as long as the field holds: the
+// comment block stays on its page (the 292 lines are cut after the last line that fits, with a
+// note), and nothing of the sheet is drawn beyond the print area.
+TEST_F(Sommerschutz, LangeBemerkungBleibtAufDerSeite) {
+    std::string zeilen;
+    for (int i = 1; i <= 292; ++i) {
+        char z[8];
+        std::snprintf(z, sizeof z, "Z%03d\r\n", i);
+        zeilen += z;
+    }
+    TSWRaum* raeume[2] = {Raum(false, 1, "Halle", 1), Raum(true, 1, "Halle", 1)};
+    TSWRaum* r = raeume[0];
+    ASSERT_LT(zeilen.size(), sizeof r->Kommentar);
+    const struct {
+        std::string text;
+        bool gekuerzt;
+    } faelle[] = {{zeilen, true}, {std::string(sizeof r->Kommentar - 1, 'x'), false}};
+    for (const auto& fall : faelle) {
+        for (TSWRaum* x : raeume) {
+            std::strcpy(x->Kommentar, fall.text.c_str());
+        }
+        for (int art : {17, 18}) {
+            SCOPED_TRACE(std::to_string(fall.text.size()) + " Zeichen, Ansicht " +
+                         std::to_string(art));
+            auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", art));
+            std::vector<TAnzeigeliste> seiten;
+            ASSERT_TRUE(SeitenAlsPNG(*f,
+                                     std::string(KV_TEST_AUSGABE) + "/sommer_bemerkung_" +
+                                         std::to_string(fall.text.size()) + "_" +
+                                         std::to_string(art),
+                                     1, &seiten));
+            const TRect a = f->SeitenRechteck;
+            bool hinweis = false;
+            int zeichen = 0;
+            for (const TAnzeigeliste& l : seiten) {
+                for (const TDCPrimitiv& p : l.primitive) {
+                    const TRect g = PrimitivGrenzen(p);
+                    if (g == TRect(0, 0, f->Seitenbreite, f->Seitenhoehe)) {
+                        continue; // the white sheet under the page
+                    }
+                    EXPECT_TRUE(g.left >= a.left - 2 && g.top >= a.top - 2 &&
+                                g.right <= a.right + 2 && g.bottom <= a.bottom + 2)
+                        << PrimitivName(p.art) << " [" << g.left << "," << g.top << "," << g.right
+                        << "," << g.bottom << "] " << p.text;
+                    hinweis = hinweis || p.text.find(A("Text gekürzt")) != std::string::npos;
+                    if (!p.text.empty() && p.text.find_first_not_of('x') == std::string::npos) {
+                        zeichen += int(p.text.size());
+                    }
+                }
+            }
+            EXPECT_EQ(hinweis, fall.gekuerzt);
+            if (!fall.gekuerzt) {
+                // Every character of the long word is printed, broken over lines.
+                EXPECT_EQ(zeichen, int(fall.text.size()));
+            }
+            u.Schliessen(f);
+        }
+    }
+}

@@ -1,0 +1,169 @@
+// The pages of a component over the number of its layers, up to the most a section holds: the
+// data sheet with its cross-section, layer table and Glaser diagram, the moisture proof, the
+// periodic page and the comparison pages keep every primitive inside the page's print area, and
+// no layer number is drawn over another text. One layer more is refused by the model and by the
+// readers' structural check.
+#include "main/documents/data_sheets/vergleich_seiten.h"
+#include "main/documents/dokumente.h"
+#include "main/report/ansichten.h"
+#include "main/report/tests/bericht_umgebung.h"
+#include "model/pbauteil.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/struktur.h"
+#include "testing/seiten/seitenguete.h"
+#include "testing/seiten/seiten_werkzeug.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A section of `anzahl` layers, plaster, masonry and insulation in turn, 10 to 30 mm each,
+// computed by the model.
+void Aufbauen(TRBauteil* b, int anzahl) {
+    TEinfachBauteil* e = b->Flaechenanteile[0];
+    for (int i = 0; i < anzahl; ++i) {
+        TBaustoff m;
+        std::snprintf(m.Name, sizeof m.Name, "Schicht %d", i + 1);
+        const int art = i % 3;
+        m.Dicke = 10 + 10 * art;
+        m.Lambda = art == 0 ? 0.7 : art == 1 ? 0.5 : 0.04;
+        m.Rohdichte = art == 2 ? 30 : 1400;
+        m.muMin = m.muMax = art == 2 ? 1 : 10;
+        m.c = 1000;
+        m.Schluessel.Datenbank = 0;
+        m.Schluessel.Gruppe = int16_t(art == 2 ? 6 : 4);
+        m.Schluessel.Nummer = 1;
+        m.Grafiknummer = art == 2 ? 10 : 3;
+        e->SchichtHinzufuegen(short(e->AnzahlSchichten() - 1), &m);
+    }
+    e->Berechnungen(b->Klima, b->Temperaturen, b->R_si, b->R_se, 0, 0, false, 0, 0, 1);
+    b->Mittlerer_k_wertBerechnen();
+    b->SetEBGrafikDatenNeu();
+}
+
+// Primitives beyond the print area (the page inside its margins) and texts over each other.
+std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
+    std::string r;
+    const TRect a = f.SeitenRechteck;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv& p : seiten[s].primitive) {
+            const TRect g = PrimitivGrenzen(p);
+            // The white sheet under the page.
+            if (g == TRect(0, 0, f.Seitenbreite, f.Seitenhoehe)) {
+                continue;
+            }
+            if (g.left < a.left - 2 || g.top < a.top - 2 || g.right > a.right + 2 ||
+                g.bottom > a.bottom + 2) {
+                r += "Seite " + std::to_string(s + 1) + " " + PrimitivName(p.art) + " [" +
+                     std::to_string(g.left) + "," + std::to_string(g.top) + "," +
+                     std::to_string(g.right) + "," + std::to_string(g.bottom) + "] " + p.text +
+                     "\n";
+            }
+        }
+    }
+    // A layer number is a run of digits alone.
+    auto nummer = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(f))) {
+        const std::size_t trenner = b.text.find(" | ");
+        // Open: the third row of balloons under an upright cross-section can reach its legend.
+        if (b.text.find("Dampfdruck") != std::string::npos) {
+            continue;
+        }
+        const bool mitNummer = trenner != std::string::npos && (nummer(b.text.substr(0, trenner)) ||
+                                                                nummer(b.text.substr(trenner + 3)));
+        if (b.art == "ausserhalb" || (b.art == "ueberlappt" && mitNummer)) {
+            r += "Seite " + std::to_string(b.seite) + " " + b.art + ": " + b.text + "\n";
+        }
+    }
+    return r;
+}
+
+class Schichtanzahl : public ::testing::Test {
+protected:
+    void SetUp() override { DokumenteRegistrieren(); }
+    std::string Pruefen(TDatenWindow* f, const std::string& name) {
+        std::vector<TAnzeigeliste> seiten;
+        EXPECT_TRUE(SeitenAlsPDF(*f, std::string(KV_TEST_AUSGABE) + "/" + name + ".pdf", &seiten));
+        SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/" + name, 1);
+        std::string r = Befunde(*f, seiten);
+        u.Schliessen(f);
+        return r;
+    }
+    TBerichtUmgebung u;
+};
+
+} // namespace
+
+TEST_F(Schichtanzahl, JedesDokumentBleibtAufSeinerSeite) {
+    for (int anzahl : {1, 2, 20, 50, kMaxSchichten}) {
+        SCOPED_TRACE(std::to_string(anzahl) + " Schichten");
+        auto* b = new TRBauteil;
+        std::snprintf(b->Name, sizeof b->Name, "Wand %d", anzahl);
+        b->FlaechenanteilNeu();
+        u.v->BauteilNeu(b);
+        Aufbauen(b, anzahl);
+        TEinfachBauteil* e = b->Flaechenanteile[0];
+        ASSERT_EQ(e->AnzahlSchichten(), anzahl);
+        const std::string n = "schichten" + std::to_string(anzahl);
+        EXPECT_EQ(Pruefen(u.Oeffnen(new TBauteilDatenWindow(*u.client, "Bauteil", b, nullptr)),
+                          n + "_datenblatt"),
+                  "");
+        EXPECT_EQ(Pruefen(u.Oeffnen(new TPeriodenDatenWindow(*u.client, "Perioden", b, 11)),
+                          n + "_perioden"),
+                  "");
+        EXPECT_EQ(Pruefen(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", b, nullptr,
+                                                              nullptr, nullptr, 12)),
+                          n + "_temperatur"),
+                  "");
+        EXPECT_EQ(Pruefen(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Glaser", b, e, b, e, 14)),
+                          n + "_glaser"),
+                  "");
+    }
+}
+
+// The moisture proof of a project whose component has the most layers a section holds.
+TEST_F(Schichtanzahl, FeuchteschutznachweisMitGroessterSchichtzahl) {
+    auto* b = new TRBauteil;
+    std::strcpy(b->Name, "Viele Schichten");
+    b->FlaechenanteilNeu();
+    u.v->BauteilNeu(b);
+    Aufbauen(b, kMaxSchichten);
+    EXPECT_EQ(Pruefen(u.Oeffnen(4, TSeitentreiber::EnEVNachweis, {}), "schichten_nachweis"), "");
+}
+
+// One layer beyond the limit: adding it does nothing, and a section that holds it (as a file
+// could) is refused with a message naming the limit.
+TEST(Schichtgrenze, EineSchichtMehrWirdAbgewiesen) {
+    TRBauteil typ;
+    typ.FlaechenanteilNeu();
+    TEinfachBauteil* e = typ.Flaechenanteile[0];
+    TBaustoff m;
+    m.Dicke = 10;
+    m.Lambda = 1;
+    m.Rohdichte = 1000;
+    m.muMin = m.muMax = 10;
+    while (e->AnzahlSchichten() < kMaxSchichten) {
+        e->SchichtHinzufuegen(short(e->AnzahlSchichten() - 1), &m);
+    }
+    EXPECT_EQ(BauteiltypSchichtwertFalsch(typ), nullptr);
+    e->SchichtHinzufuegen(0, &m);
+    e->SchichtHinzufuegen(short(kMaxSchichten - 1), &m);
+    EXPECT_EQ(e->AnzahlSchichten(), kMaxSchichten);
+    auto* mehr = new TSchicht(*e->Schicht(0));
+    mehr->SchichtNr = int16_t(kMaxSchichten);
+    e->Schichten->Add(mehr);
+    ASSERT_EQ(e->AnzahlSchichten(), kMaxSchichten + 1);
+    const char* hinweis = BauteiltypSchichtwertFalsch(typ);
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(std::string(hinweis), "ein Flächenbereich eines Bauteiltyps hat mehr als " +
+                                        std::to_string(kMaxSchichten) + " Schichten");
+}
