@@ -146,6 +146,15 @@ void Bestaetigung(TDatenWindow& w, TDC& dc, int z) {
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
 }
 
+// The height of the signature block, measured on a copy of the current block.
+int UnterschriftenHoehe(TDatenWindow& w, TDC& dc) {
+    const auto block = w.AktuellerBlock;
+    Raster(w, dc, 10);
+    const int hoehe = w.AktuellerBlock.Hoehe;
+    w.AktuellerBlock = block;
+    return hoehe;
+}
+
 void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
     const std::string text =
         T("\nBerechnungsgrundlagen\n"
@@ -160,6 +169,16 @@ void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
         KV_TIEF("peak") + T(" pro Jahr.\n");
     w.TextBlockZeichnen(dc, text.c_str(), z);
     dc.SetTextColor(TColor::Black);
+    // The signature block follows the calculation basis on its page: when the basis fits
+    // below the previous block but the signatures would not fit below the basis, the basis
+    // begins the next page, so that the signatures never stand alone there.
+    if (z == 0 && !w.Initialisierungslauf && w.BlockPasstAufSeite()) {
+        const int frei = w.SeitenRechteck.bottom - w.VorigerBlock.Unten - 60;
+        const int basis = w.AktuellerBlock.Abstand + w.AktuellerBlock.Hoehe;
+        if (frei - basis < UnterschriftenHoehe(w, dc)) {
+            w.NeueSeite();
+        }
+    }
 }
 
 void Unterschriften(TDatenWindow& w, TDC& dc, int z) {
