@@ -86,10 +86,12 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
         }
         Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
     }
+    // A deduction row without its flag: dashes in the places of the carrier rows' values, the
+    // factor's with the factor's padding, so that every dash of a column stands in one place.
     auto ohne = [&](int zeile) {
         Zelle(w, dc, 0, 4, zeile, kLinks, 0, "%s", kStrich12);
         for (int c = 4; c < 7; ++c) {
-            Zelle(w, dc, c, c + 1, zeile, kRechts, 0, "%s", kStrich7);
+            Zelle(w, dc, c, c + 1, zeile, kRechts, 0, "%s", c == 4 ? kStrich12 : kStrich7);
         }
         Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
     };

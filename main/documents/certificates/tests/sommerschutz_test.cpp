@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,15 @@ TEST_F(Sommerschutz, KfWStricheFuerFehlendeTraegerUndPhotovoltaik) {
     EXPECT_EQ(Anzahl(t, "100,0 %       "), 4); // the carrier rows' shares and the sum rows
     // Carriers 2 and 3 and the absent deductions as dashes.
     EXPECT_GE(Anzahl(t, " --            "), 4);
+    // The dashes of a value column stand in one place whatever row they are in: one place for
+    // the first column and one for each of the three value columns.
+    std::set<int> striche;
+    for (const TDCPrimitiv* p : seiten[0].Texte()) {
+        if (p->text.rfind(" --", 0) == 0) {
+            striche.insert(int(std::lround(p->x)));
+        }
+    }
+    EXPECT_EQ(striche.size(), 4u);
     EXPECT_TRUE(HatText(t, " Pauschal Photovoltaikanlage (2,50 kW peak)"));
     char gutschrift[32];
     std::snprintf(gutschrift, sizeof gutschrift, "%.1f       ", g.KfWPhotovoltaikGutschrift[1]);
