@@ -627,7 +627,8 @@ void TBerichtSeiten::ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen) {
                       bauherr = LadeText(7713);
     zeile(2, 2, " ", bauvorhaben.c_str(), " " + p.Name);
     zeile(4, 2, " ", strasse.c_str(), " " + p.Strasse);
-    zeile(6, 2, " ", ort.c_str(), p.Plz + "  " + p.Ort);
+    // Postcode and town begin one blank into their column, as the values of the other rows.
+    zeile(6, 2, " ", ort.c_str(), " " + p.Plz + "  " + p.Ort);
     zeile(10, 2, " ", bauherr.c_str(), " " + p.Bauherr);
     int r = 12;
     if (!p.Bauherr2.empty()) {
@@ -635,7 +636,7 @@ void TBerichtSeiten::ProjektdatenTabelleZeichnen(TDC& dc, int zeichnen) {
         r += 2;
     }
     zeile(r, 2, " ", strasse.c_str(), " " + p.BauherrStrasse);
-    zeile(r + 2, 2, " ", ort.c_str(), p.BauherrPlz + "  " + p.BauherrOrt);
+    zeile(r + 2, 2, " ", ort.c_str(), " " + p.BauherrPlz + "  " + p.BauherrOrt);
     dc.RestorePen();
 }
 

@@ -86,10 +86,12 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
         }
         Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
     }
+    // A deduction row without its flag: dashes in the places of the carrier rows' values, the
+    // factor's with the factor's padding, so that every dash of a column stands in one place.
     auto ohne = [&](int zeile) {
         Zelle(w, dc, 0, 4, zeile, kLinks, 0, "%s", kStrich12);
         for (int c = 4; c < 7; ++c) {
-            Zelle(w, dc, c, c + 1, zeile, kRechts, 0, "%s", kStrich7);
+            Zelle(w, dc, c, c + 1, zeile, kRechts, 0, "%s", c == 4 ? kStrich12 : kStrich7);
         }
         Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
     };
@@ -146,6 +148,15 @@ void Bestaetigung(TDatenWindow& w, TDC& dc, int z) {
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
 }
 
+// The height of the signature block, measured on a copy of the current block.
+int UnterschriftenHoehe(TDatenWindow& w, TDC& dc) {
+    const auto block = w.AktuellerBlock;
+    Raster(w, dc, 10);
+    const int hoehe = w.AktuellerBlock.Hoehe;
+    w.AktuellerBlock = block;
+    return hoehe;
+}
+
 void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
     const std::string text =
         T("\nBerechnungsgrundlagen\n"
@@ -160,6 +171,16 @@ void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
         KV_TIEF("peak") + T(" pro Jahr.\n");
     w.TextBlockZeichnen(dc, text.c_str(), z);
     dc.SetTextColor(TColor::Black);
+    // The signature block follows the calculation basis on its page: when the basis fits
+    // below the previous block but the signatures would not fit below the basis, the basis
+    // begins the next page, so that the signatures never stand alone there.
+    if (z == 0 && !w.Initialisierungslauf && w.BlockPasstAufSeite()) {
+        const int frei = w.SeitenRechteck.bottom - w.VorigerBlock.Unten - 60;
+        const int basis = w.AktuellerBlock.Abstand + w.AktuellerBlock.Hoehe;
+        if (frei - basis < UnterschriftenHoehe(w, dc)) {
+            w.NeueSeite();
+        }
+    }
 }
 
 void Unterschriften(TDatenWindow& w, TDC& dc, int z) {

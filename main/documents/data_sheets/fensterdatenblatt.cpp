@@ -386,20 +386,18 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
     z.Zelle(9, 9, 3, 1, kLinks, 0, "  " + T(8141));
     z.Tabelle();
     z.Zelle(10, 10, 3, 1, kZentriert, 0, " ");
-    if (bilanz) {
+    // The irradiation is a value of the simplified method only; under the monthly balance and
+    // without a heat balance its value and unit cells stay blank, as in the envelope table.
+    if (bilanz && v->VereinfachtesVerfahren) {
         char t1[32];
         std::snprintf(t1, sizeof t1, "%1.0lf", p->I_SHP);
-        zeile(4, " " + T(8142), v->VereinfachtesVerfahren ? std::string(t1) : " -- ");
+        zeile(4, " " + T(8142), t1);
         z.Einheiten();
         z.Zelle(9, 10, 4, 1, kLinks, 0, std::string(" ") + A(" kWh/(m²·a) "));
         z.Tabelle();
     } else {
-        z.Zelle(2, 4, 4, 1, kLinks, 1, " " + T(8142));
-        z.Zelle(5, 8, 4, 1, kLinks, 0, " -- ");
-        z.Einheiten();
-        z.Zelle(9, 9, 4, 1, kLinks, 0, " -- ");
-        z.Tabelle();
-        z.Zelle(10, 10, 4, 1, kLinks, 0, " ");
+        zeile(4, " " + T(8142), " ");
+        z.Zelle(9, 10, 4, 1, kLinks, 0, " ");
     }
     if (letzte > 4) {
         auto f2 = [](double d) { return Zahl("%3.2lf", d); };

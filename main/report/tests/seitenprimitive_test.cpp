@@ -271,6 +271,9 @@ TEST(Seitenprimitive, ProjektdatenDesDeckblattsMitZweiterBauherrenzeile) {
         d.Angaben.BauherrStrasse = "Bergweg 1";
         d.Angaben.BauherrPlz = "54321";
         d.Angaben.BauherrOrt = "Bergheim";
+        d.Angaben.Strasse = "Hochstr. 9";
+        d.Angaben.Plz = "35390";
+        d.Angaben.Ort = Utf8NachAnsi("Gießen");
         SeitenLayout(d);
         // The table begins 50 below the block's top; the block is the table's 30 rows high.
         EXPECT_EQ(d.Bloecke[1].Hoehe, 570);
@@ -280,7 +283,8 @@ TEST(Seitenprimitive, ProjektdatenDesDeckblattsMitZweiterBauherrenzeile) {
         const TAnzeigeliste& l = listen[0];
         const TDCPrimitiv* bauvorhaben = l.TextMit("Bauvorhaben");
         const TDCPrimitiv* ort = l.TextMit("54321  Bergheim");
-        ASSERT_TRUE(bauvorhaben && ort);
+        const TDCPrimitiv* bauherr = l.TextMit("Familie Berg");
+        ASSERT_TRUE(bauvorhaben && ort && bauherr);
         EXPECT_EQ(bauvorhaben->font.Log().lfHeight, -20);
         // Row 2 of a table that starts 50 below the block's top, two rows high.
         EXPECT_NEAR(bauvorhaben->rechteck.top + bauvorhaben->rechteck.bottom,
@@ -289,6 +293,15 @@ TEST(Seitenprimitive, ProjektdatenDesDeckblattsMitZweiterBauherrenzeile) {
         EXPECT_NEAR(ort->rechteck.top + ort->rechteck.bottom, 2 * (74 + 50 + (zeile + 1) * 19), 2);
         EXPECT_TRUE(l.Enthaelt(Utf8NachAnsi("Straße")));
         EXPECT_EQ(l.Enthaelt(" z. Hd. Frau Berg"), zweite);
+        // The values of the third column begin alike: at the same place, after the same
+        // blanks, postcode and town as well as the name and the street.
+        auto blanks = [](const std::string& t) { return t.find_first_not_of(' '); };
+        for (const char* wert : {"Hochstr. 9", "35390  Gießen", "Bergweg 1", "54321  Bergheim"}) {
+            const TDCPrimitiv* p = l.TextMit(Utf8NachAnsi(wert));
+            ASSERT_TRUE(p) << wert;
+            EXPECT_EQ(p->x, bauherr->x) << wert;
+            EXPECT_EQ(blanks(p->text), blanks(bauherr->text)) << wert;
+        }
     }
 }
 

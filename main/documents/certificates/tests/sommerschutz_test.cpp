@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -264,6 +266,15 @@ TEST_F(Sommerschutz, KfWStricheFuerFehlendeTraegerUndPhotovoltaik) {
     EXPECT_EQ(Anzahl(t, "100,0 %       "), 4); // the carrier rows' shares and the sum rows
     // Carriers 2 and 3 and the absent deductions as dashes.
     EXPECT_GE(Anzahl(t, " --            "), 4);
+    // The dashes of a value column stand in one place whatever row they are in: one place for
+    // the first column and one for each of the three value columns.
+    std::set<int> striche;
+    for (const TDCPrimitiv* p : seiten[0].Texte()) {
+        if (p->text.rfind(" --", 0) == 0) {
+            striche.insert(int(std::lround(p->x)));
+        }
+    }
+    EXPECT_EQ(striche.size(), 4u);
     EXPECT_TRUE(HatText(t, " Pauschal Photovoltaikanlage (2,50 kW peak)"));
     char gutschrift[32];
     std::snprintf(gutschrift, sizeof gutschrift, "%.1f       ", g.KfWPhotovoltaikGutschrift[1]);
@@ -283,6 +294,56 @@ TEST_F(Sommerschutz, KfWStricheFuerFehlendeTraegerUndPhotovoltaik) {
     EXPECT_TRUE(HatText(t, " Name, Anschrift und Funktion des Aufstellers"));
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/kfw", 1);
     u.Schliessen(f);
+}
+
+// The signature block never stands alone on a page: whatever the length of the remarks before
+// it, the page that holds the signatures also holds the calculation basis.
+TEST_F(Sommerschutz, KfWUnterschriftenBleibenBeiDenBerechnungsgrundlagen) {
+    auto* nachher = new TProjekt;
+    std::strcpy(nachher->Name, "Variante 2");
+    nachher->Variantennummer = 1;
+    u.projekt->Projekte->Add(nachher);
+    for (TProjekt* v : {u.v, nachher}) {
+        v->V_e = 500;
+        v->Jahresspalte = 12;
+        v->Q_h[12] = 20000;
+    }
+    TGesamtProjekt& g = *u.projekt;
+    g.KfWVariante[0] = 0;
+    g.KfWVariante[1] = 1;
+    std::strcpy(g.KfWEnergietraegerName[0][0], "Erdgas");
+    g.KfWEnergietraeger[0][0] = 0;
+    ASSERT_EQ(g.KfWCO2Berechnen(), 0);
+    bool getrennt = false; // some remark length puts the break between the two blocks' rows
+    for (int zeilen : {0, 2, 4, 6, 8, 10, 12, 14, 16, 20, 24}) {
+        SCOPED_TRACE(zeilen);
+        std::string bemerkung;
+        for (int i = 0; i < zeilen; ++i) {
+            bemerkung += "Bemerkung Zeile " + std::to_string(i + 1) + "\n";
+        }
+        std::strcpy(g.KfWBeschreibung[0], bemerkung.c_str());
+        auto* f = u.Oeffnen(new TKfWCO2Window(*u.client, "KfW", 19));
+        const std::vector<TAnzeigeliste> seiten = Seiten(f);
+        int basis = -1, unterschriften = -1;
+        for (size_t i = 0; i < seiten.size(); ++i) {
+            if (seiten[i].Enthaelt("Berechnungsgrundlagen")) {
+                basis = int(i);
+            }
+            if (seiten[i].Enthaelt("Name, Anschrift und Funktion des Aufstellers")) {
+                unterschriften = int(i);
+            }
+        }
+        ASSERT_GE(unterschriften, 0);
+        EXPECT_EQ(basis, unterschriften);
+        // The confirmation before the basis stays on the first page when there is room.
+        getrennt = getrennt ||
+                   (unterschriften > 0 && seiten[unterschriften - 1].Enthaelt(" Best\xE4tigung "));
+        if (zeilen == 8) {
+            SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/kfw_unterschriften", 1);
+        }
+        u.Schliessen(f);
+    }
+    EXPECT_TRUE(getrennt);
 }
 
 } // namespace

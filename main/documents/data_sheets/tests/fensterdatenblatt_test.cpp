@@ -187,6 +187,41 @@ TEST_F(Fensterblatt, VereinfachtesVerfahrenEndetNachDerStrahlung) {
     EXPECT_GT(ZeilenAnzahl(s, Formatiert("%s%s%12.2lf%s", " ", " HT: ", 4.0, " W/K ")), 0);
 }
 
+// The irradiation row carries a value only where the simplified method computes one; under the
+// monthly balance and without a heat balance its value and unit stay blank, no "--".
+TEST_F(Fensterblatt, StrahlungswertNurImVereinfachtenVerfahren) {
+    struct Fall {
+        const char* name;
+        int vereinfacht;
+        int bilanz;
+        const char* wert; // the value the row shows, null for none
+    };
+    for (const Fall& f : {Fall{"fenster_strahlung_monat", 0, 1, nullptr},
+                          Fall{"fenster_strahlung_ohne_bilanz", 0, 0, nullptr},
+                          Fall{"fenster_strahlung_vereinfacht", 1, 1, "270"}}) {
+        SCOPED_TRACE(f.name);
+        u.v->VereinfachtesVerfahren = f.vereinfacht;
+        u.v->Verfahrensindex = f.vereinfacht;
+        u.v->Jahresspalte = f.vereinfacht ? 13 : 12;
+        u.v->NormaleInnentemperatur = f.bilanz;
+        const std::vector<TAnzeigeliste> s = Blatt((*u.v->PFenster)[0], f.name);
+        std::vector<std::string> zeilen;
+        for (const TAnzeigeliste& l : s) {
+            for (const std::string& z : SeitenZeilen(l)) {
+                if (z.find("Solar-Strahlungswert") != std::string::npos) {
+                    zeilen.push_back(z);
+                }
+            }
+        }
+        ASSERT_EQ(zeilen.size(), 1u);
+        EXPECT_EQ(zeilen[0].find("--"), std::string::npos) << zeilen[0];
+        EXPECT_EQ(zeilen[0].find("kWh") != std::string::npos, f.wert != nullptr) << zeilen[0];
+        if (f.wert) {
+            EXPECT_NE(zeilen[0].find(f.wert), std::string::npos) << zeilen[0];
+        }
+    }
+}
+
 TEST_F(Fensterblatt, HeizkoerpertextFolgtDemUWert) {
     typ->U_w = 1.6;
     const std::vector<TAnzeigeliste> s = Blatt(nullptr, "fenster_heizkoerper");
