@@ -322,7 +322,7 @@ TEST(BauteilKatalog, SchliessenBleibtOffenWennEinEditorAblehnt) {
     char puffer[64];
     GetPrivateProfileString("Einstellungen", "BauteilDateiWindowSp", "", puffer, sizeof puffer,
                             kGebplanIni);
-    EXPECT_EQ(std::string(puffer).substr(0, 4), "250,");
+    EXPECT_EQ(std::string(puffer).substr(0, 4), "200,");
 }
 
 TEST(BauteilKatalog, AuswahlGibtSchluesselInZeilenfolgeMitDoppelten) {

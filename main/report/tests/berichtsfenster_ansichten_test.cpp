@@ -2,6 +2,7 @@
 // shell's state; project windows of one variant share one load of the side files, each closing
 // window writes what it changed; a window whose source records were deleted draws without
 // them; printing gives the window's pages; and a three-page window as the user sees it.
+#include "main/documents/dokumente.h"
 #include "main/report/tests/bericht_umgebung.h"
 #include "main/shell/aenderung_melden.h"
 #include "platform/druck/druck.h"
@@ -183,6 +184,7 @@ TEST(BerichtAnsichten, AenderungsmeldungErreichtJedesAngemeldeteFenster) {
 // the open window.
 TEST(BerichtAnsichten, ListenfensterWerdenNachIhremInhaltGefunden) {
     TBerichtUmgebung u;
+    DokumenteRegistrieren(); // the data-sheet drivers set the captions, as in viruzo
     TRBauteil* wand = (*u.v->Bauteile)[0];
     TRBauteil* dach = (*u.v->Bauteile)[1];
     TRFenster* fenster = (*u.v->Fenster)[0];

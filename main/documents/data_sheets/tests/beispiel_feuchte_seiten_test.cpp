@@ -185,7 +185,10 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
             seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Glaser", wand,
                                                        wand->Flaechenanteile[0], platte, e, 14)),
                    name + "_glaser");
-        EXPECT_EQ(Laeufe(glaser, "T / Phi"), fall.anwendbar ? 8 : 4);
+        // Each climate line "θ / φ: 20°C / 50% " ends in a run of its own after the sign.
+        EXPECT_EQ(Laeufe(glaser, "\xB0"
+                                 "C / "),
+                  fall.anwendbar ? 8 : 4);
         EXPECT_EQ(Laeufe(glaser, hinweis), fall.anwendbar ? 0 : 1);
     }
 }
