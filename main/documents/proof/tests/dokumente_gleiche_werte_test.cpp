@@ -455,33 +455,27 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
     SetSPRINTFCharacters('.', ',');
 }
 
+// Supply and exhaust air with heat recovery, under all three conditions, and the example
+// plant of a condensing boiler with heat recovery.
+void Waermerueckgewinnung(TProjekt& v) {
+    v.Lueftungsanlage = 2;
+    v.AnteilLueftungsanlage = 100;
+    v.WRG_Kennwert = 0.8;
+    v.eta_WRG = 0.8;
+    v.LueftungBedingungen[0] = v.LueftungBedingungen[1] = v.LueftungBedingungen[2] = 1;
+    v.AnlagenVerfahren = 1;
+    v.BeispielanlageNr = 3;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Gebaeude, Formelzeilen,
     ::testing::Values(TGebaeude{"Beispiel", nullptr, true},
-                      TGebaeude{"WohnhausLueftung",
-                                [](TProjekt& v) {
-                                    v.Lueftungsanlage = 2;
-                                    v.AnteilLueftungsanlage = 100;
-                                    v.WRG_Kennwert = 0.8;
-                                    v.eta_WRG = 0.8;
-                                    v.LueftungBedingungen[0] = v.LueftungBedingungen[1] =
-                                        v.LueftungBedingungen[2] = 1;
-                                    v.AnlagenVerfahren = 1;
-                                    v.BeispielanlageNr = 3;
-                                },
-                                true},
+                      TGebaeude{"WohnhausLueftung", Waermerueckgewinnung, true},
                       // An office with supply and exhaust air and heat recovery.
                       TGebaeude{"BueroLueftung",
                                 [](TProjekt& v) {
                                     v.Nutzung = 1;
-                                    v.Lueftungsanlage = 2;
-                                    v.AnteilLueftungsanlage = 100;
-                                    v.WRG_Kennwert = 0.8;
-                                    v.eta_WRG = 0.8;
-                                    v.LueftungBedingungen[0] = v.LueftungBedingungen[1] =
-                                        v.LueftungBedingungen[2] = 1;
-                                    v.AnlagenVerfahren = 1;
-                                    v.BeispielanlageNr = 3;
+                                    Waermerueckgewinnung(v);
                                 },
                                 true}),
     [](const ::testing::TestParamInfo<TGebaeude>& info) { return std::string(info.param.name); });
@@ -490,19 +484,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gebaeude, DokumenteGleicheWerte,
     ::testing::Values(TGebaeude{"Beispiel", nullptr, true},
                       // Supply and exhaust air with heat recovery.
-                      TGebaeude{"Lueftung",
-                                [](TProjekt& v) {
-                                    v.Lueftungsanlage = 2;
-                                    v.AnteilLueftungsanlage = 100;
-                                    v.WRG_Kennwert = 0.8;
-                                    v.eta_WRG = 0.8;
-                                    v.LueftungBedingungen[0] = v.LueftungBedingungen[1] =
-                                        v.LueftungBedingungen[2] = 1;
-                                    // The example plant of a condensing boiler with heat recovery.
-                                    v.AnlagenVerfahren = 1;
-                                    v.BeispielanlageNr = 3;
-                                },
-                                true},
+                      TGebaeude{"Lueftung", Waermerueckgewinnung, true},
                       // Windows of U_w 4.5 entered directly: the transmission loss fails.
                       TGebaeude{"NichtErfuellt",
                                 [](TProjekt& v) {
