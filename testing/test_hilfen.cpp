@@ -55,7 +55,7 @@ namespace {
 bool& Streng() {
     static bool streng = [] {
         const char* e = std::getenv("KV_MELDUNGEN_STRENG");
-        return e && std::string(e) == "1";
+        return !(e && std::string(e) == "0");
     }();
     return streng;
 }
@@ -80,6 +80,14 @@ int UnerwarteteMeldung(const TMessageBoxAufruf& a) {
         ADD_FAILURE() << zeile;
     }
     return MessageBoxStandardAntwort(a.type);
+}
+
+void UnerwarteterDialog(const std::string& caption) {
+    const std::string zeile = "Unerwarteter Dialog „" + AnsiNachUtf8(caption) + "“";
+    std::fprintf(stderr, "%s\n", zeile.c_str());
+    if (Streng()) {
+        ADD_FAILURE() << zeile;
+    }
 }
 
 std::string DateiAlsText(const std::string& pfad) {

@@ -1,7 +1,8 @@
 // Main of every test program: the same start as the programs (GUI object on the offscreen
 // platform, LC_NUMERIC "C", viruzo's string table and bitmaps), and no message box or modal
-// dialog that waits for a user: a message box no test scripted answers at once and names its text
-// (UnerwarteteMeldung; with KV_MELDUNGEN_STRENG=1 it fails the running test). A test that removes
+// dialog that waits for a user: a message box no test scripted answers at once, a modal dialog
+// ends with Cancel, and either fails the running test with its text (UnerwarteteMeldung,
+// UnerwarteterDialog; KV_MELDUNGEN_STRENG=0 only names them). A test that removes
 // the hook gets the window system's box, as the programs show it on a screen, and answers it
 // itself.
 #include "main/resources/viruzo_bilder.h"
@@ -23,9 +24,9 @@ int main(int argc, char** argv) {
     ViruzoBilderRegistrieren();
     SetMessageBoxAnzeige(QtMessageBox);
     SetMessageBoxHaken(UnerwarteteMeldung);
-    // A modal dialog that no test scripts ends with Cancel.
-    SetModalHaken([](TDialog&) {});
-    formulare::SetFormModalHaken([](formulare::TForm&) {});
+    // A modal dialog or form that no test scripts ends with Cancel and names its caption.
+    SetModalHaken([](TDialog& d) { UnerwarteterDialog(d.GetCaption()); });
+    formulare::SetFormModalHaken([](formulare::TForm& f) { UnerwarteterDialog(f.Caption()); });
     testing::InitGoogleTest(&argc, argv);
     int r = RUN_ALL_TESTS();
     PlattformBeenden();

@@ -1,6 +1,7 @@
 // Seeded random sequences of editing operations on the sample project: after every step the
 // variant is consistent (references, usage lists, facades, hosts, net areas, order, rooms).
 #include "model/tests/bearbeiten_pruefung.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -183,10 +184,18 @@ TEST(BearbeitenZufallsfolgen, VarianteBleibtNachJedemSchrittStimmig) {
         RaumA1Anlegen(v);
         ASSERT_EQ(Fehler(v), "");
         TZufall z(seed);
-        for (int i = 0; i < 300; i++) {
-            const std::string was = Schritt(v, z);
-            const std::string f = Fehler(v);
-            ASSERT_EQ(f, "") << "Startwert " << seed << ", Schritt " << i << ": " << was;
+        {
+            // A random step can put a component of another kind on a facade against the soil;
+            // the balance says so, and says nothing else.
+            TMessageBoxProtokoll erdreich;
+            for (int i = 0; i < 300; i++) {
+                const std::string was = Schritt(v, z);
+                const std::string f = Fehler(v);
+                ASSERT_EQ(f, "") << "Startwert " << seed << ", Schritt " << i << ": " << was;
+            }
+            for (const TMessageBoxAufruf& b : erdreich.Aufrufe()) {
+                EXPECT_EQ(b.caption, LadeText(7616)) << b.text;
+            }
         }
         // The edited variant still goes through the file unchanged in its references.
         ASSERT_TRUE(g->SpeichernAls(dir.Datei("bearbeitet.pbt")));

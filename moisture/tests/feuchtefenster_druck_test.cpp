@@ -359,6 +359,7 @@ TEST_F(FeuchteDruck, EigenerDruckerBeimErstenBefehl) {
     TPrinter* erster = g->GetDrucker();
     ASSERT_NE(erster, nullptr);
     pdf = Datei("glaserfenster_eigener_drucker.pdf");
+    std::filesystem::remove(pdf);
     g->SendMessage(WM_COMMAND, 24337);
     EXPECT_EQ(g->GetDrucker(), erster);
     EXPECT_EQ(Seitenzahl(pdf), 1);

@@ -19,6 +19,7 @@
 #include "model/bauteil.h"
 #include "model/fenster.h"
 #include "model/projekt.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +313,9 @@ TEST(UpgradeMatrix, NeuberechnungNachDerUmwandlungZweimalGleich) {
         SCOPED_TRACE(f.version);
         TGesamtProjekt ziel("/tmp/");
         ASSERT_TRUE(KetteInZiel(f.code, f.datei(true), ziel));
+        // Old projects can hold components of another kind on a facade against the soil: the
+        // balance says so, and says nothing else.
+        TMessageBoxProtokoll erdreich;
         for (TProjekt* v : *ziel.Projekte) {
             v->Neuberechnen();
             TBinaerSchreiber erstes;
@@ -331,6 +335,9 @@ TEST(UpgradeMatrix, NeuberechnungNachDerUmwandlungZweimalGleich) {
                     EXPECT_NEAR(e->Theta_si, t->Klima.Theta_i_T - t->R_si * q, 1e-9) << t->Name;
                 }
             }
+        }
+        for (const TMessageBoxAufruf& b : erdreich.Aufrufe()) {
+            EXPECT_EQ(b.caption, LadeText(7616)) << b.text;
         }
     }
 }

@@ -151,8 +151,11 @@ TEST(FensterKatalog, EinfuegenInLeerenKatalogUndKopieren) {
 
     // A rename that is written: the designation stays.
     {
+        TMessageBoxProtokoll boxen;
         TModalSkript s(NameUndSonstOk("Umbenannt"));
         k.dlg->FensterUmbenennen();
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, LadeText(7571));
     }
     EXPECT_EQ(k.Anwender(), (std::vector<std::string>{"Kunststoff", "Umbenannt"}));
     EXPECT_STREQ(k.dlg->Gewaehlt.at(0)->Bezeichnung, "Neues Fenster");

@@ -368,10 +368,12 @@ TEST_F(EditorImProjekt, FenstereditorOhneAenderungNichtGeaendert) {
 
 namespace {
 
-// Answers the area dialog with a click on its "OK" once it is the open modal window.
+// Answers the area dialog with a click on its "OK" once it is the open modal window. While it
+// lives the test main's answer to unscripted dialogs (Cancel at once) is off, so that the click
+// is what ends the dialog.
 class TFlaechenOk {
 public:
-    TFlaechenOk() {
+    TFlaechenOk() : vorher_(SetModalHaken(nullptr)) {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
@@ -390,9 +392,11 @@ public:
         });
         timer_.start();
     }
+    ~TFlaechenOk() { SetModalHaken(std::move(vorher_)); }
     std::string titel;
 
 private:
+    TModalHaken vorher_;
     QTimer timer_;
 };
 

@@ -278,8 +278,14 @@ TEST(BauteilEditor, FlaechenheizungVerschwindetMitDenSchichten) {
     TKatalogEditor e;
     auto* box = static_cast<TCheckBox*>(e.dlg->Steuer(IDC_BT_HEIZUNG));
     auto* vor = static_cast<TComboBox*>(e.dlg->Steuer(IDC_BT_HEIZUNGVOR));
-    box->Check();
-    e.dlg->FlaechenheizungKlick();
+    {
+        // Switched on, the editor says how the loss of such a component is to be determined.
+        TMessageBoxProtokoll hinweis;
+        box->Check();
+        e.dlg->FlaechenheizungKlick();
+        ASSERT_EQ(hinweis.Aufrufe().size(), 1u);
+        EXPECT_EQ(hinweis.Aufrufe()[0].caption, Ansi("Flächenheizung"));
+    }
     EXPECT_EQ(e.dlg->Bereich->Flaechenheizung, 1);
     EXPECT_EQ(e.umgebung.meldungen.back(), std::make_pair(2, 0));
     vor->SetSelIndex(3);

@@ -396,10 +396,14 @@ TEST_F(TNachweisBefehleTest, ZweiterBefehlHebtDasOffeneFenster) {
     EXPECT_EQ(d->RBauteil, t.wand);
     EXPECT_EQ(vergleich->GetCaption(), "Temperaturverlauf: AW 1");
     EXPECT_EQ(static_cast<TDatenWindow*>(vergleich)->Ausgabeart, 12);
-    // The same from the build-up tree finds it too.
+    // The same from the build-up tree finds it too (after the warning that the test type has
+    // no layers, as the report gives it).
     AuswahlLeeren();
     d->RBauteil = t.wand;
+    TMessageBoxProtokoll mb;
     EXPECT_EQ(d->TemperaturverlaufOeffnen(false), vergleich);
+    ASSERT_EQ(mb.Aufrufe().size(), 1u);
+    EXPECT_EQ(mb.Aufrufe()[0].text, LadeText(7425));
     EXPECT_EQ(Ausgabefenster().size(), 5u);
 }
 

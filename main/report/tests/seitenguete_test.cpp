@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #define KV_BEISPIELPROJEKT KV_TEST_QUELLE "/../../../examples/einfamilienhaus.pbt"
@@ -401,6 +402,12 @@ TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
                                  : art == TProjektart::Keller ? "keller"
                                                               : "buero";
         SCOPED_TRACE(name);
+        // The basement variant keeps the sample's outer walls on the facade against the soil:
+        // each balance says that they must be of the ground kind.
+        std::optional<TMessageBoxProtokoll> erdreich;
+        if (art == TProjektart::Keller) {
+            erdreich.emplace();
+        }
         ProjektLaden(art, name);
         TProjekt& v = *beispiel->AktuellesProjekt;
         std::snprintf((*v.Bauteile)[0]->Name, sizeof(*v.Bauteile)[0]->Name, "%s", "DeltaQ");
@@ -422,6 +429,12 @@ TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
                       (z.size() >= 6 && z.compare(z.size() - 6, 6, "DeltaQ") == 0);
         }
         EXPECT_TRUE(getippt);
+        if (erdreich) {
+            EXPECT_FALSE(erdreich->Aufrufe().empty());
+            for (const TMessageBoxAufruf& b : erdreich->Aufrufe()) {
+                EXPECT_EQ(b.caption, LadeText(7616));
+            }
+        }
         beispiel.reset();
         OffenesProjekt = u.projekt;
     }

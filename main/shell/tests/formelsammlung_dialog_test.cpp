@@ -258,9 +258,9 @@ TEST(Formelsammlung, SpeichernUndEinfuegenImAufmass) {
                              false);
     ASSERT_TRUE(a.Create());
     a.FormelAn();
-    dynamic_cast<TCheckBox*>(a.ChildWithId(113))->Click();
     dynamic_cast<TEdit*>(a.ChildWithId(104))->SetText("h = 3");
     dynamic_cast<TEdit*>(a.ChildWithId(101))->SetText("h * 4");
+    dynamic_cast<TCheckBox*>(a.ChildWithId(113))->Click();
     {
         TMessageBoxProtokoll boxen;
         auto skript = NamenEingeben({"Wand"});
@@ -276,9 +276,17 @@ TEST(Formelsammlung, SpeichernUndEinfuegenImAufmass) {
     EXPECT_EQ(gelesen[0].Art, '1');
 
     // Picked again: the user's formula (row 33) with its degree setting.
-    dynamic_cast<TEdit*>(a.ChildWithId(104))->SetText("");
-    dynamic_cast<TEdit*>(a.ChildWithId(101))->SetText("");
-    dynamic_cast<TCheckBox*>(a.ChildWithId(112))->Click();
+    {
+        // With both edits empty the dialog says so when the angle unit changes.
+        TMessageBoxProtokoll boxen;
+        dynamic_cast<TEdit*>(a.ChildWithId(104))->SetText("");
+        dynamic_cast<TEdit*>(a.ChildWithId(101))->SetText("");
+        dynamic_cast<TCheckBox*>(a.ChildWithId(112))->Click();
+        ASSERT_FALSE(boxen.Aufrufe().empty());
+        for (const TMessageBoxAufruf& b : boxen.Aufrufe()) {
+            EXPECT_EQ(b.text, "Keine Formel angegeben");
+        }
+    }
     TSkript skript([](TDialog& d) {
         auto* f = dynamic_cast<TVolumenFunktionenDialog*>(&d);
         if (!f) {

@@ -1,9 +1,11 @@
 // Nothing waits for an answer where nobody can give one. In a test a message box that no test
-// scripted answers at once and names its text; in the strict mode it fails the test with it. A
+// scripted answers at once, a modal dialog ends with Cancel, and either names its text; in the
+// strict mode (the default) it fails the test with it. A
 // program on the offscreen platform writes the box's text to standard error and takes its
 // default button.
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "platform/qt/dialog.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/start.h"
 #include "testing/test_hilfen.h"
@@ -41,6 +43,31 @@ TEST(MeldungOhneAntwort, UnerwarteteMeldungLaesstDenTestMitIhremTextScheitern) {
     EXPECT_EQ(Unerwartet(MB_OK | MB_ICONSTOP), IDOK);
     EXPECT_EQ(Unerwartet(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2), IDNO);
     EXPECT_LT(uhr.elapsed(), 5000) << "the boxes answered without waiting";
+}
+
+// A modal dialog that no test scripted, in the strict mode: it ends at once with Cancel and the
+// test fails with its caption.
+TEST(MeldungOhneAntwort, UnerwarteterDialogEndetMitAbbruchUndLaesstDenTestScheitern) {
+    static const TSteuerVorlage steuer[] = {
+        {"BUTTON", IDOK, "OK", 10, 10, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+        {"BUTTON", IDCANCEL, "Abbruch", 10, 30, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+    };
+    static const TDialogVorlage vorlage = {
+        4712, "Bauteil speichern", 0, 0, 80, 50, "MS Sans Serif", 8, WS_CAPTION, steuer, 2};
+    const bool vorher = UnerwarteteMeldungenScheitern(true);
+    QElapsedTimer uhr;
+    uhr.start();
+    static int ergebnis;
+    ergebnis = -1;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            TDialog dlg(nullptr, vorlage);
+            ergebnis = dlg.Execute();
+        },
+        "Unerwarteter Dialog „Bauteil speichern“");
+    UnerwarteteMeldungenScheitern(vorher);
+    EXPECT_EQ(ergebnis, IDCANCEL);
+    EXPECT_LT(uhr.elapsed(), 5000) << "the dialog ended without waiting";
 }
 
 // A box a test expects is scripted: no failure, the scripted answer.
