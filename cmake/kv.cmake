@@ -57,8 +57,26 @@ function(kv_tests name)
     target_compile_definitions(${name} PRIVATE
         KV_TEST_QUELLE="${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}"
         KV_TEST_AUSGABE="${CMAKE_CURRENT_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # One ctest test per test suite, listed when ctest runs (cmake/gtest_gruppen.cmake); the
+    # list is made again whenever the program is newer than it.
+    set(basis "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+    set(skript "${PROJECT_SOURCE_DIR}/cmake/gtest_gruppen.cmake")
+    file(GENERATE OUTPUT "${basis}_gruppen_include.cmake" CONTENT
+"if(EXISTS \"$<TARGET_FILE:${name}>\")
+  if(NOT EXISTS \"${basis}_gruppen.cmake\" OR
+     NOT \"${basis}_gruppen.cmake\" IS_NEWER_THAN \"$<TARGET_FILE:${name}>\" OR
+     NOT \"${basis}_gruppen.cmake\" IS_NEWER_THAN \"${skript}\")
+    set(PROGRAMM \"$<TARGET_FILE:${name}>\")
+    set(ORDNER \"${CMAKE_CURRENT_BINARY_DIR}\")
+    set(DATEI \"${basis}_gruppen.cmake\")
+    include(\"${skript}\")
+  endif()
+  include(\"${basis}_gruppen.cmake\")
+else()
+  add_test(${name}_NICHT_GEBAUT ${name}_NICHT_GEBAUT)
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${basis}_gruppen_include.cmake")
 endfunction()
 
 # kv_ohne_qt(target...)
