@@ -67,3 +67,9 @@ int MessageBoxOhneBildschirm(const TMessageBoxAufruf& a) {
     std::fflush(stderr);
     return antwort;
 }
+
+void DialogOhneBildschirm(const std::string& caption) {
+    std::fprintf(stderr, "Dialog „%s“: ohne Bildschirm abgebrochen\n",
+                 AnsiNachUtf8(caption).c_str());
+    std::fflush(stderr);
+}

@@ -3,7 +3,9 @@
 #include "platform/kern/dc.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
+#include "platform/formulare/formular.h"
 #include "platform/qt/dc_qt.h"
+#include "platform/qt/dialog.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/schriften.h"
 
@@ -147,11 +149,17 @@ void PlattformStarten(int& argc, char** argv) {
     }
     DeutscheTexteLaden();
     // The window system behind the core's interfaces: the modal message box and the pixels of
-    // memory contexts. Where nobody sees the windows (the offscreen platform) a box would wait
-    // for ever: its text goes to standard error and its default button answers.
+    // memory contexts. Where nobody sees the windows (the offscreen platform) a box or a modal
+    // dialog would wait for ever: a box's text goes to standard error and its default button
+    // answers; a modal dialog or form is named there and ends with Cancel.
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     SetMessageBoxAnzeige(offscreen ? TMessageBoxAnzeige(MessageBoxOhneBildschirm)
                                    : TMessageBoxAnzeige(QtMessageBox));
+    if (offscreen) {
+        SetModalHaken([](TDialog& d) { DialogOhneBildschirm(d.GetCaption()); });
+        formulare::SetFormModalHaken(
+            [](formulare::TForm& f) { DialogOhneBildschirm(f.Caption()); });
+    }
     SetBildAusgabeFabrik(QtBildAusgabe);
     // Text is drawn only with the fonts its metrics were taken from; without them the program
     // says so and does not start.

@@ -1,10 +1,11 @@
 // Nothing waits for an answer where nobody can give one. In a test a message box that no test
 // scripted answers at once, a modal dialog ends with Cancel, and either names its text; in the
-// strict mode (the default) it fails the test with it. A
-// program on the offscreen platform writes the box's text to standard error and takes its
-// default button.
+// strict mode (the default) it fails the test with it. A program on the offscreen platform
+// writes the box's text to standard error and takes its default button, and ends a modal
+// dialog with Cancel.
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "platform/formulare/formular.h"
 #include "platform/qt/dialog.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/start.h"
@@ -19,6 +20,17 @@
 #include <string>
 
 namespace {
+
+// A dialog with OK and Cancel.
+const TDialogVorlage& ProbeVorlage() {
+    static const TSteuerVorlage steuer[] = {
+        {"BUTTON", IDOK, "OK", 10, 10, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+        {"BUTTON", IDCANCEL, "Abbruch", 10, 30, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+    };
+    static const TDialogVorlage vorlage = {
+        4712, "Bauteil speichern", 0, 0, 80, 50, "MS Sans Serif", 8, WS_CAPTION, steuer, 2};
+    return vorlage;
+}
 
 int Unerwartet(UINT type) {
     const bool vorher = UnerwarteteMeldungenScheitern(true);
@@ -48,12 +60,6 @@ TEST(MeldungOhneAntwort, UnerwarteteMeldungLaesstDenTestMitIhremTextScheitern) {
 // A modal dialog that no test scripted, in the strict mode: it ends at once with Cancel and the
 // test fails with its caption.
 TEST(MeldungOhneAntwort, UnerwarteterDialogEndetMitAbbruchUndLaesstDenTestScheitern) {
-    static const TSteuerVorlage steuer[] = {
-        {"BUTTON", IDOK, "OK", 10, 10, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
-        {"BUTTON", IDCANCEL, "Abbruch", 10, 30, 50, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
-    };
-    static const TDialogVorlage vorlage = {
-        4712, "Bauteil speichern", 0, 0, 80, 50, "MS Sans Serif", 8, WS_CAPTION, steuer, 2};
     const bool vorher = UnerwarteteMeldungenScheitern(true);
     QElapsedTimer uhr;
     uhr.start();
@@ -61,7 +67,7 @@ TEST(MeldungOhneAntwort, UnerwarteterDialogEndetMitAbbruchUndLaesstDenTestScheit
     ergebnis = -1;
     EXPECT_NONFATAL_FAILURE(
         {
-            TDialog dlg(nullptr, vorlage);
+            TDialog dlg(nullptr, ProbeVorlage());
             ergebnis = dlg.Execute();
         },
         "Unerwarteter Dialog „Bauteil speichern“");
@@ -81,9 +87,12 @@ TEST(MeldungOhneAntwort, ErwarteteMeldungIstKeinFehler) {
 }
 
 // A program started on the offscreen platform: the platform's start installs the box without
-// a screen, which writes one line to standard error and answers with the default button.
+// a screen, which writes one line to standard error and answers with the default button, and
+// ends a modal dialog at once with Cancel, naming it there.
 TEST(MeldungOhneAntwort, ProgrammOhneBildschirmSchreibtDieMeldungUndNimmtDenStandardknopf) {
     TMessageBoxHaken haken = SetMessageBoxHaken(nullptr);
+    TModalHaken dialogHaken = SetModalHaken(nullptr);
+    formulare::TFormModalHaken formHaken = formulare::SetFormModalHaken(nullptr);
     int argc = 1;
     char name[] = "test";
     char* argv[] = {name, nullptr};
@@ -91,10 +100,19 @@ TEST(MeldungOhneAntwort, ProgrammOhneBildschirmSchreibtDieMeldungUndNimmtDenStan
     testing::internal::CaptureStderr();
     const int antwort = MessageBox(nullptr, Utf8NachAnsi("Änderungen speichern?").c_str(), "viruzo",
                                    MB_YESNOCANCEL | MB_DEFBUTTON3);
+    int ergebnis = -1;
+    {
+        TDialog dlg(nullptr, ProbeVorlage());
+        ergebnis = dlg.Execute();
+    }
     const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
     EXPECT_EQ(antwort, IDCANCEL);
-    EXPECT_EQ(fehlerausgabe, "Meldung „viruzo“: Änderungen speichern?\n");
+    EXPECT_EQ(ergebnis, IDCANCEL);
+    EXPECT_EQ(fehlerausgabe, "Meldung „viruzo“: Änderungen speichern?\n"
+                             "Dialog „Bauteil speichern“: ohne Bildschirm abgebrochen\n");
     // Tests drive the window system's box where they remove the hook (as the test main set it).
     SetMessageBoxAnzeige(QtMessageBox);
     SetMessageBoxHaken(std::move(haken));
+    SetModalHaken(std::move(dialogHaken));
+    formulare::SetFormModalHaken(std::move(formHaken));
 }
