@@ -23,6 +23,47 @@ function(kv_bibliothek name)
     endif()
 endfunction()
 
+# Test sources that define helpers of the same names as others of their program (in unnamed
+# namespaces, or macros), and so are compiled on their own rather than in a unity batch. A new
+# test source that clashes with its batch's neighbours goes on this list.
+set(KV_TESTS_EINZELN
+    main/catalogues/tests/standard_kataloge_browser_test.cpp
+    main/documents/certificates/tests/sommerschutz_test.cpp
+    main/documents/certificates/tests/waermebedarfsausweis95_test.cpp
+    main/documents/proof/tests/nachweis_beispiel_test.cpp
+    main/editors/tests/sommer_projektfenster_ablage_test.cpp
+    main/shell/tests/varianten_manager_test.cpp
+    main/shell/tests/volumen_heizung_befehl_test.cpp
+    model/drawings/tests/tabellentext_verfahren_test.cpp
+    model/physics/tests/anlage_trinkwasser_test.cpp
+    model/physics/tests/ep_fehlgrund_nach_dem_lesen_test.cpp
+    model/physics/tests/heindl_periodic_transfer_test.cpp
+    model/physics/tests/u_value_test.cpp
+    model/tests/beschreibung_textzeilen_test.cpp
+    model/tests/fenstertyp_datensatz_test.cpp
+    model/tests/formel_beschreibung_fehlergrund_test.cpp
+    model/tests/formel_sammlung_datei_test.cpp
+    model/tests/katalog_unmoegliche_schichtwerte_test.cpp
+    model/tests/projekt_neue_variante_test.cpp
+    model/tests/projekt_tiefe_kopie_test.cpp
+    model/tests/projektdatei_struktur_beschaedigt_test.cpp
+    moisture/tests/tauwasser_dialog_test.cpp
+    plant_tables/tests/lueftung_raster_test.cpp
+    platform/baumliste/tests/baumliste_vorlage_test.cpp
+    platform/baumliste/tests/editieren_und_breiten_test.cpp
+    platform/qt/tests/dialog_vorlage_test.cpp
+    platform/qt/tests/fenster_geometrie_test.cpp
+    platform/qt/tests/fenster_mdi_test.cpp
+    upgrade/tests/v6_v7_en1_schritte_test.cpp
+    upgrade/tests/v6_v7_lesen_test.cpp
+    utilities/controls/tests/validator_eingabe_test.cpp
+    utilities/tests/profilwerte_test.cpp
+    utilities/tests/rechner_auswertung_test.cpp
+    wizards/tests/projekteinstellungen_assistent_test.cpp
+    wizards/tests/sommer_fenster_assistent_test.cpp
+    wizards/tests/sommer_raum_assistent_test.cpp
+)
+
 # kv_tests(NAME DIR dir LINKS lib... [OHNE_QT])
 # One test program from every .cpp in dir, run through ctest. OHNE_QT: the program uses the
 # test main without a GUI object (kv_testmain_kern), and a test asserts that it loads no Qt
@@ -37,9 +78,17 @@ function(kv_tests name)
         return()
     endif()
     add_executable(${name} ${quellen})
+    foreach(q IN LISTS quellen)
+        file(RELATIVE_PATH r ${PROJECT_SOURCE_DIR} ${q})
+        if(r IN_LIST KV_TESTS_EINZELN)
+            set_source_files_properties(${q} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
     # No test declares a Qt object class: without moc a test program compiles no empty
     # moc file of its own.
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    # The sources of a test program are compiled four at a time (a unity build): they share
+    # most of their headers, whose parsing is about half of a test source's compile time.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
     if(A_OHNE_QT)
         target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain_kern GTest::gmock)
         kv_ohne_qt(${name})
