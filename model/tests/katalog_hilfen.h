@@ -41,6 +41,22 @@ inline TRBauteil* NeuesBauteil(int db, int art, int nr, const char* name) {
     return b;
 }
 
+// A user wall (kind 0) of one sound layer: 175 mm, lambda 0.99, 1800 kg/m3, mu 5 to 10,
+// c 1000.
+inline TRBauteil* EinschichtigeWand(int nr, const char* name) {
+    TRBauteil* wand = NeuesBauteil(2, 0, nr, name);
+    TEinfachBauteil& e = *wand->Flaechenanteile[0];
+    e.SchichtHinzufuegen(-1, nullptr);
+    TSchicht& s = *(*e.Schichten)[0];
+    s.Dicke = 175;
+    s.Lambda = 0.99;
+    s.Rohdichte = 1800;
+    s.muMin = 5;
+    s.muMax = 10;
+    s.c = 1000;
+    return wand;
+}
+
 // A catalogue file with the header's version text and file type and nothing behind the
 // counter.
 inline std::string KopfDatei(const char* version, int dateityp) {

@@ -27,18 +27,9 @@ std::string Datei(const std::string& ordner, const std::function<void(TSchicht&)
     TBauteilDatei k(ordner);
     EXPECT_EQ(k.Oeffnen(2), 0);
     for (int nr = 0; nr < 2; ++nr) {
-        TRBauteil* wand = NeuesBauteil(2, 0, nr, "Wand");
-        TEinfachBauteil& e = *wand->Flaechenanteile[0];
-        e.SchichtHinzufuegen(-1, nullptr);
-        TSchicht& s = *(*e.Schichten)[0];
-        s.Dicke = 175;
-        s.Lambda = 0.99;
-        s.Rohdichte = 1800;
-        s.muMin = 5;
-        s.muMax = 10;
-        s.c = 1000;
+        TRBauteil* wand = EinschichtigeWand(nr, "Wand");
         if (nr == 1) {
-            aendern(s);
+            aendern(*(*wand->Flaechenanteile[0]->Schichten)[0]);
         }
         EXPECT_EQ(k.Einfuegen(wand), 1);
     }

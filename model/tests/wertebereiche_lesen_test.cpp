@@ -293,33 +293,19 @@ TEST(WertebereicheKatalog, FensterkatalogLehntUnmoeglicheWerteAb) {
         FenstertypBereiche(), 2);
 }
 
-TRBauteil* GuteWand(int nr, const char* name) {
-    TRBauteil* wand = NeuesBauteil(2, 0, nr, name);
-    TEinfachBauteil& e = *wand->Flaechenanteile[0];
-    e.SchichtHinzufuegen(-1, nullptr);
-    TSchicht& s = *(*e.Schichten)[0];
-    s.Dicke = 175;
-    s.Lambda = 0.99;
-    s.Rohdichte = 1800;
-    s.muMin = 5;
-    s.muMax = 10;
-    s.c = 1000;
-    return wand;
-}
-
 TEST(WertebereicheKatalog, BauteilkatalogLehntUnmoeglicheWerteAb) {
     KatalogPruefen<TBauteilDatei, TRBauteil>(
-        "Bauteiltyp", GuteWand,
+        "Bauteiltyp", EinschichtigeWand,
         [](TRBauteil& t) -> void* { return static_cast<TRBauteilAbbild*>(&t); },
         BauteiltypBereiche(), 2);
     KatalogPruefen<TBauteilDatei, TRBauteil>(
-        "Bereich", GuteWand,
+        "Bereich", EinschichtigeWand,
         [](TRBauteil& t) -> void* {
             return static_cast<TEinfachBauteilRest*>(t.Flaechenanteile[0]);
         },
         FlaechenanteilBereiche(), 2);
     KatalogPruefen<TBauteilDatei, TRBauteil>(
-        "Schicht", GuteWand,
+        "Schicht", EinschichtigeWand,
         [](TRBauteil& t) -> void* {
             return static_cast<TBaustoffBild*>((*t.Flaechenanteile[0]->Schichten)[0]);
         },
@@ -358,7 +344,7 @@ TEST(WertebereicheKatalog, SchichtwerteDerGemeldetenFaelle) {
         {
             TBauteilDatei k(dir.Pfad());
             ASSERT_EQ(k.Oeffnen(2), 0);
-            TRBauteil* t = GuteWand(1, "Wand");
+            TRBauteil* t = EinschichtigeWand(1, "Wand");
             TSchicht& s = *(*t->Flaechenanteile[0]->Schichten)[0];
             s.Lambda = f.lambda;
             s.Dicke = f.dicke;
