@@ -375,3 +375,18 @@ std::string BefundeText(const std::vector<TSeitenbefund>& befunde) {
     }
     return o.str();
 }
+
+int KleinsteTexthoehe(const std::vector<TAnzeigeliste>& seiten) {
+    int kleinste = 0;
+    for (const TAnzeigeliste& s : seiten) {
+        for (const TDCPrimitiv* p : s.Texte()) {
+            if (Getrimmt(p->text).empty() || p->ausdehnung.cy <= 0) {
+                continue;
+            }
+            if (kleinste == 0 || p->ausdehnung.cy < kleinste) {
+                kleinste = p->ausdehnung.cy;
+            }
+        }
+    }
+    return kleinste;
+}

@@ -54,3 +54,7 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
 // undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
 // words; the check is for documents whose entered texts do not.
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);
+
+// The height of the smallest text run with ink on the pages (its extent, page units); 0 where
+// there is none. A page set in a font smaller than its document's others is hard to read.
+int KleinsteTexthoehe(const std::vector<TAnzeigeliste>& seiten);

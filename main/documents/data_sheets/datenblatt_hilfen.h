@@ -71,5 +71,12 @@ inline TColor Warnfarbe(const TDatenWindow& w) {
 inline std::string GlaserNichtAnwendbar() {
     return A("Glaser-Verfahren für erdberührte Bauteile nicht anwendbar.");
 }
+// What the temperature pages show in place of the curves of a component in contact with the
+// soil: the curves run between the design temperatures of inside and outside air, and the
+// soil side does not stand in outside air.
+inline std::string TemperaturverlaufNichtDargestellt() {
+    return A("Kein Temperaturverlauf: die Bemessungstemperaturen der Außenluft gelten nicht "
+             "für erdberührte Bauteile.");
+}
 
 } // namespace datenblatt

@@ -217,7 +217,9 @@ void FallZeichnen(TDatenWindow& w, TDC& dc, int fall, int zeichnen) {
             e.WaermespeicherBerechnen(24.0, bt->R_si, bt->R_se);
             // A section without layers leaves no values of its own.
             const bool berechnet = e.HeindlBerechnet == 1 && e.AnzahlSchichten() > 0;
-            const int ys = T0 + 120 + 70 * s;
+            // Below the legend's rows (seven in the first case, five in the second), four rows
+            // a section.
+            const int ys = T0 + (fall == 1 ? 8 : 6) * h + 4 * h * s;
             const int x = L + 450;
             if (sichtbar) {
                 if (anzahl > 1) {

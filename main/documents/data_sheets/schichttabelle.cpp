@@ -27,8 +27,17 @@ bool Feuchte(const TDatenWindow& w) {
 static_assert(kMaxSchichten + 6 <= kMaxZeilenlinien, "layer table rows beyond the row arrays");
 
 // The height of the table with rows of height h and the two text lines below it.
-int Tabellenhoehe(int h, int L) {
-    return h + 3 * int(0.5 * h) + 3 * h + 2 * int(1.5 * h) + (L + 4) * h + 2 * h;
+// The head keeps the rows of the page's tables (its climate lines half rows of them): with many
+// layers only the rows of the body become lower, so that no text of the head is set smaller.
+int Kopfzeile(const TDatenWindow& w) {
+    return w.Tabellenzeilenhoehe;
+}
+int Kopfhalbzeile(const TDatenWindow& w) {
+    return int(0.5 * w.Tabellenzeilenhoehe);
+}
+
+int Tabellenhoehe(int h, int L, int kopf, int halbzeile) {
+    return kopf + 3 * halbzeile + 3 * kopf + 2 * int(1.5 * h) + (L + 4) * h + 2 * h;
 }
 
 // The row height: that of the page's tables, or less where a section of many layers would not
@@ -36,7 +45,7 @@ int Tabellenhoehe(int h, int L) {
 int Zeilenhoehe(const TDatenWindow& w, int L) {
     int h = w.Tabellenzeilenhoehe;
     const int hoechstens = w.GroessteBlockhoehe();
-    while (h > 8 && Tabellenhoehe(h, L) > hoechstens) {
+    while (h > 8 && Tabellenhoehe(h, L, Kopfzeile(w), Kopfhalbzeile(w)) > hoechstens) {
         --h;
     }
     return h;
@@ -54,9 +63,16 @@ void Schrift(TDatenWindow& w, TDC& dc, int schrift) {
     }
 }
 
+// True when the head names the climate of the Glaser method: with moisture data, for a
+// component that does not stand against the soil.
+bool MitKlima(const TDatenWindow& w, const TRBauteil& bauteil) {
+    return Feuchte(w) && bauteil.GlaserNachweisAnwendbar();
+}
+
 // Borders: Q the head rows (KopfzeilenY), S the body rows (Zeilen), P the half rows centred on
-// the layer borders (ZwischenzeilenY), X the columns (Spalten).
-void Raster(TDatenWindow& w, TDC& dc, int L) {
+// the layer borders (ZwischenzeilenY), X the columns (Spalten). A head without climate lines
+// has no room for them.
+void Raster(TDatenWindow& w, TDC& dc, int L, bool klima) {
     TBlock& b = w.AktuellerBlock;
     w.Kopfzeilenanzahl = 7;
     w.SpaltenbreitenLaden();
@@ -75,12 +91,12 @@ void Raster(TDatenWindow& w, TDC& dc, int L) {
     const int h = Zeilenhoehe(w, L);
     int* Q = w.KopfzeilenY;
     Q[0] = b.Oben;
-    Q[1] = Q[0] + h;
+    Q[1] = Q[0] + Kopfzeile(w);
     for (int i = 2; i <= 4; ++i) {
-        Q[i] = Q[i - 1] + int(0.5 * h);
+        Q[i] = Q[i - 1] + (klima ? Kopfhalbzeile(w) : 0);
     }
     for (int i = 5; i <= 7; ++i) {
-        Q[i] = Q[i - 1] + h;
+        Q[i] = Q[i - 1] + Kopfzeile(w);
     }
     int* S = w.Zeilen;
     S[0] = Q[7];
@@ -183,14 +199,14 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     const bool feuchte = Feuchte(w);
     const int* X = w.Spalten;
     const int* Q = w.KopfzeilenY;
-    Schrift(w, dc, SchriftTabellenKopf);
+    w.SchriftWaehlen(dc, SchriftTabellenKopf);
     Zelle(w, dc, Kopfzelle(w, 0, 4, 0), T(7086), kZentriert, true);
     Zelle(w, dc, Kopfzelle(w, 4, 6, 0), T(8092), kZentriert, true);
     Zelle(w, dc, Kopfzelle(w, 6, 11, 0), feuchte ? T(8093) : "", kZentriert, true);
     // The climate of the Glaser method is that of outside air; a component against the soil
     // does not stand in it, so its head names no climate.
-    if (feuchte && bauteil->GlaserNachweisAnwendbar()) {
-        Schrift(w, dc, SchriftFussnote);
+    if (MitKlima(w, *bauteil)) {
+        w.SchriftWaehlen(dc, SchriftFussnote);
         HalbzeilenSchrift(dc, Q[2] - Q[1]);
         auto periode = [&](int zeile, UINT titel, double t, double te, double ti, double pe,
                            double pi) {
@@ -223,7 +239,7 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     }
     static const char* const nummern[11] = {nullptr, "1",      "2", "3", "4", "5(2:4)",
                                             "6",     "7(2*6)", "8", "9", "10"};
-    Schrift(w, dc, SchriftTabellenKopf);
+    w.SchriftWaehlen(dc, SchriftTabellenKopf);
     for (int c = 0; c < 11; ++c) {
         std::string t = c == 0 ? T(8097) : nummern[c];
         if (c == 8 && !feuchte) {
@@ -235,12 +251,12 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
                                      "m",     "s" KV_TIEF("d"), "Q", "p" KV_TIEF("s"), "p"};
     for (int c = 0; c < 11; ++c) {
         const bool symbol = c == 4 || c == 6 || c == 8;
-        Schrift(w, dc, symbol ? SchriftSymbol : SchriftTabellenKopf);
+        w.SchriftWaehlen(dc, symbol ? SchriftSymbol : SchriftTabellenKopf);
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 5), symbole[c], kZentriert, true);
     }
     const char* const einheiten[11] = {"-", "-",   "[mm]", "[kg/m²]", "[W/(m·K)]", "[m²·K/W]",
                                        "-", "[m]", "[°C]", "[Pa]",    "[Pa]"};
-    Schrift(w, dc, SchriftEinheiten);
+    w.SchriftWaehlen(dc, SchriftEinheiten);
     for (int c = 0; c < 11; ++c) {
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 6), A(einheiten[c]), kZentriert, true);
     }
@@ -248,7 +264,7 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
     for (int q : {0, 1, 4, 5, 6, 7}) {
         Linie(w, dc, X[0], Q[q], X[11], Q[q]);
     }
-    if (feuchte) {
+    if (MitKlima(w, *bauteil)) {
         Linie(w, dc, X[3], Q[2], X[11], Q[2]);
     }
     for (int x : {0, 4, 11}) {
@@ -455,7 +471,7 @@ void SchichtTabelle(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TEinfachBautei
         return;
     }
     L = std::clamp(L, 0, kMaxSchichten);
-    Raster(w, dc, L);
+    Raster(w, dc, L, MitKlima(w, *bauteil));
     if (zeichnen != 1 || !w.AufAktuellerSeite()) {
         return;
     }

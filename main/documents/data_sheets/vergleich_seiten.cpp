@@ -127,42 +127,32 @@ void BlockEnde(TDatenWindow& w, int unten) {
     b.Hoehe = b.InnenHoehe = unten - b.Oben;
 }
 
-// The row height of a layer list of `zeilen` rows that has `platz` units: the table font's
-// height, or less so that the list fits (a block is never split over pages).
-int ListenzeileBestimmen(TDatenWindow& w, TDC& dc, int zeilen, int platz) {
-    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
-    const int c = Texthoehe(dc, "5");
-    const int z = zeilen > 0 ? std::clamp(platz / zeilen, 4, c) : c;
-    w.Dokumentzustand<TVergleichZustand>().Listenzeile = z;
-    return z;
-}
-
-// Selects the font of the layer lists: the table font, made smaller where the rows are.
+// The layer lists below the diagrams are set in the table font, one layer a row. Where the
+// rows do not fit the page below the diagrams, the diagrams keep their own height and the lists
+// follow in blocks of their own (see Schichtlisten), so that no list is set smaller and no
+// diagram leaves the page of its title.
 int ListenschriftWaehlen(TDatenWindow& w, TDC& dc) {
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
-    const int c = Texthoehe(dc, "5");
-    const int z = w.Dokumentzustand<TVergleichZustand>().Listenzeile;
-    if (z <= 0 || z >= c) {
-        return c;
-    }
-    LOGFONT lf = w.Gestaltung.Tabelle.lf;
-    lf.lfHeight = lf.lfHeight < 0 ? -std::max(1L, long(-lf.lfHeight) * z / c)
-                                  : std::max(1L, long(lf.lfHeight) * z / c);
-    lf.lfWidth = 0;
-    dc.SelectObject(TFont(lf));
-    return z;
+    return Texthoehe(dc, "5");
 }
 
-// The row height of the layer lists as set for the block being emitted.
-int ListenzeileBestimmt(TDatenWindow& w, TDC& dc) {
+int Listenzeile(TDatenWindow& w, TDC& dc) {
     TSchriftBehalten behalten(dc);
     return ListenschriftWaehlen(w, dc);
 }
 
-// The page room a block may take: the text height less the offset of a block at the top of a
-// page (with room for a logo).
-int Blockplatz(TDatenWindow& w) {
-    return w.TextHoehe - 60 - (w.Gestaltung.LogoInclude != 0 ? w.Logohoehe : 0);
+// True when the layer lists (`liste` units) fit inside the block `block` of the graphics
+// (`ohne` units without them) on the page where it stands: in what the page leaves below the
+// block before it, or on a page of its own where the graphics do not fit there. The block
+// before is read from the block array, so that the graphics and the lists' own blocks decide
+// alike in every pass.
+bool ListenImBlock(TDatenWindow& w, int block, int ohne, int liste) {
+    if (block < 1) {
+        return true;
+    }
+    const int hier = w.SeitenRechteck.bottom - 60 - w.Bloecke[block - 1].Unten;
+    const int platz = ohne <= hier ? hier : w.GroessteBlockhoehe();
+    return ohne + liste <= platz;
 }
 
 // ---- Temperature profiles ----------------------------------------------------------------
@@ -191,7 +181,8 @@ void Dickenachse(TDatenWindow& w, TDC& dc, const TRect& D, int x0, double s, dou
     int n = 0;
     double f = 0;
     DickenachseTeilen(s, n, f);
-    // Layers without thickness have no thickness axis.
+    // Layers without thickness have no thickness axis. The unit follows the last value.
+    int einheit = D.right + 5;
     for (int j = 0; n > 0 && j <= n; ++j) {
         const int xj = GanzZwischen(x0 + j * f * sx, D.left, D.right);
         Linie(dc, xj, D.bottom, xj, D.bottom + 2 * h1);
@@ -201,12 +192,13 @@ void Dickenachse(TDatenWindow& w, TDC& dc, const TRect& D, int x0, double s, dou
             Einzeilig(dc, wert,
                       TRect(xj - halb, D.bottom + 2 * h1, xj + halb, D.bottom + 2 * h1 + c),
                       DT_CENTER);
+            einheit = std::max(einheit, xj + halb + 2);
         }
     }
     if (n > 0) {
+        const int b = Textbreite(dc, " [m] ");
         Einzeilig(dc, " [m] ",
-                  TRect(D.right + 5, D.bottom + 2 * h1, D.right + 25, D.bottom + 2 * h1 + c),
-                  DT_LEFT);
+                  TRect(einheit, D.bottom + 2 * h1, einheit + b, D.bottom + 2 * h1 + c), DT_LEFT);
     }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
 }
@@ -236,7 +228,7 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
         theta[std::size_t(i) - 1] = sch ? sch->Theta_Verlauf[p] : 0;
         s += d;
         // The three curves share one diagram: its texts are written with the first.
-        if (p == 0) {
+        if (p == 0 && w.Dokumentzustand<TVergleichZustand>().ListeImBlock) {
             const int zeile = ListenschriftWaehlen(w, dc);
             const int y = D.bottom + h1 + (i + 1) * zeile;
             const std::string name = std::to_string(i) + "     " + (sch ? sch->Name : "");
@@ -287,7 +279,7 @@ void Temperaturkurve(TDatenWindow& w, TDC& dc, int p, int m, TRBauteil* b, TEinf
         // The note in the middle of the diagram, on white, so that no layer border runs
         // through it.
         dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
-        const std::string hinweis = datenblatt::GlaserNichtAnwendbar();
+        const std::string hinweis = datenblatt::TemperaturverlaufNichtDargestellt();
         const int rand = std::max(2, breite / 20);
         TRect r(D.left + rand, 0, D.right - rand, 0);
         dc.DrawText(hinweis.c_str(), -1, r, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
@@ -417,6 +409,25 @@ void TemperaturEinzelgrafik(TDatenWindow& w, TDC& dc, TRect& A, int unten, TRBau
     dc.TextOut(D.right, D.top - 3 * c, (" " + Text(7623) + " ").c_str());
 }
 
+// The heights of a row of temperature graphics: the block without the layer lists and what the
+// lists add inside its frame.
+struct TListenhoehen {
+    int ohne = 0;
+    int liste = 0;
+};
+
+TListenhoehen TemperaturHoehen(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBauteil* e1,
+                               TEinfachBauteil* e2) {
+    TSchriftBehalten behalten(dc);
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    const int c = Texthoehe(dc, BereichsText(b1, e1, ""));
+    const int H = w.TextHoehe;
+    const int ah = Ganz(0.5 * H);
+    const int dUnten = Ganz(0.02 * H) + ah - Ganz(0.2 * ah);
+    const int m = std::max(Schichtanzahl(e1), Schichtanzahl(e2));
+    return {dUnten + 8 * c, m * std::min(Listenzeile(w, dc), c)};
+}
+
 // The graphics of one block: sets the block's bottom and returns the bottom of the layer list
 // (where the legend begins).
 int TemperaturGrafik(TDatenWindow& w, TDC& dc, TRect A, TRBauteil* b1, TEinfachBauteil* e1,
@@ -426,12 +437,13 @@ int TemperaturGrafik(TDatenWindow& w, TDC& dc, TRect A, TRBauteil* b1, TEinfachB
     const int c = Texthoehe(dc, BereichsText(b1, e1, ""));
     const int ah = A.bottom - A.top;
     const int dUnten = A.bottom - Ganz(0.2 * ah);
-    // The layer lists below the diagrams take what the page leaves below them and the legend.
     const int m = std::max(Schichtanzahl(e1), Schichtanzahl(e2));
-    const int platz = Blockplatz(w) - (dUnten - w.AktuellerBlock.Oben) - 8 * c;
-    const int zeile = ListenzeileBestimmen(w, dc, m, platz);
+    const TListenhoehen h = TemperaturHoehen(w, dc, b1, e1, e2);
+    const bool innen = ListenImBlock(w, w.AktuellerBlock.Index, h.ohne, h.liste);
+    w.Dokumentzustand<TVergleichZustand>().ListeImBlock = innen;
+    const int zeile = Listenzeile(w, dc);
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
-    const int unten = dUnten + 4 * c + m * std::min(zeile, c);
+    const int unten = dUnten + 4 * c + (innen ? m * std::min(zeile, c) : 0);
     if (zeichnen) {
         TRect D;
         TRect links = A;
@@ -515,7 +527,7 @@ void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, 
     const int breite = D.right - D.left;
     const int hoehe = D.bottom - D.top;
     const int zeile = ListenschriftWaehlen(w, dc);
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= n && w.Dokumentzustand<TVergleichZustand>().ListeImBlock; ++k) {
         const TSchicht* s = Schicht(e, k - 1);
         const int y = D.bottom + 5 + (k + 1) * zeile;
         dc.TextOut(D.left, y, (std::to_string(k) + "     " + s->Name).c_str());
@@ -666,20 +678,25 @@ void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, 
     const double sy = double(hoehe) / ptop;
     auto Y = [&](double p) { return D.top + Ganz((ptop - WertBegrenzt(p, 0, ptop)) * sy); };
     const TBtGrafikGroessen& gg = w.Layout.GrafikGroessen;
+    // The letters stand at the start of their lines; where the lines begin close together,
+    // the partial pressure's stands below the saturation pressure's.
+    const int buchstabenhoehe = Texthoehe(dc, " a ");
+    const int ya = Y(ps[0]) - 10;
+    const int yb = std::max(Y(pp[0]) - 10, ya + buchstabenhoehe);
     auto linie = [&](const TPen& stift, const std::vector<double>& werte, const char* buchstabe,
-                     TColor farbe) {
+                     TColor farbe, int yBuchstabe) {
         dc.SelectObject(stift);
         dc.MoveTo(x[0], Y(werte[0]));
         dc.SetTextColor(farbe);
-        dc.TextOut(D.left + 5, Y(werte[0]) - 10, buchstabe);
+        dc.TextOut(D.left + 5, yBuchstabe, buchstabe);
         dc.SetTextColor(TColor::Black);
         dc.MoveTo(x[0], Y(werte[0]));
         for (int k = 1; k <= n; ++k) {
             DrawLineToXY(dc, x[std::size_t(k)], Y(werte[std::size_t(k)]), 10);
         }
     };
-    linie(gg.StiftDampf, pp, " b ", gg.DampfdruckFarbe);
-    linie(gg.StiftSattdampf, ps, " a ", gg.SattdampfFarbe);
+    linie(gg.StiftDampf, pp, " b ", gg.DampfdruckFarbe, yb);
+    linie(gg.StiftSattdampf, ps, " a ", gg.SattdampfFarbe, ya);
     dc.SelectObject(TPen(TColor::Black, 1));
 }
 
@@ -710,7 +727,9 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
     const int ah = A.bottom - A.top;
     // The layer list below the diagram ends above the boundary-condition box: a long list
     // takes room from the diagram.
-    const int liste = (Glaserschichten(e) + 2) * ListenzeileBestimmt(w, dc) + 10;
+    const int liste = w.Dokumentzustand<TVergleichZustand>().ListeImBlock
+                          ? (Glaserschichten(e) + 2) * Listenzeile(w, dc) + 10
+                          : 0;
     const int dUnten = std::min(A.bottom - Ganz(0.2 * ah), A.bottom - liste);
     const TRect D(A.left + Ganz(0.2 * aw), A.top + Ganz(0.2 * ah), A.right - Ganz(0.2 * aw),
                   std::max(dUnten, A.top + Ganz(0.2 * ah) + 50));
@@ -738,10 +757,13 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
         const int y = K.top + 5 + (nr - 1) * r;
         Einzeilig(dc, text, TRect(x, y, K.right, y + r), DT_LEFT);
     };
-    zeile(1, x0, rand);
     // The amounts of a component in contact with the soil are those of outside air: neither
-    // they, the climate they come from nor the diagram are shown, a note says why.
+    // they, the climate they come from, their headings nor the diagram are shown, a note says
+    // why.
     const bool anwendbar = !b || b->GlaserNachweisAnwendbar();
+    if (anwendbar) {
+        zeile(1, x0, rand);
+    }
     if (b && anwendbar) {
         zeile(2, x0 + t + 60, " " + Text(8371) + " ");
         zeile(2, x0 + 2 * t + 60, " " + Text(8372) + " ");
@@ -758,7 +780,9 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
     }
     TBauteilGlaser& glaser = *w.Dokumentzustand<TVergleichZustand>().Glaser;
     const int y6 = K.top + 5 + 5 * r + 5;
-    glaser.IndexMitReturn(dc, x0, y6, (" " + Text(8100) + " W").c_str(), "T", 1, 1);
+    if (anwendbar) {
+        glaser.IndexMitReturn(dc, x0, y6, (" " + Text(8100) + " W").c_str(), "T", 1, 1);
+    }
     if (e && anwendbar) {
         char wert[64];
         dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
@@ -766,7 +790,9 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
         Einzeilig(dc, " " + std::string(wert) + Ansi(" kg/m² "),
                   TRect(x0 + 50, y6, A.right - 140, y6 + v), DT_RIGHT);
     }
-    glaser.IndexMitReturn(dc, x0, y6 + v, (" " + Text(8101) + " W").c_str(), "V", 1, 1);
+    if (anwendbar) {
+        glaser.IndexMitReturn(dc, x0, y6 + v, (" " + Text(8101) + " W").c_str(), "V", 1, 1);
+    }
     if (e && anwendbar) {
         char wert[64];
         dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
@@ -790,6 +816,20 @@ void GlaserGrafik(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, co
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
 }
 
+// The heights of the Glaser graphics' block: without the layer lists and what the lists add
+// inside the frames.
+TListenhoehen GlaserHoehen(TDatenWindow& w, TDC& dc, TEinfachBauteil* e1, TEinfachBauteil* e2) {
+    TSchriftBehalten behalten(dc);
+    const int H = w.TextHoehe;
+    dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
+    const int v = Texthoehe(dc, " 0,000 ");
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    const int c = Texthoehe(dc, " String ");
+    const int nmax = std::max(Schichtanzahl(e1), Schichtanzahl(e2));
+    return {Ganz(0.02 * H) + Ganz(0.5 * H) + kKastenhoehe + 4 * v,
+            nmax * std::min(c, Listenzeile(w, dc))};
+}
+
 void GlaserBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBauteil* e1, TRBauteil* b2,
                  TEinfachBauteil* e2, int zeichnen) {
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
@@ -800,13 +840,12 @@ void GlaserBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBauteil* e1, T
     const int H = w.TextHoehe;
     const int L = blk.Links;
     const int oben = blk.Oben + Ganz(0.02 * H);
-    // The layer lists grow the graphics; with many layers their rows become smaller, so that
-    // the block with its boundary-condition boxes and legend stays within a page.
-    dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
-    const int v = Texthoehe(dc, " 0,000 ");
-    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
-    const int fest = Ganz(0.02 * H) + Ganz(0.5 * H) + kKastenhoehe + 4 * v + 10 + 3 * c;
-    const int zeile = std::min(c, ListenzeileBestimmen(w, dc, nmax, Blockplatz(w) - fest));
+    // The layer lists grow the graphics where the page has room for them; else they follow
+    // in blocks of their own.
+    const TListenhoehen hoehen = GlaserHoehen(w, dc, e1, e2);
+    const bool innen = ListenImBlock(w, blk.Index, hoehen.ohne, hoehen.liste);
+    w.Dokumentzustand<TVergleichZustand>().ListeImBlock = innen;
+    const int zeile = innen ? std::min(c, Listenzeile(w, dc)) : 0;
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
     TRect A(L, oben, L + Ganz(0.5 * (blk.Rechts - blk.Links)), oben + Ganz(0.5 * H) + nmax * zeile);
     const bool z = zeichnen == 1;
@@ -836,6 +875,120 @@ void GlaserBlock(TDatenWindow& w, TDC& dc, TRBauteil* b1, TEinfachBauteil* e1, T
     dc.TextOut(L + 70, basis + h, (" b - " + Text(8368) + " ").c_str());
     dc.SetTextColor(TColor::Black);
     dc.SelectObject(TPen(TColor::Black, 1));
+}
+
+// ---- Layer lists of their own ---------------------------------------------------------------
+
+// The rows of a section's list: the layers of the temperature profile, or those the Glaser
+// diagram considers.
+int Listenzeilen(TEinfachBauteil* e, bool glaser) {
+    return glaser ? (e ? Glaserschichten(e) : 0) : Schichtanzahl(e);
+}
+
+// The text whole where it fits `breite` units, else cut and ended with "...".
+std::string Passend(TDC& dc, const std::string& t, int breite) {
+    if (Textbreite(dc, t) <= breite) {
+        return t;
+    }
+    std::string k = t;
+    while (!k.empty() && Textbreite(dc, k + "...") > breite) {
+        k.pop_back();
+    }
+    return k + "...";
+}
+
+struct TListenblock {
+    TRBauteil* b1;
+    TEinfachBauteil* e1;
+    TRBauteil* b2;
+    TEinfachBauteil* e2;
+    bool glaser;
+    int grafik; // the block of the graphics
+};
+
+int Listenkopf(TDatenWindow& w, TDC& dc) {
+    TSchriftBehalten behalten(dc);
+    dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+    return Texthoehe(dc, " String ") + 4;
+}
+
+// True when the lists stand inside the graphics' frames (their own blocks stay empty).
+bool ListenInnen(TDatenWindow& w, TDC& dc, const TListenblock& l) {
+    const TListenhoehen h =
+        l.glaser ? GlaserHoehen(w, dc, l.e1, l.e2) : TemperaturHoehen(w, dc, l.b1, l.e1, l.e2);
+    return ListenImBlock(w, l.grafik, h.ohne, h.liste);
+}
+
+// Rows von .. bis - 1 of both lists, each in its graphic's half of the page, a row as inside the
+// frame: number and material on the left, the thickness or s_d on the right; the first rows
+// under a heading with component and section.
+void SchichtlistenBlock(TDatenWindow& w, TDC& dc, const TListenblock& l, int von, int bis,
+                        int zeichnen) {
+    TBlock& blk = w.AktuellerBlock;
+    if (ListenInnen(w, dc, l)) {
+        BlockEnde(w, blk.Oben);
+        return;
+    }
+    const int kopf = von == 0 ? Listenkopf(w, dc) : 0;
+    const int zeile = Listenzeile(w, dc);
+    BlockEnde(w, blk.Oben + kopf + (bis - von) * zeile + 4);
+    if (zeichnen != 1) {
+        return;
+    }
+    dc.SetTextColor(TColor::Black);
+    const int mitte = blk.Links + Ganz(0.5 * (blk.Rechts - blk.Links));
+    const struct {
+        TRBauteil* b;
+        TEinfachBauteil* e;
+        int links, rechts;
+    } haelften[2] = {{l.b1, l.e1, blk.Links, mitte}, {l.b2, l.e2, mitte, blk.Rechts}};
+    for (const auto& h : haelften) {
+        if (!h.e) {
+            continue;
+        }
+        const int x0 = h.links + 10;
+        const int x1 = h.rechts - 10;
+        int y = blk.Oben;
+        if (kopf > 0) {
+            dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
+            const std::string name =
+                " " + std::string(h.b ? h.b->Name : "") + BereichsText(h.b, h.e, "");
+            dc.TextOut(x0, y, Passend(dc, name, x1 - x0).c_str());
+            y += kopf;
+        }
+        ListenschriftWaehlen(w, dc);
+        const int n = Listenzeilen(h.e, l.glaser);
+        const int nummernbreite = Textbreite(dc, std::to_string(std::max(n, 1)));
+        for (int k = von; k < bis && k < n; ++k) {
+            const TSchicht* sch = Schicht(h.e, k);
+            const double wert = sch ? (l.glaser ? sch->s_d : sch->Dicke * 0.001) : 0.0;
+            const std::string zahl = " " + Format("%4.3lf", wert) + " " + " m ";
+            const int zb = Textbreite(dc, zahl);
+            // The numbers right-aligned in a column of their own, the names after them.
+            const std::string nummer = std::to_string(k + 1);
+            const int xn = x0 + nummernbreite - Textbreite(dc, nummer);
+            const int xs = x0 + nummernbreite + Textbreite(dc, "   ");
+            const int yk = y + (k - von) * zeile;
+            dc.TextOut(xn, yk, nummer.c_str());
+            dc.TextOut(xs, yk, Passend(dc, sch ? sch->Name : "", x1 - zb - xs - 4).c_str());
+            dc.TextOut(x1 - zb, yk, zahl.c_str());
+        }
+    }
+    dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+// The lists' own blocks after the graphics' block: as many as a page needs for the longest
+// list, a whole page of rows each; empty where the lists stand inside the graphics.
+void Schichtlisten(TDatenWindow& w, TDC& dc, int zeichnen, const TListenblock& l) {
+    const int n = std::max(Listenzeilen(l.e1, l.glaser), Listenzeilen(l.e2, l.glaser));
+    const int zeile = std::max(1, Listenzeile(w, dc));
+    const int jeBlock = std::max(1, (w.GroessteBlockhoehe() - Listenkopf(w, dc) - 4) / zeile);
+    for (int von = 0; von < n; von += jeBlock) {
+        const int bis = std::min(n, von + jeBlock);
+        w.BlockAusgeben(dc, l.b1, l.e1, l.b2, l.e2, 0, 1, 0, zeichnen,
+                        [&](TDC& d, TRBauteil*, TEinfachBauteil*, TRBauteil*, TEinfachBauteil*,
+                            int z) { SchichtlistenBlock(w, d, l, von, bis, z); });
+    }
 }
 
 } // namespace
@@ -917,20 +1070,24 @@ void TemperaturVergleichSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     auto block = [&](TDC& d, TRBauteil* b1, TEinfachBauteil* e1, TRBauteil* b2, TEinfachBauteil* e2,
                      int z) { TemperaturverlaufBlock(w, d, b1, e1, b2, e2, z); };
     TRBauteil* b = ErstesBauteil(w);
+    // A row of graphics and the lists of its layers where they do not fit inside.
+    auto zeile = [&](TRBauteil* b1, TEinfachBauteil* e1, TRBauteil* b2, TEinfachBauteil* e2,
+                     int n) {
+        const int grafik = w.AktuellerBlock.Index;
+        w.BlockAusgeben(dc, b1, e1, b2, e2, 0, n, 0, zeichnen, block);
+        Schichtlisten(w, dc, zeichnen, {b1, e1, b2, e2, false, grafik});
+    };
     if (einBauteil) {
         const int n = Bereichsanzahl(b);
         for (int k = 0; k + 1 < n; k += 2) {
-            w.BlockAusgeben(dc, b, b->Flaechenanteile[k], b, b->Flaechenanteile[k + 1], 0, n, 0,
-                            zeichnen, block);
+            zeile(b, b->Flaechenanteile[k], b, b->Flaechenanteile[k + 1], n);
         }
         if (n % 2 == 1) {
-            w.BlockAusgeben(dc, b, b->Flaechenanteile[n - 1], static_cast<TRBauteil*>(nullptr),
-                            static_cast<TEinfachBauteil*>(nullptr), 0, n, 0, zeichnen, block);
+            zeile(b, b->Flaechenanteile[n - 1], nullptr, nullptr, n);
         }
     } else if (b && w.VergleichBereich1) {
-        w.BlockAusgeben(dc, b, w.VergleichBereich1, w.VergleichBauteil2,
-                        w.VergleichBauteil2 ? w.VergleichBereich2 : nullptr, 0, 1, 0, zeichnen,
-                        block);
+        zeile(b, w.VergleichBereich1, w.VergleichBauteil2,
+              w.VergleichBauteil2 ? w.VergleichBereich2 : nullptr, 1);
     }
     w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
 }
@@ -941,10 +1098,14 @@ void GlaserVergleichSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     TRBauteil* b1 = ErstesBauteil(w);
     // Both components and sections are needed; a pair that left the project is not drawn.
     if (b1 && w.VergleichBereich1 && w.VergleichBauteil2 && w.VergleichBereich2) {
+        const int grafik = w.AktuellerBlock.Index;
         w.BlockAusgeben(dc, b1, w.VergleichBereich1, w.VergleichBauteil2, w.VergleichBereich2, 0, 1,
                         0, zeichnen,
                         [&](TDC& d, TRBauteil* a, TEinfachBauteil* e, TRBauteil* b,
                             TEinfachBauteil* f, int z) { GlaserBlock(w, d, a, e, b, f, z); });
+        Schichtlisten(
+            w, dc, zeichnen,
+            {b1, w.VergleichBereich1, w.VergleichBauteil2, w.VergleichBereich2, true, grafik});
     }
     w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
 }

@@ -35,9 +35,9 @@ void GlaserVergleichSeiten(TDatenWindow& w, TDC& dc, int zeichnen);
 // The window's painter of subscripted texts, made on first use over its layout records.
 struct TVergleichZustand : TDokumentzustand {
     std::unique_ptr<TBauteilGlaser> Glaser;
-    // The height of one row of the layer lists below the diagrams: the table font's, or less
-    // where so many layers would make the block taller than a page (0: the table font's).
-    int Listenzeile = 0;
+    // True while the block of graphics being laid out or drawn holds its layer lists below
+    // the diagrams; else the lists follow in blocks of their own.
+    bool ListeImBlock = true;
     TVergleichZustand();
     ~TVergleichZustand() override;
 };

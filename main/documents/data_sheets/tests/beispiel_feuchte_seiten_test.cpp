@@ -134,8 +134,10 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
     TRBauteil* wand = Typ(0);
     ASSERT_NE(platte, nullptr);
     ASSERT_NE(wand, nullptr);
-    // The note's last words (a narrow diagram wraps it).
+    // The notes' last words (a narrow diagram wraps them): the Glaser page names the method,
+    // the temperature pages the temperatures that do not hold at the soil.
     const std::string hinweis = "nicht anwendbar.";
+    const std::string temperaturhinweis = "erdber\xFChrte Bauteile.";
     struct Fall {
         int16_t erdreich;
         bool anwendbar;
@@ -166,7 +168,8 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
             seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", platte, nullptr,
                                                        nullptr, nullptr, 12)),
                    name + "_profil");
-        EXPECT_EQ(Laeufe(profil, hinweis), fall.anwendbar ? 0 : 1);
+        EXPECT_EQ(Laeufe(profil, temperaturhinweis), fall.anwendbar ? 0 : 1);
+        EXPECT_EQ(Laeufe(profil, "Glaser"), 0);
         EXPECT_EQ(Laeufe(profil, "Winter (Luft"), fall.anwendbar ? 1 : 0);
         EXPECT_EQ(Laeufe(profil, "Sommer (dunkle"), fall.anwendbar ? 1 : 0);
         EXPECT_TRUE(Enthaelt(profil, (*e->Schichten)[0]->Name));
@@ -176,7 +179,8 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
             seiten(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", wand,
                                                        wand->Flaechenanteile[0], platte, e, 13)),
                    name + "_vergleich");
-        EXPECT_EQ(Laeufe(vergleich, hinweis), fall.anwendbar ? 0 : 1);
+        EXPECT_EQ(Laeufe(vergleich, temperaturhinweis), fall.anwendbar ? 0 : 1);
+        EXPECT_EQ(Laeufe(vergleich, "Glaser"), 0);
         EXPECT_EQ(Laeufe(vergleich, "Winter (Luft"), 1);
 
         // The Glaser comparison: the climate lines of the boundary conditions only for the

@@ -10,6 +10,7 @@
 #include "model/physics/einfachbauteil.h"
 #include "model/physics/heindl.h"
 #include "platform/kern/text.h"
+#include "testing/seiten/seitenguete.h"
 #include "testing/seiten/seiten_werkzeug.h"
 
 #include <gtest/gtest.h>
@@ -150,14 +151,16 @@ TEST_F(GrenzwerteSeiten, VergleichsseitenMitBeschaedigtenErgebnissen) {
     }
 }
 
-// 50 layers: the comparison blocks stay within their page, with every layer in the list.
+// 50 layers: the comparison blocks stay within their page, with every layer in the list (its
+// number and its material on one line: the list of so many layers stands in a block of its own,
+// the numbers in a column).
 TEST_F(GrenzwerteSeiten, FuenfzigSchichtenImVergleich) {
     TRBauteil* b = Bauteil(u, "Viele", 50);
     auto* t = u.Oeffnen(
         new TVergleichDatenWindow(*u.client, "Temperatur", b, nullptr, nullptr, nullptr, 12));
     std::vector<TAnzeigeliste> seiten = Seiten(t, "fuenfzig_temperatur");
     EXPECT_EQ(Ausserhalb(seiten, Seite(t)), "");
-    EXPECT_TRUE(Zeigt(seiten, "50     Schicht 50"));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, "50Schicht 50"));
     for (int i = 1; i < t->BlockAnzahl; ++i) {
         EXPECT_LE(t->Bloecke[i].Unten, t->Seitenhoehe) << "Block " << i;
     }
@@ -166,7 +169,7 @@ TEST_F(GrenzwerteSeiten, FuenfzigSchichtenImVergleich) {
                                                   b->Flaechenanteile[0], 14));
     seiten = Seiten(g, "fuenfzig_glaser");
     EXPECT_EQ(Ausserhalb(seiten, Seite(g)), "");
-    EXPECT_TRUE(Zeigt(seiten, "50     Schicht 50"));
+    EXPECT_TRUE(ZeileEnthaelt(seiten, "50Schicht 50"));
     for (int i = 1; i < g->BlockAnzahl; ++i) {
         EXPECT_LE(g->Bloecke[i].Unten, g->Seitenhoehe) << "Block " << i;
     }

@@ -209,6 +209,10 @@ TEST_F(Massen, PeriodenseiteMitWertenUndOhneBerechnung) {
     EXPECT_TRUE(Enthaelt(s, "Fall I: Temperatur im Innern konst."));
     EXPECT_TRUE(Enthaelt(s, "Fall II: W\xE4rmestrom im Innern konstant oder 0."));
     EXPECT_TRUE(Enthaelt(s, "Dynamischer U-Wert"));
+    // The values of the sections stand below the legend: no text over another.
+    for (const TSeitenbefund& befund : SeitenPruefen(s, GueteRahmen(*f))) {
+        EXPECT_NE(befund.art, "ueberlappt") << befund.seite << ": " << befund.text;
+    }
     u.Schliessen(f);
 }
 

@@ -1,8 +1,10 @@
 // The pages of a component over the number of its layers, up to the most a section holds: the
 // data sheet with its cross-section, layer table and Glaser diagram, the moisture proof, the
-// periodic page and the comparison pages keep every primitive inside the page's print area, and
-// no layer number is drawn over another text. One layer more is refused by the model and by the
-// readers' structural check.
+// periodic page and the comparison pages keep every primitive inside the page's print area, no
+// text is drawn over another, none is set smaller than on the pages of a one-layer wall, and
+// the comparison pages draw their diagrams on the page of their title (the layer lists that do
+// not fit below them follow in blocks of their own). One layer more is refused by the model and
+// by the readers' structural check.
 #include "main/documents/data_sheets/vergleich_seiten.h"
 #include "main/documents/dokumente.h"
 #include "main/report/ansichten.h"
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,21 +69,12 @@ std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
             }
         }
     }
-    // A layer number is a run of digits alone.
-    auto nummer = [](std::string t) {
-        t.erase(0, t.find_first_not_of(' '));
-        t.erase(t.find_last_not_of(' ') + 1);
-        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-    };
     for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(f))) {
-        const std::size_t trenner = b.text.find(" | ");
         // Open: the third row of balloons under an upright cross-section can reach its legend.
         if (b.text.find("Dampfdruck") != std::string::npos) {
             continue;
         }
-        const bool mitNummer = trenner != std::string::npos && (nummer(b.text.substr(0, trenner)) ||
-                                                                nummer(b.text.substr(trenner + 3)));
-        if (b.art == "ausserhalb" || (b.art == "ueberlappt" && mitNummer)) {
+        if (b.art == "ausserhalb" || b.art == "ueberlappt" || b.art == "leer") {
             r += "Seite " + std::to_string(b.seite) + " " + b.art + ": " + b.text + "\n";
         }
     }
@@ -90,21 +84,43 @@ std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
 class Schichtanzahl : public ::testing::Test {
 protected:
     void SetUp() override { DokumenteRegistrieren(); }
-    std::string Pruefen(TDatenWindow* f, const std::string& name) {
+    // The findings of a document's pages; with `titelseite` also when its first page, the one
+    // of its title, does not hold the diagram (its " innen " label). The smallest text height
+    // goes to `kleinste`.
+    std::string Pruefen(TDatenWindow* f, const std::string& name, bool titelseite = false,
+                        int* kleinste = nullptr) {
         std::vector<TAnzeigeliste> seiten;
         EXPECT_TRUE(SeitenAlsPDF(*f, std::string(KV_TEST_AUSGABE) + "/" + name + ".pdf", &seiten));
         SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/" + name, 1);
         std::string r = Befunde(*f, seiten);
+        if (titelseite && (seiten.empty() || !seiten[0].Enthaelt(" innen "))) {
+            r += "Seite 1 ohne Diagramm\n";
+        }
+        if (kleinste) {
+            *kleinste = KleinsteTexthoehe(seiten);
+            // The smallest run named, for the message of a failure.
+            for (const TAnzeigeliste& s : seiten) {
+                for (const TDCPrimitiv* p : s.Texte()) {
+                    if (p->ausdehnung.cy == *kleinste && !kleinsterText.count(name)) {
+                        kleinsterText[name] = p->text;
+                    }
+                }
+            }
+        }
         u.Schliessen(f);
         return r;
     }
     TBerichtUmgebung u;
+    std::map<std::string, std::string> kleinsterText;
 };
 
 } // namespace
 
 TEST_F(Schichtanzahl, JedesDokumentBleibtAufSeinerSeite) {
-    for (int anzahl : {1, 2, 20, 50, kMaxSchichten}) {
+    // The smallest text of each document over a one-layer wall: no page of more layers sets a
+    // text smaller.
+    int grenze[4] = {};
+    for (int anzahl : {1, 2, 20, 30, kMaxSchichten}) {
         SCOPED_TRACE(std::to_string(anzahl) + " Schichten");
         auto* b = new TRBauteil;
         std::snprintf(b->Name, sizeof b->Name, "Wand %d", anzahl);
@@ -114,19 +130,28 @@ TEST_F(Schichtanzahl, JedesDokumentBleibtAufSeinerSeite) {
         TEinfachBauteil* e = b->Flaechenanteile[0];
         ASSERT_EQ(e->AnzahlSchichten(), anzahl);
         const std::string n = "schichten" + std::to_string(anzahl);
+        int kleinste[4] = {};
         EXPECT_EQ(Pruefen(u.Oeffnen(new TBauteilDatenWindow(*u.client, "Bauteil", b, nullptr)),
-                          n + "_datenblatt"),
+                          n + "_datenblatt", false, &kleinste[0]),
                   "");
         EXPECT_EQ(Pruefen(u.Oeffnen(new TPeriodenDatenWindow(*u.client, "Perioden", b, 11)),
-                          n + "_perioden"),
+                          n + "_perioden", false, &kleinste[1]),
                   "");
         EXPECT_EQ(Pruefen(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", b, nullptr,
                                                               nullptr, nullptr, 12)),
-                          n + "_temperatur"),
+                          n + "_temperatur", true, &kleinste[2]),
                   "");
         EXPECT_EQ(Pruefen(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Glaser", b, e, b, e, 14)),
-                          n + "_glaser"),
+                          n + "_glaser", true, &kleinste[3]),
                   "");
+        for (int d = 0; d < 4; ++d) {
+            if (anzahl == 1) {
+                grenze[d] = kleinste[d];
+            }
+            const char* const namen[4] = {"_datenblatt", "_perioden", "_temperatur", "_glaser"};
+            EXPECT_GE(kleinste[d], grenze[d])
+                << n << namen[d] << ": " << kleinsterText[n + namen[d]];
+        }
     }
 }
 

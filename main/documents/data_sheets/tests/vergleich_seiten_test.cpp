@@ -300,6 +300,14 @@ TEST_F(VergleichSeiten, ErdberuehrtesBauteilOhneGlaserdiagramm) {
         schichtlisten += s == "1     Kalkgipsputz" ? 1 : 0;
     }
     EXPECT_EQ(schichtlisten, 1);
+    // The headings of the boundary conditions and amounts stand only over the wall's values.
+    for (const char* kopf : {"Randbedingungen", "Tauwassermenge", "Verdunstungsmenge"}) {
+        int n = 0;
+        for (const std::string& s : t) {
+            n += s.find(kopf) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(n, 1) << kopf;
+    }
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/glaservergleich_erdreich", 1);
     u.Schliessen(f);
 }
