@@ -31,6 +31,16 @@ std::string S(UINT id) {
     return t;
 }
 
+// The notes below the form as sentences: the texts keep the dash that marked them as items of
+// a list, which a note standing alone does not print.
+std::string Hinweis(UINT id) {
+    std::string t = S(id);
+    if (!t.empty() && t[0] == '-') {
+        t.erase(0, 1);
+    }
+    return t;
+}
+
 // A check box in the cell that starts at column border c and row line r; ticked with a cross.
 void Kasten(TDatenWindow& w, TDC& dc, int c, int r, bool haken) {
     const int x = w.Spalten[c], y = w.Zeilen[r];
@@ -184,8 +194,8 @@ int LangerCode(int kurz) {
     return kurz == 5 ? 9 : kurz == 6 ? 10 : kurz;
 }
 
-// One row of the reference values: the label, the value of each carrier column (null: "--"
-// in the first, an empty field in the second) and the unit.
+// One row of the reference values: the label, the value of each carrier column (null: "--")
+// and the unit.
 void Bezugszeile(TDatenWindow& w, TDC& dc, int r, const std::string& label, const double* wert1,
                  const double* wert2, const char* einheit) {
     Zelle(w, dc, 4, 10, r, kLinks, 0, "%s", label.c_str());
@@ -198,7 +208,7 @@ void Bezugszeile(TDatenWindow& w, TDC& dc, int r, const std::string& label, cons
     if (wert2) {
         Zelle(w, dc, 15, 18, r, kZentriert, 1, "%3.2lf", *wert2);
     } else {
-        Zelle(w, dc, 15, 18, r, kLinks, 1, "");
+        Zelle(w, dc, 15, 18, r, kZentriert, 1, "--");
     }
     Zelle(w, dc, 18, 20, r, kLinks, 0, "%s", T(einheit).c_str());
 }
@@ -226,7 +236,7 @@ void Endenergiezeilen(TDatenWindow& w, TDC& dc, const TProjekt& v, const TFont& 
     if (e.size() > 1) {
         Zelle(w, dc, 15, 18, 31, kZentriert, 1, "%1.0lf", e[1].Q_E);
     } else {
-        Zelle(w, dc, 15, 18, 31, kRechts, 1, "");
+        Zelle(w, dc, 15, 18, 31, kZentriert, 1, "--");
     }
     Zelle(w, dc, 18, 20, 31, kLinks, 0, " kWh/a ");
     dc.SelectObject(fett);
@@ -493,7 +503,7 @@ std::string UnvollstaendigHinweis(const TProjekt& v) {
 
 std::string SpeicherheizungText(const TProjekt& v) {
     char t[2048];
-    DOR_odiruzi(t, S(8272).c_str(), v.Q_P_Flaeche[Ergebnissatz(v)]);
+    DOR_odiruzi(t, Hinweis(8272).c_str(), v.Q_P_Flaeche[Ergebnissatz(v)]);
     return "\n" + std::string(t) + "\n";
 }
 
@@ -572,18 +582,18 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         if (NachweisUnvollstaendig(*v, Ergebnissatz(*v))) {
             block([&](TDC& d, int z) { Textblock(w, d, z, UnvollstaendigHinweis(*v)); });
         }
-        block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8271) + "\n"); });
+        block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8271) + "\n"); });
         if (SpeicherheizungHinweis(*v)) {
             block([&](TDC& d, int z) { Textblock(w, d, z, SpeicherheizungText(*v)); });
         }
         if (v->EinZweifamilienhausNT) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8273) + "\n"); });
+            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8273) + "\n"); });
         }
         if (KeineBegrenzungHinweis(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8274)); });
+            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8274)); });
         }
         if (v->WelcherNachweisEnEV() == 6) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + S(8275)); });
+            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8275)); });
         }
         block([&](TDC& d, int z) { Formblock(w, d, z, 55, Seite2Zeichnen); });
         if (v->AusweisKfW > 0) {

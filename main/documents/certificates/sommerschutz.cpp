@@ -217,7 +217,10 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
         const double produkt = norm.A1 ? f.A * f.g * f.F_C : f.A * f.g * f.F_C * f.Glasanteil;
         summeA += f.A;
         summeProdukt += produkt;
-        Zelle(w, dc, 0, 1, zeile, kLinks, 0, "%s%s", " ", f.Name);
+        // The name stands over both rows of its window: a long one takes two lines in the
+        // table's font rather than one in a smaller size.
+        DOR_odiruzi(w.Zellentexte[0], "%s%s", " ", f.Name);
+        w.ZelleAusgeben(dc, 0, 1, zeile, 2, kLinks, 0, 2, DT_SINGLELINE | DT_VCENTER);
         Zelle(w, dc, 1, 2, zeile, kLinks, 0, "%s", Orientierung(f.Orientierung));
         Zelle(w, dc, 2, 3, zeile, kRechts, 0, "%3.2lf%s", f.Neigung, grad.c_str());
         if (norm.A1) {
@@ -229,7 +232,7 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
         Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%3.2lf%s", f.g, " ");
         Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%3.2lf%s", f.F_C, " ");
         Zelle(w, dc, 7, 8, zeile, kRechts, 0, "%4.3lf%s", produkt, " ");
-        Zelle(w, dc, 0, 8, zeile + 1, kLinks, 0, "%s%s",
+        Zelle(w, dc, 1, 8, zeile + 1, kLinks, 0, "%s%s",
               " Sonnenschutzvorrichtung: ", f.Sonnenschutz);
     }
     const int summe = t + 3 + 2 * n;
@@ -243,13 +246,22 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     Rahmen(w, dc, t + 1, t + 4 + 2 * n);
     Waagerecht(w, dc, t + 3);
     for (int y = t + 4; y <= t + 3 + 2 * n; ++y) {
-        Waagerecht(w, dc, y);
+        if ((y - t) % 2 == 0) {
+            // Between a window's two rows, beside its name.
+            dc.MoveTo(w.Spalten[1], w.Zeilen[y]);
+            dc.LineTo(w.Spalten[w.SpaltenAnzahl], w.Zeilen[y]);
+        } else {
+            Waagerecht(w, dc, y);
+        }
     }
     for (int c = 0; c <= 7; ++c) {
         Senkrecht(w, dc, c, t + 1, t + 4);
         for (int j = 0; j < n; ++j) {
             Senkrecht(w, dc, c, t + 5 + 2 * j, t + 6 + 2 * j);
         }
+    }
+    for (int j = 0; j < n; ++j) {
+        Senkrecht(w, dc, 1, t + 3 + 2 * j, t + 5 + 2 * j);
     }
     Zelle(w, dc, 0, 8, t + 4 + 2 * n, kLinks, 0, "  ");
     if (nachweisbar) {

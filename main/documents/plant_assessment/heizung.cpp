@@ -237,7 +237,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(0, 1, 41, " ", 2);
     b.F(1, 6, 41, {{" Sum Q", "HE,E "}, {"x A", "N "}}, 2);
     b.L(6, 8, 41, " ", 2);
-    b.L(8, 9, 41, " " + S(8198), 2);
+    b.L(8, 9, 41, " " + S(8198));
     b.C(9, 10, 41, ANLAGENWERT(b, "%1.0lf", Q_H_HE), 2);
     b.C(10, 11, 41, " kWh/a ", 2);
     b.L(11, E, 41, " ", 2);

@@ -259,7 +259,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(0, 1, 41, " ", 2);
     b.F(1, 2, 41, {{" Sum q", "L,HE,E "}, {"x A", "N "}}, 2);
     b.L(2, 3, 41, " ", 2);
-    b.L(3, 5, 41, " " + S(8198), 2);
+    b.L(3, 5, 41, " " + S(8198));
     b.C(5, 6, 41, ANLAGENWERT(b, "%1.0lf", Q_L_HE), 2);
     b.C(6, 8, 41, " kWh/a ", 2);
     b.L(8, E, 41, " ", 2);

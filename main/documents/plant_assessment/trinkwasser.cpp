@@ -209,7 +209,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(11, E, 32, " ");
     b.Leer(33);
     Sammeln(b, 33, 34);
-    b.F(0, 1, 34, {{" Sum q", "TW,g,HE "}});
+    b.F(0, 1, 34, {{" Sum q", "TW,HE,E "}});
     b.F(1, 6, 34,
         {{" (q", "TW,ce,HE "},
          {"+ q", "TW,d,HE "},
@@ -243,7 +243,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(0, 1, 39, " ", 2);
     b.F(1, 6, 39, {{" Sum q", "TW,HE,E "}, {"x A", "N "}}, 2);
     b.L(6, 8, 39, " ", 2);
-    b.L(8, 9, 39, " " + S(8198), 2);
+    b.L(8, 9, 39, " " + S(8198));
     b.C(9, 10, 39, ANLAGENWERT(b, "%1.0lf", Q_TW_HE), 2);
     b.C(10, 11, 39, " kWh/a ", 2);
     b.L(11, E, 39, " ", 2);

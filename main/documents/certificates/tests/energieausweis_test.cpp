@@ -143,6 +143,16 @@ TEST_F(Energieausweis, EnergiebedarfsausweisZellenInIhrenZeilen) {
     EXPECT_FALSE(Finde(t, "16.000"));
     EXPECT_FALSE(Finde(t, "100,00"));
     EXPECT_TRUE(Enthaelt(t, "Der Endenergiebedarf wurde nicht ermittelt"));
+    // Both carrier columns say "--" where they have no value, in each row of final energy.
+    for (const char* zeile : {" Energiebedarf (absolut)", " das beheizte Gebäudevolumen",
+                              " die Gebäudenutzfläche AN "}) {
+        const TText* label = Finde(t, A(zeile));
+        ASSERT_TRUE(label) << zeile;
+        const auto striche = std::count_if(t.begin(), t.end(), [&](const TText& x) {
+            return x.text == "--" && x.seite == label->seite && std::abs(x.y - label->y) < 10;
+        });
+        EXPECT_EQ(striche, 2) << zeile;
+    }
     // Page 2: transmission loss, plant factor, the issuer.
     const TText* ht = Finde(t, "0,45");
     ASSERT_TRUE(ht);
@@ -151,7 +161,11 @@ TEST_F(Energieausweis, EnergiebedarfsausweisZellenInIhrenZeilen) {
     EXPECT_TRUE(Finde(t, " Ing. Petersen"));
     EXPECT_TRUE(Finde(t, " Tel. 0431 123  Fax "));
     // The standard note always; no KfW block without a request.
-    EXPECT_TRUE(Enthaelt(t, A("-Die angegebenen Werte des Jahres-Primärenergiebedarfs")));
+    // The note is a sentence of its own, without the dash of a list item.
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const TText& x) {
+        return x.text.rfind(A("Die angegebenen Werte des Jahres-Primärenergiebedarfs"), 0) == 0;
+    }));
+    EXPECT_FALSE(Enthaelt(t, A("-Die angegebenen Werte")));
     EXPECT_FALSE(Enthaelt(t, "KfW-Energiesparhauses"));
     EXPECT_FALSE(Enthaelt(t, "Speicherheizsystem"));
     SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/energieausweis", 1);

@@ -148,6 +148,31 @@ TEST_F(Sommerschutz, EinRaumJeSeiteMitFenstertabelleUndVerdikt) {
     u.Schliessen(f);
 }
 
+// A window's name stands over both rows of the window: a name as long as the sample's takes two
+// lines in about the size of the table, not one line in a much smaller size.
+TEST_F(Sommerschutz, LangerFensternameInDerGroesseDerTabelle) {
+    TSWRaum* r = Raum(false, 1, "Wohnen", 1);
+    (void)r;
+    TSWFenster* f1 = (*u.v->SWFenster)[0];
+    std::strcpy(f1->Name, A("Fenstertür Uw 1,2 Wohnen Süd").c_str());
+    auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", 17));
+    std::vector<TAnzeigeliste> seiten = Seiten(f);
+    ASSERT_FALSE(seiten.empty());
+    const TDCPrimitiv* sued = seiten[0].TextMit(A(" Süd "));
+    ASSERT_NE(sued, nullptr);
+    int laeufe = 0;
+    for (const TDCPrimitiv* p : seiten[0].Texte()) {
+        if (p->text.find("Fenstert") != std::string::npos ||
+            p->text.find("Wohnen S") != std::string::npos) {
+            ++laeufe;
+            EXPECT_GE(10 * p->ausdehnung.cy, 8 * sued->ausdehnung.cy) << p->text;
+        }
+    }
+    EXPECT_GE(laeufe, 1);
+    SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/sommerschutz_fenstername", 1);
+    u.Schliessen(f);
+}
+
 TEST_F(Sommerschutz, AchtFensterFuellenDenBlock) {
     Raum(false, 1, "Atelier", 8);
     auto* f = u.Oeffnen(new TSWDatenWindow(*u.client, "Sommer", 17));

@@ -8,6 +8,7 @@
 #include "model/physics/tests/anlage_testvariante.h"
 #include "plant_tables/benutzertabellen.h"
 #include "platform/kern/text.h"
+#include "testing/seiten/seitenguete.h"
 #include "testing/seiten/seiten_werkzeug.h"
 #include "utilities/odiruzi.h"
 
@@ -381,6 +382,36 @@ TEST_F(Anlagenbewertung, BenutzertabellenGebenDenBlaetternZahlen) {
     EXPECT_TRUE(seiten[1].Enthaelt(Zahl("%3.2lf", e_P)));
     EXPECT_TRUE(seiten[1].Enthaelt(Zahl("%1.0lf", Q_H_P)));
     EXPECT_TRUE(seiten.back().Enthaelt(Zahl("%3.2lf", 2.6))); // q_H,d of the user's C.3-2b
+}
+
+// The sheets of a computed plant: the hot-water sum row of the auxiliary energy is labelled with
+// the quantity it sums (as the rows after it use it), and the two-line label "HILFS-" /
+// "ENERGIE" of the annual values stands line under line, not over itself.
+TEST_F(Anlagenbewertung, SummenzeilenUndZweizeiligeBeschriftung) {
+    TProjekt& v = *u.v;
+    v.HeizungTabV = v.TrinkwasserTabV = v.LueftungTabV = 1;
+    v.NormaleInnentemperatur = 1;
+    v.Nutzung = 0;
+    v.Q_h_Anlage[0] = 9000.0;
+    v.TabVBerechnen(150.0);
+    std::vector<TAnzeigeliste> seiten = Seiten();
+    BilderFuerDasAuge("summenzeilen");
+    ASSERT_EQ(seiten.size(), 5u);
+    // Hot water: q_TW,g,HE in its own row only; q_TW,HE,E as the sum, its primary energy and
+    // its annual value.
+    EXPECT_EQ(Anzahl(seiten[2], "TW,g,HE "), 1);
+    EXPECT_EQ(Anzahl(seiten[2], "TW,HE,E "), 3);
+    for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(*f))) {
+        if (b.art == "ueberlappt") {
+            EXPECT_EQ(b.text.find("HILFS"), std::string::npos) << b.seite << ": " << b.text;
+            EXPECT_EQ(b.text.find("ENERGIE"), std::string::npos) << b.seite << ": " << b.text;
+        }
+    }
+    const TFund hilfs = Finden(seiten, " HILFS-");
+    const TFund energie = Finden(seiten, " ENERGIE");
+    ASSERT_GT(hilfs.seite, 0);
+    ASSERT_GT(energie.seite, 0);
+    EXPECT_GE(energie.p->y, hilfs.p->y + hilfs.p->ausdehnung.cy * 3 / 4);
 }
 
 // Every page as a PNG for the eye (KV_SEITEN_PNG names the folder; without it a temporary one).
