@@ -490,7 +490,9 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     if (VergleichstabelleGezeigt(*v)) {
         // The primary-energy chain.
         if (PrimaerenergieTabelleGezeigt(*v)) {
-            Breiten(w, {0.25, 0.15, 0.10, 0.50});
+            // The labels with their symbols keep the table's font: the longest, of the heating
+            // demand without heat recovery, needs a third of the width.
+            Breiten(w, {0.31, 0.13, 0.09, 0.47});
             b.InnenOben = oben;
             w.ZeilenAnzahl = 10;
             w.SpaltenAnzahl = 4;

@@ -12,6 +12,7 @@
 #include "utilities/odiruzi.h"
 
 #include <cstdio>
+#include <cstring>
 
 using namespace tabellen;
 
@@ -20,6 +21,33 @@ namespace {
 constexpr int kSpalten = 16;
 constexpr int kKopf = 10;
 constexpr int kSummenzeilen = 3;
+// The column of the solar radiation values: it holds a value only in rows the model fills, and
+// is left out of a table where no row has one.
+constexpr int kStrahlungswert = 10;
+
+bool OhneWert(const char* t) {
+    return std::strspn(t, " ") == std::strlen(t);
+}
+
+// True when a row of the variant's envelope table has a solar radiation value.
+bool StrahlungswertGezeigt(TDatenWindow& w, const TProjekt& v, double grenze) {
+    for (const TFassade* f : *v.Fassaden) {
+        for (int e = 0; e < f->Elemente.GetItemsInContainer(); ++e) {
+            char** zellen = ZellenLeeren(w, kSpalten);
+            if (FormatFassadenBauteilDaten(OffenesProjekt, *f, f->Elemente[e], grenze,
+                                           Bauteilarten(), zellen) &&
+                !OhneWert(zellen[kStrahlungswert])) {
+                return true;
+            }
+        }
+        char** zellen = ZellenLeeren(w, kSpalten);
+        if (FormatFassadenDaten(OffenesProjekt, *f, zellen, grenze) &&
+            !OhneWert(zellen[kStrahlungswert])) {
+            return true;
+        }
+    }
+    return false;
+}
 const int kAusrichtung[kSpalten] = {kLinks,  kLinks,  kZentriert, kRechts, kRechts, kRechts,
                                     kRechts, kRechts, kRechts,    kRechts, kRechts, kRechts,
                                     kRechts, kRechts, kRechts,    kRechts};
@@ -44,7 +72,7 @@ const char* const kEinheiten[kSpalten] = {
     " ",    " ",         " ",           " [m²] ", " [%] ", " [W/m²K] ", " ",         " [W/K] ",
     " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",    " [kWh/a] ", " [%] "};
 
-void Kopf(TDatenWindow& w, TDC& dc) {
+void Kopf(TDatenWindow& w, TDC& dc, bool strahlung) {
     const int* y = w.Zeilen;
     Linie(w, dc, w.Stift1, y[0], 0, kSpalten);
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
@@ -62,8 +90,13 @@ void Kopf(TDatenWindow& w, TDC& dc) {
                                  kZentriert, kZentriert, kZentriert, kZentriert,
                                  kZentriert, kZentriert, kZentriert, kZentriert,
                                  kZentriert, kZentriert, kZentriert, kZentriert};
-    for (int c = 0; c < kSpalten; ++c) {
-        std::snprintf(w.Zellentexte[c], sizeof w.Zellentexte[c], " %d ", c + 1);
+    // The columns are numbered as printed: a column left out takes no number.
+    for (int c = 0, nummer = 1; c < kSpalten; ++c) {
+        if (!strahlung && c == kStrahlungswert) {
+            std::snprintf(w.Zellentexte[c], sizeof w.Zellentexte[c], " ");
+        } else {
+            std::snprintf(w.Zellentexte[c], sizeof w.Zellentexte[c], " %d ", nummer++);
+        }
     }
     w.ZeileZeichnen(dc, 1, kSpalten, 1, mitte, 1);
     dc.RestoreFont();
@@ -87,7 +120,7 @@ void Kopf(TDatenWindow& w, TDC& dc) {
 
     dc.SelectObject(w.Gestaltung.TabellenKopfVertikal.Schrift);
     for (int c = 0; c < kSpalten; ++c) {
-        Zelle(w, c, std::string(" ") + kSenkrecht[c]);
+        Zelle(w, c, !strahlung && c == kStrahlungswert ? " " : std::string(" ") + kSenkrecht[c]);
     }
     w.ZeileTextAusgeben(dc, 4, kSpalten, 5, mitte, 1);
     dc.RestoreFont();
@@ -95,7 +128,7 @@ void Kopf(TDatenWindow& w, TDC& dc) {
 
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     for (int c = 0; c < kSpalten; ++c) {
-        Zelle(w, c, kEinheiten[c]);
+        Zelle(w, c, !strahlung && c == kStrahlungswert ? " " : kEinheiten[c]);
     }
     w.ZeileZeichnen(dc, 9, kSpalten, 1, mitte, 1);
     dc.RestoreFont();
@@ -123,7 +156,7 @@ void KopfSenkrechte(TDatenWindow& w, TDC& dc, int unten) {
 
 // The closing rows after row r: the H_T of the rows above (the base of their shares), the
 // thermal-bridge surcharge on a row of its own, and the whole envelope with H_T including it.
-void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r) {
+void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r, bool strahlung) {
     const double grenze = double(w.Gestaltung.ExponentLimit);
     const int m = Verfahren(v);
     const int j = Jahresspalte(v);
@@ -144,7 +177,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r) {
         const bool gesamt = k == kSummenzeilen - 1;
         Verweis(w, zeile, TTypNummer(-5, -5));
         for (int c = 0; c < kSpalten; ++c) {
-            Zelle(w, c, c == 0 ? namen[k] : " -- ");
+            Zelle(w, c, c == 0 ? namen[k] : !strahlung && c == kStrahlungswert ? " " : " -- ");
         }
         if (gesamt) {
             Grenzregel(z(3), n, "%3.2lf%s", a, " ", ExponentGrenze(grenze, TZahlenart::Flaeche));
@@ -190,9 +223,17 @@ void HuellflaechenTabelleZeichnen(TDatenWindow& w, TDC& dc, int erste, int ende,
         return;
     }
     TProjekt* v = Variante();
-    Kopf(w, dc);
-    int r = kKopf - 1;
     const double grenze = double(w.Gestaltung.ExponentLimit);
+    const bool strahlung = v && StrahlungswertGezeigt(w, *v, grenze);
+    if (!strahlung) {
+        // The column left out gives its width to the opaque gains before it.
+        w.Spaltenbreiten[kStrahlungswert] += w.Spaltenbreiten[kStrahlungswert + 1];
+        w.Spaltenbreiten[kStrahlungswert + 1] = 0;
+        w.TabellenRaster(dc, zeilen, kSpalten, 0);
+        RasterVerlaengern(w, zeilen);
+    }
+    Kopf(w, dc, strahlung);
+    int r = kKopf - 1;
     if (v) {
         const int fassaden = v->Fassaden->GetItemsInContainer();
         for (int fi = erste; fi < ende && fi < fassaden; ++fi) {
@@ -243,7 +284,7 @@ void HuellflaechenTabelleZeichnen(TDatenWindow& w, TDC& dc, int erste, int ende,
             }
         }
         if (letztes) {
-            Summe(w, dc, *v, r);
+            Summe(w, dc, *v, r, strahlung);
         }
     }
     const int unten = w.Zeilen[r + 1];

@@ -431,6 +431,19 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
             EXPECT_LE(std::abs(epa.wert * (qho.wert + qw.wert) - qp.wert), 1.0)
                 << epa.wert << " * (" << qho.wert << " + " << qw.wert << ") != " << qp.wert;
         }
+        // The chain's labels in one size: the longest is not set smaller to fit its cell.
+        auto hoehe = [&](const std::string& label) {
+            for (const TAnzeigeliste& s : nachweis.seiten) {
+                for (const TDCPrimitiv* p : s.Texte()) {
+                    if (p->text.find(label) != std::string::npos) {
+                        return int(std::abs(p->font.Log().lfHeight));
+                    }
+                }
+            }
+            return 0;
+        };
+        EXPECT_GT(hoehe("W\xE4rmebedarf f\xFCr Warmwasser"), 0);
+        EXPECT_EQ(hoehe("Heizw\xE4rmebedarf o. WRG"), hoehe("W\xE4rmebedarf f\xFCr Warmwasser"));
         // The system description names both.
         EXPECT_TRUE(nachweis.Zeile("eP = ", false).size() >= 1);
         EXPECT_TRUE(nachweis.Zeile("eP* = ", false).size() >= 1);

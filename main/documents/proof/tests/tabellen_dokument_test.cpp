@@ -39,7 +39,13 @@ TEST_F(Tabellen, HuelltabelleMitMehrAlsZehnStueckenBleibtAufDenSeiten) {
         EXPECT_TRUE(l.Enthaelt("Transmissionsw\xE4rmebedarf"));
         EXPECT_TRUE(l.Enthaelt("Nutzbare solare W\xE4rmegewinne"));
         EXPECT_TRUE(l.Enthaelt("Spalten(4*6*7)"));
-        EXPECT_TRUE(l.Enthaelt(" 16 "));
+        // No row has a solar radiation value: its column is left out, the others are
+        // numbered 1 to 15.
+        EXPECT_TRUE(l.Enthaelt(" 15 "));
+        EXPECT_FALSE(l.Enthaelt(" 16 "));
+        EXPECT_FALSE(l.Enthaelt("Solar-Strahlungswert"));
+        EXPECT_FALSE(l.Enthaelt("[kWh/m\xB2"
+                                "a]"));
         EXPECT_TRUE(l.Enthaelt("Fassade " + std::to_string(p + 1)));
         // The sum closes only the last piece.
         EXPECT_EQ(l.Enthaelt("Gesamte H\xFCllfl\xE4"
