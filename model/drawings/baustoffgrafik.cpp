@@ -46,20 +46,32 @@ void Strichlinie(TDC& dc, int x1, int y1, int x2, int y2) {
 }
 
 // Diagonals every 10 from the layer's start; art 0 dashed and solid by turns (dashed first),
-// 1 all dashed, 2 all solid.
+// 1 all dashed, 2 all solid. Each is cut to the layer's rectangle: a layer much taller than
+// wide (a thick one beside a thin one) would otherwise send its diagonals past the drawing, and
+// past the page, wherever an output does not clip.
 void Diagonalen(TDC& dc, int l, int t, int r, int b, bool hochkant, int art) {
     int w = r - l, h = b - t;
     TStiftWahl stift(dc, Schraffurstift());
     int k = 0;
     if (!hochkant) {
+        // From (x, t) down to the left: the points (x - s, t + s), s from 0 to h.
         for (int x = l; x < l + w + h; x += 10, ++k) {
+            const int s0 = std::max(0, x - r), s1 = std::min(h, x - l);
+            if (s0 >= s1) {
+                continue;
+            }
             bool gestrichelt = art == 1 || (art == 0 && k % 2 == 0);
-            (gestrichelt ? Strichlinie : Linie)(dc, x, t, x - h, b);
+            (gestrichelt ? Strichlinie : Linie)(dc, x - s0, t + s0, x - s1, t + s1);
         }
     } else {
+        // From (l, y) up to the right: the points (l + s, y - s), s from 0 to w.
         for (int y = t; y < t + w + h; y += 10, ++k) {
+            const int s0 = std::max(0, y - b), s1 = std::min(w, y - t);
+            if (s0 >= s1) {
+                continue;
+            }
             bool gestrichelt = art == 1 || (art == 0 && k % 2 == 0);
-            (gestrichelt ? Strichlinie : Linie)(dc, l, y, r, y - w);
+            (gestrichelt ? Strichlinie : Linie)(dc, l + s0, y - s0, l + s1, y - s1);
         }
     }
 }

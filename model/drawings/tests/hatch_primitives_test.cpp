@@ -141,7 +141,8 @@ TEST(BaustoffGrafik, ConcreteAndMasonryDiagonalsEveryTen) {
         for (bool hochkant : {false, true}) {
             SCOPED_TRACE(std::string(f.name) + (hochkant ? " upright" : " band"));
             auto g = f.neu();
-            // Band 60 x 20 or strip 20 x 60: w + h = 80, diagonals at 0, 10, ..., 70.
+            // Band 60 x 20 or strip 20 x 60: w + h = 80, diagonals at 0, 10, ..., 70; the one
+            // at 0 touches the layer in its corner only and is not drawn.
             auto z =
                 hochkant ? Zeichnen(*g, true, 0, 0, 20, 60) : Zeichnen(*g, false, 0, 0, 60, 20);
             std::map<int, int> stuecke;
@@ -152,20 +153,27 @@ TEST(BaustoffGrafik, ConcreteAndMasonryDiagonalsEveryTen) {
                 EXPECT_LE(std::abs(a - e), 1) << "a piece off its diagonal";
                 ++stuecke[(a + 5) / 10 * 10];
             }
-            ASSERT_EQ(stuecke.size(), 8u);
-            int k = 0;
+            ASSERT_EQ(stuecke.size(), 7u);
+            int k = 1;
             for (auto [start, anzahl] : stuecke) {
                 EXPECT_EQ(start, 10 * k);
                 EXPECT_EQ(anzahl > 1, bool(f.gestrichelt[size_t(k)])) << "diagonal " << start;
                 ++k;
             }
-            if (!hochkant) {
-                // A solid diagonal runs from the top edge to the bottom edge.
-                for (const auto& p : z.Linien(1)) {
-                    if (stuecke[p.punkte[0].x + p.punkte[0].y] == 1) {
-                        EXPECT_EQ(p.punkte[0].y, 0);
-                        EXPECT_EQ(p.punkte[1].y, 20);
-                    }
+            // Every piece lies inside the layer; a solid diagonal runs from edge to edge.
+            const int breite = hochkant ? 20 : 60, hoehe = hochkant ? 60 : 20;
+            for (const auto& p : z.Linien(1)) {
+                for (const TPoint& q : p.punkte) {
+                    EXPECT_GE(q.x, 0);
+                    EXPECT_LE(q.x, breite);
+                    EXPECT_GE(q.y, 0);
+                    EXPECT_LE(q.y, hoehe);
+                }
+                if (stuecke[(p.punkte[0].x + p.punkte[0].y + 5) / 10 * 10] == 1) {
+                    auto amRand = [&](const TPoint& q) {
+                        return q.x == 0 || q.x == breite || q.y == 0 || q.y == hoehe;
+                    };
+                    EXPECT_TRUE(amRand(p.punkte[0]) && amRand(p.punkte[1]));
                 }
             }
         }

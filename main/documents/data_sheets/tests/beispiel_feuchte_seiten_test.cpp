@@ -7,6 +7,8 @@
 #include "main/documents/data_sheets/tests/datenblatt_umgebung.h"
 #include "main/documents/data_sheets/vergleich_seiten.h"
 #include "model/gesamtprojekt.h"
+#include "model/katalog.h"
+#include "main/shell/shell_zustand.h"
 
 #include "utilities/odiruzi.h"
 
@@ -194,6 +196,96 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
                                  "C / "),
                   fall.anwendbar ? 8 : 4);
         EXPECT_EQ(Laeufe(glaser, hinweis), fall.anwendbar ? 0 : 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Primitives beyond the print area of a report window (the white sheet under the page aside).
+std::string AusserhalbDerSeite(const TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
+    std::string r;
+    const TRect a = f.SeitenRechteck;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv& p : seiten[s].primitive) {
+            const TRect g = PrimitivGrenzen(p);
+            if (g == TRect(0, 0, f.Seitenbreite, f.Seitenhoehe)) {
+                continue;
+            }
+            if (g.left < a.left - 2 || g.top < a.top - 2 || g.right > a.right + 2 ||
+                g.bottom > a.bottom + 2) {
+                r += "Seite " + std::to_string(s + 1) + " " + PrimitivName(p.art) + " [" +
+                     std::to_string(g.left) + "," + std::to_string(g.top) + "," +
+                     std::to_string(g.right) + "," + std::to_string(g.bottom) + "] " + p.text +
+                     "\n";
+            }
+        }
+    }
+    return r;
+}
+
+// The sample's component types as a list of catalogue records and each as a record's own data
+// sheet: every layer drawing keeps to the print area.
+TEST_F(BeispielFeuchte, KatalogblaetterBleibenAufDerSeite) {
+    std::vector<TRBauteil*> liste(u.v->Bauteile->begin(), u.v->Bauteile->end());
+    ASSERT_FALSE(liste.empty());
+    // The catalogue the list's window shows its records from: the sample's types, borrowed.
+    TBauteilDatei katalog(u.projektordner);
+    katalog.Liste.OwnsElements(false);
+    for (TRBauteil* t : liste) {
+        katalog.Liste.Add(t);
+    }
+    BauteilKatalog = &katalog;
+    TDatenWindow* f =
+        u.Oeffnen(new TBtAusDateiWindow(*u.client, "Liste", 9, int(liste.size()), liste.data()));
+    std::vector<TAnzeigeliste> s;
+    EXPECT_TRUE(SeitenAlsPNG(*f, Ausgabeordner("beispielfeuchte") + "/katalogliste", 1, &s));
+    EXPECT_GE(s.size(), liste.size());
+    EXPECT_EQ(AusserhalbDerSeite(*f, s), "");
+    u.Schliessen(f);
+    BauteilKatalog = nullptr;
+    for (TRBauteil* t : liste) {
+        SCOPED_TRACE(t->Name);
+        const int16_t nummer = t->TypNummer;
+        t->TypNummer = -1;
+        f = u.Oeffnen(new TBauteilDatenWindow(*u.client, "Katalog", t, nullptr));
+        s.clear();
+        EXPECT_TRUE(SeitenAlsPNG(
+            *f, Ausgabeordner("beispielfeuchte") + "/katalogblatt" + std::to_string(t->Bauteilart),
+            1, &s));
+        EXPECT_EQ(AusserhalbDerSeite(*f, s), "");
+        u.Schliessen(f);
+        t->TypNummer = nummer;
+    }
+    // The ceiling with its insulation a tenth as thick (24 mm beside 180 mm of concrete).
+    TRBauteil* decke = Typ(4);
+    ASSERT_NE(decke, nullptr);
+    TEinfachBauteil* e = decke->Flaechenanteile[0];
+    for (TSchicht* sch : *e->Schichten) {
+        if (sch->Dicke == 240) {
+            sch->Dicke = 24;
+        }
+    }
+    e->Berechnungen(decke->Klima, decke->Temperaturen, decke->R_si, decke->R_se, 0, 0, false, 0, 0,
+                    1);
+    decke->Mittlerer_k_wertBerechnen();
+    decke->SetEBGrafikDatenNeu();
+    for (int liste : {0, 1}) {
+        SCOPED_TRACE(liste);
+        katalog.Liste.Add(decke);
+        BauteilKatalog = &katalog;
+        if (liste) {
+            f = u.Oeffnen(new TBtAusDateiWindow(*u.client, "Liste", 9, 1, &decke));
+        } else {
+            f = u.Oeffnen(new TBauteilDatenWindow(*u.client, "Decke", decke, nullptr));
+        }
+        s.clear();
+        EXPECT_TRUE(SeitenAlsPNG(
+            *f, Ausgabeordner("beispielfeuchte") + "/decke24_" + std::to_string(liste), 1, &s));
+        EXPECT_EQ(AusserhalbDerSeite(*f, s), "");
+        u.Schliessen(f);
+        BauteilKatalog = nullptr;
     }
 }
 
