@@ -158,6 +158,24 @@ TEST_F(BeispielFeuchte, ErdberuehrtOhneWerteDesAussenklimas) {
             EXPECT_TRUE(Enthaelt(blatt, s->Name)) << s->Name;
         // No climate row, no face temperature of the drawing, no interface value.
         EXPECT_EQ(Gradangaben(blatt) == 0, !fall.anwendbar) << Gradangaben(blatt);
+        // Without climate lines the layer table's head has no band for them: its column
+        // numbers ("Sp") follow the row of its groups directly (one table row of 19 units;
+        // with the band, three half rows more).
+        {
+            const TDCPrimitiv* gruppe = nullptr;
+            const TDCPrimitiv* sp = nullptr;
+            for (const TAnzeigeliste& l : blatt) {
+                for (const TDCPrimitiv* p : l.Texte()) {
+                    if (!gruppe && p->text == "Tauwasserschutz")
+                        gruppe = p;
+                    if (!sp && p->text == "Sp")
+                        sp = p;
+                }
+            }
+            ASSERT_TRUE(gruppe && sp);
+            const double abstand = sp->rechteck.top - gruppe->rechteck.top;
+            EXPECT_EQ(abstand < 30, !fall.anwendbar) << abstand;
+        }
         EXPECT_EQ(Enthaelt(blatt, Grad("%2.1lf", e->AussenKnoten.Theta[0])), fall.anwendbar);
 
         auto seiten = [&](TDatenWindow* f, const std::string& datei) {
