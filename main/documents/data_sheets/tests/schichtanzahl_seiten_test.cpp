@@ -27,8 +27,8 @@ namespace {
 
 // A section of `anzahl` layers, plaster, masonry and insulation in turn, 10 to 30 mm each,
 // computed by the model.
-void Aufbauen(TRBauteil* b, int anzahl) {
-    TEinfachBauteil* e = b->Flaechenanteile[0];
+void Aufbauen(TRBauteil* b, int anzahl, int bereich = 0) {
+    TEinfachBauteil* e = b->Flaechenanteile[bereich];
     for (int i = 0; i < anzahl; ++i) {
         TBaustoff m;
         std::snprintf(m.Name, sizeof m.Name, "Schicht %d", i + 1);
@@ -153,6 +153,27 @@ TEST_F(Schichtanzahl, JedesDokumentBleibtAufSeinerSeite) {
                 << n << namen[d] << ": " << kleinsterText[n + namen[d]];
         }
     }
+}
+
+// Three sections of 30 layers on the temperature page of one component: two rows of graphics,
+// each followed by the lists of its sections; nothing over another, nothing smaller than the
+// table's lists, the first row of graphics on the page of the title.
+TEST_F(Schichtanzahl, DreiBereicheMitVielenSchichten) {
+    auto* b = new TRBauteil;
+    std::strcpy(b->Name, "Drei Bereiche");
+    for (int k = 0; k < 3; ++k) {
+        b->FlaechenanteilNeu();
+    }
+    u.v->BauteilNeu(b);
+    for (int k = 0; k < 3; ++k) {
+        Aufbauen(b, 30, k);
+    }
+    int kleinste = 0;
+    EXPECT_EQ(Pruefen(u.Oeffnen(new TVergleichDatenWindow(*u.client, "Temperatur", b, nullptr,
+                                                          nullptr, nullptr, 12)),
+                      "drei_bereiche_temperatur", true, &kleinste),
+              "");
+    EXPECT_GE(kleinste, 9) << kleinsterText["drei_bereiche_temperatur"];
 }
 
 // The moisture proof of a project whose component has the most layers a section holds.
