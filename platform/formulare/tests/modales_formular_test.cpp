@@ -189,3 +189,51 @@ TEST_F(Formulartest, VerschachtelteModaleFormulare) {
     EXPECT_EQ(aussen.ShowModal(), mrCancel);
     EXPECT_EQ(innenErgebnis, mrOk);
 }
+
+// A wizard's footer: "Weiter" clicked on the page before the last hides itself and shows
+// "Fertig" in its place. The focus the click gave "Weiter" goes to the footer, not to the
+// "Abbrechen" that follows it in the tab order, so Enter then finishes the form with "Fertig".
+TEST_F(Formulartest, VerborgenerKnopfMitFokusLaesstEnterDemStandardknopf) {
+    TForm form;
+    auto* fuss = new TPanel(&form);
+    fuss->SetParent(&form);
+    fuss->SetBounds(0, 200, 400, 40);
+    auto* weiter = new TButton(&form);
+    auto* fertig = new TButton(&form);
+    auto* abbrechen = new TButton(&form);
+    int x = 10;
+    for (TButton* b : {weiter, fertig, abbrechen}) {
+        b->SetParent(fuss);
+        b->SetBounds(x, 8, 90, 26);
+        x += 100;
+    }
+    weiter->SetCaption("Weiter");
+    fertig->SetCaption("Fertig");
+    abbrechen->SetCaption("Abbrechen");
+    weiter->SetDefault(true);
+    fertig->SetDefault(true);
+    fertig->SetModalResult(mrOk);
+    abbrechen->SetModalResult(mrCancel);
+    // Cancelling buttons take the focus by Tab; give this one the click focus of a plain button
+    // too, so that the next control in the tab order is surely a button that cancels.
+    formulare_test::W(abbrechen)->setFocusPolicy(Qt::StrongFocus);
+    fertig->Hide();
+    weiter->OnClick = [&](TObject*) {
+        weiter->Hide();
+        fertig->Show();
+    };
+    TModalResult nachEnter = mrNone;
+    SetFormModalHaken([&](TForm& f) {
+        formulare_test::Zeigen(f);
+        QWidget* w = formulare_test::W(weiter);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        ASSERT_TRUE(fertig->Visible());
+        EXPECT_FALSE(abbrechen->Focused());
+        QWidget* ziel = QApplication::focusWidget();
+        ASSERT_NE(ziel, nullptr);
+        QTest::keyClick(ziel, Qt::Key_Return);
+        nachEnter = f.ModalResult();
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(nachEnter, mrOk);
+}
