@@ -4,6 +4,7 @@
 #include "platform/formulare/formular.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
+#include "wizards/ausweis.h"
 #include "wizards/heizung_assistent.h"
 #include "wizards/huellflaeche.h"
 #include "wizards/projekteinstellungen.h"
@@ -214,4 +215,20 @@ TEST_F(WizardEingabetaste, ProjekteinstellungenEnterUebernimmtDenAbschnitt) {
         }));
     EXPECT_TRUE(offenNachEnter);
     EXPECT_NEAR(d.TauPhiI, 0.7, 1e-12);
+}
+
+// The certificate data: a single form with tabs and "Anzeigen" as its default button; Enter in
+// the field just typed takes the record.
+TEST_F(WizardEingabetaste, AusweisEnterImFeldUebernimmt) {
+    TEBAusweisDaten d;
+    d.Einzelnachweis = 1;
+    bool ok =
+        MitSkript<TFormEBAusweis>([&] { return StartEBAusweis(&d, "viruzo.hlp", nullptr); },
+                                  [&](TFormEBAusweis& f) {
+                                      f.PageControl1->SetActivePage(f.TabSheetEinzelnachweise);
+                                      Tippen(f.EditNachweis[0][0], "Fenster");
+                                      TasteDruecken(Qt::Key_Return);
+                                  });
+    EXPECT_TRUE(ok);
+    EXPECT_STREQ(d.EinzelnachweisText[0], "Fenster");
 }
