@@ -237,3 +237,44 @@ TEST_F(Formulartest, VerborgenerKnopfMitFokusLaesstEnterDemStandardknopf) {
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_EQ(nachEnter, mrOk);
 }
+
+// A form just shown has its focus in its first field, or, with none, on its default button:
+// never on a "Abbrechen" or "Hilfe" that was made first. Enter then takes the default button.
+TEST_F(Formulartest, ErsterFokusImFeldOderAufDemStandardknopf) {
+    for (bool mitFeld : {true, false}) {
+        SCOPED_TRACE(mitFeld ? "mit Feld" : "nur Knöpfe");
+        TForm form;
+        auto* abbrechen = new TButton(&form);
+        abbrechen->SetParent(&form);
+        abbrechen->SetBounds(10, 200, 90, 26);
+        abbrechen->SetModalResult(mrCancel);
+        formulare_test::W(abbrechen)->setFocusPolicy(Qt::StrongFocus);
+        auto* hilfe = new TButton(&form);
+        hilfe->SetParent(&form);
+        hilfe->SetBounds(110, 200, 90, 26);
+        int hilfeGedrueckt = 0;
+        hilfe->OnClick = [&](TObject*) { ++hilfeGedrueckt; };
+        auto* ok = new TButton(&form);
+        ok->SetParent(&form);
+        ok->SetBounds(210, 200, 90, 26);
+        ok->SetDefault(true);
+        ok->SetModalResult(mrOk);
+        TEdit* feld = nullptr;
+        if (mitFeld) {
+            feld = new TEdit(&form);
+            feld->SetParent(&form);
+            feld->SetBounds(10, 10, 200, 22);
+        }
+        bool fokusRichtig = false;
+        SetFormModalHaken([&](TForm& f) {
+            formulare_test::Zeigen(f);
+            fokusRichtig = mitFeld ? feld->Focused() : ok->Focused();
+            QWidget* ziel = QApplication::focusWidget();
+            ASSERT_NE(ziel, nullptr);
+            QTest::keyClick(ziel, Qt::Key_Return);
+        });
+        EXPECT_EQ(form.ShowModal(), mrOk);
+        EXPECT_TRUE(fokusRichtig);
+        EXPECT_EQ(hilfeGedrueckt, 0);
+    }
+}
