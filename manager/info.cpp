@@ -59,6 +59,8 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
     OKButton = new TButton(this);
     OKButton->SetCaption("OK");
     OKButton->SetDefault(true);
+    // The box asks nothing: Escape closes it through its one button, as Enter does.
+    OKButton->SetCancel(true);
     OKButton->SetModalResult(mrOk);
     OKButton->SetBounds(199, 178, 75, 25);
 }
@@ -109,6 +111,8 @@ TOKBottomDlg::TOKBottomDlg(TComponent* AOwner) : TForm(AOwner) {
     OKButton = new TButton(this);
     OKButton->SetCaption("OK");
     OKButton->SetDefault(true);
+    // The box asks nothing: Escape closes it through its one button, as Enter does.
+    OKButton->SetCancel(true);
     OKButton->SetModalResult(mrOk);
     OKButton->SetBounds(223, 8 + y + 52 + 10, 75, 25);
 

@@ -85,6 +85,8 @@ TFormAnlage::TFormAnlage(TComponent* AOwner) : TForm(AOwner) {
     // "Fertig" lies where "Weiter" lies; only one of the two is visible.
     BitBtnFertig = knopf("BitBtnFertig", TBitBtnKind::bkCustom, "Fertig", 604);
     BitBtnFertig->SetModalResult(mrOk);
+    // Enter goes on, and on the last page finishes: whichever of the two is shown.
+    BitBtnWeiter->SetDefault(true);
     BitBtnFertig->SetDefault(true);
     BitBtnZurueck->Hide();
     BitBtnFertig->Hide();

@@ -49,7 +49,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     BitBtnZurueck = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnZurueck", 420, "< &Zurück");
     BitBtnWeiter = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnWeiter", 528, "&Weiter >");
     BitBtnFertig = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnFertig", 528, "&Fertig");
+    // Enter goes on, and on the last page finishes: whichever of the two is shown.
     BitBtnWeiter->SetDefault(true);
+    BitBtnFertig->SetDefault(true);
     BitBtnFertig->SetModalResult(mrOk);
     BitBtnZurueck->Hide();
     BitBtnFertig->Hide();

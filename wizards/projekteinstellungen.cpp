@@ -79,6 +79,8 @@ TFormProjekteinstellungen::TFormProjekteinstellungen(TComponent* AOwner) : TForm
     BitBtnCancel = knopf("BitBtnCancel", "Abbrechen", 470);
     BitBtnClose = knopf("BitBtnClose", "&Schließen", 580);
     BitBtnApply = knopf("BitBtnApply", "Ü&bernehmen", 470);
+    // Enter goes on, and on a section's last page finishes: whichever of the two is shown.
+    BitBtnWeiter->SetDefault(true);
     BitBtnFertig->SetDefault(true);
     BitBtnCancel->SetCancel(true);
     BitBtnApply->Hide();

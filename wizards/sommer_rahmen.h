@@ -49,6 +49,8 @@ template <class Form> void SommerRahmen(Form* f, int hoehe) {
     f->BitBtnWeiter = FussKnopf(f, p, "BitBtnWeiter", 580, "&Weiter >");
     f->BitBtnFertig = FussKnopf(f, p, "BitBtnFertig", 580, "&Fertig");
     f->BitBtnFertig->SetModalResult(mrOk);
+    // Enter goes on, and on the last page finishes: whichever of the two is shown.
+    f->BitBtnWeiter->SetDefault(true);
     f->BitBtnFertig->SetDefault(true);
     f->BitBtnZurueck->Hide();
     f->BitBtnFertig->Hide();

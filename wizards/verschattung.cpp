@@ -82,7 +82,9 @@ TFormVerschattung::TFormVerschattung(TComponent* AOwner) : TForm(AOwner) {
     BitBtnAbbrechen->SetKind(TBitBtnKind::bkCancel);
     BitBtnAbbrechen->SetBounds(512, 8, 96, 28);
     BitBtnUebernehmen->Hide();
+    // Enter goes on, and on the last page finishes: whichever of the two is shown.
     BitBtnWeiter->SetDefault(true);
+    BitBtnFertig->SetDefault(true);
     BitBtnFertig->SetModalResult(mrOk);
     BitBtnWeiter->OnClick = [this](TObject* s) { BitBtnWeiterClick(s); };
     BitBtnZurueck->OnClick = [this](TObject* s) { BitBtnZurueckClick(s); };

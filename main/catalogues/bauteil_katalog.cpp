@@ -509,7 +509,7 @@ void TBauteilDateiDialog::BauteilEinfuegen() {
             e->Dialog->BauteilEinstellungen();
         }
     }
-    liste_->SetFocus();
+    // The editor stays in front; the list would take it back behind this window.
 }
 
 void TBauteilDateiDialog::BauteilAendern() {
@@ -518,7 +518,9 @@ void TBauteilDateiDialog::BauteilAendern() {
         return;
     }
     if (AktuellerSchluessel.Datenbank > 0) {
+        // The editor opens in front; the list would take it back behind this window.
         EditorOeffnen(Gewaehlt[0]);
+        return;
     }
     liste_->SetFocus();
 }

@@ -526,8 +526,8 @@ void TFensterDialog::FensterEinfuegen() {
     }
     TRFenster* neu = f.release();
     ListeFuellen();
+    // The editor opens in front; the list would take it back behind this window.
     EditorOeffnen(neu);
-    liste_->SetFocus();
 }
 
 void TFensterDialog::FensterAendern() {
@@ -536,7 +536,9 @@ void TFensterDialog::FensterAendern() {
         return;
     }
     if (AktuellerSchluessel->Datenbank >= 0) {
+        // The editor opens in front; the list would take it back behind this window.
         EditorOeffnen(Gewaehlt[0]);
+        return;
     }
     liste_->SetFocus();
 }

@@ -26,6 +26,15 @@ void KatalogDiensteEinrichten() {
     KatalogWahl().Fenster = FensterSammeln;
     FensterEditorDienste().FensterWaehlen = FensterWaehlen;
     TEditorDienste& d = EditorDienste();
+    // A record an editor stored shows in its catalogue's list at once, not only after the
+    // next search.
+    d.KatalogGeaendert = [] {
+        for (TDateiWindow* w : {FensterKatalogRahmen(), BauteilKatalogRahmen()}) {
+            if (w && w->Dialog && w->Dialog->IsWindow()) {
+                w->Dialog->ListeFuellen();
+            }
+        }
+    };
     d.BaustoffwahlOeffnen = [](TBauteilDialog& editor) {
         TMDIClient* client = editor.Rahmen ? editor.Rahmen->GetMDIClient() : nullptr;
         if (client) {

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -764,6 +765,9 @@ void TBauteilDialog::CmOk() {
     }
     Geaendert = 0;
     EditorAenderungMelden(0);
+    if (!ProjektBauteil) {
+        EditorKatalogGeaendert();
+    }
     if (Rahmen) {
         Rahmen->Schliessen();
     } else {
@@ -776,6 +780,7 @@ void TBauteilDialog::CmCancel() {
     ZellenEingabeAbbrechen();
     // Closing the dialog alone would leave its frame empty, and the changes made in place:
     // the frame closes, and CanClose asks whether to keep them or restores the backup.
+    abbruch_ = true;
     if (Rahmen) {
         Rahmen->Schliessen();
     } else {
@@ -784,6 +789,7 @@ void TBauteilDialog::CmCancel() {
 }
 
 bool TBauteilDialog::CanClose() {
+    const bool nachAbbruch = std::exchange(abbruch_, false);
     if (!TDialog::CanClose()) {
         return false;
     }
@@ -823,8 +829,10 @@ bool TBauteilDialog::CanClose() {
             Bauteil->Name);
     }
     const std::string text = frage;
+    // After "Abbruch" the user meant to drop the changes: Enter answers "Nein" then.
+    const UINT vorgabe = nachAbbruch ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
     const int antwort = MessageBox(GetHandle(), text.c_str(), Ansi("Bauteil schließen").c_str(),
-                                   MB_ICONQUESTION | MB_YESNOCANCEL);
+                                   MB_ICONQUESTION | MB_YESNOCANCEL | vorgabe);
     if (antwort == IDCANCEL) {
         return false;
     }
@@ -854,6 +862,9 @@ bool TBauteilDialog::CanClose() {
         }
         austragen();
         EditorAenderungMelden(1);
+        if (!ProjektBauteil) {
+            EditorKatalogGeaendert();
+        }
         return true;
     }
     // No: the changes are discarded.
@@ -885,6 +896,9 @@ bool TBauteilDialog::CanClose() {
         pv->EnEV();
     }
     EditorAenderungMelden(1);
+    if (!ProjektBauteil) {
+        EditorKatalogGeaendert();
+    }
     return true;
 }
 

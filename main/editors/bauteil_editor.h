@@ -221,6 +221,9 @@ private:
     TFont schrift_;
     TMenu schichtMenue_;
     TMenu pbMenue_;
+    // Set by "Abbruch" until its question is answered: the question then defaults to
+    // discarding the changes.
+    bool abbruch_ = false;
 };
 
 class TBauteilWindow : public TEditorRahmen {

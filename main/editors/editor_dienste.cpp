@@ -22,6 +22,12 @@ void EditorAenderungMelden(int was, int quelle) {
     }
 }
 
+void EditorKatalogGeaendert() {
+    if (EditorDienste().KatalogGeaendert) {
+        EditorDienste().KatalogGeaendert();
+    }
+}
+
 void ProjektAlsGeaendertMarkieren() {
     ProjektGeaendert = 1;
     if (StatusZeile) {

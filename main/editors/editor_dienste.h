@@ -57,6 +57,8 @@ struct TEditorDienste {
     std::function<void(int was, int quelle)> AenderungMelden;
     // 1 when the program's drive has that many bytes free, else shows why not and gives 0.
     std::function<int(long bytes, const char* titel)> SpeicherplatzPruefen;
+    // An editor stored a catalogue record: the open catalogue windows show it at once.
+    std::function<void()> KatalogGeaendert;
 };
 
 // The one set of services of the program.
@@ -69,6 +71,10 @@ void EditorAenderungMelden(int was, int quelle = 0);
 // Set by the editors when a component's layers, kind, climate or sections changed or changes
 // were discarded; the first report window that rebuilds the component drawings clears it.
 extern int GrafikErneuern;
+
+// Tells the open catalogue windows that an editor stored a record, when the service is
+// installed.
+void EditorKatalogGeaendert();
 
 // The open project is marked modified and the status bar says "Geändert".
 void ProjektAlsGeaendertMarkieren();

@@ -1180,7 +1180,8 @@ void TFensterBearbeitenDialog::Schliessen(int ergebnis) {
 
 void TFensterBearbeitenDialog::CmOk() {
     EingabenUebernehmen();
-    if (OffenesProjekt && Geaendert) {
+    // A catalogue window type belongs to no project: its changes leave the project's mark.
+    if (ProjektModus && OffenesProjekt && Geaendert) {
         ProjektAlsGeaendertMarkieren();
     }
     if (!Geaendert || AnforderungenPruefen()) {
@@ -1237,6 +1238,8 @@ bool TFensterBearbeitenDialog::KatalogSchreiben() {
         }
     }
     Austragen();
+    // The catalogue lists show the record as it now is, stored or restored.
+    EditorKatalogGeaendert();
     return true;
 }
 

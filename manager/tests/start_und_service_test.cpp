@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <vector>
@@ -153,6 +154,32 @@ TEST_F(Start, ServiceDialogSchreibtDenSchalterBeiJedemSchliessen) {
     EXPECT_TRUE(angezeigt);
     EXPECT_FALSE(AktualisierungEin());
     SetFormModalHaken([](TForm&) {});
+}
+
+// Escape closes the service dialog and the about box as it closes every other dialog, with
+// the key where the keyboard's input goes; the service dialog writes its switch then too.
+TEST_F(Start, EscapeSchliesstServiceUndInfo) {
+    TOKBottomDlg service(nullptr);
+    TAboutBox about(nullptr);
+    for (TForm* dlg : {static_cast<TForm*>(&service), static_cast<TForm*>(&about)}) {
+        SCOPED_TRACE(dlg->Caption());
+        TModalResult nachEscape = mrNone;
+        SetFormModalHaken([&](TForm& f) {
+            auto* w = static_cast<QWidget*>(f.Handle());
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            QTest::keyClick(ziel, Qt::Key_Escape);
+            nachEscape = f.ModalResult();
+        });
+        dlg->ShowModal();
+        EXPECT_NE(nachEscape, mrNone);
+        EXPECT_FALSE(static_cast<QWidget*>(dlg->Handle())->isVisible());
+    }
+    SetFormModalHaken([](TForm&) {});
+    std::string wert;
+    EXPECT_TRUE(WertLesen(AktualisierungSchluessel, "Daten1", wert));
 }
 
 TEST_F(Start, ProgrammPfadeAusInstallationBauordnerUndEinstellungen) {

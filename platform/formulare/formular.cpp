@@ -134,6 +134,34 @@ TButton* KnopfSuchen(TWinControl* c, bool standard) {
     return nullptr;
 }
 
+// The control that has the focus when a form first shows, unless the form chose one: the first
+// tab stop that is no button, else the default button. A button there would take Enter for
+// itself, and the first button of a form is often "Abbrechen" or "Hilfe"; Enter belongs to
+// the default button ("Weiter", "OK") or to the field the user types into.
+void AnfangsfokusSetzen(QWidget* fenster) {
+    if (fenster->focusWidget()) {
+        return;
+    }
+    QWidget* standard = nullptr;
+    for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
+        if (!fenster->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) ||
+            !w->isVisibleTo(fenster) || !w->isEnabled()) {
+            continue;
+        }
+        if (auto* b = dynamic_cast<TButton*>(SteuerZu(w))) {
+            if (b->Default() && !standard) {
+                standard = w;
+            }
+            continue;
+        }
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (standard) {
+        standard->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 // Per-form state that the rest of the form keeps private.
 struct TFormZustand {
     TBorderStyle rand = TBorderStyle::bsSizeable;
@@ -316,6 +344,7 @@ void TForm::Show() {
         QWidget* b = f->parentWidget()->window();
         f->move(b->x() + (b->width() - f->width()) / 2, b->y() + (b->height() - f->height()) / 2);
     }
+    AnfangsfokusSetzen(f);
     if (zustand_ == TWindowState::wsMaximized) {
         f->showMaximized();
     } else {

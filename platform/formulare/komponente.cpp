@@ -98,6 +98,26 @@ QString Familie(const std::string& name) {
     return ZuQ(name);
 }
 
+// A control that goes out of sight while it has the focus leaves it with its parent, as the
+// window system does, and not with whichever control follows in the tab order: Enter then
+// reaches the form's default button (a wizard's "Fertig" that replaces its "Weiter"), never a
+// "Abbrechen" that happens to come next.
+void FokusAnElternAbgeben(QWidget* w) {
+    QWidget* fokus = QApplication::focusWidget();
+    if (!w || !fokus || !(fokus == w || w->isAncestorOf(fokus))) {
+        return;
+    }
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (p->isVisible()) {
+            p->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (p->isWindow()) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int gFormAbbau = 0;
@@ -418,6 +438,9 @@ void TControl::SetVisible(bool v) {
         return;
     }
     visible_ = v;
+    if (!v) {
+        FokusAnElternAbgeben(impl_->widget);
+    }
     if (impl_->widget && parent_ && !dynamic_cast<TPageControl*>(parent_)) {
         impl_->widget->setVisible(v);
     }

@@ -4,6 +4,7 @@
 // Opening through the editor's request and the main-menu command, each closing the other
 // window first.
 #include "katalog_umgebung.h"
+#include "main/catalogues/baustoff_datensatz.h"
 #include "main/editors/bauteil_editor.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "model/bauteil.h"
@@ -255,4 +256,32 @@ TEST(BaustoffWahlDin, KatalogUndAuswahlSchliessenEinanderVorDemOeffnen) {
     EXPECT_EQ(BaustoffWahlOffen, 0);
     EXPECT_EQ(BaustoffWahlWindow(), nullptr);
     EXPECT_EQ(BaustoffKatalogOffen, 1);
+}
+
+// The record dialog of a shipped DIN material shows its description as a client reads it: the
+// full German name, without source notes.
+TEST(BaustoffWahlDin, BeschreibungImDatensatzOhneQuellen) {
+    TKatalogUmgebung u;
+    TBaustoffDatei din(std::string(KV_TEST_AUSGABE) + "/daten/");
+    ASSERT_EQ(din.Oeffnen(0), 0);
+    const TBaustoff* putz = nullptr;
+    for (const TBaustoff* b : din.Liste) {
+        if (std::string(b->Name) == "Putz Kalk/Kalkzement/hydr. Kalk") {
+            putz = b;
+        }
+    }
+    ASSERT_NE(putz, nullptr);
+    TBaustoff kopie(*putz);
+    std::string beschreibung;
+    {
+        TModalSkript s([&](TDialog& d) {
+            if (d.GetResId() == IDD_BAUSTOFF_INFO) {
+                beschreibung = static_cast<TEdit*>(d.ChildWithId(117))->GetTextString();
+                EXPECT_TRUE(BildSpeichern(d, "baustoff_din_beschreibung.png"));
+            }
+            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        BaustoffDatensatzZeigen(nullptr, kopie, 1);
+    }
+    EXPECT_EQ(AnsiNachUtf8(beschreibung), "Putzmörtel aus Kalk, Kalkzement und hydraulischem Kalk");
 }

@@ -197,6 +197,27 @@ TEST_F(EditorImProjekt, AbbruchNachAenderungStelltAllesWiederHer) {
     EXPECT_EQ(Unterschied(Bild(*v), vorher), "");
 }
 
+// Enter in the question after "Abbruch" answers as the user meant: the changes go.
+TEST_F(EditorImProjekt, EnterNachAbbruchVerwirftDieAenderung) {
+    const std::string vorher = Bild(*v);
+    const double u = typ->U;
+    TBauteilDialog* e = Oeffnen();
+    ASSERT_NE(e, nullptr);
+    DickeEingeben(*e, "123");
+    EXPECT_NE(typ->U, u);
+    {
+        TBoxKlicker boxen({"<Enter>"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_EQ(Unterschied(Bild(*v), vorher), "");
+    EXPECT_EQ(typ->U, u);
+    EXPECT_EQ(ProjektGeaendert, 0);
+}
+
 TEST_F(EditorImProjekt, OkDannAbbruchBehaeltDenStandNachOk) {
     TBauteilDialog* e = Oeffnen();
     ASSERT_NE(e, nullptr);

@@ -3,12 +3,15 @@
 #include "model/katalog.h"
 #include "platform/kern/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -53,8 +56,7 @@ bool Zahl(const std::string& text, bool& vorhanden, double& wert) {
     return errno == 0 && ende && *ende == '\0';
 }
 
-void ZeileAnfuegen(TBaustoff& b, const std::string& utf8) {
-    std::string ansi = Utf8NachAnsi(utf8);
+void AnsiZeileAnfuegen(TBaustoff& b, std::string ansi) {
     // Lines of the description hold 128 characters.
     while (!ansi.empty()) {
         auto* t = new TTextString;
@@ -63,6 +65,21 @@ void ZeileAnfuegen(TBaustoff& b, const std::string& utf8) {
         b.Texte->Add(t);
         ansi.erase(0, std::min(ansi.size(), sizeof t->Text - 1));
     }
+}
+
+// A field of the sources file: quoted when it holds a separator or a quote.
+std::string CsvFeld(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) {
+        return text;
+    }
+    std::string f = "\"";
+    for (char z : text) {
+        f += z;
+        if (z == '"') {
+            f += '"';
+        }
+    }
+    return f + "\"";
 }
 
 // Hatch of the layer drawing by material group.
@@ -99,9 +116,28 @@ const TDinLuftschicht DinLuftschichten[7] = {
     {9, "Luftschicht schwach bel., abwärts", "Schwach belüftete Luftschicht, Wärmestrom abwärts"},
 };
 
+bool DinBeschreibung(const std::string& nameUtf8, std::string& ansi) {
+    // Signs of the data that the catalogue's Windows-1252 texts cannot hold, in words.
+    static const std::pair<const char*, const char*> kErsetzen[] = {
+        {"d \u2265 ", "Dicke ab "}, {"\u2265", "mindestens"}, {"\u2264", "höchstens"},
+        {"\u03bc", "\u00b5"},       {"\u03bb", "Lambda"},     {"\u03c1", "Rohdichte"},
+    };
+    std::string text = nameUtf8;
+    for (const auto& [alt, neu] : kErsetzen) {
+        for (std::size_t p = text.find(alt); p != std::string::npos;
+             p = text.find(alt, p + std::strlen(neu))) {
+            text.replace(p, std::strlen(alt), neu);
+        }
+    }
+    ansi = Utf8NachAnsi(text);
+    // A "?" the name did not have is a sign that got lost.
+    return std::count(ansi.begin(), ansi.end(), '?') == std::count(text.begin(), text.end(), '?');
+}
+
 std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv,
                                                           std::string& fehler,
-                                                          std::vector<std::string>* ausgelassen) {
+                                                          std::vector<std::string>* ausgelassen,
+                                                          std::vector<TDinQuelle>* quellen) {
     std::vector<std::unique_ptr<TBaustoff>> ergebnis;
     std::ifstream ein(csv, std::ios::binary);
     if (!ein) {
@@ -173,11 +209,20 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
             b->VoreinstellungSpezifischeWaermekapazitaet();
         }
         b->Grafiknummer = Grafiknummer(int(gruppe));
-        ZeileAnfuegen(*b, wert("name"));
-        ZeileAnfuegen(*b, wert("norm_bezug"));
-        ZeileAnfuegen(*b, "Quelle: " + wert("quelle"));
-        if (!wert("hinweis").empty()) {
-            ZeileAnfuegen(*b, wert("hinweis"));
+        // The description is what the material is; where its values come from goes into the
+        // sources file.
+        std::string beschreibung;
+        if (!DinBeschreibung(wert("name"), beschreibung)) {
+            fehler = "Zeile " + std::to_string(zeilennummer) +
+                     ": der Name enthält ein Zeichen, das der Katalog nicht darstellen kann";
+            return {};
+        }
+        AnsiZeileAnfuegen(*b, beschreibung);
+        if (quellen) {
+            quellen->push_back({b->Schluessel.Gruppe, b->Schluessel.Nummer, wert("kurzname"),
+                                wert("norm_bezug"), wert("quelle"),
+                                spalte.count("gegenquelle") ? wert("gegenquelle") : std::string(),
+                                wert("hinweis")});
         }
         ergebnis.push_back(std::move(b));
     }
@@ -196,7 +241,7 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
         // the user enters.
         b->LuftschichtdickeAendern(20.0);
         b->Dicke = 0.0;
-        ZeileAnfuegen(*b, std::string(l.beschreibung) + " nach DIN EN ISO 6946");
+        AnsiZeileAnfuegen(*b, Utf8NachAnsi(l.beschreibung));
         ergebnis.push_back(std::move(b));
     }
     // The running numbers of the catalogue: the position in it.
@@ -209,7 +254,8 @@ std::vector<std::unique_ptr<TBaustoff>> DinBaustoffeLesen(const std::string& csv
 
 int DinKatalogSchreiben(const std::string& csv, const std::string& ordner, std::string& fehler,
                         std::vector<std::string>* ausgelassen) {
-    auto baustoffe = DinBaustoffeLesen(csv, fehler, ausgelassen);
+    std::vector<TDinQuelle> quellen;
+    auto baustoffe = DinBaustoffeLesen(csv, fehler, ausgelassen, &quellen);
     if (baustoffe.empty()) {
         return -1;
     }
@@ -225,6 +271,32 @@ int DinKatalogSchreiben(const std::string& csv, const std::string& ordner, std::
     datei.Zaehler[0] = laufend - 1;
     if (datei.Speichern(0) != 1) {
         fehler = "Der DIN-Baustoffkatalog kann nicht geschrieben werden: " + datei.Pfad[0];
+        return -1;
+    }
+    // The sources beside the catalogue, written whole or not at all.
+    const std::filesystem::path ziel = std::filesystem::path(ordner) / kDinQuellenDatei;
+    const std::filesystem::path neu = ziel.string() + ".neu";
+    {
+        std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
+        aus << "gruppe_nr,nummer,kurzname,norm_bezug,quelle,gegenquelle,hinweis\n";
+        for (const TDinQuelle& q : quellen) {
+            aus << q.gruppe << ',' << q.nummer << ',' << CsvFeld(q.kurzname) << ','
+                << CsvFeld(q.normBezug) << ',' << CsvFeld(q.quelle) << ',' << CsvFeld(q.gegenquelle)
+                << ',' << CsvFeld(q.hinweis) << '\n';
+        }
+        aus.close();
+        if (!aus) {
+            std::filesystem::remove(neu, f);
+            fehler = "Die Quellen des DIN-Baustoffkatalogs können nicht geschrieben werden: " +
+                     ziel.string();
+            return -1;
+        }
+    }
+    std::filesystem::rename(neu, ziel, f);
+    if (f) {
+        std::filesystem::remove(neu, f);
+        fehler = "Die Quellen des DIN-Baustoffkatalogs können nicht geschrieben werden: " +
+                 ziel.string();
         return -1;
     }
     return laufend;

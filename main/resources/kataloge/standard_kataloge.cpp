@@ -244,9 +244,8 @@ StandardBauteile(const std::vector<std::unique_ptr<TBaustoff>>& din, std::string
         for (TEinfachBauteil* e : b->Flaechenanteile) {
             e->WaermespeicherBerechnen(24.0, b->R_si, b->R_se);
         }
+        // What the build-up is; where its values come from is this folder's README.
         Zeile(b->Texte, Utf8NachAnsi(a.beschreibung));
-        Zeile(b->Texte, Utf8NachAnsi("Baustoffe und Rechenwerte: DIN-Baustoffkatalog "
-                                     "(DIN V 4108-4, DIN EN 12524)"));
         ergebnis.push_back(std::move(b));
     }
     return ergebnis;
@@ -257,7 +256,8 @@ namespace {
 struct TStandardFenster {
     const char* name;
     const char* bezeichnung;
-    double U_f;    // frame, README.md
+    const char* beschreibung; // what the client reads; the sources are in README.md
+    double U_f;               // frame, README.md
     int rahmenart; // frame kind of the edge value: 0 wood and PVC, 1 metal, thermally separated
     bool dreifach;
 };
@@ -266,12 +266,22 @@ struct TStandardFenster {
 
 std::vector<std::unique_ptr<TRFenster>> StandardFenster() {
     static const TStandardFenster fenster[] = {
-        {"Holzfenster 2-fach WSG", "Holz, 2-fach Wärmeschutzglas", 1.8, 0, false},
-        {"Holzfenster 3-fach WSG", "Holz, 3-fach Wärmeschutzglas", 1.8, 0, true},
-        {"Kunststofffenster 2-fach WSG", "PVC, 2-fach Wärmeschutzglas", 1.8, 0, false},
-        {"Kunststofffenster 3-fach WSG", "PVC, 3-fach Wärmeschutzglas", 1.8, 0, true},
-        {"Alufenster 2-fach WSG", "Alu therm. getr., 2-fach WSG", 3.2, 1, false},
-        {"Alufenster 3-fach WSG", "Alu therm. getr., 3-fach WSG", 3.2, 1, true},
+        {"Holzfenster 2-fach WSG", "Holz, 2-fach Wärmeschutzglas",
+         "Holzrahmen mit Zweifach-Wärmeschutzverglasung, Rahmenanteil 30 %", 1.8, 0, false},
+        {"Holzfenster 3-fach WSG", "Holz, 3-fach Wärmeschutzglas",
+         "Holzrahmen mit Dreifach-Wärmeschutzverglasung, Rahmenanteil 30 %", 1.8, 0, true},
+        {"Kunststofffenster 2-fach WSG", "PVC, 2-fach Wärmeschutzglas",
+         "Kunststoffrahmen mit Zweifach-Wärmeschutzverglasung, Rahmenanteil 30 %", 1.8, 0, false},
+        {"Kunststofffenster 3-fach WSG", "PVC, 3-fach Wärmeschutzglas",
+         "Kunststoffrahmen mit Dreifach-Wärmeschutzverglasung, Rahmenanteil 30 %", 1.8, 0, true},
+        {"Alufenster 2-fach WSG", "Alu therm. getr., 2-fach WSG",
+         "Aluminiumrahmen mit thermischer Trennung und Zweifach-Wärmeschutzverglasung, "
+         "Rahmenanteil 30 %",
+         3.2, 1, false},
+        {"Alufenster 3-fach WSG", "Alu therm. getr., 3-fach WSG",
+         "Aluminiumrahmen mit thermischer Trennung und Dreifach-Wärmeschutzverglasung, "
+         "Rahmenanteil 30 %",
+         3.2, 1, true},
     };
     std::vector<std::unique_ptr<TRFenster>> ergebnis;
     int16_t nummer = 0;
@@ -299,9 +309,7 @@ std::vector<std::unique_ptr<TRFenster>> StandardFenster() {
         f->Psi = ZahlAusText(PsiVorgabe(f->Verglasungsart, f->Rahmenart));
         auto* t = new TTextString;
         t->Nummer = 0;
-        TextKopieren(t->Text, sizeof t->Text,
-                     Utf8NachAnsi("U_w aus U_g und U_f nach DIN EN ISO 10077-1, Rahmenanteil 30 %, "
-                                  "Psi nach Anhang E"));
+        TextKopieren(t->Text, sizeof t->Text, Utf8NachAnsi(s.beschreibung));
         f->Texte.Add(t);
         ergebnis.push_back(std::move(f));
     }

@@ -84,6 +84,12 @@ private:
             QTest::keyClick(box, Qt::Key_Escape);
             return;
         }
+        // "<Enter>": the key where the box's keyboard input goes, as a user presses it.
+        if (knoepfe_.front() == "<Enter>") {
+            knoepfe_.pop_front();
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            return;
+        }
         const QString gesucht = QString::fromStdString(knoepfe_.front());
         knoepfe_.pop_front();
         for (QAbstractButton* k : box->buttons()) {

@@ -189,3 +189,92 @@ TEST_F(Formulartest, VerschachtelteModaleFormulare) {
     EXPECT_EQ(aussen.ShowModal(), mrCancel);
     EXPECT_EQ(innenErgebnis, mrOk);
 }
+
+// A wizard's footer: "Weiter" clicked on the page before the last hides itself and shows
+// "Fertig" in its place. The focus the click gave "Weiter" goes to the footer, not to the
+// "Abbrechen" that follows it in the tab order, so Enter then finishes the form with "Fertig".
+TEST_F(Formulartest, VerborgenerKnopfMitFokusLaesstEnterDemStandardknopf) {
+    TForm form;
+    auto* fuss = new TPanel(&form);
+    fuss->SetParent(&form);
+    fuss->SetBounds(0, 200, 400, 40);
+    auto* weiter = new TButton(&form);
+    auto* fertig = new TButton(&form);
+    auto* abbrechen = new TButton(&form);
+    int x = 10;
+    for (TButton* b : {weiter, fertig, abbrechen}) {
+        b->SetParent(fuss);
+        b->SetBounds(x, 8, 90, 26);
+        x += 100;
+    }
+    weiter->SetCaption("Weiter");
+    fertig->SetCaption("Fertig");
+    abbrechen->SetCaption("Abbrechen");
+    weiter->SetDefault(true);
+    fertig->SetDefault(true);
+    fertig->SetModalResult(mrOk);
+    abbrechen->SetModalResult(mrCancel);
+    // Cancelling buttons take the focus by Tab; give this one the click focus of a plain button
+    // too, so that the next control in the tab order is surely a button that cancels.
+    formulare_test::W(abbrechen)->setFocusPolicy(Qt::StrongFocus);
+    fertig->Hide();
+    weiter->OnClick = [&](TObject*) {
+        weiter->Hide();
+        fertig->Show();
+    };
+    TModalResult nachEnter = mrNone;
+    SetFormModalHaken([&](TForm& f) {
+        formulare_test::Zeigen(f);
+        QWidget* w = formulare_test::W(weiter);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        ASSERT_TRUE(fertig->Visible());
+        EXPECT_FALSE(abbrechen->Focused());
+        QWidget* ziel = QApplication::focusWidget();
+        ASSERT_NE(ziel, nullptr);
+        QTest::keyClick(ziel, Qt::Key_Return);
+        nachEnter = f.ModalResult();
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(nachEnter, mrOk);
+}
+
+// A form just shown has its focus in its first field, or, with none, on its default button:
+// never on a "Abbrechen" or "Hilfe" that was made first. Enter then takes the default button.
+TEST_F(Formulartest, ErsterFokusImFeldOderAufDemStandardknopf) {
+    for (bool mitFeld : {true, false}) {
+        SCOPED_TRACE(mitFeld ? "mit Feld" : "nur Knöpfe");
+        TForm form;
+        auto* abbrechen = new TButton(&form);
+        abbrechen->SetParent(&form);
+        abbrechen->SetBounds(10, 200, 90, 26);
+        abbrechen->SetModalResult(mrCancel);
+        formulare_test::W(abbrechen)->setFocusPolicy(Qt::StrongFocus);
+        auto* hilfe = new TButton(&form);
+        hilfe->SetParent(&form);
+        hilfe->SetBounds(110, 200, 90, 26);
+        int hilfeGedrueckt = 0;
+        hilfe->OnClick = [&](TObject*) { ++hilfeGedrueckt; };
+        auto* ok = new TButton(&form);
+        ok->SetParent(&form);
+        ok->SetBounds(210, 200, 90, 26);
+        ok->SetDefault(true);
+        ok->SetModalResult(mrOk);
+        TEdit* feld = nullptr;
+        if (mitFeld) {
+            feld = new TEdit(&form);
+            feld->SetParent(&form);
+            feld->SetBounds(10, 10, 200, 22);
+        }
+        bool fokusRichtig = false;
+        SetFormModalHaken([&](TForm& f) {
+            formulare_test::Zeigen(f);
+            fokusRichtig = mitFeld ? feld->Focused() : ok->Focused();
+            QWidget* ziel = QApplication::focusWidget();
+            ASSERT_NE(ziel, nullptr);
+            QTest::keyClick(ziel, Qt::Key_Return);
+        });
+        EXPECT_EQ(form.ShowModal(), mrOk);
+        EXPECT_TRUE(fokusRichtig);
+        EXPECT_EQ(hilfeGedrueckt, 0);
+    }
+}

@@ -28,8 +28,8 @@ const TBaustoff* Suchen(const TBaustoffDatei& d, const char* nameUtf8) {
 
 // The data rows of the CSV, each as a map from column to text; read here on its own, so that
 // a fault of the importer's parser cannot confirm itself.
-std::vector<std::map<std::string, std::string>> CsvZeilen() {
-    std::ifstream ein(KV_DIN_CSV, std::ios::binary);
+std::vector<std::map<std::string, std::string>> CsvZeilen(const std::string& datei = KV_DIN_CSV) {
+    std::ifstream ein(datei, std::ios::binary);
     std::vector<std::vector<std::string>> zeilen;
     std::vector<std::string> felder(1);
     bool inAnfuehrung = false;
@@ -81,6 +81,10 @@ TEST(DinKatalog, JederBaustoffGleichSeinerZeile) {
     EXPECT_FALSE(d.Gesperrt(0));
     const auto zeilen = CsvZeilen();
     ASSERT_EQ(zeilen.size(), 192u);
+    std::map<std::pair<int16_t, int16_t>, std::map<std::string, std::string>> quellen;
+    for (const auto& q : CsvZeilen(std::string(KV_DIN_KATALOG_ORDNER) + "/" + kDinQuellenDatei)) {
+        quellen[{int16_t(std::stoi(q.at("gruppe_nr"))), int16_t(std::stoi(q.at("nummer")))}] = q;
+    }
 
     int genommen = 0;
     std::vector<std::string> ohneMu;
@@ -106,9 +110,21 @@ TEST(DinKatalog, JederBaustoffGleichSeinerZeile) {
         const double c = z.at("c_J_kgK").empty() ? Gruppenvorgabe(gruppe) : Wert(z.at("c_J_kgK"));
         EXPECT_DOUBLE_EQ(b->c, c) << name;
         EXPECT_EQ(b->s_dDirekt, 0) << name;
-        ASSERT_GE(b->Texte->GetItemsInContainer(), 3) << name;
-        EXPECT_EQ((*b->Texte)[0]->Text, Utf8NachAnsi(z.at("name")).substr(0, 127)) << name;
+        // The description is the full name alone, one line.
+        ASSERT_EQ(b->Texte->GetItemsInContainer(), 1) << name;
+        std::string beschreibung;
+        EXPECT_TRUE(DinBeschreibung(z.at("name"), beschreibung)) << name;
+        EXPECT_EQ((*b->Texte)[0]->Text, beschreibung) << name;
+        // The sources stay with the data: the sources file's row of the material's key.
+        const auto q = quellen.find({b->Schluessel.Gruppe, b->Schluessel.Nummer});
+        ASSERT_NE(q, quellen.end()) << name;
+        EXPECT_EQ(q->second.at("kurzname"), name);
+        EXPECT_EQ(q->second.at("quelle"), z.at("quelle")) << name;
+        EXPECT_EQ(q->second.at("norm_bezug"), z.at("norm_bezug")) << name;
+        EXPECT_EQ(q->second.at("gegenquelle"), z.at("gegenquelle")) << name;
+        EXPECT_EQ(q->second.at("hinweis"), z.at("hinweis")) << name;
     }
+    EXPECT_EQ(quellen.size(), std::size_t(genommen));
     // The one row without µ of this data set is left out; everything else is there.
     EXPECT_EQ(ohneMu, std::vector<std::string>{"Mauersteine aus Beton 1800"});
     EXPECT_EQ(genommen, 191);
@@ -149,8 +165,7 @@ TEST(DinKatalog, LuftschichtenMitKurzenNamen) {
         EXPECT_EQ(b->Schluessel.Nummer, l.nummer);
         EXPECT_EQ(AnsiNachUtf8(b->Name), l.name);
         ASSERT_GE(b->Texte->GetItemsInContainer(), 1);
-        EXPECT_EQ(AnsiNachUtf8((*b->Texte)[0]->Text),
-                  std::string(l.beschreibung) + " nach DIN EN ISO 6946");
+        EXPECT_EQ(AnsiNachUtf8((*b->Texte)[0]->Text), l.beschreibung);
     }
     EXPECT_NE(Suchen(d, "Luftschicht ruhend, aufwärts"), nullptr);
 }
@@ -225,6 +240,11 @@ TEST(DinKatalog, FehlerhafteDatenWerdenGemeldet) {
     auto b = DinBaustoffeLesen(dir.Datei("b.csv"), fehler);
     ASSERT_EQ(b.size(), 1u + 7u);
     EXPECT_STREQ((*b[0]->Texte)[0]->Text, "Name, mit \"Komma\"");
+    // A name with a sign the catalogue cannot hold is refused, not shipped with a "?".
+    TextAlsDatei(dir.Datei("c.csv"), kopf + "G,Folie \u2300 2 mm,1,1,2,,,Q,3,K,B,,,\n");
+    fehler.clear();
+    EXPECT_TRUE(DinBaustoffeLesen(dir.Datei("c.csv"), fehler).empty());
+    EXPECT_NE(fehler.find("nicht darstellen"), std::string::npos) << fehler;
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,96 @@ TEST(StandardKataloge, FensterwerteNachDenRegelnDesFenstereditors) {
     EXPECT_EQ(rahmen[1], 2);
     EXPECT_EQ(glas[0], 3);
     EXPECT_EQ(glas[1], 3);
+}
+
+// Every description line of the three shipped catalogues is clean German text a client may
+// read: no "?" for a sign the character set lost, no control character, and nothing of the
+// data's source notes (source ids, "Quelle", table and line references, the data set's markers
+// and caveats); those stay in the sources file beside the material catalogue.
+TEST(StandardKataloge, BeschreibungenOhneVerloreneZeichenUndOhneQuellenvermerke) {
+    // The source ids of the material data and the words of its notes.
+    static const std::set<std::string> kKennungen = {
+        "HT",  "BKL", "BSYS", "KS2009", "IBR", "BWIKI", "EMW",      "UD",    "WWH", "LGN",
+        "BPT", "PLN", "GLS",  "VD",     "BST", "KONV",  "ISO10456", "DINMU", "BSP", "KIT",
+        "TSL", "KRT", "WW",   "RA",     "BNW", "FSF",   "ESG",      "WPD",   "ZD",  "KORRIGIERT"};
+    static const char* const kVermerke[] = {"Quelle",
+                                            "lt.",
+                                            "Tab.",
+                                            " Z. ",
+                                            "(c)",
+                                            "offen:",
+                                            "Vorgabewert",
+                                            "Anhang",
+                                            "kein DIN-Wert",
+                                            "ältere Ausgabe",
+                                            "nach DIN EN ISO 6946"};
+    int geprueft = 0;
+    auto pruefen = [&](const std::string& eintrag, const std::vector<std::string>& zeilen) {
+        SCOPED_TRACE(AnsiNachUtf8(eintrag));
+        ASSERT_FALSE(zeilen.empty());
+        EXPECT_FALSE(zeilen[0].empty());
+        for (const std::string& ansi : zeilen) {
+            const std::string z = AnsiNachUtf8(ansi);
+            ++geprueft;
+            EXPECT_EQ(z.find('?'), std::string::npos) << z;
+            for (unsigned char c : ansi) {
+                EXPECT_GE(c, 0x20) << z;
+            }
+            for (const char* v : kVermerke) {
+                EXPECT_EQ(z.find(AnsiNachUtf8(Utf8NachAnsi(v))), std::string::npos)
+                    << v << ": " << z;
+            }
+            std::string wort;
+            for (std::size_t i = 0; i <= z.size(); ++i) {
+                const char c = i < z.size() ? z[i] : ' ';
+                if (std::isalnum(static_cast<unsigned char>(c))) {
+                    wort += c;
+                    continue;
+                }
+                EXPECT_EQ(kKennungen.count(wort), 0u) << wort << ": " << z;
+                wort.clear();
+            }
+        }
+    };
+    TBaustoffDatei baustoffe(Ordner());
+    ASSERT_EQ(baustoffe.Oeffnen(0), 0);
+    ASSERT_GT(baustoffe.Liste.GetItemsInContainer(), 190);
+    for (const TBaustoff* b : baustoffe.Liste) {
+        std::vector<std::string> zeilen;
+        for (const TTextString* t : *b->Texte) {
+            zeilen.emplace_back(t->Text);
+        }
+        pruefen(b->Name, zeilen);
+    }
+    TBauteilDatei bauteile(Ordner());
+    ASSERT_EQ(bauteile.Oeffnen(1), 0);
+    for (const TRBauteil* b : bauteile.Liste) {
+        std::vector<std::string> zeilen;
+        for (const TTextString* t : b->Texte) {
+            zeilen.emplace_back(t->Text);
+        }
+        pruefen(b->Name, zeilen);
+    }
+    TFensterDatei fenster(Ordner());
+    ASSERT_EQ(fenster.Oeffnen(0), 0);
+    for (const TRFenster* f : fenster.Liste) {
+        std::vector<std::string> zeilen;
+        for (const TTextString* t : f->Texte) {
+            zeilen.emplace_back(t->Text);
+        }
+        pruefen(f->Name, zeilen);
+    }
+    EXPECT_GT(geprueft, 200);
+}
+
+// A sign of the data that Windows-1252 lacks is written out, not lost.
+TEST(StandardKataloge, ZeichenOhneEntsprechungWerdenAusgeschrieben) {
+    std::string ansi;
+    ASSERT_TRUE(DinBeschreibung("Polyethylen-Folie, d \u2265 0,1 mm", ansi));
+    EXPECT_EQ(AnsiNachUtf8(ansi), "Polyethylen-Folie, Dicke ab 0,1 mm");
+    ASSERT_TRUE(DinBeschreibung("Stoff mit \u03bc 5", ansi));
+    EXPECT_EQ(AnsiNachUtf8(ansi), "Stoff mit \u00b5 5");
+    EXPECT_FALSE(DinBeschreibung("Rohr \u2300 20", ansi));
 }
 
 } // namespace
