@@ -26,6 +26,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -1194,6 +1195,7 @@ void TFensterBearbeitenDialog::CmCancel() {
     if (static_cast<TEdit*>(Steuer(IDC_FE_BEZEICHNUNG))->IsModified()) {
         Geaendert = 1;
     }
+    abbruch_ = true;
     Schliessen(IDCANCEL);
 }
 
@@ -1244,6 +1246,7 @@ bool TFensterBearbeitenDialog::KatalogSchreiben() {
 }
 
 bool TFensterBearbeitenDialog::CanClose() {
+    const bool nachAbbruch = std::exchange(abbruch_, false);
     if (!TDialog::CanClose()) {
         return false;
     }
@@ -1261,8 +1264,10 @@ bool TFensterBearbeitenDialog::CanClose() {
     } else {
         std::snprintf(frage, sizeof frage, LadeText(7543).c_str(), Fenster->Name);
     }
-    const int antwort =
-        MessageBox(GetHandle(), frage, LadeText(7539).c_str(), MB_ICONQUESTION | MB_YESNOCANCEL);
+    // After "Abbruch" the user meant to drop the changes: Enter answers "Nein" then.
+    const UINT vorgabe = nachAbbruch ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+    const int antwort = MessageBox(GetHandle(), frage, LadeText(7539).c_str(),
+                                   MB_ICONQUESTION | MB_YESNOCANCEL | vorgabe);
     if (antwort == IDCANCEL) {
         return false;
     }

@@ -211,6 +211,9 @@ private:
     TSftTree* liste_;
     TFont schrift_;
     TMenu menue_;
+    // Set by "Abbruch" until its question is answered: the question then defaults to
+    // discarding the changes.
+    bool abbruch_ = false;
 };
 
 class TFensterWindow : public TEditorRahmen {

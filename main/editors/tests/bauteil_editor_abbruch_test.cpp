@@ -387,6 +387,49 @@ TEST_F(EditorImProjekt, FenstereditorOhneAenderungNichtGeaendert) {
     }
 }
 
+// Enter in the window editor's question after "Abbruch" drops the change, as in the
+// component editor.
+TEST_F(EditorImProjekt, FenstereditorEnterNachAbbruchVerwirftDieAenderung) {
+    ASSERT_FALSE(v->Fenster->IsEmpty());
+    TRFenster* fenster = (*v->Fenster)[0];
+    const double g = fenster->g;
+    const std::string vorher = Bild(*v);
+    TProjektDialog& d = *OffenerDialog();
+    TSftTree& baum = *d.AufbauBaum();
+    const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
+    baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
+    TApplication::PumpWaitingMessages();
+    TRect r;
+    ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
+    BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
+    BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
+    TApplication::PumpWaitingMessages();
+    ASSERT_EQ(d.RFenster, fenster);
+    Klicken(*d.ChildWithId(158));
+    ASSERT_EQ(FensterWindows.size(), 1u);
+    auto* rahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
+    ASSERT_TRUE(rahmen && rahmen->Dialog);
+    QWidget* feld = Widget(*rahmen->Dialog->ChildWithId(IDC_FE_G));
+    QTest::mouseClick(feld, Qt::LeftButton);
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, "0.31");
+    QTest::keyClick(feld, Qt::Key_Tab);
+    TApplication::PumpWaitingMessages();
+    ASSERT_NE(fenster->g, g);
+    {
+        TBoxKlicker boxen({"<Enter>"});
+        Klicken(*rahmen->Dialog->ChildWithId(IDCANCEL));
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(FensterWindows.empty());
+    EXPECT_EQ(fenster->g, g);
+    EXPECT_EQ(Unterschied(Bild(*v), vorher), "");
+    EXPECT_EQ(ProjektGeaendert, 0);
+}
+
 namespace {
 
 // Answers the area dialog with a click on its "OK" once it is the open modal window. While it
