@@ -3,6 +3,8 @@
 #include "platform/kern/text.h"
 #include "utilities/rechner.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -147,4 +149,44 @@ std::string ZahlAlsEingabe(double wert) {
     char t[64];
     const auto r = std::to_chars(t, t + sizeof t, wert == 0.0 ? 0.0 : wert);
     return r.ec == std::errc() ? std::string(t, r.ptr) : std::string("0");
+}
+
+bool ZahlMoeglich(double x, double min, double max) {
+    if (!(x >= min && x <= max)) {
+        return false;
+    }
+    return x == 0.0 || std::fabs(x) >= DBL_MIN;
+}
+
+std::string ZahlFuerMeldung(double x) {
+    if (!std::isfinite(x)) {
+        return std::isnan(x) ? "keine Zahl" : (x > 0 ? "unendlich" : "-unendlich");
+    }
+    if (x == 0.0) {
+        return "0";
+    }
+    char t[400];
+    const double betrag = std::fabs(x);
+    if (betrag >= 1e15 || betrag < 1e-12) {
+        std::snprintf(t, sizeof t, "%.9g", x);
+    } else {
+        // As many decimals as ten significant digits need, then the zeros behind them dropped.
+        const int stellen = std::max(0, 9 - int(std::floor(std::log10(betrag))));
+        std::snprintf(t, sizeof t, "%.*f", std::min(stellen, 22), x);
+        std::string s = t;
+        if (s.find('.') != std::string::npos) {
+            s.erase(s.find_last_not_of('0') + 1);
+            if (s.back() == '.') {
+                s.pop_back();
+            }
+        }
+        std::snprintf(t, sizeof t, "%s", s.c_str());
+    }
+    std::string s = t;
+    for (char& c : s) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return s;
 }
