@@ -252,10 +252,12 @@ const TWertebereich masslinie[] = {
 };
 
 const TWertebereich projektdaten[] = {
-    BEREICH(TGesamtProjektDaten, KfWFaktor_f, 6, 0.0, 100.0, "CO2-Faktor", "0 bis 100 kg/kWh"),
-    BEREICH(TGesamtProjektDaten, KfWDeckungsanteil, 6, 0.0, 100.0, "Deckungsanteil", "0 bis 100 %"),
-    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, 1e6, "Leistung (Photovoltaik)",
-            "0 bis 1000000 kW"),
+    BEREICH(TGesamtProjektDaten, KfWFaktor_f, 6, 0.0, KfWFaktorMax, "CO2-Faktor",
+            "0 bis 100 kg/kWh"),
+    BEREICH(TGesamtProjektDaten, KfWDeckungsanteil, 6, 0.0, KfWAnteilMax, "Deckungsanteil",
+            "0 bis 100 %"),
+    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, KfWLeistungMax,
+            "Leistung (Photovoltaik)", "0 bis 1000000 kW"),
     BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e4, 1e4,
             "Gutschrift (Photovoltaik)", "-10000 bis 10000 kg/(m²a)"),
 };
@@ -319,6 +321,9 @@ std::span<const TWertebereich> BauteiltypBereiche() {
 }
 std::span<const TWertebereich> FlaechenanteilBereiche() {
     return flaechenanteil;
+}
+std::span<const TWertebereich> DirektesUBereiche() {
+    return direktesU;
 }
 std::span<const TWertebereich> FenstertypBereiche() {
     return fenstertyp;

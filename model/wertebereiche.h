@@ -64,11 +64,18 @@ bool WertReparierbar(double x);
 // The hint of the first quantity of the record image outside its range; null when all fit.
 const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle);
 
+// The bounds of the KfW CO2 statements of the project data, which the KfW wizard's fields take
+// as well.
+constexpr double KfWFaktorMax = 100.0; // emission factor f, kg CO2 per kWh
+constexpr double KfWAnteilMax = 100.0; // coverage share, %
+constexpr double KfWLeistungMax = 1e6; // peak power of a photovoltaic plant, kW
+
 // The tables, per kind of record.
 std::span<const TWertebereich> BaustoffBereiche(); // catalogue material
 std::span<const TWertebereich> SchichtBereiche();  // layer of a component type
 std::span<const TWertebereich> BauteiltypBereiche();
 std::span<const TWertebereich> FlaechenanteilBereiche(); // section of a component type
+std::span<const TWertebereich> DirektesUBereiche();      // U of a section entered without layers
 std::span<const TWertebereich> FenstertypBereiche();
 std::span<const TWertebereich> BauteilBereiche(); // placed component
 std::span<const TWertebereich> FensterBereiche(); // placed window

@@ -156,7 +156,8 @@ bool WertImBereich(const std::string& text, double min, double max) {
         formulare::Application->MessageBox(e.meldung, Text(115), MB_OK);
         return false;
     }
-    if (min <= e.wert && e.wert <= max) {
+    // A formula counts with its value; a subnormal one is no value, as for the readers.
+    if (ZahlMoeglich(e.wert, min, max)) {
         return true;
     }
     EingabeFehlerMelden(true, min, max);
@@ -181,10 +182,11 @@ void EingabeFehlerMelden(bool bereich, double min, double max) {
     if (!bereich) {
         text = Text(116);
     } else {
-        // The bounds in the message's "%3.2f" form, always with a decimal point.
+        // The bounds in place of the message's "%3.2f" as the user writes numbers, with a
+        // decimal comma.
         std::string muster = Text(117);
-        std::string a = ZahlAlsText(min, 2);
-        std::string b = ZahlAlsText(max, 2);
+        std::string a = ZahlFuerMeldung(min);
+        std::string b = ZahlFuerMeldung(max);
         std::size_t p = muster.find("%3.2f");
         if (p != std::string::npos) {
             muster.replace(p, 5, a);

@@ -164,7 +164,7 @@ TEST_F(GrenzenTest, StundenDesJahresUndAbweichung) {
     std::vector<std::string> m;
     Verlassen(form->Edit8, "8761", m);
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0], "Wert ist nicht im Bereich zwischen\n\n0.00 und 8760.00");
+    EXPECT_EQ(m[0], "Wert ist nicht im Bereich zwischen\n\n0 und 8760");
 }
 
 TEST_F(GrenzenTest, DINWerteSetzenKlimaUndKommentarUndLassenWarnungUndFormel) {
