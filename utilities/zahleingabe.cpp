@@ -146,13 +146,20 @@ double ZahlAusEingabe(const std::string& text) {
 }
 
 std::string ZahlAlsEingabe(double wert) {
-    char t[64];
-    const auto r = std::to_chars(t, t + sizeof t, wert == 0.0 ? 0.0 : wert);
+    // Without an exponent, which no field reads ("1e-08" is no number there): the shortest
+    // fixed form that reads back to the value. A value whose fixed form would be too long for
+    // a field keeps the shortest form.
+    char t[400];
+    const double w = wert == 0.0 ? 0.0 : wert;
+    auto r = std::to_chars(t, t + sizeof t, w, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr - t > 40) {
+        r = std::to_chars(t, t + sizeof t, w);
+    }
     return r.ec == std::errc() ? std::string(t, r.ptr) : std::string("0");
 }
 
 bool ZahlMoeglich(double x, double min, double max) {
-    if (!(x >= min && x <= max)) {
+    if (!std::isfinite(x) || !(x >= min && x <= max)) {
         return false;
     }
     return x == 0.0 || std::fabs(x) >= DBL_MIN;

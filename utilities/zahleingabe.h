@@ -26,7 +26,8 @@ TZahlEingabe GanzzahlEingabeLesen(const std::string& text);
 // check refuses) what strtod reads from its start.
 double ZahlAusEingabe(const std::string& text);
 
-// The value as an input text that reads back to the same value (decimal point, shortest form).
+// The value as an input text that reads back to the same value (decimal point, shortest form
+// without exponent: 1e-8 gives "0.00000001"; only a value of more than 40 digits so keeps one).
 std::string ZahlAlsEingabe(double wert);
 
 // True when x is a value a field or a file may hold within min to max (both inclusive): a finite

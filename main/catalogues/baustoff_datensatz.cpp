@@ -7,6 +7,7 @@
 #include "model/drawings/bauteilgrafik.h"
 #include "model/physics/baustoff.h"
 #include "platform/kern/hilfe.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "utilities/controls/valid.h"
 #include "utilities/zahleingabe.h"

@@ -3,6 +3,7 @@
 #include "main/editors/editor_dienste.h"
 #include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
+#include "model/physics/einfachbauteil.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"

@@ -210,14 +210,15 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
     // The name field holds what the type's name holds, and takes no more.
     edit(IDC_FE_BEZEICHNUNG, nullptr, UINT(sizeof Fenster->Name));
     // The type's values take the ranges the window catalogue's reader checks.
-    const auto typ = FenstertypBereiche();
-    edit(IDC_FE_G, BereichsValidator(typ, offsetof(TRFensterAbbild, g)), 11);
+    const auto bereiche = FenstertypBereiche();
+    edit(IDC_FE_G, BereichsValidator(bereiche, offsetof(TRFensterAbbild, g)), 11);
     edit(IDC_FE_KLASSE, new TQKSIntValidator(0, 9), 11);
-    edit(IDC_FE_UW, BereichsValidator(typ, offsetof(TRFensterAbbild, U_w)), 11);
-    edit(IDC_FE_RAHMENANTEIL, BereichsValidator(typ, offsetof(TRFensterAbbild, Rahmenanteil)), 11);
-    edit(IDC_FE_PSI, BereichsValidator(typ, offsetof(TRFensterAbbild, Psi)), 11);
-    edit(IDC_FE_UF, BereichsValidator(typ, offsetof(TRFensterAbbild, U_f)), 11);
-    edit(IDC_FE_UG, BereichsValidator(typ, offsetof(TRFensterAbbild, U_g)), 11);
+    edit(IDC_FE_UW, BereichsValidator(bereiche, offsetof(TRFensterAbbild, U_w)), 11);
+    edit(IDC_FE_RAHMENANTEIL, BereichsValidator(bereiche, offsetof(TRFensterAbbild, Rahmenanteil)),
+         11);
+    edit(IDC_FE_PSI, BereichsValidator(bereiche, offsetof(TRFensterAbbild, Psi)), 11);
+    edit(IDC_FE_UF, BereichsValidator(bereiche, offsetof(TRFensterAbbild, U_f)), 11);
+    edit(IDC_FE_UG, BereichsValidator(bereiche, offsetof(TRFensterAbbild, U_g)), 11);
     edit(IDC_FE_NEIGUNG, new TDoubleValidator(0, 90), 11);
     new TCheckBox(this, IDC_FE_SONDERVERGLASUNG);
     for (int id : kVerfahrenKnoepfe) {
@@ -1182,6 +1183,11 @@ void TFensterBearbeitenDialog::Schliessen(int ergebnis) {
 }
 
 void TFensterBearbeitenDialog::CmOk() {
+    // The fields are checked before the type takes them, so that a refused value never reaches
+    // it (nor the catalogue, when the editor is then left by Abbrechen and the type saved).
+    if (!TDialog::CanClose()) {
+        return;
+    }
     EingabenUebernehmen();
     if (OffenesProjekt && Geaendert) {
         ProjektAlsGeaendertMarkieren();

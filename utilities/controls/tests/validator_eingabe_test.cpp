@@ -2,6 +2,7 @@
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 #include "utilities/controls/valid.h"
+#include "utilities/zahleingabe.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -201,4 +202,26 @@ TEST(Validatoren, FormelWirdZumWert) {
     EXPECT_EQ(dlg.Execute(), IDOK);
     SetModalHaken(std::move(vorher));
     EXPECT_STREQ(wert, "440");
+}
+
+// A formula whose value would not fit into the field (19 characters here) stays as typed
+// rather than being cut to another number; a value that fits is shown without exponent.
+TEST(Validatoren, FormelDerenWertNichtPasstBleibt) {
+    TEingabeDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.feld->SetValidator(new TDoubleValidator(0, 1000));
+    const struct {
+        const char* eingabe;
+        const char* feld;
+    } faelle[] = {{"1/10^8", "0.00000001"},
+                  {"1/10^30", "1/10^30"},
+                  {"1/3", "0.3333333333333333"},
+                  {"2*4", "8"}};
+    for (const auto& f : faelle) {
+        dlg.feld->SetText("");
+        dlg.feld->Eintippen(f.eingabe);
+        EXPECT_TRUE(dlg.CanClose()) << f.eingabe;
+        EXPECT_EQ(dlg.feld->GetTextString(), f.feld);
+        EXPECT_EQ(ZahlAusEingabe(dlg.feld->GetTextString()), ZahlAusEingabe(f.eingabe));
+    }
 }
