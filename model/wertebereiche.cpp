@@ -125,7 +125,7 @@ const TWertebereich fenstertyp[] = {
     BEREICH(TRFensterAbbild, U_gTabelleEN10077, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_gTabelleDIN4108, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     ANTEIL(TRFensterAbbild, Glasanteil, 1, "Glasanteil", "0 bis 100 %"),
-    BEREICH(TRFensterAbbild, Psi, 1, -1.0, 1.0, "Psi", "-1 bis 1 W/(m·K)"),
+    BEREICH(TRFensterAbbild, Psi, 1, 0.0, 1.0, "Psi", "0 bis 1 W/(m·K)"),
     BEREICH(TRFensterAbbild, U_gMassnahme, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_w, 1, 0.0, UWert, "U_w", "0 bis 20 W/(m²K)"),
 };
