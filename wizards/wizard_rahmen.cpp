@@ -146,7 +146,7 @@ bool EingabeZeichenPruefen(formulare::TEdit* edit) {
     return true;
 }
 
-bool WertImBereich(const std::string& text, double min, double max) {
+bool WertImBereich(const std::string& text, double min, double max, const std::string& groesse) {
     if (text.empty()) {
         EingabeFehlerMelden(false, min, max);
         return false;
@@ -160,13 +160,13 @@ bool WertImBereich(const std::string& text, double min, double max) {
     if (ZahlMoeglich(e.wert, min, max)) {
         return true;
     }
-    EingabeFehlerMelden(true, min, max);
+    EingabeFehlerMelden(true, min, max, groesse);
     return false;
 }
 
-bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max) {
+bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max, const std::string& groesse) {
     const std::string text = edit->Text();
-    if (!WertImBereich(text, min, max)) {
+    if (!WertImBereich(text, min, max, groesse)) {
         return false;
     }
     const TZahlEingabe e = ZahlEingabeLesen(text);
@@ -176,7 +176,7 @@ bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max) {
     return true;
 }
 
-void EingabeFehlerMelden(bool bereich, double min, double max) {
+void EingabeFehlerMelden(bool bereich, double min, double max, const std::string& groesse) {
     std::string titel = Text(115);
     std::string text;
     if (!bereich) {
@@ -195,7 +195,7 @@ void EingabeFehlerMelden(bool bereich, double min, double max) {
                 muster.replace(p, 5, b);
             }
         }
-        text = muster;
+        text = groesse.empty() ? muster : groesse + ": " + muster;
     }
     formulare::Application->MessageBox(text, titel, MB_OK);
 }

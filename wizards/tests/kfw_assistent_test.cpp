@@ -378,9 +378,10 @@ TEST(KfWCO2, FelderNehmenDieBereicheDerProjektdaten) {
     const struct {
         TEdit* feld;
         double max;
-    } felder[] = {{form.EditFaktor[1], KfWFaktorMax},
-                  {form.EditAnteil[0], KfWAnteilMax},
-                  {form.EditLeistung, KfWLeistungMax}};
+        const char* name;
+    } felder[] = {{form.EditFaktor[1], KfWFaktorMax, "Faktor f"},
+                  {form.EditAnteil[0], KfWAnteilMax, "Deckungsanteil"},
+                  {form.EditLeistung, KfWLeistungMax, "Spitzenleistung"}};
     for (const auto& f : felder) {
         f.feld->SetVisible(true);
         f.feld->SetEnabled(true);
@@ -400,6 +401,12 @@ TEST(KfWCO2, FelderNehmenDieBereicheDerProjektdaten) {
             form.CBSolarkollektor->SetFocus();
             EXPECT_EQ(!f.feld->Focused(), p.an);
             EXPECT_EQ(boxen.Aufrufe().size(), p.an ? 0u : 1u);
+            if (!p.an && boxen.Aufrufe().size() == 1) {
+                // The range message names the quantity, its bounds with a decimal comma.
+                EXPECT_EQ(boxen.Aufrufe()[0].text,
+                          std::string(f.name) + ": Wert ist nicht im Bereich zwischen\n\n0 und " +
+                              max);
+            }
             if (!p.an) {
                 f.feld->SetText("0");
             }
