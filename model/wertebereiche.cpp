@@ -13,6 +13,7 @@
 #include "model/physics/einfachbauteil.h"
 #include "model/physics/schicht.h"
 #include "platform/kern/text.h"
+#include "utilities/zahleingabe.h"
 
 #include <cfloat>
 #include <cmath>
@@ -32,6 +33,12 @@ namespace {
     TWertebereich {                                                                                \
         offsetof(Bild, feld), anzahl, min, max, name, text,                                        \
             "unmöglicher Wert " name ", zulässig sind " text                                       \
+    }
+// A share stored as a fraction of 1 that the user reads and types in percent (text in percent).
+#define ANTEIL(Bild, feld, anzahl, name, text)                                                     \
+    TWertebereich {                                                                                \
+        offsetof(Bild, feld), anzahl, 0.0, 1.0, name, text,                                        \
+            "unmöglicher Wert " name ", zulässig sind " text, 100.0                                \
     }
 
 // Bounds shared by many tables.
@@ -78,10 +85,10 @@ const TWertebereich bauteiltyp[] = {
     BEREICH(TRBauteilAbbild, Klima.Theta_x1_T, 1, TempMin, TempMax, "Theta_x1,T", "-60 bis 100 °C"),
     BEREICH(TRBauteilAbbild, Klima.Theta_x2_T, 1, TempMin, TempMax, "Theta_x2,T", "-60 bis 100 °C"),
     BEREICH(TRBauteilAbbild, Klima.Theta_se_V, 1, TempMin, TempMax, "Theta_se,V", "-60 bis 100 °C"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_i_T, 1, 0.0, 1.0, "phi_i,T", "0 bis 100 %"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_i_V, 1, 0.0, 1.0, "phi_i,V", "0 bis 100 %"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_e_T, 1, 0.0, 1.0, "phi_e,T", "0 bis 100 %"),
-    BEREICH(TRBauteilAbbild, Klima.Phi_e_V, 1, 0.0, 1.0, "phi_e,V", "0 bis 100 %"),
+    ANTEIL(TRBauteilAbbild, Klima.Phi_i_T, 1, "phi_i,T", "0 bis 100 %"),
+    ANTEIL(TRBauteilAbbild, Klima.Phi_i_V, 1, "phi_i,V", "0 bis 100 %"),
+    ANTEIL(TRBauteilAbbild, Klima.Phi_e_T, 1, "phi_e,T", "0 bis 100 %"),
+    ANTEIL(TRBauteilAbbild, Klima.Phi_e_V, 1, "phi_e,V", "0 bis 100 %"),
     BEREICH(TRBauteilAbbild, Klima.t_T, 1, 0.0, Stunden, "t_T", "0 bis 8760 h"),
     BEREICH(TRBauteilAbbild, Klima.t_V, 1, 0.0, Stunden, "t_V", "0 bis 8760 h"),
     BEREICH(TRBauteilAbbild, Temperaturen.Theta_0, 1, TempMin, TempMax, "Theta_0",
@@ -117,8 +124,8 @@ const TWertebereich fenstertyp[] = {
     BEREICH(TRFensterAbbild, U_g, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_gTabelleEN10077, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_gTabelleDIN4108, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
-    BEREICH(TRFensterAbbild, Glasanteil, 1, 0.0, 1.0, "Glasanteil", "0 bis 100 %"),
-    BEREICH(TRFensterAbbild, Psi, 1, -1.0, 1.0, "Psi", "-1 bis 1 W/(m·K)"),
+    ANTEIL(TRFensterAbbild, Glasanteil, 1, "Glasanteil", "0 bis 100 %"),
+    BEREICH(TRFensterAbbild, Psi, 1, 0.0, 1.0, "Psi", "0 bis 1 W/(m·K)"),
     BEREICH(TRFensterAbbild, U_gMassnahme, 1, 0.0, UWert, "U_g", "0 bis 20 W/(m²K)"),
     BEREICH(TRFensterAbbild, U_w, 1, 0.0, UWert, "U_w", "0 bis 20 W/(m²K)"),
 };
@@ -204,7 +211,7 @@ const TWertebereich fassade[] = {
 const TWertebereich sommerfenster[] = {
     BEREICH(TSWFensterAbbild, g, 1, 0.0, 1.0, "g", "0 bis 1"),
     BEREICH(TSWFensterAbbild, Neigung, 1, 0.0, 180.0, "Neigung", "0 bis 180°"),
-    BEREICH(TSWFensterAbbild, Glasanteil, 1, 0.0, 1.0, "Glasanteil", "0 bis 100 %"),
+    ANTEIL(TSWFensterAbbild, Glasanteil, 1, "Glasanteil", "0 bis 100 %"),
     BEREICH(TSWFensterAbbild, A, 1, -Flaeche, Flaeche, "A", "-10000000 bis 10000000 m²"),
     BEREICH(TSWFensterAbbild, F_C, 1, 0.0, 1.0, "F_C", "0 bis 1"),
 };
@@ -245,14 +252,17 @@ const TWertebereich masslinie[] = {
 };
 
 const TWertebereich projektdaten[] = {
-    BEREICH(TGesamtProjektDaten, KfWFaktor_f, 6, 0.0, 100.0, "CO2-Faktor", "0 bis 100 kg/kWh"),
-    BEREICH(TGesamtProjektDaten, KfWDeckungsanteil, 6, 0.0, 100.0, "Deckungsanteil", "0 bis 100 %"),
-    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, 1e6, "Leistung (Photovoltaik)",
-            "0 bis 1000000 kW"),
+    BEREICH(TGesamtProjektDaten, KfWFaktor_f, 6, 0.0, KfWFaktorMax, "CO2-Faktor",
+            "0 bis 100 kg/kWh"),
+    BEREICH(TGesamtProjektDaten, KfWDeckungsanteil, 6, 0.0, KfWAnteilMax, "Deckungsanteil",
+            "0 bis 100 %"),
+    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, KfWLeistungMax,
+            "Leistung (Photovoltaik)", "0 bis 1000000 kW"),
     BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e4, 1e4,
             "Gutschrift (Photovoltaik)", "-10000 bis 10000 kg/(m²a)"),
 };
 
+#undef ANTEIL
 #undef BEREICH
 #undef STOFF
 
@@ -263,10 +273,29 @@ bool WertReparierbar(double x) {
 }
 
 bool WertMoeglich(double x, double min, double max) {
-    if (!(x >= min && x <= max))
-        return false;
-    // Zero is a value; anything closer to it than the smallest normal number is not.
-    return x == 0.0 || std::fabs(x) >= DBL_MIN;
+    // The same test as the input fields': zero is a value, anything closer to it than the
+    // smallest normal number is not.
+    return ZahlMoeglich(x, min, max);
+}
+
+const TWertebereich* BereichVon(std::span<const TWertebereich> tabelle, std::size_t versatz) {
+    for (const TWertebereich& b : tabelle)
+        if (b.Versatz == versatz)
+            return &b;
+    return nullptr;
+}
+
+const TWertebereich& LambdaBereich() {
+    return lambda[0];
+}
+
+std::string BereichEinheit(const TWertebereich& b) {
+    const std::string text = b.Bereich;
+    const std::size_t bis = text.rfind(" bis ");
+    if (bis == std::string::npos)
+        return "";
+    const std::size_t ende = text.find_first_not_of("0123456789,-", bis + 5);
+    return ende == std::string::npos ? "" : text.substr(ende);
 }
 
 const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle) {
@@ -292,6 +321,9 @@ std::span<const TWertebereich> BauteiltypBereiche() {
 }
 std::span<const TWertebereich> FlaechenanteilBereiche() {
     return flaechenanteil;
+}
+std::span<const TWertebereich> DirektesUBereiche() {
+    return direktesU;
 }
 std::span<const TWertebereich> FenstertypBereiche() {
     return fenstertyp;
@@ -406,10 +438,12 @@ bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const 
             std::memcpy(ort, &neu, sizeof neu);
             geaendert = true;
             if (meldungen)
+                // In the user's unit, as the range is written.
                 meldungen->push_back(wo + ": " +
-                                     Utf8NachAnsi(std::string(b.Name) + " " + Zahl(x) +
-                                                  " lag außerhalb von " + b.Bereich +
-                                                  " und ist jetzt " + Zahl(neu) + "."));
+                                     Utf8NachAnsi(std::string(b.Name) + " " + Zahl(x * b.Anzeige) +
+                                                  BereichEinheit(b) + " lag außerhalb von " +
+                                                  b.Bereich + " und ist jetzt " +
+                                                  Zahl(neu * b.Anzeige) + BereichEinheit(b) + "."));
         }
     return geaendert;
 }

@@ -36,7 +36,20 @@ struct TWertebereich {
     const char* Name;    // the quantity as the documents write it, e.g. "R_si"
     const char* Bereich; // the range as the user reads it, e.g. "0 bis 1 m²K/W"
     const char* Hinweis; // "unmöglicher Wert R_si, zulässig sind 0 bis 1 m²K/W"
+    // The factor from the stored value to the value the user reads and types: 100 for a share
+    // stored as a fraction and shown in percent, else 1. `Bereich` is in the user's unit.
+    double Anzeige = 1.0;
 };
+
+// The row of `tabelle` for the quantity stored at byte `versatz` of its record image (the first
+// double of a row holding several); null when the table has none.
+const TWertebereich* BereichVon(std::span<const TWertebereich> tabelle, std::size_t versatz);
+
+// The conductivity of a material or layer: 0 (not given) or within this row's range.
+const TWertebereich& LambdaBereich();
+// The unit of a row as `Bereich` writes it behind its upper bound (" W/(m²K)", " %", "°", or
+// empty), to write a value of the row in the user's unit.
+std::string BereichEinheit(const TWertebereich& b);
 
 // True when x is finite, not subnormal and inside min to max.
 bool WertMoeglich(double x, double min, double max);
@@ -51,11 +64,18 @@ bool WertReparierbar(double x);
 // The hint of the first quantity of the record image outside its range; null when all fit.
 const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle);
 
+// The bounds of the KfW CO2 statements of the project data, which the KfW wizard's fields take
+// as well.
+constexpr double KfWFaktorMax = 100.0; // emission factor f, kg CO2 per kWh
+constexpr double KfWAnteilMax = 100.0; // coverage share, %
+constexpr double KfWLeistungMax = 1e6; // peak power of a photovoltaic plant, kW
+
 // The tables, per kind of record.
 std::span<const TWertebereich> BaustoffBereiche(); // catalogue material
 std::span<const TWertebereich> SchichtBereiche();  // layer of a component type
 std::span<const TWertebereich> BauteiltypBereiche();
 std::span<const TWertebereich> FlaechenanteilBereiche(); // section of a component type
+std::span<const TWertebereich> DirektesUBereiche();      // U of a section entered without layers
 std::span<const TWertebereich> FenstertypBereiche();
 std::span<const TWertebereich> BauteilBereiche(); // placed component
 std::span<const TWertebereich> FensterBereiche(); // placed window

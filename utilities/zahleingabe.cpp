@@ -3,6 +3,8 @@
 #include "platform/kern/text.h"
 #include "utilities/rechner.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -144,7 +146,54 @@ double ZahlAusEingabe(const std::string& text) {
 }
 
 std::string ZahlAlsEingabe(double wert) {
-    char t[64];
-    const auto r = std::to_chars(t, t + sizeof t, wert == 0.0 ? 0.0 : wert);
+    // Without an exponent, which no field reads ("1e-08" is no number there): the shortest
+    // fixed form that reads back to the value. A value whose fixed form would be too long for
+    // a field keeps the shortest form.
+    char t[400];
+    const double w = wert == 0.0 ? 0.0 : wert;
+    auto r = std::to_chars(t, t + sizeof t, w, std::chars_format::fixed);
+    if (r.ec != std::errc() || r.ptr - t > 40) {
+        r = std::to_chars(t, t + sizeof t, w);
+    }
     return r.ec == std::errc() ? std::string(t, r.ptr) : std::string("0");
+}
+
+bool ZahlMoeglich(double x, double min, double max) {
+    if (!std::isfinite(x) || !(x >= min && x <= max)) {
+        return false;
+    }
+    return x == 0.0 || std::fabs(x) >= DBL_MIN;
+}
+
+std::string ZahlFuerMeldung(double x) {
+    if (!std::isfinite(x)) {
+        return std::isnan(x) ? "keine Zahl" : (x > 0 ? "unendlich" : "-unendlich");
+    }
+    if (x == 0.0) {
+        return "0";
+    }
+    char t[400];
+    const double betrag = std::fabs(x);
+    if (betrag >= 1e15 || betrag < 1e-12) {
+        std::snprintf(t, sizeof t, "%.9g", x);
+    } else {
+        // As many decimals as ten significant digits need, then the zeros behind them dropped.
+        const int stellen = std::max(0, 9 - int(std::floor(std::log10(betrag))));
+        std::snprintf(t, sizeof t, "%.*f", std::min(stellen, 22), x);
+        std::string s = t;
+        if (s.find('.') != std::string::npos) {
+            s.erase(s.find_last_not_of('0') + 1);
+            if (s.back() == '.') {
+                s.pop_back();
+            }
+        }
+        std::snprintf(t, sizeof t, "%s", s.c_str());
+    }
+    std::string s = t;
+    for (char& c : s) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return s;
 }

@@ -26,5 +26,15 @@ TZahlEingabe GanzzahlEingabeLesen(const std::string& text);
 // check refuses) what strtod reads from its start.
 double ZahlAusEingabe(const std::string& text);
 
-// The value as an input text that reads back to the same value (decimal point, shortest form).
+// The value as an input text that reads back to the same value (decimal point, shortest form
+// without exponent: 1e-8 gives "0.00000001"; only a value of more than 40 digits so keeps one).
 std::string ZahlAlsEingabe(double wert);
+
+// True when x is a value a field or a file may hold within min to max (both inclusive): a finite
+// number inside the range that is zero or no closer to zero than the smallest normal number. A
+// subnormal number ("2^-1074") is no value any input means; divided, it turns into infinities.
+bool ZahlMoeglich(double x, double min, double max);
+
+// The number as a notice writes it for the user: decimal comma, no grouping, no trailing zeros,
+// up to ten significant digits ("0,00000001", "99999", "-0,5").
+std::string ZahlFuerMeldung(double x);

@@ -1,6 +1,8 @@
 // The KfW CO2 form, its sub-dialog of additional carriers and the start function.
 #include "wizards/kfw.h"
 
+#include "model/wertebereiche.h"
+
 #include "wizards/wizard_bausteine.h"
 #include "wizards/wizard_rahmen.h"
 #include "wizards/zodudovu_texte.h"
@@ -148,8 +150,8 @@ TFormKfWCO2::TFormKfWCO2(TComponent* AOwner) : TForm(AOwner) {
                                              24, "Zusätzliche Energieträger");
         ButtonZusatz[s]->OnClick = [this](TObject* sender) { ButtonZusatzNachClick(sender); };
         Beschriftung(this, g, 10, 112, 150, "Faktor f für spez. CO2-Emissionen", false, 30);
-        EditFaktor[s] =
-            zodudovu::ZahlFeld(this, g, ("EditFaktor" + t).c_str(), 164, 110, 60, 0, 100);
+        EditFaktor[s] = zodudovu::ZahlFeld(this, g, ("EditFaktor" + t).c_str(), 164, 110, 60, 0,
+                                           KfWFaktorMax, "Faktor f");
         Beschriftung(this, g, 230, 113, 140, "kg CO2 / kWh");
         Beschriftung(this, g, 10, 144, 150, "Beschreibung");
         Memo[s] = new TMemo(this);
@@ -258,10 +260,10 @@ TFormKfWCO2Zusatz::TFormKfWCO2Zusatz(TComponent* AOwner) : TForm(AOwner) {
         const std::string n = std::to_string(k + 1);
         const int y = 44 + 30 * k;
         CBSystem[k] = TraegerListe(this, this, ("CBSystem" + n).c_str(), 12, y, 300);
-        EditFaktor[k] =
-            zodudovu::ZahlFeld(this, this, ("EditFaktor" + n).c_str(), 318, y, 80, 0, 100);
-        EditAnteil[k] =
-            zodudovu::ZahlFeld(this, this, ("EditAnteil" + n).c_str(), 434, y, 80, 0, 100);
+        EditFaktor[k] = zodudovu::ZahlFeld(this, this, ("EditFaktor" + n).c_str(), 318, y, 80, 0,
+                                           KfWFaktorMax, "Faktor f");
+        EditAnteil[k] = zodudovu::ZahlFeld(this, this, ("EditAnteil" + n).c_str(), 434, y, 80, 0,
+                                           KfWAnteilMax, "Deckungsanteil");
     }
     CBSystem[0]->SetEnabled(false);
     EditFaktor[0]->SetReadOnly(true);
@@ -285,7 +287,8 @@ TFormKfWCO2Zusatz::TFormKfWCO2Zusatz(TComponent* AOwner) : TForm(AOwner) {
         "Photovoltaik - Anlage    (reduziert CO2-Emission um 400 kg/kW_peak pro Jahr)");
     CBPhotovoltaik->OnClick = [this](TObject* s) { CBPhotovoltaikClick(s); };
     LabelLeistung = Beschriftung(this, g, 30, 80, 220, "Spitzenleistung der Voltaik-Anlage");
-    EditLeistung = zodudovu::ZahlFeld(this, g, "EditLeistung", 256, 77, 80, 0, 1000);
+    EditLeistung = zodudovu::ZahlFeld(this, g, "EditLeistung", 256, 77, 80, 0, KfWLeistungMax,
+                                      "Spitzenleistung");
     LabelKW = Beschriftung(this, g, 342, 80, 30, "kW");
     OnShow = [this](TObject* s) { CBPhotovoltaikClick(s); };
 }

@@ -53,14 +53,15 @@ TTabSheet* Seite(TComponent* owner, TPageControl* pc, const char* name, const ch
 }
 
 TEdit* ZahlFeld(TComponent* owner, TWinControl* parent, const char* name, int x, int y, int w,
-                double min, double max) {
+                double min, double max, const char* groesse) {
     auto* e = new TEdit(owner);
     e->Name = name;
     e->SetParent(parent);
     e->SetBounds(x, y, w, 22);
     e->OnChange = [e](TObject*) { EingabeZeichenPruefen(e); };
-    e->OnExit = [e, min, max](TObject*) {
-        if (!ZahlFeldPruefen(e, min, max)) {
+    const std::string name8 = groesse ? A(groesse) : std::string();
+    e->OnExit = [e, min, max, name8](TObject*) {
+        if (!ZahlFeldPruefen(e, min, max, name8)) {
             e->SetFocus();
         }
     };

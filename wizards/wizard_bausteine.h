@@ -15,9 +15,11 @@ formulare::TLabel* Beschriftung(formulare::TComponent* owner, formulare::TWinCon
 formulare::TTabSheet* Seite(formulare::TComponent* owner, formulare::TPageControl* pc,
                             const char* name, const char* caption, const char* titel);
 // A numeric edit: every change runs the character filter, leaving it the range check with
-// [min, max]; when the check fails the focus goes back to the edit.
+// [min, max] (its message names the quantity `groesse`, UTF-8, when given); when the check
+// fails the focus goes back to the edit.
 formulare::TEdit* ZahlFeld(formulare::TComponent* owner, formulare::TWinControl* parent,
-                           const char* name, int x, int y, int w, double min, double max);
+                           const char* name, int x, int y, int w, double min, double max,
+                           const char* groesse = nullptr);
 // A text edit of at most maxLaenge bytes.
 formulare::TEdit* TextFeld(formulare::TComponent* owner, formulare::TWinControl* parent,
                            const char* name, int x, int y, int w, int maxLaenge);

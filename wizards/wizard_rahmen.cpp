@@ -146,7 +146,7 @@ bool EingabeZeichenPruefen(formulare::TEdit* edit) {
     return true;
 }
 
-bool WertImBereich(const std::string& text, double min, double max) {
+bool WertImBereich(const std::string& text, double min, double max, const std::string& groesse) {
     if (text.empty()) {
         EingabeFehlerMelden(false, min, max);
         return false;
@@ -156,16 +156,17 @@ bool WertImBereich(const std::string& text, double min, double max) {
         formulare::Application->MessageBox(e.meldung, Text(115), MB_OK);
         return false;
     }
-    if (min <= e.wert && e.wert <= max) {
+    // A formula counts with its value; a subnormal one is no value, as for the readers.
+    if (ZahlMoeglich(e.wert, min, max)) {
         return true;
     }
-    EingabeFehlerMelden(true, min, max);
+    EingabeFehlerMelden(true, min, max, groesse);
     return false;
 }
 
-bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max) {
+bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max, const std::string& groesse) {
     const std::string text = edit->Text();
-    if (!WertImBereich(text, min, max)) {
+    if (!WertImBereich(text, min, max, groesse)) {
         return false;
     }
     const TZahlEingabe e = ZahlEingabeLesen(text);
@@ -175,16 +176,17 @@ bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max) {
     return true;
 }
 
-void EingabeFehlerMelden(bool bereich, double min, double max) {
+void EingabeFehlerMelden(bool bereich, double min, double max, const std::string& groesse) {
     std::string titel = Text(115);
     std::string text;
     if (!bereich) {
         text = Text(116);
     } else {
-        // The bounds in the message's "%3.2f" form, always with a decimal point.
+        // The bounds in place of the message's "%3.2f" as the user writes numbers, with a
+        // decimal comma.
         std::string muster = Text(117);
-        std::string a = ZahlAlsText(min, 2);
-        std::string b = ZahlAlsText(max, 2);
+        std::string a = ZahlFuerMeldung(min);
+        std::string b = ZahlFuerMeldung(max);
         std::size_t p = muster.find("%3.2f");
         if (p != std::string::npos) {
             muster.replace(p, 5, a);
@@ -193,7 +195,7 @@ void EingabeFehlerMelden(bool bereich, double min, double max) {
                 muster.replace(p, 5, b);
             }
         }
-        text = muster;
+        text = groesse.empty() ? muster : groesse + ": " + muster;
     }
     formulare::Application->MessageBox(text, titel, MB_OK);
 }

@@ -41,13 +41,16 @@ void FeldSetzen(char* feld, std::size_t groesse, const std::string& text);
 bool EingabeZeichenPruefen(formulare::TEdit* edit);
 // True when the text is a number or a formula of numbers (read by the formula calculator)
 // whose value lies within [min, max]; otherwise shows why (the format, the reason the text is
-// no number, or the range) and gives false.
-bool WertImBereich(const std::string& text, double min, double max);
+// no number, or the range, after the quantity's name `groesse` when given) and gives false.
+bool WertImBereich(const std::string& text, double min, double max,
+                   const std::string& groesse = {});
 // The check on leaving a numeric edit: WertImBereich, and a valid formula replaced by its
 // value in the edit.
-bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max);
-// The input message: the format of a number, or with `bereich` the range min to max.
-void EingabeFehlerMelden(bool bereich, double min, double max);
+bool ZahlFeldPruefen(formulare::TEdit* edit, double min, double max,
+                     const std::string& groesse = {});
+// The input message: the format of a number, or with `bereich` the range min to max (after
+// the quantity's name `groesse`, Windows-1252, when given).
+void EingabeFehlerMelden(bool bereich, double min, double max, const std::string& groesse = {});
 
 // Windows-1252 from UTF-8 source text.
 std::string A(const char* utf8);

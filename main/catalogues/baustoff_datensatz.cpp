@@ -1,11 +1,13 @@
 #include "main/catalogues/baustoff_datensatz.h"
 
 #include "main/catalogues/baustoff_liste.h"
+#include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
 #include "model/drawings/baustoffgrafik.h"
 #include "model/drawings/bauteilgrafik.h"
 #include "model/physics/baustoff.h"
 #include "platform/kern/hilfe.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "utilities/controls/valid.h"
 #include "utilities/zahleingabe.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -342,7 +345,12 @@ void TBaustoffDatensatzDialog::GemeinsamesUebernehmen() {
 }
 
 void TBaustoffDatensatzDialog::CmOk() {
+    // The fields are checked before the material takes them: a refused value stays out of it,
+    // also when the dialog is cancelled afterwards.
     if (!NurLesen) {
+        if (!CanClose()) {
+            return;
+        }
         DatenUebernehmen();
     }
     TDialog::CmOk();
@@ -368,15 +376,20 @@ TBaustoffInfoDialog::TBaustoffInfoDialog(TWindow* parent, int resId, TBaustoff* 
     : TBaustoffDatensatzDialog(parent, resId, material, readOnly, IDC_BI_SCHRAFFUR,
                                IDC_BI_VORSCHAU) {
     new TEdit(this, IDC_BI_NAME, 35);
+    // The ranges the material catalogue's reader checks.
     const struct {
         int id;
-        double max;
-    } zahlen[] = {{IDC_BI_DICHTE, 9999},    {IDC_BI_LAMBDA, 99999}, {IDC_BI_MUMIN, 99999999},
-                  {IDC_BI_MUMAX, 99999999}, {IDC_BI_C, 99999},      {IDC_BI_DICKE, 99999},
-                  {IDC_BI_SD, 99999999}};
+        std::size_t feld;
+    } zahlen[] = {{IDC_BI_DICHTE, offsetof(TBaustoffBild, Rohdichte)},
+                  {IDC_BI_MUMIN, offsetof(TBaustoffBild, muMin)},
+                  {IDC_BI_MUMAX, offsetof(TBaustoffBild, muMax)},
+                  {IDC_BI_C, offsetof(TBaustoffBild, c)},
+                  {IDC_BI_DICKE, offsetof(TBaustoffBild, Dicke)},
+                  {IDC_BI_SD, offsetof(TBaustoffBild, s_dWert)}};
     for (const auto& z : zahlen) {
-        (new TEdit(this, z.id, 10))->SetValidator(new TDoubleValidator(0, z.max));
+        (new TEdit(this, z.id, 10))->SetValidator(BereichsValidator(BaustoffBereiche(), z.feld));
     }
+    (new TEdit(this, IDC_BI_LAMBDA, 10))->SetValidator(LambdaValidator());
     new TCheckBox(this, IDC_BI_SDEINGABE);
     for (int id : {IDC_BI_SD_TEXT, IDC_BI_SD_EINHEIT, IDC_BI_MUMIN_TEXT, IDC_BI_MUMAX_TEXT,
                    IDC_BI_DICKE_TEXT, IDC_BI_DICKE_EINHEIT}) {
@@ -463,16 +476,17 @@ TBaustoffSystemInfoDialog::TBaustoffSystemInfoDialog(TWindow* parent, int resId,
     : TBaustoffDatensatzDialog(parent, resId, material, readOnly, IDC_BS_SCHRAFFUR,
                                IDC_BS_VORSCHAU) {
     new TEdit(this, IDC_BS_NAME, 35);
+    // R is not stored: the lambda it gives with the thickness is checked on closing.
+    (new TEdit(this, IDC_BS_R, 10))->SetValidator(new TDoubleValidator(0, 99));
     const struct {
         int id;
-        double max;
-    } zahlen[] = {{IDC_BS_R, 99},
-                  {IDC_BS_DICKE, 99999},
-                  {IDC_BS_DICHTE, 9999},
-                  {IDC_BS_ALPHA, 1},
-                  {IDC_BS_GTI, 1}};
+        std::size_t feld;
+    } zahlen[] = {{IDC_BS_DICKE, offsetof(TBaustoffBild, Dicke)},
+                  {IDC_BS_DICHTE, offsetof(TBaustoffBild, Rohdichte)},
+                  {IDC_BS_ALPHA, offsetof(TBaustoffBild, Alpha)},
+                  {IDC_BS_GTI, offsetof(TBaustoffBild, g_TI)}};
     for (const auto& z : zahlen) {
-        (new TEdit(this, z.id, 10))->SetValidator(new TDoubleValidator(0, z.max));
+        (new TEdit(this, z.id, 10))->SetValidator(BereichsValidator(BaustoffBereiche(), z.feld));
     }
     new TCheckBox(this, IDC_BS_LANGWELLIG);
     for (int id : {IDC_BS_TWD_TEXT, IDC_BS_ALPHA_TEXT, IDC_BS_GTI_TEXT}) {
@@ -525,6 +539,29 @@ void TBaustoffSystemInfoDialog::DatenUebernehmen() {
     }
 }
 
+bool TBaustoffSystemInfoDialog::CanClose() {
+    if (!TBaustoffDatensatzDialog::CanClose()) {
+        return false;
+    }
+    // The material stores the lambda that R and the thickness give, which must lie in the range
+    // the catalogue's reader checks (an air layer's R follows from its thickness).
+    if (NurLesen || Baustoff->Schluessel.IsLuftschichtNachEN6946() > 0) {
+        return true;
+    }
+    const double lambda = SystemLambda(Zahl(IDC_BS_DICKE), Zahl(IDC_BS_R));
+    std::unique_ptr<TDoubleValidator> pruefung(LambdaValidator());
+    if (pruefung->WertGueltig(lambda)) {
+        return true;
+    }
+    const std::string text = Utf8NachAnsi("Dicke und Wärmedurchlasswiderstand R ergeben lambda = " +
+                                          ZahlFuerMeldung(lambda) + " W/(m·K).\n\n") +
+                             pruefung->Bereichsmeldung();
+    MessageBox(GetHandle(), text.c_str(), Utf8NachAnsi("Eingabe-Prüfung").c_str(),
+               MB_OK | MB_ICONEXCLAMATION);
+    Edit(IDC_BS_R)->SetFocus();
+    return false;
+}
+
 void TBaustoffSystemInfoDialog::NurLesenSetzen() {
     for (int id : {IDC_BS_NAME, IDC_BS_R, IDC_BS_DICKE, IDC_BS_DICHTE, IDC_BS_ALPHA, IDC_BS_GTI}) {
         Edit(id)->SetReadOnly(true);
@@ -547,7 +584,8 @@ TBaustoffHerstellerDialog::TBaustoffHerstellerDialog(TWindow* parent, int resId,
                                                      TBaustoff* material, int readOnly)
     : TDialog(parent, (BaustoffDatensatzVorlagenRegistrieren(), resId)), Baustoff(material),
       NurLesen(readOnly) {
-    (new TEdit(this, IDC_BH_RW, 10))->SetValidator(new TDoubleValidator(0, 99));
+    (new TEdit(this, IDC_BH_RW, 10))
+        ->SetValidator(BereichsValidator(BaustoffBereiche(), offsetof(TBaustoffBild, R_w)));
     new TComboBox(this, IDC_BH_BAUSTOFFKLASSE);
     new TComboBox(this, IDC_BH_FEUERWIDERSTAND);
     for (int id : {IDC_BH_DIN, IDC_BH_HERSTELLER, IDC_BH_ANWENDER, IDC_BH_ALT}) {
@@ -615,6 +653,9 @@ void TBaustoffHerstellerDialog::DatenUebernehmen() {
 
 void TBaustoffHerstellerDialog::CmOk() {
     if (!NurLesen) {
+        if (!CanClose()) {
+            return;
+        }
         DatenUebernehmen();
     }
     TDialog::CmOk();

@@ -146,6 +146,8 @@ public:
 
     void DatenAnzeigen() override;
     void DatenUebernehmen() override;
+    // The fields, and the lambda that R and the thickness give.
+    bool CanClose() override;
 
 protected:
     bool Find(TEreignis& e) override;

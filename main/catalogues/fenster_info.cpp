@@ -1,6 +1,7 @@
 #include "main/catalogues/fenster_info.h"
 
 #include "main/catalogues/katalog_regeln.h"
+#include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
 #include "model/fenster.h"
 #include "platform/kern/hilfe.h"
@@ -92,10 +93,14 @@ TFensterInfoDialog::TFensterInfoDialog(TWindow* parent, int resId, TRFenster* fe
     : TDialog(parent, (FensterInfoVorlageRegistrieren(), resId)), Fenster(fenster),
       NurLesen(nurLesen) {
     new TEdit(this, IDC_FI_BEZEICHNUNG, 31);
-    (new TEdit(this, IDC_FI_G, 11))->SetValidator(new TDoubleValidator(0, 1.0));
+    const auto typ = FenstertypBereiche();
+    (new TEdit(this, IDC_FI_G, 11))
+        ->SetValidator(BereichsValidator(typ, offsetof(TRFensterAbbild, g)));
     (new TEdit(this, IDC_FI_FUGE, 11))->SetValidator(new TDoubleValidator(0, 9.0));
-    (new TEdit(this, IDC_FI_UW, 11))->SetValidator(new TDoubleValidator(0, 9.0));
-    (new TEdit(this, IDC_FI_RAHMEN, 11))->SetValidator(new TDoubleValidator(0, 100.0));
+    (new TEdit(this, IDC_FI_UW, 11))
+        ->SetValidator(BereichsValidator(typ, offsetof(TRFensterAbbild, U_w)));
+    (new TEdit(this, IDC_FI_RAHMEN, 11))
+        ->SetValidator(BereichsValidator(typ, offsetof(TRFensterAbbild, Rahmenanteil)));
     new TEdit(this, IDC_FI_TEXT);
     for (int id : kHerstellerEdits) {
         new TEdit(this, id, 46);

@@ -2,6 +2,7 @@
 
 #include "main/editors/bauteil_aenderung.h"
 #include "main/editors/editor_dienste.h"
+#include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
 #include "model/gesamtprojekt.h"
@@ -15,6 +16,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -522,6 +526,20 @@ void TBauteilTypDialog::BaulicheMassnahme() {
 }
 
 void TBauteilTypDialog::CmOk() {
+    // R_si and R_se take the ranges the readers check; an empty field (a kind whose values
+    // are not preset) stays 0 as before.
+    for (auto [id, feld] : {std::pair{IDC_BTT_RSI, offsetof(TRBauteilAbbild, R_si)},
+                            std::pair{IDC_BTT_RSE, offsetof(TRBauteilAbbild, R_se)}}) {
+        auto* edit = static_cast<TEdit*>(ChildWithId(id));
+        const std::string text = edit->GetTextString();
+        std::unique_ptr<TDoubleValidator> pruefung(BereichsValidator(BauteiltypBereiche(), feld));
+        if (text.find_first_not_of(" \t") != std::string::npos &&
+            !pruefung->Valid(text.c_str(), this)) {
+            edit->SetFocus();
+            edit->SetSelection(0, -1);
+            return;
+        }
+    }
     BauteilSpeichern();
     CloseWindow(IDOK);
 }

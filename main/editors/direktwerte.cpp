@@ -1,7 +1,9 @@
 #include "main/editors/direktwerte.h"
 
 #include "main/editors/editor_dienste.h"
+#include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
+#include "model/physics/einfachbauteil.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -110,7 +112,8 @@ TLambdaDialog::TLambdaDialog(TWindow* parent, int resId, TLambdaStruct* transfer
     new TRadioButton(this, IDC_LD_UWAHL);
     new TRadioButton(this, IDC_LD_RWAHL);
     auto* u = new TEdit(this, IDC_LD_U, sizeof transfer->U);
-    u->SetValidator(new TDoubleValidator(0, 999));
+    // U is what the section stores; R only leads to it, and the U it gives is checked here.
+    u->SetValidator(BereichsValidator(DirektesUBereiche(), offsetof(TEinfachBauteilRest, U)));
     auto* r = new TEdit(this, IDC_LD_R, sizeof transfer->R);
     r->SetValidator(new TDoubleValidator(0, 999));
     auto* m = new TEdit(this, IDC_LD_MASSE, sizeof transfer->Flaechenmasse);

@@ -4,6 +4,7 @@
 #include "main/editors/hersteller_dialog.h"
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/dimlinie.h"
@@ -209,13 +210,16 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
     };
     // The name field holds what the type's name holds, and takes no more.
     edit(IDC_FE_BEZEICHNUNG, nullptr, UINT(sizeof Fenster->Name));
-    edit(IDC_FE_G, new TDoubleValidator(0, 1), 11);
+    // The type's values take the ranges the window catalogue's reader checks.
+    const auto bereiche = FenstertypBereiche();
+    edit(IDC_FE_G, BereichsValidator(bereiche, offsetof(TRFensterAbbild, g)), 11);
     edit(IDC_FE_KLASSE, new TQKSIntValidator(0, 9), 11);
-    edit(IDC_FE_UW, new TDoubleValidator(0, 9), 11);
-    edit(IDC_FE_RAHMENANTEIL, new TDoubleValidator(0, 100), 11);
-    edit(IDC_FE_PSI, new TDoubleValidator(0, 10), 11);
-    edit(IDC_FE_UF, new TDoubleValidator(0, 9), 11);
-    edit(IDC_FE_UG, new TDoubleValidator(0, 9), 11);
+    edit(IDC_FE_UW, BereichsValidator(bereiche, offsetof(TRFensterAbbild, U_w)), 11);
+    edit(IDC_FE_RAHMENANTEIL, BereichsValidator(bereiche, offsetof(TRFensterAbbild, Rahmenanteil)),
+         11);
+    edit(IDC_FE_PSI, BereichsValidator(bereiche, offsetof(TRFensterAbbild, Psi)), 11);
+    edit(IDC_FE_UF, BereichsValidator(bereiche, offsetof(TRFensterAbbild, U_f)), 11);
+    edit(IDC_FE_UG, BereichsValidator(bereiche, offsetof(TRFensterAbbild, U_g)), 11);
     edit(IDC_FE_NEIGUNG, new TDoubleValidator(0, 90), 11);
     new TCheckBox(this, IDC_FE_SONDERVERGLASUNG);
     for (int id : kVerfahrenKnoepfe) {
@@ -1180,6 +1184,11 @@ void TFensterBearbeitenDialog::Schliessen(int ergebnis) {
 }
 
 void TFensterBearbeitenDialog::CmOk() {
+    // The fields are checked before the type takes them, so that a refused value never reaches
+    // it (nor the catalogue, when the editor is then left by Abbrechen and the type saved).
+    if (!TDialog::CanClose()) {
+        return;
+    }
     EingabenUebernehmen();
     // A catalogue window type belongs to no project: its changes leave the project's mark.
     if (ProjektModus && OffenesProjekt && Geaendert) {

@@ -1,6 +1,7 @@
 #include "main/editors/flaechenanteile.h"
 
 #include "main/editors/bauteil_fenster.h"
+#include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
 #include "model/physics/einfachbauteil.h"
 #include "platform/kern/hilfe.h"
@@ -9,7 +10,6 @@
 #include "platform/qt/fenster_rahmen.h"
 #include "platform/qt/steuer_eigen.h"
 #include "utilities/controls/valid.h"
-#include "utilities/zahleingabe.h"
 #include "utilities/zahleingabe.h"
 
 #include <cstdio>
@@ -112,7 +112,8 @@ TAnteilAendernDialog::TAnteilAendernDialog(TWindow* parent, int resId,
     auto* abstand = new TEdit(this, IDC_AA_ABSTAND, sizeof transfer->Abstand);
     abstand->SetValidator(new TDoubleValidator(-999, 999));
     auto* anteil = new TEdit(this, IDC_AA_ANTEIL, sizeof transfer->Anteil);
-    anteil->SetValidator(new TDoubleValidator(0, 100));
+    anteil->SetValidator(
+        BereichsValidator(FlaechenanteilBereiche(), offsetof(TEinfachBauteilRest, Flaechenanteil)));
     new TCheckBox(this, IDC_AA_GEFACH);
     new TGlyphButton(this, IDOK, 3123);
     new TGlyphButton(this, IDCANCEL, 3124);
@@ -154,8 +155,15 @@ std::string BereichZelleFehler(int spalte, const std::string& text) {
                           LadeText(7476).c_str());
             return t;
         }
-    case 3:
-        return w >= 0 && w <= 100 ? std::string() : LadeText(7489);
+    case 3: {
+        // The range the readers check.
+        const TWertebereich& b =
+            *BereichVon(FlaechenanteilBereiche(), offsetof(TEinfachBauteilRest, Flaechenanteil));
+        return ZahlMoeglich(w, b.Min, b.Max)
+                   ? std::string()
+                   : "Wert ist nicht im Bereich zwischen " + ZahlFuerMeldung(b.Min) + " und " +
+                         ZahlFuerMeldung(b.Max) + "!";
+    }
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
 #include "model/katalog.h"
+#include "model/wertebereiche.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "utilities/controls/valid.h"
@@ -422,6 +423,33 @@ bool TBauteilDialog::ZellenEingabeUebernehmen() {
     }
     const int r = EditZeile;
     const int s = EditSpalte;
+    // The value must leave a record the readers take: R_si and R_se within their ranges, the
+    // layer's material within its own (lambda from R and the thickness included).
+    if (s != 0) {
+        const int n = Schichtzahl();
+        const char* falsch = nullptr;
+        if (r >= 1 && r <= n) {
+            TBaustoff kopie(*Bereich->Schicht(r - 1));
+            ZellwertAnwenden(kopie, s, wert, text);
+            falsch = SchichtWertFalsch(kopie);
+        } else {
+            const TWertebereich* b =
+                BereichVon(BauteiltypBereiche(), r == 0 ? offsetof(TRBauteilAbbild, R_si)
+                                                        : offsetof(TRBauteilAbbild, R_se));
+            if (b && !ZahlMoeglich(wert, b->Min, b->Max)) {
+                falsch = b->Hinweis;
+            }
+        }
+        if (falsch) {
+            const std::string hinweis = falsch;
+            // "unmöglicher Wert R_si, zulässig sind …" begins the box with a capital.
+            MessageBox(nullptr, Utf8NachAnsi("U" + hinweis.substr(1)).c_str(),
+                       Utf8NachAnsi("Eingabe-Prüfung").c_str(),
+                       MB_ICONEXCLAMATION | MB_OK | MB_TASKMODAL);
+            ZellEdit->SetFocus();
+            return false;
+        }
+    }
     // A formula's cell shows the value it gave until the rows are shown again.
     schichtbaum_->ZellTextSetzen(r, s, s == 0 ? text.c_str() : ZahlAlsEingabe(wert).c_str());
     EditEntfernen();

@@ -4,6 +4,8 @@
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/projekt.h"
+#include "model/wertebereiche.h"
+#include "model/physics/baustoff.h"
 #include "platform/kern/text.h"
 #include "utilities/zahleingabe.h"
 
@@ -232,14 +234,29 @@ bool ZelleEditierbar(const TEinfachBauteil& eb, int zeile, int spalte) {
 }
 
 TZellBereich ZellBereich(int spalte) {
+    // The stored material values take the ranges the readers check; R (column 5) is not stored
+    // but turned into lambda.
+    auto stoff = [](std::size_t feld) {
+        const TWertebereich* b = BereichVon(SchichtBereiche(), feld);
+        return TZellBereich{b->Min, b->Max};
+    };
     switch (spalte) {
+    case 1:
+        return stoff(offsetof(TBaustoffBild, Dicke));
     case 2:
+        return stoff(offsetof(TBaustoffBild, Rohdichte));
+    case 4:
+        return {LambdaBereich().Min, LambdaBereich().Max};
     case 5:
         return {0, 9999};
     case 6:
+        return stoff(offsetof(TBaustoffBild, muMin));
     case 7:
+        return stoff(offsetof(TBaustoffBild, muMax));
     case 8:
-        return {0, 99999999};
+        return stoff(offsetof(TBaustoffBild, s_dWert));
+    case 9:
+        return stoff(offsetof(TBaustoffBild, c));
     default:
         return {0, 99999};
     }
@@ -262,11 +279,17 @@ bool ZellEingabePruefen(int spalte, const std::string& text, double& wert, std::
         return false;
     }
     wert = eingabe.wert;
-    if (!(wert >= b.min && wert <= b.max)) {
-        meldung = F("Wert ist nicht im Bereich zwischen\n\n%1.0lf und %1.0lf!", b.min, b.max);
+    // A thermal conductivity of 0 gives no resistance to compute: a layer needs one above 0.
+    if (spalte == 4 && wert == 0.0) {
+        meldung = "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
+                  "lambda-Wert ein!";
         return false;
     }
-    // A thermal conductivity of 0 gives no resistance to compute: a layer needs one above 0.
+    if (!ZahlMoeglich(wert, b.min, b.max)) {
+        meldung = "Wert ist nicht im Bereich zwischen\n\n" + ZahlFuerMeldung(b.min) + " und " +
+                  ZahlFuerMeldung(b.max) + "!";
+        return false;
+    }
     if (spalte == 4 && !(wert > 0)) {
         meldung = "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
                   "lambda-Wert ein!";

@@ -141,10 +141,12 @@ TEST_F(WertebereicheProjekt, JedeGroesseMitUnmoeglichemWertWirdAbgelehnt) {
                     const std::string text = Text(h.LetzterFehler);
                     EXPECT_EQ(text.rfind("Die Datei ist beschädigt: ", 0), 0u) << text;
                     EXPECT_NE(text.find(b.Hinweis), std::string::npos) << text;
-                    if (!s.name.empty())
+                    if (!s.name.empty()) {
                         EXPECT_NE(text.find("„" + s.name + "“"), std::string::npos) << text;
-                    if (s.satz != TSatzArt::Projektdaten)
+                    }
+                    if (s.satz != TSatzArt::Projektdaten) {
                         EXPECT_NE(text.find("in Variante 0."), std::string::npos) << text;
+                    }
                 }
             }
         }
@@ -202,18 +204,25 @@ TEST_F(WertebereicheProjekt, GemeldeteFaelleWerdenAbgelehnt) {
 TEST_F(WertebereicheProjekt, WertAusserhalbDesBereichsWirdMitHinweisRepariert) {
     TRBauteil& typ = *(*v_->Bauteile)[0];
     typ.R_si = 5;
+    // A share stored as a fraction is written in percent, as the user types it.
+    typ.Klima.Phi_i_T = 5;
     (*v_->PFenster)[0]->F_C = -0.5;
     TGesamtProjekt h(dir_.Pfad());
     ASSERT_EQ(Lesen(h), 0) << Text(h.LetzterFehler);
-    ASSERT_EQ(h.Reparaturen.size(), 2u);
+    ASSERT_EQ(h.Reparaturen.size(), 3u);
     const std::string r0 = AnsiNachUtf8(h.Reparaturen[0]);
     const std::string r1 = AnsiNachUtf8(h.Reparaturen[1]);
+    const std::string r2 = AnsiNachUtf8(h.Reparaturen[2]);
     EXPECT_NE(r0.find("Bauteiltyp „" + NameVon(typ.Name, sizeof typ.Name) + "“"), std::string::npos)
         << r0;
-    EXPECT_NE(r0.find("R_si 5 lag außerhalb von 0 bis 1 m²K/W und ist jetzt 1."), std::string::npos)
+    EXPECT_NE(r0.find("R_si 5 m²K/W lag außerhalb von 0 bis 1 m²K/W und ist jetzt 1 m²K/W."),
+              std::string::npos)
         << r0;
-    EXPECT_NE(r1.find("F_C -0,5 lag außerhalb von 0 bis 1 und ist jetzt 0."), std::string::npos)
+    EXPECT_NE(r1.find("phi_i,T 500 % lag außerhalb von 0 bis 100 % und ist jetzt 100 %."),
+              std::string::npos)
         << r1;
+    EXPECT_NE(r2.find("F_C -0,5 lag außerhalb von 0 bis 1 und ist jetzt 0."), std::string::npos)
+        << r2;
     TProjekt& w = *h.AktuellesProjekt;
     EXPECT_EQ((*w.Bauteile)[0]->R_si, 1.0);
     EXPECT_EQ((*w.PFenster)[0]->F_C, 0.0);

@@ -349,7 +349,9 @@ void TEdit::EingabetextZeigen() {
     }
     const std::string text = GetTextString();
     const std::string neu = validator_->Eingabetext(text.c_str());
-    if (neu != text) {
+    // A value longer than the field holds would be cut to another number: the formula, which
+    // holds the value whole, then stays.
+    if (neu != text && (textLimit_ <= 1 || neu.size() <= textLimit_ - 1)) {
         SetText(neu.c_str());
     }
 }

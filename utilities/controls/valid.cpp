@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,7 +81,7 @@ bool ZahlImBereich(const char* text, T minimum, T maximum, bool ganz, int& berei
         meldung = Utf8NachAnsi("Bitte geben Sie eine ganze Zahl ein.");
         return false;
     }
-    if (e.wert >= double(minimum) && e.wert <= double(maximum)) {
+    if (ZahlMoeglich(e.wert, double(minimum), double(maximum))) {
         return true;
     }
     bereichsfehler = 1;
@@ -103,6 +104,21 @@ void FehlerMelden(int bereichsfehler, const std::string& meldung, UINT bereichTe
         LoadString(nullptr, formText, text, sizeof text);
     }
     Meldung(text);
+}
+
+// The decimal range message: string 7608 with the bounds as the user writes them (decimal
+// comma), after the field's name when it has one.
+std::string DezimalBereichsmeldung(const std::string& name, double minimum, double maximum) {
+    char muster[256];
+    LoadString(nullptr, kBereichDezimal, muster, sizeof muster);
+    std::string text = muster;
+    for (double grenze : {minimum, maximum}) {
+        const std::size_t p = text.find("%3.2lf");
+        if (p != std::string::npos) {
+            text.replace(p, 6, ZahlFuerMeldung(grenze));
+        }
+    }
+    return name.empty() ? text : name + ": " + text;
 }
 
 // A formula that holds a valid value is shown as that value; anything else as typed.
@@ -140,14 +156,33 @@ void TQKSIntValidator::Error(TWindow*) {
 
 TDoubleValidator::TDoubleValidator(double min, double max) : minimum_(min), maximum_(max) {}
 
+TDoubleValidator::TDoubleValidator(double min, double max, std::string name, bool nullErlaubt)
+    : minimum_(min), maximum_(max), name_(std::move(name)), nullErlaubt_(nullErlaubt) {}
+
 TDoubleValidator::~TDoubleValidator() = default;
+
+bool TDoubleValidator::WertGueltig(double wert) const {
+    return (nullErlaubt_ && wert == 0.0) || ZahlMoeglich(wert, minimum_, maximum_);
+}
+
+std::string TDoubleValidator::Bereichsmeldung() const {
+    std::string text = DezimalBereichsmeldung(name_, minimum_, maximum_);
+    return nullErlaubt_ ? text + Utf8NachAnsi(" (oder 0)") : text;
+}
 
 bool TDoubleValidator::IsValidInput(char* text, bool) {
     return DezimalEingabe(text);
 }
 
 bool TDoubleValidator::IsValid(const char* text) {
-    return ZahlImBereich(text, minimum_, maximum_, false, bereichsfehler_, meldung_);
+    if (ZahlImBereich(text, minimum_, maximum_, false, bereichsfehler_, meldung_)) {
+        return true;
+    }
+    if (bereichsfehler_ && nullErlaubt_ && ZahlEingabeLesen(text).wert == 0.0) {
+        bereichsfehler_ = 0;
+        return true;
+    }
+    return false;
 }
 
 std::string TDoubleValidator::Eingabetext(const char* text) {
@@ -155,6 +190,10 @@ std::string TDoubleValidator::Eingabetext(const char* text) {
 }
 
 void TDoubleValidator::Error(TWindow*) {
+    if (bereichsfehler_) {
+        Meldung(Bereichsmeldung().c_str());
+        return;
+    }
     FehlerMelden(bereichsfehler_, meldung_, kBereichDezimal, kFormDezimal, minimum_, maximum_);
 }
 

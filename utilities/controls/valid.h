@@ -36,8 +36,12 @@ private:
 class TDoubleValidator : public TValidator {
 public:
     TDoubleValidator(double min, double max);
+    // A field of a stored quantity: the range message begins with the quantity's name, and with
+    // nullErlaubt a 0 ("not given") is valid besides the range.
+    TDoubleValidator(double min, double max, std::string name, bool nullErlaubt = false);
     ~TDoubleValidator() override;
-    // Range message (7608), the reason a text is no number, or the form message (7609).
+    // Range message (7608, the bounds with a decimal comma, after the field's name), the reason
+    // a text is no number, or the form message (7609).
     void Error(TWindow* owner) override;
     // Keeps every key; in a plain number a comma is replaced by the point.
     bool IsValidInput(char* text, bool suppressFill) override;
@@ -46,11 +50,20 @@ public:
 
     double Minimum() const { return minimum_; }
     double Maximum() const { return maximum_; }
+    const std::string& Name() const { return name_; }
+    bool NullErlaubt() const { return nullErlaubt_; }
     int Bereichsfehler() const { return bereichsfehler_; }
+    // Whether a value (typed, or computed from other fields) is one this field accepts: finite,
+    // not subnormal, within the bounds or 0 where 0 is allowed.
+    bool WertGueltig(double wert) const;
+    // The range message for this field (Windows-1252).
+    std::string Bereichsmeldung() const;
 
 private:
     double minimum_;
     double maximum_;
+    std::string name_;
+    bool nullErlaubt_ = false;
     int bereichsfehler_ = 0;
     std::string meldung_;
 };

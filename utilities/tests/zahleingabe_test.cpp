@@ -55,13 +55,33 @@ TEST(ZahlEingabe, MeldungNenntDenTextAufDeutsch) {
 }
 
 TEST(ZahlEingabe, WertAlsEingabeLiestSichZurueck) {
-    for (double w : {440.0, 1.5, -0.0, 0.1, 1234567.125}) {
+    for (double w : {440.0, 1.5, -0.0, 0.1, 1234567.125, 1e-8, 1e-9, -2.5e-7, 1e20, 1e9 + 0.5}) {
         const TZahlEingabe e = ZahlEingabeLesen(ZahlAlsEingabe(w));
         ASSERT_TRUE(e.gueltig) << w;
         EXPECT_EQ(e.wert, w == 0.0 ? 0.0 : w);
     }
     EXPECT_EQ(ZahlAlsEingabe(-0.0), "0");
     EXPECT_EQ(ZahlAlsEingabe(440.0), "440");
+    // A formula's value as the field then shows it: never in exponent form.
+    EXPECT_EQ(ZahlAlsEingabe(1e-8), "0.00000001");
+    EXPECT_EQ(ZahlAlsEingabe(1e20), "100000000000000000000");
+}
+
+TEST(ZahlEingabe, MoeglicheZahlenUndMeldungstexte) {
+    EXPECT_TRUE(ZahlMoeglich(0.0, 0, 1));
+    EXPECT_TRUE(ZahlMoeglich(1.0, 0, 1));
+    EXPECT_FALSE(ZahlMoeglich(std::nextafter(1.0, 2.0), 0, 1));
+    EXPECT_FALSE(ZahlMoeglich(4.9e-324, 0, 1));
+    EXPECT_FALSE(ZahlMoeglich(-4.9e-324, -1, 1));
+    EXPECT_TRUE(ZahlMoeglich(2.2250738585072014e-308, 0, 1));
+    EXPECT_FALSE(ZahlMoeglich(std::nan(""), 0, 1));
+    EXPECT_FALSE(ZahlMoeglich(HUGE_VAL, 0, HUGE_VAL));
+    EXPECT_EQ(ZahlFuerMeldung(0.0), "0");
+    EXPECT_EQ(ZahlFuerMeldung(1e-8), "0,00000001");
+    EXPECT_EQ(ZahlFuerMeldung(99999.0), "99999");
+    EXPECT_EQ(ZahlFuerMeldung(-0.5), "-0,5");
+    EXPECT_EQ(ZahlFuerMeldung(1e9), "1000000000");
+    EXPECT_EQ(ZahlFuerMeldung(0.1 + 0.2), "0,3");
 }
 
 TEST(ZahlEingabe, GanzeZahlen) {

@@ -129,14 +129,19 @@ TEST(WertImBereich, BereichsTabelle) {
     }
 }
 
-TEST(WertImBereich, BereichsmeldungNenntDieGrenzenMitZweiStellen) {
+TEST(WertImBereich, BereichsmeldungNenntDieGrenzenMitDezimalkomma) {
     TMessageBoxProtokoll protokoll;
     EXPECT_FALSE(zodudovu::WertImBereich("100.01", 0, 100));
     ASSERT_EQ(protokoll.Aufrufe().size(), 1u);
-    EXPECT_EQ(protokoll.Aufrufe()[0].text, "Wert ist nicht im Bereich zwischen\n\n0.00 und 100.00");
-    EXPECT_FALSE(zodudovu::WertImBereich("-41", -40, 100));
-    EXPECT_EQ(protokoll.Aufrufe()[1].text,
-              "Wert ist nicht im Bereich zwischen\n\n-40.00 und 100.00");
+    EXPECT_EQ(protokoll.Aufrufe()[0].text, "Wert ist nicht im Bereich zwischen\n\n0 und 100");
+    EXPECT_FALSE(zodudovu::WertImBereich("-41", -40, 99.5));
+    EXPECT_EQ(protokoll.Aufrufe()[1].text, "Wert ist nicht im Bereich zwischen\n\n-40 und 99,5");
+    // A formula counts with its value; a subnormal one is none.
+    EXPECT_FALSE(zodudovu::WertImBereich("2^-1074", 0, 100));
+    EXPECT_EQ(protokoll.Aufrufe().size(), 3u);
+    EXPECT_TRUE(zodudovu::WertImBereich("2^-1022", 0, 100));
+    EXPECT_TRUE(zodudovu::WertImBereich("0*7", 0, 100));
+    EXPECT_EQ(protokoll.Aufrufe().size(), 3u);
 }
 
 TEST(ZahlAusText, LaengsteFuehrendeZahl) {

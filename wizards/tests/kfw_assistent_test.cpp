@@ -1,5 +1,6 @@
 // The KfW CO2 wizard: the carrier table and its factors, the variant lists, the sub-dialog of
 // additional carriers with its share check, rows and credits, and what goes into the record.
+#include "model/wertebereiche.h"
 #include "platform/formulare/formular.h"
 #include "platform/kern/hilfe.h"
 #include "testing/test_hilfen.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -358,4 +360,56 @@ TEST(KfWCO2, FormularAlsBild) {
             auto* w = static_cast<QWidget*>(z.Handle());
             EXPECT_TRUE(w->grab().toImage().save(KV_TEST_AUSGABE "/kfw_co2_zusatz.png"));
         });
+}
+
+// The number fields take the ranges the project's reader checks for the KfW statements
+// (model/wertebereiche.h): typed numbers and formulas, a subnormal result refused. A refused
+// text keeps the focus in its field.
+TEST(KfWCO2, FelderNehmenDieBereicheDerProjektdaten) {
+    zodudovu::TexteRegistrieren();
+    TFormKfWCO2Zusatz form(nullptr);
+    form.Show();
+    // Focus moves only in the active window.
+    auto* w = static_cast<QWidget*>(form.Handle());
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+    form.CBPhotovoltaik->SetChecked(true);
+    const struct {
+        TEdit* feld;
+        double max;
+        const char* name;
+    } felder[] = {{form.EditFaktor[1], KfWFaktorMax, "Faktor f"},
+                  {form.EditAnteil[0], KfWAnteilMax, "Deckungsanteil"},
+                  {form.EditLeistung, KfWLeistungMax, "Spitzenleistung"}};
+    for (const auto& f : felder) {
+        f.feld->SetVisible(true);
+        f.feld->SetEnabled(true);
+        const std::string max = zodudovu::ZahlAlsText(f.max, 0);
+        const struct {
+            std::string text;
+            bool an;
+        } proben[] = {{"0", true},          {max, true},      {max + "*1", true},
+                      {max + ".01", false}, {"-0.01", false}, {"2^-1074", false},
+                      {"2^-1022", true},    {"1,5", true},    {max + "+1", false}};
+        for (const auto& p : proben) {
+            SCOPED_TRACE(f.feld->Name + " " + p.text);
+            f.feld->SetFocus();
+            f.feld->SetText("");
+            QTest::keyClicks(static_cast<QWidget*>(f.feld->Handle()), p.text.c_str());
+            TMessageBoxProtokoll boxen;
+            form.CBSolarkollektor->SetFocus();
+            EXPECT_EQ(!f.feld->Focused(), p.an);
+            EXPECT_EQ(boxen.Aufrufe().size(), p.an ? 0u : 1u);
+            if (!p.an && boxen.Aufrufe().size() == 1) {
+                // The range message names the quantity, its bounds with a decimal comma.
+                EXPECT_EQ(boxen.Aufrufe()[0].text,
+                          std::string(f.name) + ": Wert ist nicht im Bereich zwischen\n\n0 und " +
+                              max);
+            }
+            if (!p.an) {
+                f.feld->SetText("0");
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The project-settings form refuses to leave a numeric edit outside its bounds, and the two
 // reset buttons of the moisture section write their standard values.
 #include "projekteinstellungen_umgebung.h"
+#include "utilities/zahleingabe.h"
 
 using namespace formulare;
 using pjtest::PJFormTest;
@@ -117,8 +118,9 @@ TEST_F(GrenzenTest, JedesFeldNimmtSeineGrenzenUndWeistDarueberHinausAb) {
     for (const TGrenzFall& f : kFaelle) {
         TEdit* edit = form->*f.feld;
         ASSERT_EQ(edit->Name, f.name);
-        const std::string bereich =
-            "Wert ist nicht im Bereich zwischen\n\n" + Zahl(f.min) + " und " + Zahl(f.max);
+        // The bounds as the user writes numbers, with a decimal comma.
+        const std::string bereich = "Wert ist nicht im Bereich zwischen\n\n" +
+                                    ZahlFuerMeldung(f.min) + " und " + ZahlFuerMeldung(f.max);
         for (double gut : {f.min, f.max}) {
             std::vector<std::string> m;
             EXPECT_TRUE(Verlassen(edit, Zahl(gut), m)) << f.name << " " << gut;
@@ -164,7 +166,7 @@ TEST_F(GrenzenTest, StundenDesJahresUndAbweichung) {
     std::vector<std::string> m;
     Verlassen(form->Edit8, "8761", m);
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0], "Wert ist nicht im Bereich zwischen\n\n0.00 und 8760.00");
+    EXPECT_EQ(m[0], "Wert ist nicht im Bereich zwischen\n\n0 und 8760");
 }
 
 TEST_F(GrenzenTest, DINWerteSetzenKlimaUndKommentarUndLassenWarnungUndFormel) {

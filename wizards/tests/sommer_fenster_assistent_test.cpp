@@ -190,7 +190,7 @@ TEST(SommerFenster, NeigungUeberNeunzigHaeltDenFokus) {
         f.BitBtnAbbrechen->Click();
     });
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-    EXPECT_EQ(boxen.Aufrufe()[0].text, A("Wert ist nicht im Bereich zwischen\n\n0.00 und 90.00"));
+    EXPECT_EQ(boxen.Aufrufe()[0].text, A("Wert ist nicht im Bereich zwischen\n\n0 und 90"));
 }
 
 TEST(SommerFenster, AbbrechenNachTabellenknopfLaesstDenSatz) {

@@ -162,7 +162,7 @@ TEST_F(Verschattung, FaktorUeberEinsWirdGemeldet) {
         TMessageBoxProtokoll boxen;
         v->EditVerbauungswinkel->SetFocus();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text, "Wert ist nicht im Bereich zwischen\n\n0.00 und 1.00");
+        EXPECT_EQ(boxen.Aufrufe()[0].text, "Wert ist nicht im Bereich zwischen\n\n0 und 1");
         EXPECT_TRUE(v->EditFVerbauung->Focused());
     }
     v->EditFVerbauung->SetText("1");

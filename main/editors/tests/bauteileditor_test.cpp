@@ -4,12 +4,14 @@
 #include "editor_umgebung.h"
 #include "main/editors/schichtbaum.h"
 #include "model/katalog.h"
+#include "model/wertebereiche.h"
 #include "platform/qt/anwendung.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -196,6 +198,47 @@ TEST(BauteilEditor, ZiehenVerschiebtUndKopiert) {
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(boxen.Aufrufe()[0].text,
               Ansi("Schicht läßt sich nicht nach Wärmeübergangswiderstand einfügen!"));
+}
+
+// The surface resistances typed into their rows take the ranges the readers check: a value
+// outside keeps the cell open, names the quantity and leaves the type as it was.
+TEST(BauteilEditor, UebergangswiderstaendeDerZeilenNachDenWertebereichen) {
+    TKatalogEditor e;
+    Verarbeiten();
+    const double rse = e.typ->R_se;
+    auto tippen = [&](int zeile, const char* text) {
+        Doppelklick(e.Baum(), zeile, 5);
+        ASSERT_NE(e.dlg->ZellEdit, nullptr);
+        QWidget* feld = static_cast<QWidget*>(e.dlg->ZellEdit->GetHandle());
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, text);
+        QTest::keyClick(feld, Qt::Key_Return);
+        TApplication::PumpWaitingMessages();
+    };
+    const char* const rseFalsch = "Unmöglicher Wert R_se, zulässig sind 0 bis 1 m²K/W";
+    const struct {
+        const char* text;
+        const char* meldung;
+    } faelle[] = {{"1.5", rseFalsch},
+                  {"9999", rseFalsch},
+                  // No value at all: refused by the cell's own check.
+                  {"2^-1074", "Wert ist nicht im Bereich zwischen\n\n0 und 9999!"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        TMessageBoxProtokoll boxen;
+        tippen(5, f.text);
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(boxen.Aufrufe()[0].text, Ansi(f.meldung));
+        EXPECT_NE(e.dlg->ZellEdit, nullptr);
+        EXPECT_EQ(e.typ->R_se, rse);
+        e.dlg->ZellenEingabeAbbrechen();
+    }
+    TMessageBoxProtokoll boxen;
+    tippen(5, "0.04*1");
+    EXPECT_TRUE(boxen.Aufrufe().empty());
+    EXPECT_EQ(e.dlg->ZellEdit, nullptr);
+    EXPECT_DOUBLE_EQ(e.typ->R_se, 0.04);
+    EXPECT_EQ(BauteiltypWertFalsch(*e.typ), nullptr);
 }
 
 TEST(BauteilEditor, ZelleingabeBereichUndUebernahme) {

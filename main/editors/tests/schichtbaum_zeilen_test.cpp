@@ -161,9 +161,31 @@ TEST(SchichtbaumZeilen, BereicheDerZelleingabe) {
         const char* text;
         bool ok;
     } const faelle[] = {
-        {1, "99999", true},      {1, "100000", false}, {4, "99999", true},  {9, "100000", false},
-        {2, "9999", true},       {2, "10000", false},  {5, "10000", false}, {7, "99999999", true},
-        {8, "100000000", false}, {1, "", false},       {1, "-1", false},    {0, "Putz", true},
+        {1, "99999", true},
+        {1, "100000", false},
+        {4, "99999", true},
+        {9, "100000", true},
+        {9, "100001", false},
+        {2, "100000", true},
+        {2, "100001", false},
+        {5, "10000", false},
+        {7, "99999999", true},
+        {7, "10^9", true},
+        {7, "10^9+1", false},
+        {8, "10^9", true},
+        {8, "1000000001", false},
+        {1, "", false},
+        {1, "-1", false},
+        {0, "Putz", true},
+        // The ranges the readers check, formulas counting with their value, subnormal ones too.
+        {4, "1000000", true},
+        {4, "1000001", false},
+        {4, "1/10^8", true},
+        {4, "1/10^9", false},
+        {2, "2^-1074", false},
+        {6, "2^-1074", false},
+        {1, "2^-1074", false},
+        {1, "2^-1022", true},
     };
     for (const auto& f : faelle) {
         double wert = 0;
@@ -193,7 +215,7 @@ TEST(SchichtbaumZeilen, LambdaNullWirdAbgelehnt) {
         {"0.000", false,
          "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
          "lambda-Wert ein!"},
-        {"-0.04", false, "Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
+        {"-0.04", false, "Wert ist nicht im Bereich zwischen\n\n0,00000001 und 1000000!"},
         {"abc", false,
          "\"abc\" ist keine Zahl.\n\nErlaubt sind Ziffern, ein Dezimalkomma oder -punkt und "
          "die Rechenzeichen + - * / ^ ( ), ohne Einheit."},

@@ -2,6 +2,7 @@
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 #include "utilities/controls/valid.h"
+#include "utilities/zahleingabe.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ public:
     TEdit* feld;
 };
 
-enum class Art { Ganz, Dezimal, Dezimal2 };
+// Benannt: the field of a stored quantity, "lambda" from 0.00000001 to 1000000 or 0.
+enum class Art { Ganz, Dezimal, Dezimal2, Benannt };
 
 TValidator* Neu(Art art, double min, double max) {
     switch (art) {
@@ -39,6 +41,8 @@ TValidator* Neu(Art art, double min, double max) {
         return new TDoubleValidator(min, max);
     case Art::Dezimal2:
         return new TDoubleValidator2(min, max);
+    case Art::Benannt:
+        return new TDoubleValidator(min, max, "lambda", true);
     }
     return nullptr;
 }
@@ -47,7 +51,10 @@ const char* const kFormGanz = "Eingabe-Format:\n\nVorzeichen (optional)\nZiffern
 const char* const kFormDezimal = "Eingabe-Format:\n\nVorzeichen (optional)\nVorkomma-Ziffern\n"
                                  "Komma (optional)\nNachkomma-Ziffern (optional)";
 const char* const kBereich1bis99 = "Wert ist nicht im Bereich zwischen\n\n1 und 99";
-const char* const kBereich0bis100 = "Wert ist nicht im Bereich zwischen\n\n0.00 und 100.00";
+const char* const kBereich0bis100 = "Wert ist nicht im Bereich zwischen\n\n0 und 100";
+const char* const kBereichLambda =
+    "lambda: Wert ist nicht im Bereich zwischen\n\n0,00000001 und 1000000 (oder 0)";
+const char* const kBereichMinus = "Wert ist nicht im Bereich zwischen\n\n-0,5 und 0,125";
 
 struct Fall {
     Art art;
@@ -98,6 +105,22 @@ const Fall kFaelle[] = {
     {Art::Dezimal, 0, 100, "100,01", true, "100.01", false, kBereich0bis100},
     {Art::Dezimal, 0, 100, "-0,5", true, "-0.5", false, kBereich0bis100},
     {Art::Dezimal, 0, 100, "", true, "", false, kFormDezimal},
+    // A formula counts with its value: one no input means (subnormal) is out of every range.
+    {Art::Dezimal, 0, 100, "2^-1074", true, "2^-1074", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "-2^-1074", true, "-2^-1074", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "2^-1022", true, "2^-1022", true, nullptr},
+    {Art::Dezimal, 0, 100, "0*5", true, "0*5", true, nullptr},
+    // The bounds in the message as the user writes numbers.
+    {Art::Dezimal, -0.5, 0.125, "0,2", true, "0.2", false, kBereichMinus},
+    {Art::Dezimal, -0.5, 0.125, "-0,5", true, "-0.5", true, nullptr},
+    // The field of a stored quantity names it; its 0 means "not given".
+    {Art::Benannt, 1e-8, 1e6, "0", true, "0", true, nullptr},
+    {Art::Benannt, 1e-8, 1e6, "0,0", true, "0.0", true, nullptr},
+    {Art::Benannt, 1e-8, 1e6, "1/10^8", true, "1/10^8", true, nullptr},
+    {Art::Benannt, 1e-8, 1e6, "1/10^9", true, "1/10^9", false, kBereichLambda},
+    {Art::Benannt, 1e-8, 1e6, "2^-1074", true, "2^-1074", false, kBereichLambda},
+    {Art::Benannt, 1e-8, 1e6, "1000001", true, "1000001", false, kBereichLambda},
+    {Art::Benannt, 1e-8, 1e6, "-1", true, "-1", false, kBereichLambda},
     // Decimal numbers of any size: no check of its own.
     {Art::Dezimal2, 0, 1, "99999,9", true, "99999.9", true, nullptr},
     {Art::Dezimal2, 0, 1, "1..2", true, "1..2", true, nullptr},
@@ -179,4 +202,26 @@ TEST(Validatoren, FormelWirdZumWert) {
     EXPECT_EQ(dlg.Execute(), IDOK);
     SetModalHaken(std::move(vorher));
     EXPECT_STREQ(wert, "440");
+}
+
+// A formula whose value would not fit into the field (19 characters here) stays as typed
+// rather than being cut to another number; a value that fits is shown without exponent.
+TEST(Validatoren, FormelDerenWertNichtPasstBleibt) {
+    TEingabeDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.feld->SetValidator(new TDoubleValidator(0, 1000));
+    const struct {
+        const char* eingabe;
+        const char* feld;
+    } faelle[] = {{"1/10^8", "0.00000001"},
+                  {"1/10^30", "1/10^30"},
+                  {"1/3", "0.3333333333333333"},
+                  {"2*4", "8"}};
+    for (const auto& f : faelle) {
+        dlg.feld->SetText("");
+        dlg.feld->Eintippen(f.eingabe);
+        EXPECT_TRUE(dlg.CanClose()) << f.eingabe;
+        EXPECT_EQ(dlg.feld->GetTextString(), f.feld);
+        EXPECT_EQ(ZahlAusEingabe(dlg.feld->GetTextString()), ZahlAusEingabe(f.eingabe));
+    }
 }
