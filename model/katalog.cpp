@@ -557,8 +557,10 @@ TDateiUebernahme BenutzerDateienUebernehmen(const std::string& programmOrdner,
     if (programmOrdner.empty() || benutzerOrdner.empty() || !fs::is_directory(quelle, f)) {
         return ergebnis;
     }
-    const fs::path q = fs::weakly_canonical(quelle, f);
-    const fs::path z = fs::weakly_canonical(ziel, f);
+    // Compared without a closing separator: "a/b/" is the folder "a/b".
+    auto ohneTrenner = [](fs::path p) { return p.has_filename() ? p : p.parent_path(); };
+    const fs::path q = ohneTrenner(fs::weakly_canonical(quelle, f));
+    const fs::path z = ohneTrenner(fs::weakly_canonical(ziel, f));
     if (q == z) {
         return ergebnis;
     }

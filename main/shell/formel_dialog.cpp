@@ -4,6 +4,7 @@
 #include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "model/dateifehler.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/ressourcen.h"
@@ -103,7 +104,7 @@ void FormelsammlungVorlagenRegistrieren() {
 
 TVolumenFunktionenDialog::TVolumenFunktionenDialog(TWindow* parent, int resId, int modus)
     : TDialog(parent, (FormelsammlungVorlagenRegistrieren(), resId)), Modus(modus),
-      sammlung_(std::make_unique<TFormelSammlung>(ProgrammPfad)),
+      sammlung_(std::make_unique<TFormelSammlung>(BenutzerDatenVerzeichnis().c_str())),
       schrift_("MS Sans Serif", -MulDiv(8, 96, 72)), mehrzeilig_(LoadBitmap(nullptr, 60)) {
     if (mehrzeilig_.IsNull()) {
         // "The text goes on": three dots, when the program's resources bring no picture.
