@@ -132,11 +132,6 @@ int TFormelSammlung::Speichern() {
         TextSchreiben(schreiber, f.Formel);
         TextSchreiben(schreiber, f.Variablen);
     }
-    if (!ordner_.empty()) {
-        // The user's folder is made with the first collection saved there.
-        std::error_code ec;
-        fs::create_directories(SystemPfad(ordner_), ec);
-    }
     int fehlernummer = 0;
     const bool gut = schreiber.Speichern(DateiPfad(), &fehlernummer);
     fehler_ = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);

@@ -6,7 +6,6 @@
 #include "main/shell/shell_zustand.h"
 #include "model/dimlinie.h"
 #include "model/formel.h"
-#include "platform/kern/profile.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -613,7 +612,7 @@ void TFlaechenVolumenDialog::InFormelsammlungSpeichern() {
     if (!FormelnameFragen(this, name, sizeof name)) {
         return;
     }
-    TFormelSammlung sammlung(BenutzerDatenVerzeichnis().c_str());
+    TFormelSammlung sammlung(FormelsammlungOrdner().c_str());
     sammlung.Oeffnen();
     const bool grad = dynamic_cast<TCheckBox*>(ChildWithId(113))->GetCheck() == BF_CHECKED;
     TFormel f(name, MitWagenruecklauf(Edit(101)->GetTextString()).substr(0, 2047),
