@@ -4,13 +4,17 @@
 #include "model/struktur.h"
 #include "model/wertebereiche.h"
 #include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // What makes a record that was read whole unusable; null when nothing does. A record with an
 // impossible value is refused as the project reader refuses it.
@@ -22,6 +26,50 @@ const char* EintragFalsch(const TRFenster& f) {
 }
 const char* EintragFalsch(const TRBauteil& typ) {
     return BauteiltypSchichtwertFalsch(typ);
+}
+
+// The quantity and value that make the record unusable, for the notice.
+std::string FalschText(const TBaustoff& b) {
+    return BaustoffWertFalschText(b);
+}
+std::string FalschText(const TRFenster& f) {
+    return FenstertypWertFalschText(f);
+}
+std::string FalschText(const TRBauteil& typ) {
+    return BauteiltypWertFalschText(typ);
+}
+
+// Repairs what the project reader repairs in the same record: the values of a window type and
+// those of a component type and its sections go to the nearer end of their ranges; material
+// values (of a material or a layer) are not guessed at.
+void Reparieren(TBaustoff&, const std::string&, std::vector<std::string>*) {}
+void Reparieren(TRFenster& f, const std::string& wo, std::vector<std::string>* meldungen) {
+    WerteBegrenzen(static_cast<TRFensterAbbild*>(&f), FenstertypBereiche(), wo, meldungen);
+}
+void Reparieren(TRBauteil& typ, const std::string& wo, std::vector<std::string>* meldungen) {
+    BauteiltypWerteBegrenzen(typ, wo, meldungen);
+}
+
+// The record as the notices name it: 'bs_anw.dat, Eintrag „Name“' (Windows-1252).
+template <class T> std::string EintragWo(const std::string& pfad, const T& e) {
+    const std::string datei = fs::path(pfad).filename().string();
+    return datei + Utf8NachAnsi(", Eintrag „") +
+           std::string(e.Name, strnlen(e.Name, sizeof e.Name)) + Utf8NachAnsi("“");
+}
+
+// The first free backup name of a file: its extension replaced by "BAK", else by 100 to 999.
+// Empty when none is free.
+std::string FreierSicherungsname(const std::string& pfad) {
+    const fs::path p(pfad);
+    const std::string stamm = (p.parent_path() / p.stem()).string();
+    std::error_code f;
+    for (int i = 99; i <= 999; ++i) {
+        const std::string name = stamm + "." + (i == 99 ? std::string("BAK") : std::to_string(i));
+        if (!fs::exists(fs::symlink_status(SystemPfad(name), f))) {
+            return name;
+        }
+    }
+    return {};
 }
 
 bool VersionIst(const char* version, const char* text) {
@@ -71,7 +119,6 @@ const TKatalogArt BaustoffArt = {
     {DateitypBaustoffeDIN, DateitypBaustoffeHersteller, DateitypBaustoffeAnwender,
      DateitypBaustoffeSicherung},
     29,
-    true,
     AltFormatBaustoffe,
 };
 
@@ -81,7 +128,6 @@ const TKatalogArt FensterArt = {
     {DateitypFensterDIN, DateitypFensterHersteller, DateitypFensterAnwender,
      DateitypFensterSicherung},
     28,
-    false,
     AltFormatFenster,
 };
 
@@ -90,7 +136,6 @@ const TKatalogArt BauteilArt = {
     {"bt_qks.dat", "bt_anw.dat", nullptr, nullptr},
     {DateitypBauteileHersteller, DateitypBauteileAnwender, 0, 0},
     29,
-    false,
     AltFormatBauteile,
 };
 
@@ -105,15 +150,27 @@ template <class T> bool Enthalten(const std::vector<T*>& v, const T* e) {
 
 } // namespace
 
-template <class T, class Z, int N>
-TKatalogDatei<T, Z, N>::TKatalogDatei(const std::string& ordner, const TKatalogArt& art)
-    : Element(new T), art_(art) {
-    std::string basis = ordner;
-    if (!basis.empty() && basis.back() != '/') {
-        basis += '/';
+namespace {
+
+std::string MitTrenner(const std::string& ordner) {
+    if (!ordner.empty() && ordner.back() != '/') {
+        return ordner + '/';
     }
+    return ordner;
+}
+
+} // namespace
+
+template <class T, class Z, int N>
+TKatalogDatei<T, Z, N>::TKatalogDatei(const std::string& ordner, const std::string& benutzerOrdner,
+                                      const TKatalogArt& art)
+    : Element(new T), art_(art) {
+    const std::string basis = MitTrenner(ordner);
+    const std::string benutzer = benutzerOrdner.empty() ? basis : MitTrenner(benutzerOrdner);
+    benutzerOrdner_ = benutzerOrdner;
     for (int i = 0; i < N; ++i) {
-        Pfad[i] = basis + art_.dateinamen[i];
+        // Catalogue index 2 (the user's) and 3 (old entries) are the user's files.
+        Pfad[i] = (art_.ersterIndex + i >= 2 ? benutzer : basis) + art_.dateinamen[i];
         Zaehler[i] = -1;
     }
 }
@@ -187,41 +244,41 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
     std::int32_t zaehler = -1;
     bool gut = leser.Lies(zaehler);
     std::vector<T*> gelesen;
-    const char* hinweis = nullptr;
-    std::string eintrag;
+    // A record with a value outside its range spoils only itself: repaired where the project
+    // reader repairs it, else left out; both are told, and the file is not touched here.
+    std::vector<std::string> hinweise;
     while (gut && !leser.AmEnde()) {
         auto* e = new T;
         gut = e->Oeffnen(leser) == 0;
-        if (gut) {
-            hinweis = EintragFalsch(*e);
-            gut = hinweis == nullptr;
-            if (!gut) {
-                eintrag.assign(e->Name, strnlen(e->Name, sizeof e->Name));
-            }
-        }
-        if (gut) {
-            gelesen.push_back(e);
-        } else {
+        if (!gut) {
             delete e;
+            break;
         }
+        TextAbschliessen(e->Name);
+        const std::string wo = EintragWo(Pfad[slot], *e);
+        Reparieren(*e, wo, &hinweise);
+        if (const char* falsch = EintragFalsch(*e)) {
+            std::string was = FalschText(*e);
+            if (was.empty()) {
+                was = Utf8NachAnsi(falsch);
+            }
+            hinweise.push_back(wo + ": " + was +
+                               Utf8NachAnsi("; der Eintrag wird nicht verwendet."));
+            delete e;
+            continue;
+        }
+        gelesen.push_back(e);
     }
     if (!gut) {
+        // A record cut short or unreadable: where the file's records end cannot be told, so
+        // nothing of it is kept, and it is not written over. The other files stay.
         for (T* e : gelesen) {
             delete e;
         }
         LetzterFehler = TDateiFehler::Aus(leser.Fehler() ? TFehlerGrund::Abgeschnitten
                                                          : TFehlerGrund::Widerspruch,
-                                          TSatzArt::Katalogeintrag, hinweis);
-        LetzterFehler.Eintrag = eintrag;
+                                          TSatzArt::Katalogeintrag);
         gesperrt_[slot] = true;
-        if (art_.schadenLeertAlles) {
-            // Nothing of the catalogue is kept, so no index may be saved from it.
-            Namensliste.Flush();
-            Liste.Flush();
-            for (bool& g : gesperrt_) {
-                g = true;
-            }
-        }
         return 1;
     }
     Zaehler[slot] = zaehler;
@@ -230,7 +287,24 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
         Namensliste.Add(Z(e));
     }
     gesperrt_[slot] = false;
+    abweichend_[slot] = !hinweise.empty();
+    Hinweise.insert(Hinweise.end(), hinweise.begin(), hinweise.end());
     return 0;
+}
+
+template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::VorSchreibenSichern(int slot) {
+    if (!abweichend_[slot]) {
+        return true;
+    }
+    const std::string ziel = FreierSicherungsname(Pfad[slot]);
+    std::error_code f;
+    if (ziel.empty() ||
+        !fs::copy_file(SystemPfad(Pfad[slot]), SystemPfad(ziel), fs::copy_options::none, f)) {
+        // The file as it was must not be lost with the records left out of it.
+        return !fs::exists(SystemPfad(Pfad[slot]), f);
+    }
+    abweichend_[slot] = false;
+    return true;
 }
 
 template <class T, class Z, int N>
@@ -265,9 +339,14 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int ind
         return 0;
     }
     std::string daten;
-    if (!Inhalt(index, {}, daten)) {
+    if (!Inhalt(index, {}, daten) || !VorSchreibenSichern(slot)) {
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
+    }
+    if (!benutzerOrdner_.empty() && art_.ersterIndex + slot >= 2) {
+        // The user's folder is made with the first file written into it.
+        std::error_code f;
+        fs::create_directories(SystemPfad(benutzerOrdner_), f);
     }
     int fehlernummer = 0;
     const bool gut = AtomarSpeichern(Pfad[slot], daten.data(), daten.size(), &fehlernummer);
@@ -336,7 +415,7 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
     for (std::size_t i = 0; i < indexe.size(); ++i) {
         const int s = Slot(indexe[i]);
         if (s < 0 || gesperrt_[s] || !Inhalt(indexe[i], weg, neu[i]) ||
-            !Inhalt(indexe[i], {}, alt[i])) {
+            !Inhalt(indexe[i], {}, alt[i]) || !VorSchreibenSichern(s)) {
             LetzterFehler = TDateiFehler::Aus(s >= 0 && gesperrt_[s] ? TFehlerGrund::Gesperrt
                                                                      : TFehlerGrund::SchreibFehler);
             return 0;
@@ -367,11 +446,14 @@ template class TKatalogDatei<TBaustoff, TBSZeiger, 4>;
 template class TKatalogDatei<TRFenster, TRFensterZeiger, 4>;
 template class TKatalogDatei<TRBauteil, TBTZeiger, 2>;
 
-TBaustoffDatei::TBaustoffDatei(const std::string& ordner) : TKatalogDatei(ordner, BaustoffArt) {}
+TBaustoffDatei::TBaustoffDatei(const std::string& ordner, const std::string& benutzerOrdner)
+    : TKatalogDatei(ordner, benutzerOrdner, BaustoffArt) {}
 
-TFensterDatei::TFensterDatei(const std::string& ordner) : TKatalogDatei(ordner, FensterArt) {}
+TFensterDatei::TFensterDatei(const std::string& ordner, const std::string& benutzerOrdner)
+    : TKatalogDatei(ordner, benutzerOrdner, FensterArt) {}
 
-TBauteilDatei::TBauteilDatei(const std::string& ordner) : TKatalogDatei(ordner, BauteilArt) {}
+TBauteilDatei::TBauteilDatei(const std::string& ordner, const std::string& benutzerOrdner)
+    : TKatalogDatei(ordner, benutzerOrdner, BauteilArt) {}
 
 int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ) {
     if (!typ || Liste.IndexOf(typ) < 0) {
@@ -415,7 +497,9 @@ int EintragOeffnen(T& ziel, const K& schluessel, const std::string& pfad,
             return -1;
         }
         if (ziel.Schluessel == schluessel) {
-            return 1;
+            TextAbschliessen(ziel.Name);
+            Reparieren(ziel, {}, nullptr);
+            return EintragFalsch(ziel) ? -1 : 1;
         }
     }
     return 0;
@@ -431,4 +515,83 @@ int KatalogEintragOeffnen(TBaustoff& ziel, const TBaustoffSchluessel& schluessel
 int KatalogEintragOeffnen(TRFenster& ziel, const TFensterSchluessel& schluessel,
                           const std::string& pfad) {
     return EintragOeffnen(ziel, schluessel, pfad, FensterArt.dateitypen, FensterArt.selektor);
+}
+
+std::vector<std::string> AnwenderKatalogDateien() {
+    std::vector<std::string> namen;
+    for (const TKatalogArt* art : {&BaustoffArt, &FensterArt, &BauteilArt}) {
+        for (int i = 0; i < 4; ++i) {
+            if (art->dateinamen[i] && art->ersterIndex + i >= 2) {
+                namen.emplace_back(art->dateinamen[i]);
+            }
+        }
+    }
+    return namen;
+}
+
+namespace {
+
+// The note of the files taken over, one source path (UTF-8) a line, in the user's folder.
+constexpr const char* UebernahmeVermerk = "uebernommen.txt";
+
+std::vector<std::string> VermerkLesen(const fs::path& datei) {
+    std::vector<std::string> zeilen;
+    std::ifstream ein(datei);
+    for (std::string z; std::getline(ein, z);) {
+        if (!z.empty()) {
+            zeilen.push_back(z);
+        }
+    }
+    return zeilen;
+}
+
+} // namespace
+
+TDateiUebernahme BenutzerDateienUebernehmen(const std::string& programmOrdner,
+                                            const std::string& benutzerOrdner,
+                                            const std::vector<std::string>& namen) {
+    TDateiUebernahme ergebnis;
+    std::error_code f;
+    const fs::path quelle(SystemPfad(programmOrdner));
+    const fs::path ziel(SystemPfad(benutzerOrdner));
+    if (programmOrdner.empty() || benutzerOrdner.empty() || !fs::is_directory(quelle, f)) {
+        return ergebnis;
+    }
+    // Compared without a closing separator: "a/b/" is the folder "a/b".
+    auto ohneTrenner = [](fs::path p) { return p.has_filename() ? p : p.parent_path(); };
+    const fs::path q = ohneTrenner(fs::weakly_canonical(quelle, f));
+    const fs::path z = ohneTrenner(fs::weakly_canonical(ziel, f));
+    if (q == z) {
+        return ergebnis;
+    }
+    const fs::path vermerk = ziel / UebernahmeVermerk;
+    const std::vector<std::string> erledigt = VermerkLesen(vermerk);
+    std::vector<std::string> neu;
+    for (const std::string& name : namen) {
+        const fs::path von = q / name;
+        if (!fs::is_regular_file(von, f) ||
+            std::find(erledigt.begin(), erledigt.end(), von.string()) != erledigt.end()) {
+            continue;
+        }
+        fs::create_directories(ziel, f);
+        if (fs::exists(fs::symlink_status(ziel / name, f))) {
+            ergebnis.Vorhanden.push_back(name);
+            neu.push_back(von.string());
+            continue;
+        }
+        f.clear();
+        if (fs::copy_file(von, ziel / name, fs::copy_options::none, f) && !f) {
+            ergebnis.Uebernommen.push_back(name);
+            neu.push_back(von.string());
+        } else {
+            ergebnis.Fehlgeschlagen.push_back(name);
+        }
+    }
+    if (!neu.empty()) {
+        std::ofstream aus(vermerk, std::ios::app);
+        for (const std::string& zeile : neu) {
+            aus << zeile << '\n';
+        }
+    }
+    return ergebnis;
 }

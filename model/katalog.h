@@ -1,12 +1,19 @@
 // The catalogues of reusable elements: materials, window types and component types, each in
-// binary files in one folder, one file per catalogue index (DIN, maker, user, old entries;
-// component types only maker and user). A catalogue object holds every element of its loaded
-// files in one key-ordered list that owns them and, beside it, a name-ordered list of
-// pointer records for the browsers.
+// binary files, one file per catalogue index (DIN, maker, user, old entries; component types
+// only maker and user). The shipped files (DIN, maker) are read from the program's data folder;
+// the user's files (user, old entries) are read from and written to a folder of the user's own,
+// so that nothing the user does writes into the program's folder. A catalogue object holds every
+// element of its loaded files in one key-ordered list that owns them and, beside it, a
+// name-ordered list of pointer records for the browsers.
 //
 // A file that exists but cannot be read whole, or that carries an older or unknown version,
 // is never overwritten from what was read of it: its index is locked, and saving, inserting into or
-// deleting from it fails until the index is opened again without damage. Every save is atomic and
+// deleting from it fails until the index is opened again without damage. Such a file costs only
+// its own elements; the other files of the catalogue stay as they were read. A record read whole
+// with a value outside its range spoils only itself: it is repaired to the nearer end of the range
+// where the project reader repairs it, else set aside (not loaded); either is told in Hinweise. The
+// file stays as it is until the user changes that catalogue; before the first save after such a
+// reading the file as it was is kept under a backup name beside it. Every save is atomic and
 // reports failure; a failed save leaves the file and the catalogue as they were.
 #pragma once
 
@@ -27,7 +34,6 @@ struct TKatalogArt {
     const char* dateinamen[4];     // file name of each file
     std::int16_t dateitypen[4];    // header file type of each file
     int selektor;                  // versions accepted when reading
-    bool schadenLeertAlles;        // a damaged file empties the whole catalogue (materials)
     int (*altFormat)(const char*); // result code of a version that is not accepted
 };
 
@@ -38,10 +44,11 @@ public:
     ~TKatalogDatei();
 
     // Loads the file of one catalogue index and adds its elements to the lists.
-    // 0 read, or no file of that name; 1 the file exists but cannot be read, is of another
-    // kind, carries an unknown version or is damaged (nothing of it is kept, and the index is
-    // locked); 2 to 9 an older format, which the caller converts and opens again (the index
-    // stays locked until then).
+    // 0 read, or no file of that name (records outside their ranges repaired or set aside, each
+    // told in Hinweise); 1 the file exists but cannot be read, is of another kind, carries an
+    // unknown version or is damaged (nothing of it is kept, the index is locked, and the other
+    // indexes keep their elements); 2 to 9 an older format, which the caller converts and opens
+    // again (the index stays locked until then).
     int Oeffnen(int index);
     // Rewrites the file of the index with every element of that index in list order.
     // 1 saved; 0 not saved (invalid or locked index, a record that cannot be written, or the
@@ -65,6 +72,9 @@ public:
     // Why the last Oeffnen, Speichern, Einfuegen or Loeschen did not succeed; Grund Keiner
     // after a success.
     TDateiFehler LetzterFehler;
+    // What the readings repaired or set aside, one line per record (Windows-1252): the file,
+    // the record, the quantity and its value. Oeffnen adds to it; the caller empties it.
+    std::vector<std::string> Hinweise;
 
     // Scratch element, created and deleted with the catalogue.
     T* Element = nullptr;
@@ -72,14 +82,17 @@ public:
     TISListImp<T> Liste;
     // The same elements by name, then key; does not own them.
     TSListImp<Z> Namensliste;
-    // Folder followed by the file name of each catalogue index.
+    // Folder followed by the file name of each catalogue index: the program's folder for the
+    // shipped files, the user's folder for the user's and the old entries.
     std::string Pfad[N];
     // Running-id counter of each catalogue file; -1 until its file is opened or when the file
     // never had an element inserted.
     std::int32_t Zaehler[N];
 
 protected:
-    TKatalogDatei(const std::string& ordner, const TKatalogArt& art);
+    // The shipped files in ordner, the user's in benutzerOrdner (ordner when empty).
+    TKatalogDatei(const std::string& ordner, const std::string& benutzerOrdner,
+                  const TKatalogArt& art);
 
     // Slot of a catalogue index in Pfad and Zaehler, -1 when the catalogue has no such index.
     int Slot(int index) const;
@@ -91,24 +104,34 @@ private:
     // be written.
     bool Inhalt(int index, const std::vector<T*>& ohne, std::string& daten) const;
 
+    // Before the first write of a file whose reading repaired or set aside records: the file
+    // as it was goes to a free backup name beside it. False (nothing may be written) when that
+    // fails.
+    bool VorSchreibenSichern(int slot);
+
     const TKatalogArt& art_;
+    // The user's folder when it was given apart from the program's; made when first written to.
+    std::string benutzerOrdner_;
     bool gesperrt_[N] = {};
+    // The file of the slot differs from what the catalogue holds of it (repaired or set-aside
+    // records) and has not been backed up yet.
+    bool abweichend_[N] = {};
 };
 
 class TBaustoffDatei : public TKatalogDatei<TBaustoff, TBSZeiger, 4> {
 public:
-    explicit TBaustoffDatei(const std::string& ordner);
+    explicit TBaustoffDatei(const std::string& ordner, const std::string& benutzerOrdner = {});
 };
 
 class TFensterDatei : public TKatalogDatei<TRFenster, TRFensterZeiger, 4> {
 public:
-    explicit TFensterDatei(const std::string& ordner);
+    explicit TFensterDatei(const std::string& ordner, const std::string& benutzerOrdner = {});
 };
 
 // Component types: catalogue indexes 1 (maker) and 2 (user) in slots 0 and 1.
 class TBauteilDatei : public TKatalogDatei<TRBauteil, TBTZeiger, 2> {
 public:
-    explicit TBauteilDatei(const std::string& ordner);
+    explicit TBauteilDatei(const std::string& ordner, const std::string& benutzerOrdner = {});
 
     // Takes back an edited component type of the catalogue: its group becomes its kind + 1
     // and it is inserted anew (renumbered, a new running id, its file saved). On failure it
@@ -117,9 +140,28 @@ public:
 };
 
 // Reads from the catalogue file at pfad the record with the key into ziel, without building a
-// catalogue. 1 found; 0 not found or no such file (ziel holds the last record read); -1 the
-// file cannot be read, is not a current catalogue file of the key's kind, or is damaged.
+// catalogue. 1 found (repaired as the catalogue repairs it); 0 not found or no such file (ziel
+// holds the last record read); -1 the file cannot be read, is not a current catalogue file of
+// the key's kind, or is damaged, or the record has a value the catalogue sets aside.
 int KatalogEintragOeffnen(TBaustoff& ziel, const TBaustoffSchluessel& schluessel,
                           const std::string& pfad);
 int KatalogEintragOeffnen(TRFenster& ziel, const TFensterSchluessel& schluessel,
                           const std::string& pfad);
+
+// The user's catalogue files (user and old entries of every kind) by name.
+std::vector<std::string> AnwenderKatalogDateien();
+
+// The takeover of the user's files (catalogues and the like) that an earlier version kept in
+// the program's folder: each of the named files found there that was never taken over is
+// copied into the user's folder (made when missing) and noted there, so that it is taken over
+// once only; the program's folder is left as it is. A file whose name the user's folder
+// already holds is not copied over it. Nothing happens when both folders are the same.
+struct TDateiUebernahme {
+    std::vector<std::string> Uebernommen; // file names copied
+    std::vector<std::string> Vorhanden;   // not copied: the user's folder has a file of the name
+    std::vector<std::string>
+        Fehlgeschlagen; // not copied: the copy failed (tried at the next start)
+};
+TDateiUebernahme BenutzerDateienUebernehmen(const std::string& programmOrdner,
+                                            const std::string& benutzerOrdner,
+                                            const std::vector<std::string>& namen);

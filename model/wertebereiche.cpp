@@ -421,7 +421,72 @@ std::string Zahl(double x) {
     return t;
 }
 
+// A value read from a file as a notice names it: a number, or what it is when it is none.
+std::string GelesenerWert(double x) {
+    if (std::isnan(x))
+        return "(keine Zahl)";
+    if (std::isinf(x))
+        return x > 0 ? "(unendlich)" : "(minus unendlich)";
+    return Zahl(x);
+}
+
+// The first value of the image outside its range, as BaustoffWertFalschText words it (UTF-8).
+std::string FalschText(const void* abbild, std::span<const TWertebereich> tabelle) {
+    const auto* bytes = static_cast<const unsigned char*>(abbild);
+    for (const TWertebereich& b : tabelle)
+        for (int i = 0; i < b.Anzahl; ++i) {
+            double x;
+            std::memcpy(&x, bytes + b.Versatz + std::size_t(i) * sizeof(double), sizeof x);
+            if (!WertMoeglich(x, b.Min, b.Max))
+                return std::string(b.Name) + " " + GelesenerWert(x) + " liegt außerhalb von " +
+                       b.Bereich;
+        }
+    return {};
+}
+
+std::string BaustoffFalschText(const TBaustoffBild& b) {
+    std::string t = FalschText(&b, baustoff);
+    if (t.empty() && b.Lambda != 0.0)
+        t = FalschText(&b, lambda);
+    return t;
+}
+
 } // namespace
+
+std::string BaustoffWertFalschText(const TBaustoffBild& b) {
+    return Utf8NachAnsi(BaustoffFalschText(b));
+}
+
+std::string FenstertypWertFalschText(const TRFensterAbbild& f) {
+    return Utf8NachAnsi(FalschText(&f, fenstertyp));
+}
+
+std::string BauteiltypWertFalschText(const TRBauteil& t) {
+    std::string text = FalschText(&t.Abbild(), bauteiltyp);
+    int bereich = 0;
+    for (const TEinfachBauteil* e : t.Flaechenanteile) {
+        if (!text.empty())
+            break;
+        ++bereich;
+        const std::string wo = "Bereich " + std::to_string(bereich) + ": ";
+        const TEinfachBauteilRest& rest = *e;
+        text = FalschText(&rest, flaechenanteil);
+        if (text.empty() && e->OhneSchichten)
+            text = FalschText(&rest, direktesU);
+        int schicht = 0;
+        for (const TSchicht* s : *e->Schichten) {
+            if (!text.empty())
+                break;
+            ++schicht;
+            const std::string f = BaustoffFalschText(*s);
+            if (!f.empty())
+                text = "Schicht " + std::to_string(schicht) + ": " + f;
+        }
+        if (!text.empty())
+            text = wo + text;
+    }
+    return Utf8NachAnsi(text);
+}
 
 bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const std::string& wo,
                     std::vector<std::string>* meldungen) {

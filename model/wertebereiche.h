@@ -114,3 +114,11 @@ bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const 
 // for the check.
 bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
                               std::vector<std::string>* meldungen);
+
+// The first value of the record outside its range as a notice names it (Windows-1252), with
+// the value as it was read: "lambda 1e+10 liegt außerhalb von 0 oder 0,00000001 bis 1000000
+// W/(m·K)"; empty when every value fits. For a component type the section and layer come
+// first ("Bereich 1, Schicht 2: ...").
+std::string BaustoffWertFalschText(const TBaustoffBild& b);
+std::string FenstertypWertFalschText(const TRFensterAbbild& f);
+std::string BauteiltypWertFalschText(const TRBauteil& t);

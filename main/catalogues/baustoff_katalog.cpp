@@ -450,7 +450,7 @@ void TBaustoffDialog::BaustoffEinfuegen() {
     }
     if (!Katalog() || !Katalog()->Einfuegen(b)) {
         // The catalogue did not take it: it stays ours.
-        Meldung(7492, 7269);
+        SpeicherfehlerMelden(7492, 7269, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
         delete b;
         return;
     }
@@ -478,7 +478,7 @@ void TBaustoffDialog::BaustoffKopieren() {
         ++kopie->Schluessel.Nummer;
         AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie)) {
-            Meldung(7492, 7269);
+            SpeicherfehlerMelden(7492, 7269, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
             delete kopie;
             return;
         }

@@ -497,7 +497,7 @@ void TBauteilDateiDialog::BauteilEinfuegen() {
     if (!Katalog() || !Katalog()->Einfuegen(b)) {
         // The catalogue did not take it: it is still ours.
         delete b;
-        Meldung(7452, 7268);
+        SpeicherfehlerMelden(7452, 7268, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
         liste_->SetFocus();
         return;
     }
@@ -547,7 +547,7 @@ void TBauteilDateiDialog::BauteilKopieren() {
         ++kopie->Schluessel.Nummer;
         AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(7452, 7268);
+            SpeicherfehlerMelden(7452, 7268, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
             AuswahlAktualisieren();
             return;
         }
@@ -565,7 +565,7 @@ void TBauteilDateiDialog::BauteilKopieren() {
         kopie->Verwendungen.Flush();
         // The copy is reported as saved only when the user's file holds it.
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(7452, 7277);
+            SpeicherfehlerMelden(7452, 7277, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
             return;
         }
         kopie.release();

@@ -520,7 +520,7 @@ void TFensterDialog::FensterEinfuegen() {
     TextKopieren(f->Bezeichnung, sizeof f->Bezeichnung, name);
     if (!Katalog() || !Katalog()->Einfuegen(f.get())) {
         // The catalogue did not take it: it is still ours and goes here.
-        Meldung(7561, 7275);
+        SpeicherfehlerMelden(7561, 7275, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
         liste_->SetFocus();
         return;
     }
@@ -567,7 +567,7 @@ void TFensterDialog::FensterKopieren() {
         ++kopie->Schluessel.Nummer;
         *AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(7561, 7275);
+            SpeicherfehlerMelden(7561, 7275, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
             AuswahlAktualisieren();
             return;
         }
@@ -586,7 +586,7 @@ void TFensterDialog::FensterKopieren() {
         }
         // Said to be saved only when the user's file holds it.
         if (!Katalog()->Einfuegen(kopie.get())) {
-            Meldung(7561, 7281);
+            SpeicherfehlerMelden(7561, 7281, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
             return;
         }
         kopie.release();

@@ -248,6 +248,19 @@ int TDateiDialog::Meldung(UINT text, UINT titel, UINT art) {
     return MessageBox(GetHandle(), LadeText(text).c_str(), LadeText(titel).c_str(), art);
 }
 
+int TDateiDialog::SpeicherfehlerMelden(UINT text, UINT titel, const TDateiFehler& fehler) {
+    std::string t = LadeText(text);
+    const std::string grund = DateiFehlerText(fehler);
+    if (!grund.empty()) {
+        const std::string vermutung = Utf8NachAnsi("Zu viele Dateien geöffnet! ");
+        if (t.rfind(vermutung, 0) == 0) {
+            t.erase(0, vermutung.size());
+        }
+        t += "\n" + grund;
+    }
+    return MessageBox(GetHandle(), t.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+}
+
 void TDateiDialog::KriterienZuruecksetzen(
     std::initializer_list<int> schalter, std::initializer_list<std::pair<int, const char*>> edits) {
     for (int id : schalter) {

@@ -4,6 +4,7 @@
 // show as soon as the window comes to the front.
 #pragma once
 
+#include "model/dateifehler.h"
 #include "model/schluessel.h"
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/gdi.h"
@@ -146,6 +147,9 @@ protected:
     std::string EditText(int id) const;
     void Freigeben(int id, bool an);
     int Meldung(UINT text, UINT titel, UINT art = MB_OK | MB_ICONWARNING);
+    // A catalogue that wrote nothing: the text with the reason the catalogue gives, which then
+    // takes the place of the text's guess of too many open files.
+    int SpeicherfehlerMelden(UINT text, UINT titel, const TDateiFehler& fehler);
 
     // The switches off and the edits at their texts, disabled.
     void KriterienZuruecksetzen(std::initializer_list<int> schalter,
@@ -412,7 +416,7 @@ void TDateiDialog::SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, 
     }
     vorher();
     if (!KatalogSaetzeLoeschen(*katalog, gewaehlt, datenbank)) {
-        Meldung(fehler, titel);
+        SpeicherfehlerMelden(fehler, titel, katalog->LetzterFehler);
         return;
     }
     gewaehlt.clear();

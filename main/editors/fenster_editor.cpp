@@ -1065,8 +1065,11 @@ void TFensterBearbeitenDialog::AusDatenbankEinfuegen() {
     int ergebnis = 0;
     TRFenster neu;
     if (index >= 0 && index <= 3) {
-        ergebnis = KatalogEintragOeffnen(neu, schluessel,
-                                         std::string(ProgrammPfad) + kKatalogDateien[index]);
+        // The file the window catalogue reads: the user's own lie in the user's folder.
+        const std::string pfad = FensterKatalog
+                                     ? FensterKatalog->Pfad[index]
+                                     : std::string(ProgrammPfad) + kKatalogDateien[index];
+        ergebnis = KatalogEintragOeffnen(neu, schluessel, pfad);
     }
     if (ergebnis == 0) {
         Meldung(this, 7555, 7274, MB_ICONEXCLAMATION | MB_OK);

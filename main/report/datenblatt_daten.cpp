@@ -613,6 +613,9 @@ bool TDateiFixDaten::Speichern() const {
     TDatenblattKopf(kArtSeiten).Schreiben(s);
     BtSpalten.Schreiben(s);
     FnstSpalten.Schreiben(s);
+    // The catalogue windows' columns lie in the user's data folder, made when first needed.
+    std::error_code f;
+    fs::create_directories(fs::path(SystemPfad(datei_)).parent_path(), f);
     return ::Speichern(datei_, s);
 }
 

@@ -300,7 +300,7 @@ void TDatenWindow::Einrichten() {
     // 5: input-field records.
     if (Katalogfenster()) {
         DateiFixDaten = std::make_unique<TDateiFixDaten>(
-            (std::filesystem::path(ProgrammVerzeichnis()) / "datei.pbf").string());
+            (std::filesystem::path(BenutzerDatenVerzeichnis()) / "datei.pbf").string());
         DateiFixDaten->Oeffnen();
     } else if (OffenesProjekt && OffenesProjekt->AktuellesProjekt) {
         const std::string pfad = OffenesProjekt->ProjektPfad();

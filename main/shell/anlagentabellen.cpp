@@ -4,11 +4,11 @@
 
 #include "plant_tables/benutzertabellen.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/qt/start.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -53,15 +53,7 @@ std::vector<std::string> FehlendeTabellenwerte() {
 } // namespace
 
 std::string BenutzerDatenOrdner() {
-    std::string basis;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
-        basis = x;
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
-        basis = std::string(h) + "/.local/share";
-    } else {
-        basis = ".";
-    }
-    return basis + "/kolviren";
+    return SystemPfad(BenutzerDatenVerzeichnis());
 }
 
 std::string AnlagentabellenOrdner() {

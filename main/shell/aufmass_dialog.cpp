@@ -612,7 +612,7 @@ void TFlaechenVolumenDialog::InFormelsammlungSpeichern() {
     if (!FormelnameFragen(this, name, sizeof name)) {
         return;
     }
-    TFormelSammlung sammlung(ProgrammPfad);
+    TFormelSammlung sammlung(FormelsammlungOrdner().c_str());
     sammlung.Oeffnen();
     const bool grad = dynamic_cast<TCheckBox*>(ChildWithId(113))->GetCheck() == BF_CHECKED;
     TFormel f(name, MitWagenruecklauf(Edit(101)->GetTextString()).substr(0, 2047),

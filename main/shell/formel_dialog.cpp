@@ -4,12 +4,14 @@
 #include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
 #include "model/dateifehler.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/ressourcen.h"
 #include "platform/kern/text.h"
 #include "platform/qt/steuer_eigen.h"
 
+#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -103,7 +105,7 @@ void FormelsammlungVorlagenRegistrieren() {
 
 TVolumenFunktionenDialog::TVolumenFunktionenDialog(TWindow* parent, int resId, int modus)
     : TDialog(parent, (FormelsammlungVorlagenRegistrieren(), resId)), Modus(modus),
-      sammlung_(std::make_unique<TFormelSammlung>(ProgrammPfad)),
+      sammlung_(std::make_unique<TFormelSammlung>(FormelsammlungOrdner().c_str())),
       schrift_("MS Sans Serif", -MulDiv(8, 96, 72)), mehrzeilig_(LoadBitmap(nullptr, 60)) {
     if (mehrzeilig_.IsNull()) {
         // "The text goes on": three dots, when the program's resources bring no picture.
@@ -433,4 +435,11 @@ bool TVolumenFunktionenDialog::Find(TEreignis& e) {
             .Freigabe(12111, &T::CeLoeschen)
             .Freigabe(12112, &T::CeVerwenden);
     return tabelle.Suchen(this, e) || TDialog::Find(e);
+}
+
+std::string FormelsammlungOrdner() {
+    const std::string ordner = BenutzerDatenVerzeichnis();
+    std::error_code f;
+    std::filesystem::create_directories(SystemPfad(ordner), f);
+    return ordner;
 }

@@ -83,3 +83,6 @@ private:
 };
 
 void FormelsammlungVorlagenRegistrieren();
+
+// The folder of the user's formula collection: the user's data folder, made when missing.
+std::string FormelsammlungOrdner();

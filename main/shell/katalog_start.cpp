@@ -5,9 +5,11 @@
 #include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
 #include "upgrade/catalogues/katalog_umwandlung.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -83,10 +85,114 @@ HWND Besitzer(TWindow* client) {
     return client ? client->GetHandle() : nullptr;
 }
 
+// The folder of a catalogue file: an old file is converted where it lies, and its backup is
+// kept beside it (the user's files in the user's folder).
+std::string OrdnerVon(const std::string& pfad) {
+    const std::size_t s = pfad.find_last_of('/');
+    return s == std::string::npos ? std::string(ProgrammPfad) : pfad.substr(0, s + 1);
+}
+
+std::string KatalogOrdner(int art, int index) {
+    switch (art) {
+    case KATALOG_BAUSTOFF:
+        return BaustoffKatalog && index >= 0 && index <= 3 ? OrdnerVon(BaustoffKatalog->Pfad[index])
+                                                           : std::string(ProgrammPfad);
+    case KATALOG_FENSTER:
+        return FensterKatalog && index >= 0 && index <= 3 ? OrdnerVon(FensterKatalog->Pfad[index])
+                                                          : std::string(ProgrammPfad);
+    case KATALOG_BAUTEIL:
+        return BauteilKatalog && index >= 1 && index <= 2
+                   ? OrdnerVon(BauteilKatalog->Pfad[index - 1])
+                   : std::string(ProgrammPfad);
+    }
+    return ProgrammPfad;
+}
+
+std::string Liste(const std::vector<std::string>& namen) {
+    std::string t;
+    for (const std::string& n : namen) {
+        t += (t.empty() ? "" : ", ") + n;
+    }
+    return t;
+}
+
 } // namespace
 
+std::string BenutzerKatalogOrdner() {
+    if (BaustoffKatalog) {
+        return OrdnerVon(BaustoffKatalog->Pfad[2]);
+    }
+    return BenutzerDatenVerzeichnis() + "/";
+}
+
+std::vector<std::string> UebernahmeDateien() {
+    std::vector<std::string> namen = AnwenderKatalogDateien();
+    // The user's formulas and the page settings of the catalogue windows.
+    for (const char* n : {"formel.dat", "datei.ini", "datei.pbf"}) {
+        namen.emplace_back(n);
+    }
+    return namen;
+}
+
+std::string UebernahmeText(const TDateiUebernahme& u, const std::string& programmOrdner,
+                           const std::string& benutzerOrdner) {
+    std::string t;
+    if (!u.Uebernommen.empty()) {
+        t += "Ihre eigenen Kataloge und Einstellungen lagen bisher im Programmordner\n  " +
+             programmOrdner + "\nSie wurden in Ihren Datenordner\n  " + benutzerOrdner +
+             "\nübernommen und werden künftig nur dort gelesen und gespeichert:\n  " +
+             Liste(u.Uebernommen) +
+             "\nDie Dateien im Programmordner bleiben unverändert und werden nicht mehr "
+             "verwendet.";
+    }
+    if (!u.Vorhanden.empty()) {
+        t += std::string(t.empty() ? "" : "\n\n") + "Nicht aus dem Programmordner " +
+             programmOrdner + " übernommen, weil Ihr Datenordner " + benutzerOrdner +
+             " schon eine Datei dieses Namens hat (sie bleibt in Gebrauch):\n  " +
+             Liste(u.Vorhanden);
+    }
+    if (!u.Fehlgeschlagen.empty()) {
+        t += std::string(t.empty() ? "" : "\n\n") + "Nicht in Ihren Datenordner " + benutzerOrdner +
+             " kopiert (beim nächsten Start wird es erneut versucht; bis dahin fehlen ihre "
+             "Einträge):\n  " +
+             Liste(u.Fehlgeschlagen);
+    }
+    return t;
+}
+
+bool BenutzerdatenUebernehmen(TWindow* client) {
+    const std::string programm = ProgrammPfad;
+    const std::string benutzer = BenutzerKatalogOrdner();
+    const TDateiUebernahme u = BenutzerDateienUebernehmen(programm, benutzer, UebernahmeDateien());
+    // The folders are paths of the suite (Windows-1252), the rest of the text UTF-8.
+    const std::string text = UebernahmeText(u, AnsiNachUtf8(programm), AnsiNachUtf8(benutzer));
+    if (text.empty()) {
+        return false;
+    }
+    MessageBox(Besitzer(client), Utf8NachAnsi(text).c_str(),
+               Utf8NachAnsi("Eigene Kataloge übernommen").c_str(), MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
+std::string KatalogHinweisText(const std::vector<std::string>& hinweise) {
+    std::string t = Utf8NachAnsi("Einige Katalogeinträge haben Werte außerhalb ihrer Bereiche:\n");
+    // A long list is cut, so that the box fits on the screen.
+    constexpr std::size_t hoechstens = 15;
+    for (std::size_t i = 0; i < hinweise.size() && i < hoechstens; ++i) {
+        t += "\n- " + hinweise[i];
+    }
+    if (hinweise.size() > hoechstens) {
+        t += "\n- und " + std::to_string(hinweise.size() - hoechstens) + " weitere";
+    }
+    t += Utf8NachAnsi(
+        "\n\nAlle anderen Einträge sind verwendbar. Die Dateien bleiben unverändert, bis Sie "
+        "den Katalog ändern; die bisherige Datei wird dann zuvor als Sicherungskopie (.BAK) "
+        "neben ihr aufbewahrt.");
+    return t;
+}
+
 int StandardKatalogKonverter(int code, int art, int index, char* ext, std::size_t n) {
-    const std::string ordner = ProgrammPfad;
+    const std::string ordner = KatalogOrdner(art, index);
     switch (art) {
     case KATALOG_BAUSTOFF:
         return BaustoffKatalog ? Ergebnis(BaustoffKatalogUmwandeln(*BaustoffKatalog, code, index,
@@ -174,6 +280,7 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
 }
 
 void KatalogeLesen(TWindow* client) {
+    BenutzerdatenUebernehmen(client);
     if (BaustoffKatalog) {
         BaustoffKatalog->Namensliste.Flush();
         BaustoffKatalog->Liste.Flush();
@@ -190,5 +297,24 @@ void KatalogeLesen(TWindow* client) {
         for (int i = 1; i <= 2; ++i) {
             KatalogDateiKonvertieren(client, BauteilKatalog->Oeffnen(i), KATALOG_BAUTEIL, i);
         }
+    }
+    std::vector<std::string> hinweise;
+    auto sammeln = [&](std::vector<std::string>& h) {
+        hinweise.insert(hinweise.end(), h.begin(), h.end());
+        h.clear();
+    };
+    if (BaustoffKatalog) {
+        sammeln(BaustoffKatalog->Hinweise);
+    }
+    if (FensterKatalog) {
+        sammeln(FensterKatalog->Hinweise);
+    }
+    if (BauteilKatalog) {
+        sammeln(BauteilKatalog->Hinweise);
+    }
+    if (!hinweise.empty()) {
+        MessageBox(Besitzer(client), KatalogHinweisText(hinweise).c_str(),
+                   Utf8NachAnsi("Katalogeinträge außerhalb der Wertebereiche").c_str(),
+                   MB_OK | MB_ICONWARNING);
     }
 }

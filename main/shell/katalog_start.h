@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TWindow;
+struct TDateiUebernahme;
 
 // Kinds of catalogue.
 enum : int { KATALOG_BAUSTOFF = 0, KATALOG_BAUTEIL = 1, KATALOG_FENSTER = 2, KATALOG_KLIMA = 3 };
@@ -47,6 +49,23 @@ TKatalogMeldung KatalogKonvertierMeldung(int code, int art, int index, const cha
 // Returns true when a message was shown.
 bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index);
 
-// Empties the three catalogues of the shell state and reads their files in order: materials
-// 0 to 3, windows 0 to 3, component build-ups 1 and 2.
+// The folder of the user's catalogue files (with a '/' at its end): the user's data folder,
+// unless the catalogues were made with one folder for all their files.
+std::string BenutzerKatalogOrdner();
+// The files of the user that an earlier version kept in the program folder: the user's
+// catalogues, the formula collection and the catalogue windows' page settings.
+std::vector<std::string> UebernahmeDateien();
+// The notice of a takeover (UTF-8); empty when there is nothing to tell.
+std::string UebernahmeText(const TDateiUebernahme& u, const std::string& programmOrdner,
+                           const std::string& benutzerOrdner);
+// Takes the user's files that an earlier version left in the program folder over into the
+// user's folder, once, and tells the user so. True when a notice was shown.
+bool BenutzerdatenUebernehmen(TWindow* client);
+// The notice of the records that the reading repaired or left out (Windows-1252).
+std::string KatalogHinweisText(const std::vector<std::string>& hinweise);
+
+// Takes over the user's files of an earlier version (BenutzerdatenUebernehmen), empties the
+// three catalogues of the shell state and reads their files in order: materials 0 to 3,
+// windows 0 to 3, component build-ups 1 and 2. The records that were repaired or left out are
+// told in one notice.
 void KatalogeLesen(TWindow* client);

@@ -9,6 +9,7 @@
 #include "main/shell/viruzo_client.h"
 #include "model/dateikopf.h"
 #include "model/gesamtprojekt.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -250,14 +251,16 @@ std::string SpeicherplatzText(long benoetigt, char laufwerk, unsigned long long 
 }
 
 int SpeicherplatzPruefen(long benoetigt, const char* caption) {
+    // What is checked for is written into the user's catalogues, in the user's data folder.
+    const std::string ziel = BenutzerDatenVerzeichnis();
     std::uint64_t frei = 0;
-    if (!GetDiskFreeSpaceEx(ProgrammPfad, &frei, nullptr, nullptr)) {
+    if (!GetDiskFreeSpaceEx(ziel.c_str(), &frei, nullptr, nullptr)) {
         frei = 0;
     }
     if (benoetigt <= 0 || frei >= std::uint64_t(benoetigt)) {
         return 1;
     }
-    MessageBox(nullptr, SpeicherplatzText(benoetigt, ProgrammPfad[0], frei).c_str(), caption,
-               MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    MessageBox(nullptr, SpeicherplatzText(benoetigt, ziel.empty() ? '/' : ziel[0], frei).c_str(),
+               caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     return 0;
 }

@@ -159,9 +159,11 @@ rarezevORARuzori::rarezevORARuzori() {
     ShellTexteLaden();
     BauteilKatalogOffen = FensterKatalogOffen = BaustoffKatalogOffen = BaustoffWahlOffen = 0;
     BtAusDateiWindowOffen = FnstAusDateiWindowOffen = 0;
-    BaustoffKatalog = new TBaustoffDatei(ProgrammPfad);
-    FensterKatalog = new TFensterDatei(ProgrammPfad);
-    BauteilKatalog = new TBauteilDatei(ProgrammPfad);
+    // The shipped catalogues from the program's data folder, the user's own in the user's.
+    const std::string benutzer = BenutzerDatenVerzeichnis();
+    BaustoffKatalog = new TBaustoffDatei(ProgrammPfad, benutzer);
+    FensterKatalog = new TFensterDatei(ProgrammPfad, benutzer);
+    BauteilKatalog = new TBauteilDatei(ProgrammPfad, benutzer);
     for (TFensterListe* l :
          {&FensterDatenWindows, &BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
           &BauteilGlaserWindows, &BauteilTempWindows, &BauteilWindows, &FensterWindows}) {

@@ -25,6 +25,12 @@ std::string ImProgrammordner(const char* name) {
     return (fs::path(ProgrammVerzeichnis()) / name).string();
 }
 
+// What the user sets for all projects or for the catalogues is kept in the user's data folder,
+// never in the program's folder, which may be an installation nobody may write to.
+std::string ImBenutzerordner(const char* name) {
+    return (fs::path(BenutzerDatenVerzeichnis()) / name).string();
+}
+
 // "<folder>/<name>.ini" beside the project file.
 std::string ProjektIni() {
     fs::path p(ProjektpfadSpeicher());
@@ -91,23 +97,48 @@ const std::string& TIniEinstellungenGroessen::Projektpfad() {
     return ProjektpfadSpeicher();
 }
 
+namespace {
+
+// The file a record is written to: global.ini for all projects, the project's own file, or
+// datei.ini for the catalogues (also without an open project).
+std::string Zieldatei(bool global, bool projekt) {
+    if (global) {
+        return ImBenutzerordner("global.ini");
+    }
+    if (projekt && !ProjektpfadSpeicher().empty()) {
+        return ProjektIni();
+    }
+    return ImBenutzerordner("datei.ini");
+}
+
+} // namespace
+
 std::string TIniEinstellungenGroessen::LeseDateiErmitteln(bool global, bool projekt) {
-    const std::string datei = SchreibDateiErmitteln(global, projekt);
-    if (global || Vorhanden(datei)) {
+    const std::string datei = Zieldatei(global, projekt);
+    if (Vorhanden(datei)) {
         return datei;
+    }
+    // What the user has not set for all projects comes from the shipped settings.
+    const std::string eigene = ImBenutzerordner("global.ini");
+    if (!global && Vorhanden(eigene)) {
+        return eigene;
     }
     return ImProgrammordner("global.ini");
 }
 
 std::string TIniEinstellungenGroessen::SchreibDateiErmitteln(bool global, bool projekt) {
-    if (global) {
-        return ImProgrammordner("global.ini");
+    const std::string datei = Zieldatei(global, projekt);
+    if (global || !projekt || ProjektpfadSpeicher().empty()) {
+        std::error_code f;
+        fs::create_directories(SystemPfad(BenutzerDatenVerzeichnis()), f);
+        // The user's global.ini starts as a copy of the shipped one, so that the keys the user
+        // does not set keep their shipped values.
+        const std::string geliefert = ImProgrammordner("global.ini");
+        if (global && !Vorhanden(datei) && Vorhanden(geliefert)) {
+            fs::copy_file(SystemPfad(geliefert), SystemPfad(datei), fs::copy_options::none, f);
+        }
     }
-    if (projekt) {
-        // Without an open project there is no project file: the catalogue file stands in.
-        return ProjektpfadSpeicher().empty() ? ImProgrammordner("datei.ini") : ProjektIni();
-    }
-    return ImProgrammordner("datei.ini");
+    return datei;
 }
 
 // ---- [Seitenlayout] ----

@@ -123,7 +123,9 @@ TEST(KatalogFehlerfaelle, BeschaedigteDateiBleibtUnberuehrt) {
     }
 }
 
-TEST(KatalogFehlerfaelle, BeschaedigteBaustoffdateiLeertDenGanzenKatalog) {
+// A damaged user file costs only its own materials: the DIN materials stay usable and open to
+// changes, and the damaged file is not written over.
+TEST(KatalogFehlerfaelle, BeschaedigteBaustoffdateiKostetNurIhreEintraege) {
     TTestVerzeichnis dir;
     {
         TBaustoffDatei k(dir.Pfad());
@@ -133,21 +135,22 @@ TEST(KatalogFehlerfaelle, BeschaedigteBaustoffdateiLeertDenGanzenKatalog) {
     Anlegen<TBaustoffDatei>(dir.Pfad(), baustoff);
     const std::string din = DateiAlsText(dir.Datei("bs_din.dat"));
     const std::string anw = DateiAlsText(dir.Datei("bs_anw.dat"));
-    TextAlsDatei(dir.Datei("bs_anw.dat"), anw.substr(0, anw.size() - 5));
+    const std::string kaputt = anw.substr(0, anw.size() - 5);
+    TextAlsDatei(dir.Datei("bs_anw.dat"), kaputt);
 
     TBaustoffDatei k(dir.Pfad());
     ASSERT_EQ(k.Oeffnen(0), 0);
     EXPECT_EQ(k.Liste.GetItemsInContainer(), 1);
     EXPECT_EQ(k.Oeffnen(2), 1);
-    EXPECT_TRUE(k.Liste.IsEmpty());
-    EXPECT_TRUE(k.Namensliste.IsEmpty());
-    // The DIN file, now missing from the catalogue, is not written over either.
-    EXPECT_TRUE(k.Gesperrt(0));
-    EXPECT_EQ(k.Speichern(0), 0);
-    EXPECT_TRUE(DateiAlsText(dir.Datei("bs_din.dat")) == din);
-    ASSERT_EQ(k.Oeffnen(0), 0);
+    ASSERT_EQ(k.Liste.GetItemsInContainer(), 1);
+    EXPECT_EQ(k.Namensliste.GetItemsInContainer(), 1);
+    EXPECT_STREQ(k.Liste[0]->Name, "DIN");
+    EXPECT_TRUE(k.Gesperrt(2));
     EXPECT_FALSE(k.Gesperrt(0));
-    EXPECT_EQ(k.Liste.GetItemsInContainer(), 1);
+    EXPECT_EQ(k.Speichern(2), 0);
+    EXPECT_TRUE(DateiAlsText(dir.Datei("bs_anw.dat")) == kaputt);
+    EXPECT_EQ(k.Speichern(0), 1);
+    EXPECT_TRUE(DateiAlsText(dir.Datei("bs_din.dat")) == din);
 }
 
 TEST(KatalogFehlerfaelle, MisslungenesSpeichernAendertNichts) {

@@ -1,11 +1,13 @@
-// A component catalogue file whose component type has a layer with a value no input can give is
-// refused when it is read, as a project file with such a layer is: the file counts as damaged,
-// nothing of it is kept, it is not overwritten, and the error names the value.
+// A component catalogue file whose component type has a layer with a value no input can give: that
+// type is left out when the file is read, the notice names it with the quantity and its value,
+// the other types are kept, and the file stays as it is until the catalogue is changed; the first
+// save then keeps the file as it was under a backup name.
 #include "model/dateifehler.h"
 #include "model/tests/katalog_hilfen.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -38,42 +40,47 @@ std::string Datei(const std::string& ordner, const std::function<void(TSchicht&)
 
 } // namespace
 
-TEST(KatalogUnmoeglicheSchichtwerte, DateiWirdAlsBeschaedigtAbgelehnt) {
+TEST(KatalogUnmoeglicheSchichtwerte, NurDerEintragWirdBeiseiteGelegt) {
     const TFall faelle[] = {
         {"alles möglich", [](TSchicht&) {}, nullptr},
-        {"Dicke keine Zahl", [](TSchicht& s) { s.Dicke = kNaN; }, "unmögliche Dicke"},
-        {"Dicke unter null", [](TSchicht& s) { s.Dicke = -3.27e214; }, "unmögliche Dicke"},
-        {"Lambda unendlich", [](TSchicht& s) { s.Lambda = kInf; }, "unmögliche Wärmeleitfähigkeit"},
-        {"Rohdichte unter null", [](TSchicht& s) { s.Rohdichte = -1e-3; }, "unmögliche Rohdichte"},
-        {"mu riesig", [](TSchicht& s) { s.muMax = 3.6e306; },
-         "unmögliche Diffusionswiderstandszahl"},
-        {"s_d keine Zahl", [](TSchicht& s) { s.s_dWert = kNaN; },
-         "unmögliche Diffusionswiderstandszahl"},
-        {"Wärmekapazität über 1e9", [](TSchicht& s) { s.c = 2e9; }, "unmögliche Wärmekapazität"},
+        {"Dicke keine Zahl", [](TSchicht& s) { s.Dicke = kNaN; }, "Dicke (keine Zahl) liegt"},
+        {"Dicke unter null", [](TSchicht& s) { s.Dicke = -3.27e214; }, "Dicke -3,27e+214 liegt"},
+        {"Lambda unendlich", [](TSchicht& s) { s.Lambda = kInf; }, "lambda (unendlich) liegt"},
+        {"Rohdichte unter null", [](TSchicht& s) { s.Rohdichte = -1e-3; }, "Rohdichte -0,001"},
+        {"mu riesig", [](TSchicht& s) { s.muMax = 3.6e306; }, "µ 3,6e+306 liegt"},
+        {"s_d keine Zahl", [](TSchicht& s) { s.s_dWert = kNaN; }, "s_d (keine Zahl) liegt"},
+        {"Wärmekapazität über 1e9", [](TSchicht& s) { s.c = 2e9; }, "c 2e+09 liegt"},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TTestVerzeichnis dir;
         const std::string inhalt = Datei(dir.Pfad(), f.verfaelschen);
         TBauteilDatei k(dir.Pfad());
-        const int ergebnis = k.Oeffnen(2);
+        EXPECT_EQ(k.Oeffnen(2), 0);
+        EXPECT_FALSE(k.Gesperrt(2));
         if (!f.hinweis) {
-            EXPECT_EQ(ergebnis, 0);
             EXPECT_EQ(k.Liste.GetItemsInContainer(), 2);
-            EXPECT_FALSE(k.Gesperrt(2));
+            EXPECT_TRUE(k.Hinweise.empty());
             continue;
         }
-        EXPECT_EQ(ergebnis, 1);
-        EXPECT_EQ(k.Liste.GetItemsInContainer(), 0);
-        EXPECT_EQ(k.Namensliste.GetItemsInContainer(), 0);
-        EXPECT_TRUE(k.Gesperrt(2));
-        EXPECT_EQ(k.LetzterFehler.Grund, TFehlerGrund::Widerspruch);
-        EXPECT_EQ(k.LetzterFehler.Satz, TSatzArt::Katalogeintrag);
-        const std::string text = AnsiNachUtf8(DateiFehlerText(k.LetzterFehler));
+        EXPECT_EQ(k.Liste.GetItemsInContainer(), 1);
+        EXPECT_EQ(k.Namensliste.GetItemsInContainer(), 1);
+        ASSERT_EQ(k.Hinweise.size(), 1u);
+        const std::string text = AnsiNachUtf8(k.Hinweise[0]);
+        EXPECT_NE(text.find("bt_anw.dat, Eintrag „Wand“: Bereich 1: Schicht 1: "),
+                  std::string::npos)
+            << text;
         EXPECT_NE(text.find(f.hinweis), std::string::npos) << text;
-        EXPECT_NE(text.find("Katalogeintrag"), std::string::npos) << text;
-        // A locked file is not rewritten from the one good record.
-        EXPECT_EQ(k.Speichern(2), 0);
         EXPECT_TRUE(DateiAlsText(dir.Datei("bt_anw.dat")) == inhalt);
+        // The user changes the catalogue: the file as it was stays under a backup name.
+        EXPECT_EQ(k.Speichern(2), 1);
+        EXPECT_TRUE(DateiAlsText(dir.Datei("bt_anw.BAK")) == inhalt);
+        TBauteilDatei neu(dir.Pfad());
+        EXPECT_EQ(neu.Oeffnen(2), 0);
+        EXPECT_EQ(neu.Liste.GetItemsInContainer(), 1);
+        EXPECT_TRUE(neu.Hinweise.empty());
+        // Saved again, no second backup is made.
+        EXPECT_EQ(neu.Speichern(2), 1);
+        EXPECT_FALSE(std::filesystem::exists(dir.Datei("bt_anw.100")));
     }
 }

@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <limits>
 #include <string>
 
@@ -238,8 +239,9 @@ TEST_F(WertebereicheProjekt, WertAusserhalbDesBereichsWirdMitHinweisRepariert) {
     EXPECT_TRUE(s2.Daten() == s.Daten());
 }
 
-// A catalogue file with one sound entry and one entry whose quantity is changed: the file is
-// refused, the error names the entry and the quantity, nothing of it is kept.
+// A catalogue file with one sound entry and one entry whose quantity is changed to a value no
+// input gives: the file opens with the sound entry, the other is left out and named with its
+// quantity in the notice, and the file stays as it is on disk.
 template <class Datei, class T>
 void KatalogPruefen(const char* art, const std::function<T*(int nr, const char* name)>& neu,
                     const std::function<void*(T&)>& abbild, std::span<const TWertebereich> tabelle,
@@ -250,6 +252,7 @@ void KatalogPruefen(const char* art, const std::function<T*(int nr, const char* 
             for (double x : Unmoeglich) {
                 SCOPED_TRACE(std::string(art) + " " + b.Name + " = " + std::to_string(x));
                 TTestVerzeichnis dir;
+                std::string pfad;
                 {
                     Datei k(dir.Pfad());
                     ASSERT_EQ(k.Oeffnen(index), 0);
@@ -257,16 +260,21 @@ void KatalogPruefen(const char* art, const std::function<T*(int nr, const char* 
                     T* falsch = neu(2, "Eintrag mit Fehler");
                     Setzen(abbild(*falsch), b, i, x);
                     ASSERT_EQ(k.Einfuegen(falsch), 1);
+                    pfad = k.Pfad[index - (index >= 1 && std::is_same_v<T, TRBauteil> ? 1 : 0)];
                 }
+                const std::string vorher = DateiAlsText(pfad);
                 Datei k(dir.Pfad());
                 ++faelle;
-                EXPECT_EQ(k.Oeffnen(index), 1);
-                EXPECT_EQ(k.Liste.GetItemsInContainer(), 0);
-                EXPECT_TRUE(k.Gesperrt(index));
-                EXPECT_EQ(k.LetzterFehler.Satz, TSatzArt::Katalogeintrag);
-                const std::string text = Text(k.LetzterFehler);
-                EXPECT_NE(text.find(b.Hinweis), std::string::npos) << text;
-                EXPECT_NE(text.find("„Eintrag mit Fehler“"), std::string::npos) << text;
+                EXPECT_EQ(k.Oeffnen(index), 0);
+                ASSERT_EQ(k.Liste.GetItemsInContainer(), 1);
+                EXPECT_STREQ(k.Liste[0]->Name, "gut");
+                EXPECT_FALSE(k.Gesperrt(index));
+                ASSERT_EQ(k.Hinweise.size(), 1u);
+                const std::string text = AnsiNachUtf8(k.Hinweise[0]);
+                EXPECT_NE(text.find(", Eintrag „Eintrag mit Fehler“: "), std::string::npos) << text;
+                EXPECT_NE(text.find(std::string(b.Name) + " "), std::string::npos) << text;
+                EXPECT_NE(text.find("der Eintrag wird nicht verwendet"), std::string::npos) << text;
+                EXPECT_EQ(DateiAlsText(pfad), vorher);
             }
     EXPECT_GT(faelle, 0);
 }
@@ -282,7 +290,7 @@ TBaustoff* GuterBaustoff(int nr, const char* name) {
     return b;
 }
 
-TEST(WertebereicheKatalog, BaustoffkatalogLehntUnmoeglicheWerteAb) {
+TEST(WertebereicheKatalog, BaustoffkatalogLaesstUnmoeglicheWerteAus) {
     std::vector<TWertebereich> tabelle(BaustoffBereiche().begin(), BaustoffBereiche().end());
     // The conductivity, apart from the other values because 0 is allowed.
     TWertebereich lambda = tabelle.front();
@@ -295,14 +303,14 @@ TEST(WertebereicheKatalog, BaustoffkatalogLehntUnmoeglicheWerteAb) {
         [](TBaustoff& b) -> void* { return static_cast<TBaustoffBild*>(&b); }, tabelle, 2);
 }
 
-TEST(WertebereicheKatalog, FensterkatalogLehntUnmoeglicheWerteAb) {
+TEST(WertebereicheKatalog, FensterkatalogLaesstUnmoeglicheWerteAus) {
     KatalogPruefen<TFensterDatei, TRFenster>(
         "Fenster", [](int nr, const char* name) { return NeuesFenster(2, 1, 0, nr, name); },
         [](TRFenster& f) -> void* { return static_cast<TRFensterAbbild*>(&f); },
         FenstertypBereiche(), 2);
 }
 
-TEST(WertebereicheKatalog, BauteilkatalogLehntUnmoeglicheWerteAb) {
+TEST(WertebereicheKatalog, BauteilkatalogLaesstUnmoeglicheWerteAus) {
     KatalogPruefen<TBauteilDatei, TRBauteil>(
         "Bauteiltyp", EinschichtigeWand,
         [](TRBauteil& t) -> void* { return static_cast<TRBauteilAbbild*>(&t); },
@@ -336,7 +344,8 @@ TEST(WertebereicheKatalog, BauteilkatalogLehntUnmoeglicheWerteAb) {
 }
 
 // The faults of the component catalogue as met: λ 0, 1e-9 or subnormal with a thickness, a
-// thickness of 1e9 mm. λ = 0 without a thickness (a system material) stays readable.
+// thickness of 1e9 mm; such a type is left out. λ = 0 without a thickness (a system material)
+// stays readable.
 TEST(WertebereicheKatalog, SchichtwerteDerGemeldetenFaelle) {
     struct TFall {
         double lambda;
@@ -359,8 +368,11 @@ TEST(WertebereicheKatalog, SchichtwerteDerGemeldetenFaelle) {
             s.Dicke = f.dicke;
             ASSERT_EQ(k.Einfuegen(t), 1);
         }
+        // A layer no input gives costs only its component type.
         TBauteilDatei k(dir.Pfad());
-        EXPECT_EQ(k.Oeffnen(2), f.gut ? 0 : 1) << Text(k.LetzterFehler);
+        EXPECT_EQ(k.Oeffnen(2), 0) << Text(k.LetzterFehler);
+        EXPECT_EQ(k.Liste.GetItemsInContainer(), f.gut ? 1 : 0);
+        EXPECT_EQ(k.Hinweise.size(), f.gut ? 0u : 1u);
     }
 }
 

@@ -231,6 +231,18 @@ std::string ProgrammVerzeichnis() {
     return ec ? std::string(".") : UmgebungsPfad(exe.parent_path().string());
 }
 
+std::string BenutzerDatenVerzeichnis() {
+    std::string basis;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
+        basis = x;
+    } else if (const char* h = std::getenv("HOME"); h && *h) {
+        basis = std::string(h) + "/.local/share";
+    } else {
+        basis = ".";
+    }
+    return UmgebungsPfad(basis + "/kolviren");
+}
+
 void WindowsVerzeichnisSetzen(const std::string& pfad) {
     WinVerz() = pfad;
 }

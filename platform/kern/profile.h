@@ -40,3 +40,8 @@ std::string WindowsVerzeichnis();
 std::string ProgrammVerzeichnis();
 void WindowsVerzeichnisSetzen(const std::string& pfad);
 void ProgrammVerzeichnisSetzen(const std::string& pfad);
+// The suite's folder under the user's data directory ($XDG_DATA_HOME/kolviren, by default
+// ~/.local/share/kolviren): what the user adds to the program's data (own catalogues, plant
+// tables, formulas, page settings) lives there, never in the program directory, which may be
+// an installation nobody may write to.
+std::string BenutzerDatenVerzeichnis();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 
 const char* const kWerkstattIni = "[Seitenlayout]\r\nKopfzeile=1\r\nFusszeile=1\r\n"
@@ -30,7 +31,12 @@ void TBerichtsfensterWerkstatt::Verarbeiten() {
 TBerichtsfensterWerkstatt::TBerichtsfensterWerkstatt(const std::string& globalIni,
                                                      bool ohneProjekt) {
     vorherProgramm_ = ProgrammVerzeichnis();
-    daten = verzeichnis.Datei("daten");
+    if (const char* d = std::getenv("XDG_DATA_HOME")) {
+        vorherDaten_ = d;
+        datenGesetzt_ = true;
+    }
+    setenv("XDG_DATA_HOME", verzeichnis.Pfad().c_str(), 1);
+    daten = verzeichnis.Datei("kolviren");
     projektordner = verzeichnis.Datei("projekt");
     std::filesystem::create_directories(daten);
     std::filesystem::create_directories(projektordner);
@@ -65,6 +71,11 @@ TBerichtsfensterWerkstatt::~TBerichtsfensterWerkstatt() {
     ShellZustandZuruecksetzen();
     ProgrammVerzeichnisSetzen(vorherProgramm_);
     WindowsVerzeichnisSetzen("");
+    if (datenGesetzt_) {
+        setenv("XDG_DATA_HOME", vorherDaten_.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 TGesamtProjekt* TBerichtsfensterWerkstatt::NeuesProjekt(const std::string& dateiname) {

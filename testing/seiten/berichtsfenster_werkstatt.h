@@ -54,7 +54,9 @@ public:
     static void Verarbeiten();
 
     TTestVerzeichnis verzeichnis;
-    std::string daten; // the program folder
+    // The program folder, which is also the user's data folder here (settings the report
+    // windows write for all projects or for the catalogues go there).
+    std::string daten;
     std::string projektordner;
     TGesamtProjekt* projekt = nullptr; // the open project (owned)
     TProjekt* v = nullptr;             // its current variant
@@ -63,4 +65,6 @@ public:
 
 private:
     std::string vorherProgramm_;
+    std::string vorherDaten_;
+    bool datenGesetzt_ = false;
 };

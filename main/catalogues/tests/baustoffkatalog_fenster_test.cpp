@@ -256,7 +256,8 @@ TEST(BaustoffKatalog, EinfuegenDasNichtGespeichertWirdLaesstAllesWieEsWar) {
     }
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(boxen.Aufrufe()[0].text,
-              Ansi("Zu viele Dateien geöffnet! Baustoff wurde nicht eingefügt!"));
+              Ansi("Baustoff wurde nicht eingefügt!\n"
+                   "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
     EXPECT_EQ(BaustoffKatalog->Liste.GetItemsInContainer(), 7);
     EXPECT_EQ(BaustoffKatalog->Namensliste.GetItemsInContainer(), 7);
     BaustoffKatalog->Pfad[2] = richtig;

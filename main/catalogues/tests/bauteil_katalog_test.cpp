@@ -174,7 +174,8 @@ TEST(BauteilKatalog, SchreibfehlerWirdGemeldetUndAendertNichts) {
         k.dlg->BauteilEinfuegen();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Zu viele Dateien geöffnet! Bauteil wurde nicht eingefügt!"));
+                  Ansi("Bauteil wurde nicht eingefügt!\n"
+                       "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
     }
     EXPECT_EQ(k.Namen(), (std::vector<std::string>{"Decke A", "Decke B"}));
     EXPECT_TRUE(BauteilWindows.empty());
@@ -189,7 +190,8 @@ TEST(BauteilKatalog, SchreibfehlerWirdGemeldetUndAendertNichts) {
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].caption, "Bauteil in Datenbank speichern");
         EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Zu viele Dateien geöffnet! Bauteil wurde nicht eingefügt!"));
+                  Ansi("Bauteil wurde nicht eingefügt!\n"
+                       "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
     }
 
     // Rename: the old name stays in the catalogue as in the file.

@@ -132,7 +132,8 @@ TEST(FensterKatalog, EinfuegenInLeerenKatalogUndKopieren) {
         k.dlg->FensterKopieren();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Zu viele Dateien geöffnet! Fenster wurde nicht eingefügt!"));
+                  Ansi("Fenster wurde nicht eingefügt!\n"
+                       "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
     }
     k.Datenbank(IDC_FK_ANWENDER);
     k.Zeile(1);

@@ -104,7 +104,9 @@ TEST(BerichtLayoutdatei, ProjektfensterLiestUndSchreibtDieDateiDesOffenenProjekt
     TProgrammordner programm(u.daten);
     const std::string pfad = ProjektKopie(u, "x.pbt");
     const std::string projektIni = u.verzeichnis.Datei("x.ini");
-    const std::string dateiIni = u.daten + "/datei.ini";
+    // The catalogues' page settings of the user, in the user's data folder.
+    fs::create_directories(u.benutzer);
+    const std::string dateiIni = u.benutzer + "/datei.ini";
     TextAlsDatei(projektIni, "[Seitenlayout]\r\nOben=77\r\n");
     TextAlsDatei(dateiIni, "[Seitenlayout]\r\nOben=33\r\n");
     {
@@ -114,13 +116,13 @@ TEST(BerichtLayoutdatei, ProjektfensterLiestUndSchreibtDieDateiDesOffenenProjekt
         ASSERT_NE(enev, nullptr);
         EXPECT_EQ(enev->Gestaltung.Oben, 77);
         // The window writes its margins (as dragging the page frame does) into the project's
-        // file, not into the program's.
+        // file, not into the catalogues'.
         enev->Layout.SeitenGroessen.Links = 66;
         EXPECT_TRUE(enev->Layout.SeitenGroessen.Schreiben(false, !enev->Katalogfenster()));
         EXPECT_EQ(Ini(projektIni, "Seitenlayout", "Links"), "66");
         EXPECT_EQ(Ini(dateiIni, "Seitenlayout", "Links"), "");
 
-        // A catalogue document of the same program reads the program's file.
+        // A catalogue document of the same program reads the catalogues' file.
         auto* katalog = new TBtAusDateiWindow(p.shell->Client(), "Katalog", 9, 0, nullptr);
         katalog->Create();
         TApplication::PumpWaitingMessages();

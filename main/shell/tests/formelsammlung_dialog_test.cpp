@@ -58,8 +58,11 @@ void Doppelklick(TSftTree& b, int zeile, int spalte) {
 }
 
 struct TSammlung {
-    TSammlung() { ViruzoTexteRegistrieren(); }
-    std::string Datei() const { return umgebung.daten + "/formel.dat"; }
+    TSammlung() {
+        ViruzoTexteRegistrieren();
+        std::filesystem::create_directories(umgebung.benutzer);
+    }
+    std::string Datei() const { return umgebung.benutzer + "/formel.dat"; }
     void Oeffnen() {
         dlg = std::make_unique<TVolumenFunktionenDialog>(nullptr, IDD_FORMELSAMMLUNG, 3);
         EXPECT_TRUE(dlg->Create());
@@ -195,7 +198,7 @@ TEST(Formelsammlung, NeuUmbenennenLoeschen) {
     EXPECT_EQ(t.dlg->Sammlung()[0].Name, "Dach");
     EXPECT_EQ(t.dlg->Baum()->Zeilenzahl(), 34);
     t.dlg->CmOk();
-    TFormelSammlung gelesen(t.umgebung.daten.c_str());
+    TFormelSammlung gelesen(t.umgebung.benutzer.c_str());
     ASSERT_EQ(gelesen.Oeffnen(), 1);
     ASSERT_EQ(gelesen.Anzahl(), 1);
     EXPECT_EQ(gelesen[0].Name, "Dach");
@@ -269,7 +272,7 @@ TEST(Formelsammlung, SpeichernUndEinfuegenImAufmass) {
         EXPECT_EQ(boxen.Aufrufe()[0].text,
                   "Variablen und Formel wurden in die Formelsammlung aufgenommen!");
     }
-    TFormelSammlung gelesen(t.umgebung.daten.c_str());
+    TFormelSammlung gelesen(t.umgebung.benutzer.c_str());
     ASSERT_EQ(gelesen.Oeffnen(), 1);
     ASSERT_EQ(gelesen.Anzahl(), 1);
     EXPECT_EQ(gelesen[0].Formel, "h * 4");
@@ -305,7 +308,7 @@ TEST(Formelsammlung, SpeichernUndEinfuegenImAufmass) {
 
 TEST(Formelsammlung, Bild) {
     TSammlung t;
-    TFormelSammlung s(t.umgebung.daten.c_str());
+    TFormelSammlung s(t.umgebung.benutzer.c_str());
     s.Einfuegen(TFormel("Gaube", "b * h", "b = 1,2\r\nh = 0,9", '0'));
     ASSERT_EQ(s.Speichern(), 1);
     t.Oeffnen();

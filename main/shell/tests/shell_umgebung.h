@@ -76,6 +76,7 @@ public:
             datenGesetzt_ = true;
         }
         setenv("XDG_DATA_HOME", verzeichnis.Datei("benutzerdaten").c_str(), 1);
+        benutzer = verzeichnis.Datei("benutzerdaten") + "/kolviren";
         WindowsVerzeichnisSetzen(konfig);
         RegistryPfadSetzen(konfig + "/registry.kvreg");
         ShellZustandZuruecksetzen();
@@ -114,6 +115,9 @@ public:
     TTestVerzeichnis verzeichnis;
     std::string konfig;
     std::string daten;
+    // The user's data folder (own catalogues, formulas): made by the program when it first
+    // writes there.
+    std::string benutzer;
     std::vector<THilfeAufruf> hilfe;
     bool hilfeAntwort = false;
     std::vector<int> enden;

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -17,20 +20,67 @@ class LayoutIni : public ::testing::Test {
 protected:
     void SetUp() override {
         vorherProgramm_ = ProgrammVerzeichnis();
-        ProgrammVerzeichnisSetzen(dir_.Pfad());
+        if (const char* d = std::getenv("XDG_DATA_HOME")) {
+            vorherDaten_ = d;
+            datenGesetzt_ = true;
+        }
+        // The program's folder and the user's data folder in one, unless a test parts them.
+        setenv("XDG_DATA_HOME", dir_.Pfad().c_str(), 1);
+        std::filesystem::create_directories(dir_.Datei("kolviren"));
+        ProgrammVerzeichnisSetzen(dir_.Datei("kolviren"));
         TIniEinstellungenGroessen::ProjektpfadSetzen(dir_.Datei("haus.pbt"));
     }
     void TearDown() override {
         ProgrammVerzeichnisSetzen(vorherProgramm_);
         TIniEinstellungenGroessen::ProjektpfadSetzen("");
+        if (datenGesetzt_) {
+            setenv("XDG_DATA_HOME", vorherDaten_.c_str(), 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
     }
-    std::string Global() const { return dir_.Datei("global.ini"); }
+    std::string Global() const { return dir_.Datei("kolviren/global.ini"); }
     std::string Projekt() const { return dir_.Datei("haus.ini"); }
-    std::string Katalog() const { return dir_.Datei("datei.ini"); }
+    std::string Katalog() const { return dir_.Datei("kolviren/datei.ini"); }
 
     TTestVerzeichnis dir_;
     std::string vorherProgramm_;
+    std::string vorherDaten_;
+    bool datenGesetzt_ = false;
 };
+
+// An installation nobody writes to: the shipped global.ini is read until the user sets a page
+// layout; then the user's own global.ini, begun as a copy of the shipped one, takes it, and the
+// catalogues' datei.ini lies beside it. The program's folder stays as it was.
+TEST_F(LayoutIni, EinstellungenDesBenutzersInSeinemDatenordner) {
+    const std::string programm = dir_.Datei("programm");
+    std::filesystem::create_directories(programm);
+    ProgrammVerzeichnisSetzen(programm);
+    std::filesystem::remove(dir_.Datei("kolviren"));
+    const std::string geliefert = programm + "/global.ini";
+    TextAlsDatei(geliefert, "[Seitenlayout]\nOben=11\nLinks=22\n");
+
+    EXPECT_EQ(TIniEinstellungenGroessen::LeseDateiErmitteln(true, false), geliefert);
+    EXPECT_EQ(TIniEinstellungenGroessen::LeseDateiErmitteln(false, false), geliefert);
+    TBtSeitenGroessen s;
+    s.Lesen(true, false);
+    EXPECT_EQ(s.Oben, 11);
+    s.Oben = 33;
+    ASSERT_TRUE(s.Schreiben(true, false));
+    EXPECT_EQ(DateiAlsText(geliefert), "[Seitenlayout]\nOben=11\nLinks=22\n");
+    EXPECT_EQ(TIniEinstellungenGroessen::LeseDateiErmitteln(true, false), Global());
+    EXPECT_EQ(TIniEinstellungenGroessen::LeseDateiErmitteln(false, false), Global());
+    TBtSeitenGroessen t;
+    t.Lesen(true, false);
+    EXPECT_EQ(t.Oben, 33);
+    EXPECT_EQ(t.Links, 22);
+
+    ASSERT_TRUE(t.Schreiben(false, false));
+    EXPECT_TRUE(std::filesystem::exists(Katalog()));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(programm),
+                            std::filesystem::directory_iterator()),
+              1);
+}
 
 TEST_F(LayoutIni, DateiwahlMitRueckfallAufGlobal) {
     // Nothing exists yet: reading falls back to global.ini, writing names the file itself.

@@ -2,6 +2,7 @@
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 TEST(Profil, EinSchluesselWirdAnOrtUndStelleNeuGeschrieben) {
@@ -64,4 +65,32 @@ TEST(Profil, DateinameOhneOrdnerLiegtImKonfigurationsordner) {
     EXPECT_EQ(p.GetInt("breite", 0), -12);
     EXPECT_EQ(DateiAlsText(tmp.Datei("gebplan.ini")), "[Fenster]\r\nBreite=-12\r\n");
     WindowsVerzeichnisSetzen("");
+}
+
+TEST(Profil, BenutzerDatenLiegenUnterXdgDataHome) {
+    const char* vorherDaten = std::getenv("XDG_DATA_HOME");
+    const std::string daten = vorherDaten ? vorherDaten : "";
+    const char* vorherHome = std::getenv("HOME");
+    const std::string home = vorherHome ? vorherHome : "";
+
+    setenv("XDG_DATA_HOME", "/tmp/daten", 1);
+    EXPECT_EQ(BenutzerDatenVerzeichnis(), "/tmp/daten/kolviren");
+    // Unset or empty: the XDG default under the home folder.
+    setenv("XDG_DATA_HOME", "", 1);
+    setenv("HOME", "/home/anna", 1);
+    EXPECT_EQ(BenutzerDatenVerzeichnis(), "/home/anna/.local/share/kolviren");
+    // A folder from the environment comes in as a path of the suite (Windows-1252).
+    setenv("XDG_DATA_HOME", "/tmp/M\xC3\xBCller", 1);
+    EXPECT_EQ(BenutzerDatenVerzeichnis(), "/tmp/M\xFCller/kolviren");
+
+    if (vorherDaten) {
+        setenv("XDG_DATA_HOME", daten.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    if (vorherHome) {
+        setenv("HOME", home.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
 }
