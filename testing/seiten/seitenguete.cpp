@@ -219,6 +219,58 @@ bool LinieDurch(const TLinie& l, const TRect& k) {
            l.x2 > k.left + luft;
 }
 
+bool IstBuchstabe(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A letter, an underscore and a letter or digit ("e_P", "q_TW"): an index written in plain
+// letters. Empty when the line has none.
+std::string Indexersatz(const std::string& zeile) {
+    for (std::size_t i = zeile.find('_'); i != std::string::npos; i = zeile.find('_', i + 1)) {
+        if (i > 0 && i + 1 < zeile.size() && IstBuchstabe(zeile[i - 1]) &&
+            (IstBuchstabe(zeile[i + 1]) || IstZiffer(zeile[i + 1]))) {
+            std::size_t a = i - 1;
+            while (a > 0 && IstBuchstabe(zeile[a - 1])) {
+                --a;
+            }
+            std::size_t e = i + 1;
+            while (e < zeile.size() && (IstBuchstabe(zeile[e]) || IstZiffer(zeile[e]))) {
+                ++e;
+            }
+            return zeile.substr(a, e - a);
+        }
+    }
+    return {};
+}
+
+// A "*" standing for a product: between two operands (a letter, digit or bracket on each
+// side), either with no blank on both sides ("4*6") or with blanks on both ("0,76 * Ve"). A
+// footnote mark ("1,50*", "*) nach ...") is none. Empty when the line has none.
+std::string Malstern(const std::string& zeile) {
+    auto operand = [](char c, bool links) {
+        return IstBuchstabe(c) || IstZiffer(c) || c == (links ? ')' : '(');
+    };
+    for (std::size_t i = zeile.find('*'); i != std::string::npos; i = zeile.find('*', i + 1)) {
+        std::size_t l = i, r = i + 1;
+        while (l > 0 && zeile[l - 1] == ' ') {
+            --l;
+        }
+        while (r < zeile.size() && zeile[r] == ' ') {
+            ++r;
+        }
+        if (l == 0 || r >= zeile.size() || !operand(zeile[l - 1], true) ||
+            !operand(zeile[r], false)) {
+            continue;
+        }
+        const bool blankLinks = l < i, blankRechts = r > i + 1;
+        if (blankLinks == blankRechts) {
+            const std::size_t a = l > 6 ? l - 6 : 0;
+            return zeile.substr(a, std::min(zeile.size(), r + 6) - a);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TGueteRahmen GueteRahmen(const TBerichtSeiten& dok) {
@@ -342,7 +394,8 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
         "DeltaQil", "Delta U", "DeltaU", "Summe(", "Phi =", "T / Phi", "S aqg", "aqg,HE",
         "g_senkr",  "F_f",     "F_F",    "Psi_g",  "U_W",   "U_g",     "A_W",   "A_S",
         "l_g",      "F_W",     "F_C",    "F_S",    "A_G",   "A_HF",    "S_max", "S-max",
-        "c_wirk",   "W/(m*K)", "m²*K/W", "m*K",    "m²*a",  "s_d",     "p_s",   "_peak"};
+        "c_wirk",   "W/(m*K)", "m²*K/W", "m*K",    "m²*a",  "s_d",     "p_s",   "_peak",
+        "U_w",      "e_P",     "Q_h",    "lambda", "dU =",  "Psi /",   "W/m²K"};
     std::vector<TSeitenbefund> befunde;
     for (std::size_t s = 0; s < seiten.size(); ++s) {
         for (const TDCPrimitiv* p : seiten[s].Texte()) {
@@ -351,17 +404,19 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
             }
         }
         for (const std::string& zeile : SeitenZeilen(seiten[s])) {
+            bool gefunden = false;
             for (const char* e : kErsatz) {
-                // The Glaser diagram's axis caption comes from the moisture library, which
-                // sets its formula texts with its own routines.
-                if (std::strcmp(e, "s_d") == 0 &&
-                    zeile.find("Luftschichtdicke s_d") != std::string::npos) {
-                    continue;
-                }
                 if (zeile.find(e) != std::string::npos) {
                     befunde.push_back(
                         {int(s) + 1, "schreibweise", std::string(e) + " in: " + zeile});
+                    gefunden = true;
                 }
+            }
+            if (const std::string i = Indexersatz(zeile); !gefunden && !i.empty()) {
+                befunde.push_back({int(s) + 1, "schreibweise", i + " in: " + zeile});
+            }
+            if (const std::string m = Malstern(zeile); !m.empty()) {
+                befunde.push_back({int(s) + 1, "schreibweise", m + " in: " + zeile});
             }
         }
     }

@@ -181,7 +181,7 @@ void Legende(TDatenWindow& w, TDC& dc, TBauteilGlaser& g, int fall, int L, int T
     const int x = L + 450;
     auto zeile = [&](int k) { return TLauf(w, dc, g, x, T0 + k * h, true); };
     if (fall == 1) {
-        zeile(0).Text(" " + T(8397)).Index(" k", "T").Text(A(" [W/m²K] "));
+        zeile(0).Text(" " + T(8397)).Index(" k", "T").Text(A(" [W/(m²K)] "));
         zeile(1).Text(" " + T(8398)).Symbol(" n", "E");
         zeile(2).Text(" " + T(8399)).Symbol(" h", "E").Text(" [h] ");
         zeile(3).Text(" " + T(8400) + " T = 24 h ");
@@ -234,7 +234,7 @@ void FallZeichnen(TDatenWindow& w, TDC& dc, int fall, int zeichnen) {
                         .Index(" k", "T")
                         .Text(" = ")
                         .Text(" " + Wert("%4.3lf", e.U_dyn) + " ")
-                        .Text(A("W/m²K "));
+                        .Text(A("W/(m²K) "));
                     TLauf(w, dc, glaser, x, ys + 2 * h, true)
                         .Symbol(" n", "E")
                         .Text(" = ")

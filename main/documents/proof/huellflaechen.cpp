@@ -41,7 +41,7 @@ const char* const kSenkrecht[kSpalten] = {"Bauteiltyp",
                                           " ",
                                           "Anteil"};
 const char* const kEinheiten[kSpalten] = {
-    " ",    " ",         " ",           " [m²] ", " [%] ", " [W/m²K] ", " ",         " [W/K] ",
+    " ",    " ",         " ",           " [m²] ", " [%] ", " [W/(m²K)] ", " ",         " [W/K] ",
     " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",    " [kWh/a] ", " [%] "};
 
 void Kopf(TDatenWindow& w, TDC& dc) {

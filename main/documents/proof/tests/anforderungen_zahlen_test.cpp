@@ -60,7 +60,7 @@ std::string Zahl(const std::string& text) {
             t = Getrimmt(t.substr(std::strlen(vorne)));
         }
     }
-    for (const std::string& hinten : {A("W/m²K"), A("m²"), A("m³"), std::string(")")}) {
+    for (const std::string& hinten : {A("W/(m²K)"), A("m²"), A("m³"), std::string(")")}) {
         if (t.size() > hinten.size() &&
             t.compare(t.size() - hinten.size(), hinten.size(), hinten) == 0) {
             t = Getrimmt(t.substr(0, t.size() - hinten.size()));

@@ -409,7 +409,7 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
     EXPECT_NEAR(ep.wert, Aufwandszahl(b, i), 0.5 * std::pow(10.0, -ep.stellen) + 1e-9);
     const std::string formel = RunMit(nachweis, "Prim\xE4renergiebedarf QP", "QP =");
     ASSERT_FALSE(formel.empty());
-    EXPECT_NE(formel.find(mod ? "*eP*" : "*eP"), std::string::npos) << formel;
+    EXPECT_NE(formel.find(mod ? "\xB7 eP*" : "\xB7 eP"), std::string::npos) << formel;
     if (formel.find("ungerundet") == std::string::npos) {
         EXPECT_LE(std::abs(ep.wert * (qh.wert + qw.wert) - qp.wert), 1.0)
             << ep.wert << " * (" << qh.wert << " + " << qw.wert << ") != " << qp.wert;
@@ -434,6 +434,29 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
         // The system description names both.
         EXPECT_TRUE(nachweis.Zeile("eP = ", false).size() >= 1);
         EXPECT_TRUE(nachweis.Zeile("eP* = ", false).size() >= 1);
+    }
+    // Each factor reads in one rounding on the whole proof: the system description prints it
+    // with the digits of its formula line.
+    const TGelesen eigene = mod ? ZahlDerZeile(nachweis, "Anlagenaufwandszahl eP") : ep;
+    for (const auto& [stueck, gelesen] :
+         {std::pair{std::string("eP = "), eigene}, std::pair{std::string("eP* = "), ep}}) {
+        for (const TAnzeigeliste& seite : nachweis.seiten) {
+            for (const TDCPrimitiv* p : seite.Texte()) {
+                const std::string& run = p->text;
+                const std::size_t k = run.find(stueck);
+                if (k == std::string::npos ||
+                    (stueck == "eP = " && mod && run.find("eP* = ") != std::string::npos)) {
+                    continue;
+                }
+                double wert = 0;
+                int stellen = 0;
+                const std::vector<std::string> w = Woerter(run.substr(k + stueck.size()));
+                if (!w.empty() && Lesen(w[0], wert, &stellen)) {
+                    EXPECT_EQ(stellen, gelesen.stellen) << run;
+                    EXPECT_NEAR(wert, gelesen.wert, 1e-9) << run;
+                }
+            }
+        }
     }
 
     // Q_W = 12,5 · A_N (residential) and Q_P'' = Q_P / A_N or Q_P' = Q_P / V_e.

@@ -225,7 +225,7 @@ TEST_F(NachweisTexte, AenderungsbloeckeNachMerkmalenUndInnentemperatur) {
     m[9] = m[10] = m[25] = true;
     EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungAussenwaendeText(v, m)), ": UAW = 0,75 W/(m²K)\n"));
     EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)), "Uw = 2,8 (a,b) bzw. keine (c) W/(m²K)"));
-    EXPECT_FALSE(Hat(AenderungAussentuerenText(v, m), "2,9 W/m²K"));
+    EXPECT_FALSE(Hat(AenderungAussentuerenText(v, m), "2,9 W/(m²K)"));
     t = AenderungDaecherText(v, m);
     EXPECT_TRUE(Hat(t, "\n4.1 Steildächer\n\n4.1a) Ein Steildach"));
     EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "Anforderungen an Steildächer: UD = 0,4 W/(m²K)"));
