@@ -171,8 +171,7 @@ std::string TabellenAngabe(const std::vector<std::string>& tabellen) {
     std::string text;
     // Values of two tables or more are values in the plural.
     for (const std::string& name : tabellen) {
-        text += (text.empty() ? (tabellen.size() > 1 ? "Tabellenwerte " : "Tabellenwert ")
-                              : ", ") +
+        text += (text.empty() ? (tabellen.size() > 1 ? "Tabellenwerte " : "Tabellenwert ") : ", ") +
                 name;
     }
     return text;

@@ -3,6 +3,10 @@
 #include "platform/kern/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <cctype>
 #include <cstring>
 #include <sstream>
@@ -262,7 +266,7 @@ std::string Malstern(const std::string& zeile) {
             !operand(zeile[r], false)) {
             continue;
         }
-        const bool blankLinks = l < i, blankRechts = r > i + 1;
+        const bool blankLinks = l<i, blankRechts = r> i + 1;
         if (blankLinks == blankRechts) {
             const std::size_t a = l > 6 ? l - 6 : 0;
             return zeile.substr(a, std::min(zeile.size(), r + 6) - a);
@@ -402,6 +406,12 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
             if (p->text.find_first_of("\x81\x8D\x8F") != std::string::npos) {
                 befunde.push_back({int(s) + 1, "schreibweise", "Formelmarke in: " + p->utf8});
             }
+            // A product is read within its run: a label ending in a footnote star ("eP*") may
+            // stand right before the number of the next run.
+            const std::string lauf = p->utf8.empty() ? AnsiNachUtf8(p->text) : p->utf8;
+            if (const std::string m = Malstern(lauf); !m.empty()) {
+                befunde.push_back({int(s) + 1, "schreibweise", m + " in: " + lauf});
+            }
         }
         for (const std::string& zeile : SeitenZeilen(seiten[s])) {
             bool gefunden = false;
@@ -415,9 +425,6 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
             if (const std::string i = Indexersatz(zeile); !gefunden && !i.empty()) {
                 befunde.push_back({int(s) + 1, "schreibweise", i + " in: " + zeile});
             }
-            if (const std::string m = Malstern(zeile); !m.empty()) {
-                befunde.push_back({int(s) + 1, "schreibweise", m + " in: " + zeile});
-            }
         }
     }
     return befunde;
@@ -429,4 +436,111 @@ std::string BefundeText(const std::vector<TSeitenbefund>& befunde) {
         o << "Seite " << b.seite << ' ' << b.art << ": \"" << b.text << "\"\n";
     }
     return o.str();
+}
+
+namespace {
+
+// The numbers of a line as written: digits with dots and commas between them.
+std::vector<std::string> Zahlwoerter(const std::string& zeile) {
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < zeile.size()) {
+        if (!IstZiffer(zeile[i])) {
+            ++i;
+            continue;
+        }
+        const bool davorZahl = i > 0 && (zeile[i - 1] == '.' || zeile[i - 1] == ',');
+        std::size_t e = i;
+        while (e < zeile.size() &&
+               (IstZiffer(zeile[e]) || ((zeile[e] == '.' || zeile[e] == ',') &&
+                                        e + 1 < zeile.size() && IstZiffer(zeile[e + 1])))) {
+            ++e;
+        }
+        if (!davorZahl) {
+            w.push_back(zeile.substr(i, e - i));
+        }
+        i = e;
+    }
+    return w;
+}
+
+// The value rounded to `stellen` decimals as the pages write it, without and with thousands
+// dots.
+std::pair<std::string, std::string> Gerundet(double wert, int stellen) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%.*f", stellen, wert);
+    std::string ohne = t;
+    const std::size_t punkt = ohne.find('.');
+    if (punkt != std::string::npos) {
+        ohne[punkt] = ',';
+    }
+    const std::size_t ende = punkt == std::string::npos ? ohne.size() : punkt;
+    std::string mit = ohne.substr(ende);
+    const std::size_t anfang = ohne[0] == '-' ? 1 : 0;
+    for (std::size_t k = ende, n = 0; k > anfang; --k, ++n) {
+        if (n > 0 && n % 3 == 0) {
+            mit.insert(0, 1, '.');
+        }
+        mit.insert(0, 1, ohne[k - 1]);
+    }
+    if (anfang) {
+        mit.insert(0, 1, '-');
+    }
+    return {ohne, mit};
+}
+
+int Ziffernzahl(const std::string& zahl) {
+    int n = 0;
+    bool fuehrend = true;
+    for (char c : zahl) {
+        if (!IstZiffer(c)) {
+            continue;
+        }
+        if (fuehrend && c == '0') {
+            continue;
+        }
+        fuehrend = false;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<TSeitenbefund> RundungenPruefen(const std::vector<TAnzeigeliste>& seiten,
+                                            const std::vector<TGedruckteGroesse>& groessen) {
+    // Each number of the document with the first page it stands on.
+    std::map<std::string, int> zahlen;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const std::string& zeile : SeitenZeilen(seiten[s])) {
+            for (const std::string& z : Zahlwoerter(zeile)) {
+                zahlen.emplace(z, int(s) + 1);
+            }
+        }
+    }
+    std::vector<TSeitenbefund> befunde;
+    for (const TGedruckteGroesse& g : groessen) {
+        std::map<int, std::string> gefunden; // decimals -> number as written
+        int seite = 0;
+        for (int stellen = 0; stellen <= 4; ++stellen) {
+            const auto [ohne, mit] = Gerundet(g.wert, stellen);
+            if (Ziffernzahl(ohne) < 3) {
+                continue;
+            }
+            for (const std::string& z : {ohne, mit}) {
+                if (auto it = zahlen.find(z); it != zahlen.end()) {
+                    gefunden[stellen] = z;
+                    seite = it->second;
+                }
+            }
+        }
+        if (gefunden.size() > 1) {
+            std::string t = g.name + ":";
+            for (const auto& [stellen, z] : gefunden) {
+                t += " " + z;
+            }
+            befunde.push_back({seite, "rundung", t});
+        }
+    }
+    return befunde;
 }

@@ -54,3 +54,16 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
 // undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
 // words; the check is for documents whose entered texts do not.
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);
+
+// A quantity of the model a document prints, by its name for the findings.
+struct TGedruckteGroesse {
+    std::string name;
+    double wert = 0;
+};
+// The quantities that read in more than one rounding on the pages of one document ("1,7868" on
+// one page, "1,79" on the next): "rundung" findings, one per quantity. A number counts as the
+// quantity's when it is the value rounded to 0 to 4 decimals (with or without thousands dots)
+// and has at least three significant digits, so that short numbers of other quantities do not
+// count.
+std::vector<TSeitenbefund> RundungenPruefen(const std::vector<TAnzeigeliste>& seiten,
+                                            const std::vector<TGedruckteGroesse>& groessen);

@@ -7,6 +7,7 @@
 #include "model/physics/vorlaeufig.h"
 
 #include "main/documents/certificates/blattraster.h"
+#include "main/report/formeltext.h"
 #include "main/shell/anlagen_angaben.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/shell_zustand.h"
@@ -488,7 +489,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
 std::string UnvollstaendigHinweis(const TProjekt& v) {
     // One statement of what is missing, so that the notes keep to the form's pages; the ways
     // on are shown on screen, never printed into the client's certificate.
-    return "\n " + UnvollstaendigText(v) + ".\n";
+    return "\n " + FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".\n";
 }
 
 std::string SpeicherheizungText(const TProjekt& v) {

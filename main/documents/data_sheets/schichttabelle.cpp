@@ -221,8 +221,18 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
                   kRechts);
         }
     }
-    static const char* const nummern[11] = {nullptr, "1",      "2", "3", "4", "5(2:4)",
-                                            "6",     "7(2*6)", "8", "9", "10"};
+    static const char* const nummern[11] = {nullptr,
+                                            "1",
+                                            "2",
+                                            "3",
+                                            "4",
+                                            "5(2:4)",
+                                            "6",
+                                            "7(2\xB7"
+                                            "6)",
+                                            "8",
+                                            "9",
+                                            "10"};
     Schrift(w, dc, SchriftTabellenKopf);
     for (int c = 0; c < 11; ++c) {
         std::string t = c == 0 ? T(8097) : nummern[c];

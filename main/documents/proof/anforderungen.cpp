@@ -229,8 +229,8 @@ int AufwandszahlStellen(const TProjekt& v, bool eigene, long grenze) {
     if (eigene && AufwandszahlModifiziert(v)) {
         stellen = FaktorStellen(v.e_P[i], HeizwaermeOhneWRG(v, i) + v.Q_W, v.Q_P[i], grenze);
     } else {
-        stellen = FaktorStellen(Aufwandszahl(v, i), v.Q_h[Summenspalte(v)] + v.Q_W, v.Q_P[i],
-                                grenze);
+        stellen =
+            FaktorStellen(Aufwandszahl(v, i), v.Q_h[Summenspalte(v)] + v.Q_W, v.Q_P[i], grenze);
     }
     return stellen < 0 ? 3 : stellen;
 }
@@ -452,7 +452,8 @@ std::string UmfangFehltText(const TProjekt& v) {
                 (h ? std::string(h->Name, strnlen(h->Name, sizeof h->Name)) : std::string()) +
                 Ansi("\" fehlt die Umfangslänge ") + "l" KV_TIEF("g") +
                 Ansi(" der Verglasung. Ohne sie fehlt der Zuschlag ") +
-                KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF("W") ", und U" KV_TIEF("W") +
+                KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF(
+                    "W") ", und U" KV_TIEF("W") +
                 Ansi(" wird zu günstig angesetzt.\n");
     }
     return text;
@@ -589,7 +590,13 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     zustand.Textpuffer = AnforderungenUrteilText(*v);
     const TRect urteil(b.Links, unten + 20, b.Rechts, unten + 120);
     if (sichtbar) {
-        dc.DrawText(zustand.Textpuffer.c_str(), -1, urteil, DT_WORDBREAK | DT_LEFT);
+        // A missing e_P is named with its sign.
+        const std::string gesetzt = FormelnSetzen(zustand.Textpuffer, {{"e_P", "e" KV_TIEF("P")}});
+        if (HatFormelzeichen(gesetzt)) {
+            FormeltextUmbrochen(dc, gesetzt, urteil, true);
+        } else {
+            dc.DrawText(zustand.Textpuffer.c_str(), -1, urteil, DT_WORDBREAK | DT_LEFT);
+        }
     }
     // A missing perimeter leaves the verdict standing, marked as provisional below it.
     int ende = urteil.bottom;

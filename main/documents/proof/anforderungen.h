@@ -94,5 +94,4 @@ std::string Beiblatt1Nummer(int index);
 // was computed with (empty when they agree, and for the other plant methods).
 std::string BeispielanlageAbweichung(const TProjekt& v);
 // The rows of the example-plant table (method 1), four cells each; empty for other methods.
-std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v,
-                                                           long grenze = 100000);
+std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v, long grenze = 100000);

@@ -36,8 +36,8 @@ std::string EPGrundGesetzt(const TProjekt& v) {
 // the factor has everywhere on the proof (`eigene`: the plant's own e_P, else the factor beside
 // Q_h); without a value of e_P the line says so instead of printing a number, and the reason
 // follows on a line of its own.
-std::string EPZeile(const TProjekt& v, unsigned id, double wert, int satz, bool eigene,
-                    long grenze, std::vector<double> davor = {}) {
+std::string EPZeile(const TProjekt& v, unsigned id, double wert, int satz, bool eigene, long grenze,
+                    std::vector<double> davor = {}) {
     std::string vorlage = NText(id);
     const std::size_t p = vorlage.rfind("%3.2lf");
     if (v.eP_Verfuegbar(satz)) {
@@ -329,7 +329,7 @@ std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v, lo
     // A line of its own for each line of the e_P text (the reason of a missing value).
     auto zeilen = [&](const std::string& text) {
         std::size_t a = 0;
-        for (std::size_t e = text.find('\n'); ; e = text.find('\n', a)) {
+        for (std::size_t e = text.find('\n');; e = text.find('\n', a)) {
             z.push_back({" " + text.substr(a, e == std::string::npos ? e : e - a)});
             if (e == std::string::npos) {
                 break;
