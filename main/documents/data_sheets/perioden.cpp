@@ -265,7 +265,17 @@ void FallZeichnen(TDatenWindow& w, TDC& dc, int fall, int zeichnen) {
                 } else {
                     TLauf(w, dc, glaser, x, ys + h, true).Text(" " + T(8402));
                     TLauf(w, dc, glaser, x, ys + 2 * h, true).Text(" - " + T(8403));
-                    TLauf(w, dc, glaser, x, ys + 3 * h, true).Text(" - " + T(8404));
+                    // The conductivity with its sign, not spelled "lambda".
+                    const std::string grund = T(8404);
+                    const std::size_t l = grund.find("lambda");
+                    TLauf lauf(w, dc, glaser, x, ys + 3 * h, true);
+                    if (l == std::string::npos) {
+                        lauf.Text(" - " + grund);
+                    } else {
+                        lauf.Text(" - " + grund.substr(0, l))
+                            .Symbol("l", "")
+                            .Text(grund.substr(l + 6));
+                    }
                 }
             }
             if (ys + 3 * h > unten) {

@@ -42,7 +42,7 @@ const char* const kSenkrecht[kSpalten] = {"Bauteiltyp",
                                           "Anteil"};
 const char* const kEinheiten[kSpalten] = {
     " ",    " ",         " ",           " [m²] ", " [%] ", " [W/(m²K)] ", " ",         " [W/K] ",
-    " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",    " [kWh/a] ", " [%] "};
+    " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",      " [kWh/a] ", " [%] "};
 
 void Kopf(TDatenWindow& w, TDC& dc) {
     const int* y = w.Zeilen;

@@ -13,6 +13,7 @@
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/erdreich_umfang.h"
 #include "model/physics/vorlaeufig.h"
 #include "testing/seiten/seitenguete.h"
 
@@ -100,6 +101,10 @@ protected:
                 if (f->Art == 1) {
                     f->Umfang = 0;
                 }
+            }
+            for (TRFenster* t : *v.Fenster) {
+                t->U_wVerfahren = 1;
+                t->Psi = 0.06;
             }
             for (TPFenster* f : *v.PFenster) {
                 f->l_g = 0;
@@ -506,7 +511,8 @@ TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
             v.Neuberechnen();
         }
         if (art == TProjektart::Vorlaeufig) {
-            ASSERT_TRUE(ErgebnisVorlaeufig(v));
+            ASSERT_FALSE(FassadenOhneUmfang(v).empty());
+            ASSERT_FALSE(FensterOhneGlasumfang(v).empty());
             ASSERT_FALSE(v.eP_Verfuegbar(0));
         }
         std::snprintf((*v.Bauteile)[0]->Name, sizeof(*v.Bauteile)[0]->Name, "%s", "DeltaQ");

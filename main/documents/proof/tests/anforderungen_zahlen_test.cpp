@@ -97,8 +97,13 @@ int ZahlenPruefen(TDatenWindow& w, TProjekt& v) {
                 continue;
             }
             ++anzahl;
-            EXPECT_TRUE(z == Formatiert("%3.2lf", v.e_P[i]) ||
-                        z == Formatiert("%3.2lf", v.e_P_Anzeige))
+            // Each factor with the digits of its formula line in the primary-energy table.
+            const long grenze = w.Gestaltung.ExponentLimit;
+            auto text = [](double wert, int stellen) {
+                return Formatiert(("%3." + std::to_string(stellen) + "lf").c_str(), wert);
+            };
+            EXPECT_TRUE(z == text(v.e_P[i], AufwandszahlStellen(v, true, grenze)) ||
+                        z == text(Aufwandszahl(v, i), AufwandszahlStellen(v, false, grenze)))
                 << p->text;
         }
     }

@@ -38,7 +38,9 @@ TEST_F(Tabellen, HuelltabelleMitMehrAlsZehnStueckenBleibtAufDenSeiten) {
                                "chen"));
         EXPECT_TRUE(l.Enthaelt("Transmissionsw\xE4rmebedarf"));
         EXPECT_TRUE(l.Enthaelt("Nutzbare solare W\xE4rmegewinne"));
-        EXPECT_TRUE(l.Enthaelt("Spalten(4\xB7" "6\xB7" "7)"));
+        EXPECT_TRUE(l.Enthaelt("Spalten(4\xB7"
+                               "6\xB7"
+                               "7)"));
         EXPECT_TRUE(l.Enthaelt(" 16 "));
         EXPECT_TRUE(l.Enthaelt("Fassade " + std::to_string(p + 1)));
         // The sum closes only the last piece.

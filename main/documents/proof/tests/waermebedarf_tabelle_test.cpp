@@ -129,9 +129,9 @@ TEST(WaermebedarfTabelle, TransmissionstabelleJeNachweisfall) {
         EXPECT_EQ(z[0].Zellen[0].Text, A(" Jahres-Transmissionswärmebedarf"));
         EXPECT_EQ(Texte(z[7])[0], " HT ");
         EXPECT_EQ(Texte(z[14])[0], " HT' vorh.");
-        EXPECT_EQ(Texte(z[15]),
-                  (std::vector<std::string>{" ", A(" Jahres-Transmissionswärmebedarf"),
-                                            " HT / A    =  ", " ", A("0,41    W/(m²K) "), " ", " "}));
+        EXPECT_EQ(Texte(z[15]), (std::vector<std::string>{
+                                    " ", A(" Jahres-Transmissionswärmebedarf"),
+                                    " HT / A    =  ", " ", A("0,41    W/(m²K) "), " ", " "}));
         EXPECT_EQ(Ausrichtung(z[15]), "LLRRCRR");
         EXPECT_EQ(Texte(z[17]),
                   (std::vector<std::string>{" ", A(" Jahres-Transmissionswärmebedarf"), f.formel2,
