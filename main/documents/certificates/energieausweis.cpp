@@ -476,7 +476,8 @@ std::string KfWBestaetigungText(const TProjekt& v) {
                "der Energieeinsparverordnung vom 16. November 2001 ermittelt.");
         if (vorlaeufig) {
             t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
-                   "Umfangslänge l_g der Verglasung eines Fensters.");
+                   "Umfangslänge ") +
+                 "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
         }
     }
     t += "\n\n\n Datum und Unterschrift:";

@@ -170,9 +170,9 @@ void Figur(TDatenWindow& w, TDC& dc, TBauteilGlaser& g, int fall, int L, int T0,
     TLauf(w, dc, g, Wr + 50, Wb + 5, true).Text(" i ");
     TLauf(w, dc, g, L, T0 + 350 - h, true)
         .Text(" " + T(8395) + ", ")
-        .Text(T(7627))
+        .Text(T(7627) + " ")
         .Symbol("J", "")
-        .Text(", " + T(8396) + "A ");
+        .Text(", " + T(8396) + " A ");
     dc.SetTextColor(TColor::Black);
     dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
 }
