@@ -464,8 +464,8 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     t += T("erfüllt und den Jahres-Primärenergiebedarf QP von ");
     t += klasse;
     if (offen) {
-        t +=
-            T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. ") + UnvollstaendigText(v) + ".";
+        t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. ") +
+             FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".";
     } else {
         t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. Der berechnete "
                "Jahres-Primärenergiebedarf beträgt konkret ");
