@@ -50,7 +50,9 @@ std::vector<std::string> SeitenZeilen(const TAnzeigeliste& seite);
 bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& utf8);
 
 // The program's formula texts in plain-letter stand-ins where the pages set signs, indexes and
-// units ("DeltaQil", "Summe(", "Psi_g", "[W/(m*K)]", ...), and formula marks that reached a page
+// units ("DeltaQil", "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K", ...), any index written
+// with an underscore after a letter, a "*" written for a product within a text run ("(Qh +
+// Qw)*eP", "0,76 * Ve"; a footnote star is none), and formula marks that reached a page
 // undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
 // words; the check is for documents whose entered texts do not.
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);
