@@ -208,9 +208,18 @@ protected:
     std::vector<TGedruckteGroesse> Groessen() const {
         const TProjekt& v = *beispiel->AktuellesProjekt;
         const int i = Ergebnissatz(v);
-        std::vector<TGedruckteGroesse> g = {
-            {"Q_h", v.Q_h[Summenspalte(v)]}, {"Q_T", v.Q_T[12]}, {"Q_V", v.Q_V[12]}, {"Q_W", v.Q_W},
-            {"H_T'", v.H_T_Strich[i]},       {"A_N", v.A_N},     {"V_e", v.V_e}};
+        std::vector<TGedruckteGroesse> g = {{"Q_h", v.Q_h[Summenspalte(v)]},
+                                            {"Q_T", v.Q_T[12]},
+                                            {"Q_V", v.Q_V[12]},
+                                            {"Q_i", v.Q_i_genutzt[12]},
+                                            {"Q_s", v.Q_S_Fenster_genutzt[12]},
+                                            {"H_T", v.H_T[i]},
+                                            {"H_V", v.H_V[i]},
+                                            {"A", v.A_Bauteile + v.A_Fenster},
+                                            {"Q_W", v.Q_W},
+                                            {"H_T'", v.H_T_Strich[i]},
+                                            {"A_N", v.A_N},
+                                            {"V_e", v.V_e}};
         if (v.eP_Verfuegbar(i)) {
             g.push_back({"e_P", v.e_P[i]});
             g.push_back({"e_P*", Aufwandszahl(v, i)});

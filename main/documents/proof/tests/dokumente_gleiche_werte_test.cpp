@@ -282,14 +282,15 @@ TEST_P(DokumenteGleicheWerte, JedeGroesseLiestAufJedemDokumentGleich) {
     EXPECT_TRUE(ausweis.Zeigt(" W/(m\xB2K) ", Z2(b.H_T_Strich[i])));
     EXPECT_EQ(panel.felder.at(170), Z2(b.H_T_Strich[i]));
 
-    // Q_S: the utilised gains on the proof, the envelope table and the window data sheet.
+    // Q_S: the utilised gains on the proof, the envelope table and the window data sheet, each
+    // in whole kWh as the proof's other annual amounts.
     const double q_S = b.Q_S_genutzt[j];
     EXPECT_TRUE(nachweis.Zeigt(" QS ", Z("%1.0lf", q_S)));
     EXPECT_TRUE(huelle.Zeigt(" Gesamte H\xFC"
                              "llfl\xE4"
                              "che",
                              Z("%3.0lf", q_S)));
-    EXPECT_TRUE(fensterblatt.Zeigt(" Nutzbare solare Gewinne QS", Z2(q_S)));
+    EXPECT_TRUE(fensterblatt.Zeigt(" Nutzbare solare Gewinne QS", Z("%1.0lf", q_S)));
 
     // Q_h, Q_W, e_P, Q_P and Q_P'' (the primary-energy chain in whole kWh).
     EXPECT_TRUE(nachweis.Zeigt("Heizw\xE4rmebedarf Qh", Z("%1.0lf", b.Q_h[j])));
