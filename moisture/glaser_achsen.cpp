@@ -5,6 +5,7 @@
 #include "utilities/linien.h"
 
 #include <cmath>
+#include <string>
 
 using glaser::Ansi;
 using glaser::Format;
@@ -15,6 +16,46 @@ namespace {
 void Linie(TDC& dc, int x1, int y1, int x2, int y2) {
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
+}
+
+// A caption ending in a sign with its index ("s" with "d"), the index set lowered in seven
+// tenths of the font's height, as the program's pages set formula signs.
+struct TIndexText {
+    std::string text;   // up to and including the sign
+    std::string index;  // lowered
+    std::string hinten; // after the index
+};
+
+TFont Indexschrift(const TFont& schrift) {
+    LOGFONT lf = schrift.Log();
+    lf.lfHeight = lf.lfHeight * 7 / 10;
+    if (lf.lfHeight == 0) {
+        lf.lfHeight = schrift.Log().lfHeight;
+    }
+    return TFont(lf);
+}
+
+TSize IndexTextGroesse(TDC& dc, const TIndexText& t) {
+    const TFont schrift = dc.GetFont();
+    TSize s = dc.GetTextExtent(t.text.c_str());
+    s.cx += dc.GetTextExtent(t.hinten.c_str()).cx;
+    dc.SelectObject(Indexschrift(schrift));
+    s.cx += dc.GetTextExtent(t.index.c_str()).cx;
+    dc.SelectObject(schrift);
+    return s;
+}
+
+void IndexTextAusgeben(TDC& dc, int x, int y, const TIndexText& t) {
+    const TFont schrift = dc.GetFont();
+    const int hoehe = dc.GetTextExtent("X").cy;
+    dc.TextOut(x, y, t.text.c_str());
+    x += dc.GetTextExtent(t.text.c_str()).cx;
+    dc.SelectObject(Indexschrift(schrift));
+    const int tiefer = hoehe - dc.GetTextExtent("X").cy + hoehe / 8;
+    dc.TextOut(x, y + tiefer, t.index.c_str());
+    x += dc.GetTextExtent(t.index.c_str()).cx;
+    dc.SelectObject(schrift);
+    dc.TextOut(x, y, t.hinten.c_str());
 }
 
 } // namespace
@@ -160,8 +201,8 @@ void TBauteilGlaser::xAxis(TDC& dc, TRect& winter, TRect& sommer, TSize& ausdehn
     const double w = winter.right - winter.left;
     const double h = winter.bottom - winter.top;
     const double ux = 0.01 * w, uy = 0.01 * h;
-    const std::string text = Ansi(" äquiv. Luftschichtdicke s_d ");
-    ausdehnung = dc.GetTextExtent(text.c_str());
+    const TIndexText text{Ansi(" äquiv. Luftschichtdicke s"), "d", " "};
+    ausdehnung = IndexTextGroesse(dc, text);
     const int cx2 = ausdehnung.cx / 2, cy2 = ausdehnung.cy / 2;
     for (const TRect* d : {&winter, &sommer}) {
         PfeilX = Ganz(d->left + 0.5 * w + cx2 + ux);
@@ -171,8 +212,8 @@ void TBauteilGlaser::xAxis(TDC& dc, TRect& winter, TRect& sommer, TSize& ausdehn
         Linie(dc, Ganz(PfeilX + 20 * ux), PfeilY, Ganz(PfeilX + 17 * ux), Ganz(PfeilY + uy));
     }
     for (const TRect* d : {&winter, &sommer}) {
-        dc.TextOut(Ganz(d->left + 0.5 * w - cx2), Ganz(d->bottom + ausdehnung.cy + 7.5 * uy),
-                   text.c_str());
+        IndexTextAusgeben(dc, Ganz(d->left + 0.5 * w - cx2),
+                          Ganz(d->bottom + ausdehnung.cy + 7.5 * uy), text);
     }
     dc.RestoreFont();
     dc.RestorePen();

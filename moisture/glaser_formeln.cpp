@@ -184,7 +184,7 @@ int TBauteilGlaser::FormelVerdunstungNenner(TDC& dc, int x, int y, int fall, int
     std::vector<TElement> e;
     if (welche == 0) {
         if (fall == 5) {
-            e = {E(""), Z("i"), E(" + 0.5 *"), E(""), Z("z")};
+            e = {E(""), Z("i"), E(" + 0,5 \xB7"), E(""), Z("z")};
         } else {
             e = {E(""), Z("i")};
         }
@@ -194,7 +194,7 @@ int TBauteilGlaser::FormelVerdunstungNenner(TDC& dc, int x, int y, int fall, int
         e = {E(""), Z(vf == 2 ? "e" : "i")};
     } else {
         if (fall == 5) {
-            e = {E("0.5 * "), Z("z"), E(" + "), Z("e")};
+            e = {E("0,5 \xB7 "), Z("z"), E(" + "), Z("e")};
         } else {
             e = {E(""), Z("e")};
         }
@@ -208,7 +208,10 @@ namespace {
 template <class Painter> int Widerstand(Painter& p, TDC& dc, int x, int y, double z, int draw) {
     const std::string wert = Formelwert("%4.2lf", z);
     int xe = p.IndexMitReturn(dc, x, y, wert.c_str(), "", 1, draw);
-    xe = p.IndexMitReturn(dc, xe, y, "*10", "6", 0, draw);
+    xe = p.IndexMitReturn(dc, xe, y,
+                          "\xB7"
+                          "10",
+                          "6", 0, draw);
     return xe - x;
 }
 
@@ -344,7 +347,10 @@ TMengenElement T(std::string basis, std::string index = "") {
     return {TMengenElement::Text, std::move(basis), std::move(index)};
 }
 const TMengenElement kVor{TMengenElement::Vor, "", ""};
-const TMengenElement kMal10HochMinus3{TMengenElement::Hoch, "*10", "-3"};
+const TMengenElement kMal10HochMinus3{TMengenElement::Hoch,
+                                      "\xB7"
+                                      "10",
+                                      "-3"};
 
 } // namespace
 
@@ -415,43 +421,45 @@ void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect kasten, int periode, int fal
     if (periode == 1) {
         if (fall == 4) {
             mengenZeile(x0,
-                        {T("m", "W,T1"), T(" = "), kVor, T("t", "T"), T("* ( g", "i"),
+                        {T("m", "W,T1"), T(" = "), kVor, T("t", "T"), T("\xB7 ( g", "i"),
                          T("- g", "z"), T(")")},
                         false);
             mengenZeile(x0 + 10,
-                        {T(" ="), kVor, T(w.tT), T("* ( "), T(w.gEin1T), T("-"), T(w.gAus1T),
+                        {T(" ="), kVor, T(w.tT), T("\xB7 ( "), T(w.gEin1T), T("-"), T(w.gAus1T),
                          T(")"), kMal10HochMinus3, T(" = "), kVor, T(w.mW1T)},
                         true);
             mengenZeile(x0,
-                        {T("m", "W,T2"), T(" = "), kVor, T("t", "T"), T("* ( g", "z"),
+                        {T("m", "W,T2"), T(" = "), kVor, T("t", "T"), T("\xB7 ( g", "z"),
                          T("- g", "e"), T(")")},
                         false);
             mengenZeile(x0 + 10,
-                        {T(" ="), kVor, T(w.tT), T("* ( "), T(w.gEin2T), T("-"), T(w.gAus2T),
+                        {T(" ="), kVor, T(w.tT), T("\xB7 ( "), T(w.gEin2T), T("-"), T(w.gAus2T),
                          T(")"), kMal10HochMinus3, T(" = "), kVor, T(w.mW2T)},
                         true);
         } else {
             mengenZeile(x0,
-                        {T("m", "W,T"), T(" = "), kVor, T("t", "T"), T("* ( g", "i"), T("- g", "e"),
-                         T(")")},
+                        {T("m", "W,T"), T(" = "), kVor, T("t", "T"), T("\xB7 ( g", "i"),
+                         T("- g", "e"), T(")")},
                         false);
             mengenZeile(x0 + 10,
-                        {T(" ="), kVor, T(w.tT), T("* ( "), T(w.gEin1T), T("-"), T(w.gAus1T),
+                        {T(" ="), kVor, T(w.tT), T("\xB7 ( "), T(w.gEin1T), T("-"), T(w.gAus1T),
                          T(")"), kMal10HochMinus3, T(" = "), kVor, T(w.mWT)},
                         true);
         }
     } else if (fall == 4) {
-        std::vector<TMengenElement> z1 = {T("m", "W,V"), T(" ="),       kVor,         T("t", "i"),
-                                          T("* g", "i"), T("+ t", "e"), T("* g", "e")};
-        std::vector<TMengenElement> z2 = {T(" = ("), kVor, T(w.tInnen1V),  T("* "), T(w.gInnen1V),
-                                          T("+"),    kVor, T(w.tAussen2V), T("* "), T(w.gAussen2V)};
+        std::vector<TMengenElement> z1 = {T("m", "W,V"),   T(" ="),          kVor,
+                                          T("t", "i"),     T("\xB7 g", "i"), T("+ t", "e"),
+                                          T("\xB7 g", "e")};
+        std::vector<TMengenElement> z2 = {
+            T(" = ("), kVor, T(w.tInnen1V),  T("\xB7 "), T(w.gInnen1V),
+            T("+"),    kVor, T(w.tAussen2V), T("\xB7 "), T(w.gAussen2V)};
         if (vf == 1 || vf == 2) {
             z1.push_back(T("+ t", "zus"));
-            z1.push_back(T("* g", "zus"));
+            z1.push_back(T("\xB7 g", "zus"));
             z2.push_back(T("+"));
             z2.push_back(kVor);
             z2.push_back(T(vf == 1 ? w.tInnen2V : w.tAussen1V));
-            z2.push_back(T("* "));
+            z2.push_back(T("\xB7 "));
             z2.push_back(T(vf == 1 ? w.gInnen2V : w.gAussen1V));
         }
         z2.push_back(T(")"));
@@ -461,10 +469,11 @@ void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect kasten, int periode, int fal
         mengenZeile(x0 + 10, {T(" = "), kVor, T(w.mWV)}, true);
     } else {
         mengenZeile(
-            x0, {T("m", "W,V"), T(" ="), kVor, T("t", "V"), T("* ( g", "i"), T("+ g", "e"), T(")")},
+            x0,
+            {T("m", "W,V"), T(" ="), kVor, T("t", "V"), T("\xB7 ( g", "i"), T("+ g", "e"), T(")")},
             false);
         mengenZeile(x0 + 10,
-                    {T(" ="), kVor, T(w.tV), T("* ( "), T(w.gInnen1V), T("+"), T(w.gAussen1V),
+                    {T(" ="), kVor, T(w.tV), T("\xB7 ( "), T(w.gInnen1V), T("+"), T(w.gAussen1V),
                      T(")"), kMal10HochMinus3, T(" = "), kVor, T(w.mWV)},
                     true);
     }

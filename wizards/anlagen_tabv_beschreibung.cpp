@@ -21,7 +21,7 @@ std::string Liste(UINT basis, int wert, int anzahl) {
     return wert >= 0 && wert < anzahl ? S(basis + UINT(wert)) : std::string();
 }
 
-// "%3.2lf" with a decimal point, whatever the locale.
+// A share with two decimals and the decimal comma of the printed pages, whatever the locale.
 std::string Zahl(double wert) {
     char puffer[64];
     auto [ende, fehler] =
@@ -29,7 +29,9 @@ std::string Zahl(double wert) {
     if (fehler != std::errc()) {
         return std::string();
     }
-    return std::string(puffer, ende);
+    std::string t(puffer, ende);
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
 }
 
 // Carriers of the long lists (hot water, base load): 0 to 8 by their own text, 9 electricity.
@@ -104,7 +106,7 @@ void Trinkwasser(const TProjekteinstellungenDaten& d, std::string& t) {
         for (int i = 0; i < 4; ++i) {
             if (d.TWWDezentral[i]) {
                 const double anteil = d.TWWDezentralAnteil[i];
-                t += " " + S(408 + UINT(i)) + " (" + Zahl(anteil) + "%);";
+                t += " " + S(408 + UINT(i)) + " (" + Zahl(anteil) + " %);";
             }
         }
     }

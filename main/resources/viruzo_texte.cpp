@@ -568,8 +568,8 @@ const TStringEintrag kTexte[] = {
     {7813, "Spezifischer Transmissionswärmebedarf"},
     {7814, "Inbetriebnahme von Heizkesseln"},
     {7815, "Wärmebrücken"},
-    {7816, "Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,10 W/m²K"},
-    {7817, "Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,05 W/m²K"},
+    {7816, "Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,10 W/(m²K)"},
+    {7817, "Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,05 W/(m²K)"},
     {7818, "Die Wärmebrücken werden durch genauen Nachweis berücksichtigt"},
     {7819,
      "Der spezifische jährliche Transmissionswärmebedarf der Wärmebrücken beträgt: %3.2lf W/K"},
@@ -975,7 +975,7 @@ const TStringEintrag kTexte[] = {
     {8004, "Es werden Dämmschichten eingebaut."},
     {8005, "Anforderungen an Kerndämmung gilt als erfüllt, wenn der bestehende Hohlraum zwischen "
            "den Schalen vollständig mit Dämmstoff ausgefüllt wird."},
-    {8006, "Bei einer bestehenden Wand mit einem Wärmedurchgangskoeffizienten größer 0,9 W/m²K "
+    {8006, "Bei einer bestehenden Wand mit einem Wärmedurchgangskoeffizienten größer 0,9 W/(m²K) "
            "wird der Außenputz erneuert."},
     {8007, "Es werden neue Ausfachungen in Fachwerkwände eingesetzt."},
     {8008, "Anforderungen an Außenwände"},
@@ -992,7 +992,7 @@ const TStringEintrag kTexte[] = {
     {8016, "Erneuerung von Außentüren"},
     {8017, "Außentüren werden erneuert."},
     {8018, "Anforderungen: Es dürfen nur Außentüren eingebaut werden, deren Türfläche einen "
-           "Wärmedurchgangskoeffizienten von 2,9 W/m²K nicht überschreitet."},
+           "Wärmedurchgangskoeffizienten von 2,9 W/(m²K) nicht überschreitet."},
     {8019, "Erneuerung von Decken, Dächer und Dachschrägen"},
     {8020, "Ein Steildach bzw. eine Abseitenwand wird ersetzt bzw. erstmalig eingebaut"},
     {8021, "Die Dachhaut bzw. außenseitige Bekleidungen oder Verschalungen werden ersetzt oder neu "
@@ -1619,7 +1619,7 @@ const TStringEintrag kTexte[] = {
     {8106, "Anforderungen nach DIN 4108-3 sind erfüllt."},
     {8107, "Anforderungen nach DIN 4108-3 sind nicht geprüft."},
     {8108, "Anforderungen nach DIN 4108-3 sind nicht erfüllt."},
-    {8109, "Umkehrdach: Der U-Wert ist entsprechend der Zulassung um %3.2lf W/m²K erhöht!"},
+    {8109, "Umkehrdach: Der U-Wert ist entsprechend der Zulassung um %3.2lf W/(m²K) erhöht!"},
     {8110, "Tauwasserausfall in Verdunstungsperiode: Rechnerisch nicht berücksichtigt! (Nach DIN "
            "4108-3, A.6.3.1)"},
     {8111, "Tauwasserausfall in Verdunstungsperiode: Rechnerisch berücksichtigt ! (In Widerspruch "

@@ -166,11 +166,13 @@ void TabellenSammeln(const TAnlagenFehlwerte& f, int teil, std::vector<std::stri
     }
 }
 
-// "Tabellenwert C.3-2b, C.3-2c": the one form in which every text names missing tables.
+// "Tabellenwerte C.3-2b, C.3-2c": the one form in which every text names missing tables.
 std::string TabellenAngabe(const std::vector<std::string>& tabellen) {
     std::string text;
+    // Values of two tables or more are values in the plural.
     for (const std::string& name : tabellen) {
-        text += (text.empty() ? "Tabellenwert " : ", ") + name;
+        text += (text.empty() ? (tabellen.size() > 1 ? "Tabellenwerte " : "Tabellenwert ") : ", ") +
+                name;
     }
     return text;
 }
@@ -181,7 +183,7 @@ std::string TeilGrund(const TAnlagenFehlwerte& f, int teil) {
     TabellenSammeln(f, teil, tabellen);
     std::string text;
     if (!tabellen.empty()) {
-        text = TabellenAngabe(tabellen) + " fehlt";
+        text = TabellenAngabe(tabellen) + (tabellen.size() > 1 ? " fehlen" : " fehlt");
     }
     if (f.CodeUngueltig[teil]) {
         text += text.empty() ? "" : ", ";

@@ -101,16 +101,28 @@ TEST(GlaserAchsen, CaptionsUseTheWinterWidth) {
     EXPECT_TRUE(TextDa(dc, "[Pa]"));
     g.xAxis(dc, winter, sommer, g.TextGroesse);
     g.Ueberschrift(dc, winter, sommer);
-    const std::string caption = Utf8NachAnsi(" äquiv. Luftschichtdicke s_d ");
+    // The caption's sign s_d with its index lowered in a smaller size, not "s_d".
+    const std::string caption = Utf8NachAnsi(" äquiv. Luftschichtdicke s");
     std::vector<double> xs;
+    std::vector<TDCPrimitiv> indizes;
     for (const TDCPrimitiv& p : dc.Aufzeichnung().Texte()) {
+        EXPECT_EQ(p.text.find("s_d"), std::string::npos) << p.text;
         if (p.text == caption) {
             xs.push_back(p.x);
             EXPECT_EQ(p.font, l.texte.Schrift[SchriftTabelle]);
         }
+        if (p.text == "d") {
+            indizes.push_back(p);
+        }
     }
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_EQ(int(xs[1]) - int(xs[0]), 400);
+    ASSERT_EQ(indizes.size(), 2u);
+    for (const TDCPrimitiv& d : indizes) {
+        EXPECT_LT(std::abs(d.font.Log().lfHeight),
+                  std::abs(l.texte.Schrift[SchriftTabelle].Log().lfHeight));
+        EXPECT_GT(d.x, xs[0]);
+    }
     for (const char* h : {" Winter ", " Sommer "}) {
         EXPECT_TRUE(TextDa(dc, h)) << h;
     }

@@ -102,7 +102,7 @@ TEST(GlaserBlatt, LayoutOfTheWindowSheet) {
     for (const char* t : {" Winter ", " Sommer ", "[m]", "[Pa]", "p", "Dampfdruck"}) {
         EXPECT_TRUE(TextDa(dc, t)) << t;
     }
-    EXPECT_TRUE(TextDa(dc, Utf8NachAnsi(" äquiv. Luftschichtdicke s_d ")));
+    EXPECT_TRUE(TextDa(dc, Utf8NachAnsi(" äquiv. Luftschichtdicke s")));
     EXPECT_TRUE(TextDa(dc, Utf8NachAnsi("Sättigungsdampfdruck")));
     EXPECT_TRUE(TextDa(dc, "Projekt: Titel"));
     EXPECT_TRUE(TextDa(dc, " Bauteil: Testwand,      Bereich: 1"));

@@ -248,8 +248,12 @@ TEST(GlaserFormelblatt, ZoneCentresTheNumeratorOverTheWiderDenominator) {
     EXPECT_EQ(w.psw2T, e.Schicht(e.Taupunkt.LetzteFlaeche[0])->p_s[0]);
     const TRect sommer(496, 538, 972, 768);
     const auto ts = TexteImKasten(dc, sommer);
-    EXPECT_EQ(Anzahl(ts, " + 0.5 *"), 1);
-    EXPECT_EQ(Anzahl(ts, "0.5 * "), 1);
+    // Half the plane's resistance with the decimal comma, multiplied with the middle dot.
+    EXPECT_EQ(Anzahl(ts, " + 0,5 \xB7"), 1);
+    EXPECT_EQ(Anzahl(ts, "0,5 \xB7 "), 1);
+    for (const TDCPrimitiv& p : dc.Aufzeichnung().Texte()) {
+        EXPECT_EQ(p.text.find('*'), std::string::npos) << p.text;
+    }
 
     // The g_i fraction: its line is the denominator's width + 20 long.
     TAufzeichnungsDC mess({1024, 768});

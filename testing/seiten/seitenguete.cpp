@@ -3,6 +3,10 @@
 #include "platform/kern/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <cctype>
 #include <cstring>
 #include <sstream>
@@ -219,6 +223,58 @@ bool LinieDurch(const TLinie& l, const TRect& k) {
            l.x2 > k.left + luft;
 }
 
+bool IstBuchstabe(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A letter, an underscore and a letter or digit ("e_P", "q_TW"): an index written in plain
+// letters. Empty when the line has none.
+std::string Indexersatz(const std::string& zeile) {
+    for (std::size_t i = zeile.find('_'); i != std::string::npos; i = zeile.find('_', i + 1)) {
+        if (i > 0 && i + 1 < zeile.size() && IstBuchstabe(zeile[i - 1]) &&
+            (IstBuchstabe(zeile[i + 1]) || IstZiffer(zeile[i + 1]))) {
+            std::size_t a = i - 1;
+            while (a > 0 && IstBuchstabe(zeile[a - 1])) {
+                --a;
+            }
+            std::size_t e = i + 1;
+            while (e < zeile.size() && (IstBuchstabe(zeile[e]) || IstZiffer(zeile[e]))) {
+                ++e;
+            }
+            return zeile.substr(a, e - a);
+        }
+    }
+    return {};
+}
+
+// A "*" standing for a product: between two operands (a letter, digit or bracket on each
+// side), either with no blank on both sides ("4*6") or with blanks on both ("0,76 * Ve"). A
+// footnote mark ("1,50*", "*) nach ...") is none. Empty when the line has none.
+std::string Malstern(const std::string& zeile) {
+    auto operand = [](char c, bool links) {
+        return IstBuchstabe(c) || IstZiffer(c) || c == (links ? ')' : '(');
+    };
+    for (std::size_t i = zeile.find('*'); i != std::string::npos; i = zeile.find('*', i + 1)) {
+        std::size_t l = i, r = i + 1;
+        while (l > 0 && zeile[l - 1] == ' ') {
+            --l;
+        }
+        while (r < zeile.size() && zeile[r] == ' ') {
+            ++r;
+        }
+        if (l == 0 || r >= zeile.size() || !operand(zeile[l - 1], true) ||
+            !operand(zeile[r], false)) {
+            continue;
+        }
+        const bool blankLinks = l<i, blankRechts = r> i + 1;
+        if (blankLinks == blankRechts) {
+            const std::size_t a = l > 6 ? l - 6 : 0;
+            return zeile.substr(a, std::min(zeile.size(), r + 6) - a);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TGueteRahmen GueteRahmen(const TBerichtSeiten& dok) {
@@ -342,26 +398,32 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
         "DeltaQil", "Delta U", "DeltaU", "Summe(", "Phi =", "T / Phi", "S aqg", "aqg,HE",
         "g_senkr",  "F_f",     "F_F",    "Psi_g",  "U_W",   "U_g",     "A_W",   "A_S",
         "l_g",      "F_W",     "F_C",    "F_S",    "A_G",   "A_HF",    "S_max", "S-max",
-        "c_wirk",   "W/(m*K)", "m²*K/W", "m*K",    "m²*a",  "s_d",     "p_s",   "_peak"};
+        "c_wirk",   "W/(m*K)", "m²*K/W", "m*K",    "m²*a",  "s_d",     "p_s",   "_peak",
+        "U_w",      "e_P",     "Q_h",    "lambda", "dU =",  "Psi /",   "W/m²K"};
     std::vector<TSeitenbefund> befunde;
     for (std::size_t s = 0; s < seiten.size(); ++s) {
         for (const TDCPrimitiv* p : seiten[s].Texte()) {
             if (p->text.find_first_of("\x81\x8D\x8F") != std::string::npos) {
                 befunde.push_back({int(s) + 1, "schreibweise", "Formelmarke in: " + p->utf8});
             }
+            // A product is read within its run: a label ending in a footnote star ("eP*") may
+            // stand right before the number of the next run.
+            const std::string lauf = p->utf8.empty() ? AnsiNachUtf8(p->text) : p->utf8;
+            if (const std::string m = Malstern(lauf); !m.empty()) {
+                befunde.push_back({int(s) + 1, "schreibweise", m + " in: " + lauf});
+            }
         }
         for (const std::string& zeile : SeitenZeilen(seiten[s])) {
+            bool gefunden = false;
             for (const char* e : kErsatz) {
-                // The Glaser diagram's axis caption comes from the moisture library, which
-                // sets its formula texts with its own routines.
-                if (std::strcmp(e, "s_d") == 0 &&
-                    zeile.find("Luftschichtdicke s_d") != std::string::npos) {
-                    continue;
-                }
                 if (zeile.find(e) != std::string::npos) {
                     befunde.push_back(
                         {int(s) + 1, "schreibweise", std::string(e) + " in: " + zeile});
+                    gefunden = true;
                 }
+            }
+            if (const std::string i = Indexersatz(zeile); !gefunden && !i.empty()) {
+                befunde.push_back({int(s) + 1, "schreibweise", i + " in: " + zeile});
             }
         }
     }
@@ -389,4 +451,111 @@ int KleinsteTexthoehe(const std::vector<TAnzeigeliste>& seiten) {
         }
     }
     return kleinste;
+}
+
+namespace {
+
+// The numbers of a line as written: digits with dots and commas between them.
+std::vector<std::string> Zahlwoerter(const std::string& zeile) {
+    std::vector<std::string> w;
+    std::size_t i = 0;
+    while (i < zeile.size()) {
+        if (!IstZiffer(zeile[i])) {
+            ++i;
+            continue;
+        }
+        const bool davorZahl = i > 0 && (zeile[i - 1] == '.' || zeile[i - 1] == ',');
+        std::size_t e = i;
+        while (e < zeile.size() &&
+               (IstZiffer(zeile[e]) || ((zeile[e] == '.' || zeile[e] == ',') &&
+                                        e + 1 < zeile.size() && IstZiffer(zeile[e + 1])))) {
+            ++e;
+        }
+        if (!davorZahl) {
+            w.push_back(zeile.substr(i, e - i));
+        }
+        i = e;
+    }
+    return w;
+}
+
+// The value rounded to `stellen` decimals as the pages write it, without and with thousands
+// dots.
+std::pair<std::string, std::string> Gerundet(double wert, int stellen) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%.*f", stellen, wert);
+    std::string ohne = t;
+    const std::size_t punkt = ohne.find('.');
+    if (punkt != std::string::npos) {
+        ohne[punkt] = ',';
+    }
+    const std::size_t ende = punkt == std::string::npos ? ohne.size() : punkt;
+    std::string mit = ohne.substr(ende);
+    const std::size_t anfang = ohne[0] == '-' ? 1 : 0;
+    for (std::size_t k = ende, n = 0; k > anfang; --k, ++n) {
+        if (n > 0 && n % 3 == 0) {
+            mit.insert(0, 1, '.');
+        }
+        mit.insert(0, 1, ohne[k - 1]);
+    }
+    if (anfang) {
+        mit.insert(0, 1, '-');
+    }
+    return {ohne, mit};
+}
+
+int Ziffernzahl(const std::string& zahl) {
+    int n = 0;
+    bool fuehrend = true;
+    for (char c : zahl) {
+        if (!IstZiffer(c)) {
+            continue;
+        }
+        if (fuehrend && c == '0') {
+            continue;
+        }
+        fuehrend = false;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+std::vector<TSeitenbefund> RundungenPruefen(const std::vector<TAnzeigeliste>& seiten,
+                                            const std::vector<TGedruckteGroesse>& groessen) {
+    // Each number of the document with the first page it stands on.
+    std::map<std::string, int> zahlen;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const std::string& zeile : SeitenZeilen(seiten[s])) {
+            for (const std::string& z : Zahlwoerter(zeile)) {
+                zahlen.emplace(z, int(s) + 1);
+            }
+        }
+    }
+    std::vector<TSeitenbefund> befunde;
+    for (const TGedruckteGroesse& g : groessen) {
+        std::map<int, std::string> gefunden; // decimals -> number as written
+        int seite = 0;
+        for (int stellen = 0; stellen <= 4; ++stellen) {
+            const auto [ohne, mit] = Gerundet(g.wert, stellen);
+            if (Ziffernzahl(ohne) < 3) {
+                continue;
+            }
+            for (const std::string& z : {ohne, mit}) {
+                if (auto it = zahlen.find(z); it != zahlen.end()) {
+                    gefunden[stellen] = z;
+                    seite = it->second;
+                }
+            }
+        }
+        if (gefunden.size() > 1) {
+            std::string t = g.name + ":";
+            for (const auto& [stellen, z] : gefunden) {
+                t += " " + z;
+            }
+            befunde.push_back({seite, "rundung", t});
+        }
+    }
+    return befunde;
 }

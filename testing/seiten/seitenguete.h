@@ -50,7 +50,9 @@ std::vector<std::string> SeitenZeilen(const TAnzeigeliste& seite);
 bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& utf8);
 
 // The program's formula texts in plain-letter stand-ins where the pages set signs, indexes and
-// units ("DeltaQil", "Summe(", "Psi_g", "[W/(m*K)]", ...), and formula marks that reached a page
+// units ("DeltaQil", "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K", ...), any index written
+// with an underscore after a letter, a "*" written for a product within a text run ("(Qh +
+// Qw)*eP", "0,76 * Ve"; a footnote star is none), and formula marks that reached a page
 // undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
 // words; the check is for documents whose entered texts do not.
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);
@@ -58,3 +60,16 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
 // The height of the smallest text run with ink on the pages (its extent, page units); 0 where
 // there is none. A page set in a font smaller than its document's others is hard to read.
 int KleinsteTexthoehe(const std::vector<TAnzeigeliste>& seiten);
+
+// A quantity of the model a document prints, by its name for the findings.
+struct TGedruckteGroesse {
+    std::string name;
+    double wert = 0;
+};
+// The quantities that read in more than one rounding on the pages of one document ("1,7868" on
+// one page, "1,79" on the next): "rundung" findings, one per quantity. A number counts as the
+// quantity's when it is the value rounded to 0 to 4 decimals (with or without thousands dots)
+// and has at least three significant digits, so that short numbers of other quantities do not
+// count.
+std::vector<TSeitenbefund> RundungenPruefen(const std::vector<TAnzeigeliste>& seiten,
+                                            const std::vector<TGedruckteGroesse>& groessen);

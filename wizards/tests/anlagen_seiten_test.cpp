@@ -473,7 +473,7 @@ TEST_F(AnlagenSeitenTest, ZusammenfassungIstDieAnlagenbeschreibung) {
     EXPECT_NE(zusammenfassung.find(A("c3_2a.csv (Tabellenwerte unvollständig)")),
               std::string::npos);
     EXPECT_EQ(zusammenfassung.find("c1_2b.csv"), std::string::npos);
-    EXPECT_NE(form->RichEditTabV->Text().find(A("wohnungszentrale Versorgung (100.00%);")),
+    EXPECT_NE(form->RichEditTabV->Text().find(A("wohnungszentrale Versorgung (100,00 %);")),
               std::string::npos);
     EXPECT_EQ(form->RichEditTabV->Lines()[0], Text(240));
     Bild("tabvzus");

@@ -66,8 +66,8 @@ TEST_F(AnlageTabVTest, TrinkwasserDezentralMitAnteilen) {
     d.TWWGrundheizung = 7;
     d.TWWEnergietraeger = 9;
     EXPECT_EQ(Block(Text(d), "Trinkwarmwasserbereitung:"),
-              A("dezentrale oder wohnungszentrale Verteilung; 1 Raum, 1 Zapfstelle (50.00%); "
-                "wohnungszentrale Versorgung (12.50%); kein Speicher vorhanden;\r\n"
+              A("dezentrale oder wohnungszentrale Verteilung; 1 Raum, 1 Zapfstelle (50,00 %); "
+                "wohnungszentrale Versorgung (12,50 %); kein Speicher vorhanden;\r\n"
                 "Grundheizung: Durchlauferhitzer ohne dezentralen Kleinspeicher; Energieträger: "
                 "Strom-Mix;"));
 
@@ -166,7 +166,7 @@ TEST_F(AnlageTabVTest, LueftungMitLeitungsanteilenWaermepumpeUndHeizregister) {
               A("Lufttemperaturen > 20°C; Anordnung der Luftauslässe überwiegend im "
                 "Innenwandbereich; ohne Einzelraumregelung, mit zentraler Vorregelung; "
                 "Wärmerückgewinnung durch WÜT, Wärmebereitstellungsgrad 0,6; Verteilleitungen "
-                "innerhalb der thermischen Hülle (0.50 %); Anlagenluftwechsel 0,6 1/h; mit "
+                "innerhalb der thermischen Hülle (0,50 %); Anlagenluftwechsel 0,6 1/h; mit "
                 "Wärmerückgewinnung durch Wärmeübertrager, Wärmebereitstellungsgrad 0,6 "
                 "(dezentral, Wärmebereitstellungsgrad 0,6); Zuluft/Abluft Wärmepumpe vorhanden "
                 "(Wärmebereitstellungsgrad 0,6, DC-Ventilatoren); Nutzung der Wärmepumpe zur "

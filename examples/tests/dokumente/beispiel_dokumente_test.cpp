@@ -216,9 +216,11 @@ TEST_F(BeispielDokumente, AnlagenblaetterDruckenDieZahlenDerTabellen) {
     EXPECT_TRUE(Enthaelt(h, zahl)) << zahl;
     // Every reason given for a missing value names one of the two missing tables.
     for (const std::string& t : SeitenTexte(seiten)) {
-        const auto p = t.find("Tabellenwert ");
-        if (p != std::string::npos) {
-            const std::string tabelle = t.substr(p + 13, 6);
+        // "Tabellenwert C.3-2b" or, for two tables or more, "Tabellenwerte C.3-2b, ...".
+        const auto p = t.find("Tabellenwert");
+        if (p != std::string::npos && p + 13 < t.size()) {
+            const std::size_t a = p + (t[p + 12] == 'e' ? 14 : 13);
+            const std::string tabelle = t.substr(a, 6);
             EXPECT_TRUE(tabelle == "C.3-2b" || tabelle == "C.3-2c") << t;
         }
     }

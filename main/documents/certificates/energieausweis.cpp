@@ -7,6 +7,7 @@
 #include "model/physics/vorlaeufig.h"
 
 #include "main/documents/certificates/blattraster.h"
+#include "main/report/formeltext.h"
 #include "main/shell/anlagen_angaben.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/shell_zustand.h"
@@ -473,8 +474,8 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     t += T("erfüllt und den Jahres-Primärenergiebedarf QP von ");
     t += klasse;
     if (offen) {
-        t +=
-            T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. ") + UnvollstaendigText(v) + ".";
+        t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. ") +
+             FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".";
     } else {
         t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. Der berechnete "
                "Jahres-Primärenergiebedarf beträgt konkret ");
@@ -485,7 +486,8 @@ std::string KfWBestaetigungText(const TProjekt& v) {
                "der Energieeinsparverordnung vom 16. November 2001 ermittelt.");
         if (vorlaeufig) {
             t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
-                   "Umfangslänge l_g der Verglasung eines Fensters.");
+                   "Umfangslänge ") +
+                 "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
         }
     }
     t += "\n\n\n Datum und Unterschrift:";
@@ -498,7 +500,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
 std::string UnvollstaendigHinweis(const TProjekt& v) {
     // One statement of what is missing, so that the notes keep to the form's pages; the ways
     // on are shown on screen, never printed into the client's certificate.
-    return "\n " + UnvollstaendigText(v) + ".\n";
+    return "\n " + FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".\n";
 }
 
 std::string SpeicherheizungText(const TProjekt& v) {

@@ -59,7 +59,7 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
     Zelle(w, dc, 0, 4, r + 2, kLinks, 1, "%s", T(" Ve beheiztes Gebäudevolumen ").c_str());
     Zelle(w, dc, 4, 5, r + 2, kRechts, 0, "%3.2lf", ve);
     Zelle(w, dc, 5, 8, r + 2, kLinks, 0, "%s", T(" m³ ").c_str());
-    Zelle(w, dc, 0, 4, r + 3, kLinks, 1, "%s", T(" AN = 0,32 * Ve Gebäudenutzfläche ").c_str());
+    Zelle(w, dc, 0, 4, r + 3, kLinks, 1, "%s", T(" AN = 0,32 · Ve Gebäudenutzfläche ").c_str());
     Zelle(w, dc, 4, 5, r + 3, kRechts, 0, "%3.2lf", 0.32 * ve);
     Zelle(w, dc, 5, 8, r + 3, kLinks, 0, "%s", T(" m² ").c_str());
     Zelle(w, dc, 0, 4, r + 4, kLinks, 1, "%s",

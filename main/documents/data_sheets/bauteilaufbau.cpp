@@ -176,7 +176,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     z.Zelle(5, 7, 1, kZentriert, platziert ? "HT" : " HT ");
     z.Zelle(0, 1, 2, kLinks, " " + Bauteilartname(*bauteil) + " ");
     z.Zelle(1, 2, 2, kLinks, " " + T(8064) + " " + Abgrenzung(*bauteil) + " ");
-    z.Zelle(2, 3, 2, kZentriert, A(" [W/m²K] "));
+    z.Zelle(2, 3, 2, kZentriert, A(" [W/(m²K)] "));
     z.Zelle(3, 4, 2, kZentriert, A(" [m²] "));
     z.Zelle(4, 5, 2, kZentriert, " [%] ");
     z.Zelle(5, 6, 2, kZentriert, " [W/K] ");
@@ -298,7 +298,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
                 bauteil->StatusU == 0 || bauteil->Ausnahme
                     ? ""
                     : Zahl("%s%s%s%4.3lf%s", " ", T(8086).c_str(), " U = ", bauteil->U_max,
-                           A(" W/m²K ").c_str()));
+                           A(" W/(m²K) ").c_str()));
     }
     const int letzteAnforderung = r;
     // Placed components of a type.
@@ -386,7 +386,7 @@ void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* baute
 
 std::string BereichOhneSchichtenText(const TEinfachBauteil& e) {
     return Zahl("%s%s%s%s%s%4.3lf%s%s", "\n ", T(8091).c_str(), ":          ", T(7180).c_str(),
-                " = ", e.U, A("  W/m²K \n ").c_str(), Feld(e.Kommentar).c_str());
+                " = ", e.U, A("  W/(m²K) \n ").c_str(), Feld(e.Kommentar).c_str());
 }
 
 void BereichOhneSchichtenZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* bereich,

@@ -188,6 +188,15 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
             const double summen[4] = {s.A, s.A, s.H_T, s.Q_S};
             for (int i = 0; i < 4; ++i) {
                 const int r = 2 + i;
+                // The annual gains in whole kWh, as the balance and the proof print them.
+                auto zahl = [&](int spalte, double wert) {
+                    if (i == 3 && wert < double(w.Gestaltung.ExponentLimit)) {
+                        DOR_odiruzi(w.Zellentexte[spalte], sizeof w.Zellentexte[spalte],
+                                    "%s%1.0lf%s", " ", wert, " ");
+                    } else {
+                        w.ZahlFormatieren(spalte, wert);
+                    }
+                };
                 z.Zelle(0, 0, r, 1, kLinks, 1, labels[i]);
                 const bool leer = (i == 3 && !bilanz);
                 if (aenderung || leer) {
@@ -195,18 +204,18 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
                         z.Zelle(c, c, r, 1, c % 2 ? kRechts : kLinks, 0, c % 2 ? " -- " : " ");
                     }
                     if (aenderung && !leer && i > 0) {
-                        w.ZahlFormatieren(5, summen[i]);
+                        zahl(5, summen[i]);
                         w.ZelleEinzeiligZeichnen(dc, 5, 6, r, 1, kRechts, 0);
                         z.Zelle(6, 6, r, 1, kLinks, 0, einheit[i]);
                     }
                     continue;
                 }
-                w.ZahlFormatieren(1, werte[i]);
+                zahl(1, werte[i]);
                 w.ZelleEinzeiligZeichnen(dc, 1, 2, r, 1, kRechts, 0);
                 z.Zelle(2, 2, r, 1, kLinks, 0, einheit[i]);
                 z.Zelle(3, 3, r, 1, kRechts, 0, Zahl("%s%3.2lf%s", " ", 100.0, " "));
                 z.Zelle(4, 4, r, 1, kLinks, 0, " % ");
-                w.ZahlFormatieren(5, summen[i]);
+                zahl(5, summen[i]);
                 w.ZelleEinzeiligZeichnen(dc, 5, 6, r, 1, kRechts, 0);
                 z.Zelle(6, 6, r, 1, kLinks, 0, einheit[i]);
                 std::string anteil;
@@ -363,7 +372,7 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
     z.Zelle(2, 4, 1, 1, kLinks, 1,
             Zahl("%s%s%12.2lf%s", " ", " H" KV_TIEF("T") ": ", p->H_T[m], " W/K "));
     z.Zelle(5, 10, 1, 1, kLinks, 1,
-            bilanz ? Zahl("%s%s%s%12.2lf%s", "  ", T(8138).c_str(), ": ",
+            bilanz ? Zahl("%s%s%s%12.0lf%s", "  ", T(8138).c_str(), ": ",
                           m == 1 ? p->Q_SHP : p->Q_S, " kWh/a ")
                    : std::string(" "));
     z.Titel();

@@ -170,9 +170,9 @@ void Figur(TDatenWindow& w, TDC& dc, TBauteilGlaser& g, int fall, int L, int T0,
     TLauf(w, dc, g, Wr + 50, Wb + 5, true).Text(" i ");
     TLauf(w, dc, g, L, T0 + 350 - h, true)
         .Text(" " + T(8395) + ", ")
-        .Text(T(7627))
+        .Text(T(7627) + " ")
         .Symbol("J", "")
-        .Text(", " + T(8396) + "A ");
+        .Text(", " + T(8396) + " A ");
     dc.SetTextColor(TColor::Black);
     dc.SelectObject(w.Layout.TextGroessen.Schrift[SchriftFormel]);
 }
@@ -181,7 +181,7 @@ void Legende(TDatenWindow& w, TDC& dc, TBauteilGlaser& g, int fall, int L, int T
     const int x = L + 450;
     auto zeile = [&](int k) { return TLauf(w, dc, g, x, T0 + k * h, true); };
     if (fall == 1) {
-        zeile(0).Text(" " + T(8397)).Index(" k", "T").Text(A(" [W/m²K] "));
+        zeile(0).Text(" " + T(8397)).Index(" k", "T").Text(A(" [W/(m²K)] "));
         zeile(1).Text(" " + T(8398)).Symbol(" n", "E");
         zeile(2).Text(" " + T(8399)).Symbol(" h", "E").Text(" [h] ");
         zeile(3).Text(" " + T(8400) + " T = 24 h ");
@@ -236,7 +236,7 @@ void FallZeichnen(TDatenWindow& w, TDC& dc, int fall, int zeichnen) {
                         .Index(" k", "T")
                         .Text(" = ")
                         .Text(" " + Wert("%4.3lf", e.U_dyn) + " ")
-                        .Text(A("W/m²K "));
+                        .Text(A("W/(m²K) "));
                     TLauf(w, dc, glaser, x, ys + 2 * h, true)
                         .Symbol(" n", "E")
                         .Text(" = ")
@@ -267,7 +267,17 @@ void FallZeichnen(TDatenWindow& w, TDC& dc, int fall, int zeichnen) {
                 } else {
                     TLauf(w, dc, glaser, x, ys + h, true).Text(" " + T(8402));
                     TLauf(w, dc, glaser, x, ys + 2 * h, true).Text(" - " + T(8403));
-                    TLauf(w, dc, glaser, x, ys + 3 * h, true).Text(" - " + T(8404));
+                    // The conductivity with its sign, not spelled "lambda".
+                    const std::string grund = T(8404);
+                    const std::size_t l = grund.find("lambda");
+                    TLauf lauf(w, dc, glaser, x, ys + 3 * h, true);
+                    if (l == std::string::npos) {
+                        lauf.Text(" - " + grund);
+                    } else {
+                        lauf.Text(" - " + grund.substr(0, l))
+                            .Symbol("l", "")
+                            .Text(grund.substr(l + 6));
+                    }
                 }
             }
             if (ys + 3 * h > unten) {

@@ -237,8 +237,18 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
                   kRechts);
         }
     }
-    static const char* const nummern[11] = {nullptr, "1",      "2", "3", "4", "5(2:4)",
-                                            "6",     "7(2*6)", "8", "9", "10"};
+    static const char* const nummern[11] = {nullptr,
+                                            "1",
+                                            "2",
+                                            "3",
+                                            "4",
+                                            "5(2:4)",
+                                            "6",
+                                            "7(2\xB7"
+                                            "6)",
+                                            "8",
+                                            "9",
+                                            "10"};
     w.SchriftWaehlen(dc, SchriftTabellenKopf);
     for (int c = 0; c < 11; ++c) {
         std::string t = c == 0 ? T(8097) : nummern[c];
@@ -397,7 +407,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
     };
     const TRect u = Koerperzelle(w, 0, 3, L + 3, 2);
     kasten(u);
-    Zelle(w, dc, u, Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/m²K ").c_str()), kZentriert);
+    Zelle(w, dc, u, Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/(m²K) ").c_str()), kZentriert);
     const int rechts = feuchte ? 6 : 11;
     kasten(TRect(X[3], S[L + 3], X[rechts], S[L + 4]));
     kasten(TRect(X[3], S[L + 4], X[rechts], S[L + 5]));

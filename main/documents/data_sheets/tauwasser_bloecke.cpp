@@ -92,7 +92,7 @@ void TauwasserGrenzwerteZeichnen(TDatenWindow& w, TDC& dc, TRBauteil* bauteil,
     x = text(x, " = ");
     x = sym(x, "Q", "i");
     if (bauteil->Klima.Eckformel == 0) {
-        x = text(x, " - 0,27 * U * (");
+        x = text(x, " - 0,27 \xB7 U \xB7 (");
         x = sym(x, "Q", "i");
         x = text(x, " - ");
         x = sym(x, "Q", "e");
@@ -102,10 +102,10 @@ void TauwasserGrenzwerteZeichnen(TDatenWindow& w, TDC& dc, TRBauteil* bauteil,
         x = sym(x, "Q", "i");
         x = text(x, " - ");
         x = sym(x, "Q", "e");
-        x = text(x, " ) * ( R ");
-        x = g.IndexMitReturn(dc, x, y, " + 3 * R", "si", 1, z);
+        x = text(x, " ) \xB7 ( R ");
+        x = g.IndexMitReturn(dc, x, y, " + 3 \xB7 R", "si", 1, z);
         x = g.IndexMitReturn(dc, x, y, " )", "-1", 0, z);
-        x = g.IndexMitReturn(dc, x, y, " * 3 * R ", "si", 1, z);
+        x = g.IndexMitReturn(dc, x, y, " \xB7 3 \xB7 R ", "si", 1, z);
         text(x, A("      [°C] "));
     }
     const int unten = y + 2 * c;

@@ -57,7 +57,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     };
     auto anteile = [&](int r) {
         b.F(0, 1, r, {{" alpha", "g "}});
-        b.L(1, 6, r, tab + " C.3.4a ");
+        b.L(1, 6, r, tab + " C.3-4a ");
         b.C(6, 8, r, " [-] ");
         drei(r, "%3.2lf", offsetof(TProjektDaten, a_H_g));
         b.L(11, E, r, " ");
@@ -108,9 +108,9 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         {6, "h ", " " + S(8207) + " 4.1 ", " ", offsetof(TProjektDaten, q_h_TabV)},
         {7, "h,TW ", " " + S(8209), " ", offsetof(TProjektDaten, q_h_TW)},
         {8, "h,L ", " " + S(8210), " - ", offsetof(TProjektDaten, q_h_L)},
-        {9, "c,e ", tab + " C.3.1 ", " ", offsetof(TProjektDaten, q_H_ce)},
-        {10, "d ", tab + " C.3.2a,b " + S(8194) + " d ", " + ", offsetof(TProjektDaten, q_H_d)},
-        {11, "s ", tab + " C.3.3 ", " ", offsetof(TProjektDaten, q_H_s)},
+        {9, "c,e ", tab + " C.3-1 ", " ", offsetof(TProjektDaten, q_H_ce)},
+        {10, "d ", tab + " C.3-2a,b " + S(8194) + " d ", " + ", offsetof(TProjektDaten, q_H_d)},
+        {11, "s ", tab + " C.3-3 ", " ", offsetof(TProjektDaten, q_H_s)},
     };
     for (const TZeile& z : waerme) {
         b.F(0, 1, z.r, {{" q", z.index}});
@@ -144,7 +144,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     erzeugerKopf(14);
     anteile(16);
     b.F(0, 1, 17, {{" e", "g "}});
-    b.L(1, 6, 17, tab + " C.3.4b,c,d " + S(8194) + " e ");
+    b.L(1, 6, 17, tab + " C.3-4b,c,d " + S(8194) + " e ");
     b.C(6, 8, 17, " [-] ");
     drei(17, "%3.2lf", offsetof(TProjektDaten, e_H_g));
     b.L(11, E, 17, " ");
@@ -156,7 +156,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     drei(19, "%2.1lf", offsetof(TProjektDaten, q_H_E_i));
     b.C(11, E, 19, ANLAGENWERT(b, "%2.1lf", q_H_E) + kwhm2a + S(8195));
     b.F(0, 1, 20, {{" f", "P "}});
-    b.L(1, 6, 20, tab + " C.4.1 ");
+    b.L(1, 6, 20, tab + " C.4-1 ");
     b.C(6, 8, 20, " [-] ");
     drei(20, "%2.1lf", offsetof(TProjektDaten, f_P_H));
     b.L(11, E, 20, " ");
@@ -172,9 +172,9 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, E, 24, " " + S(8180) + " (HE) ");
     quelleKopf(25);
     const TZeile hilfe[3] = {
-        {26, "ce,HE ", tab + " C.3.1 ", " ", offsetof(TProjektDaten, q_H_ce_HE)},
-        {27, "d,HE ", tab + " C.3.2c ", " + ", offsetof(TProjektDaten, q_H_d_HE)},
-        {28, "s,HE ", tab + " C.3.3 ", " ", offsetof(TProjektDaten, q_H_s_HE)},
+        {26, "ce,HE ", tab + " C.3-1 ", " ", offsetof(TProjektDaten, q_H_ce_HE)},
+        {27, "d,HE ", tab + " C.3-2c ", " + ", offsetof(TProjektDaten, q_H_d_HE)},
+        {28, "s,HE ", tab + " C.3-3 ", " ", offsetof(TProjektDaten, q_H_s_HE)},
     };
     for (const TZeile& z : hilfe) {
         b.F(0, 1, z.r, {{" q", z.index}});
@@ -189,7 +189,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     erzeugerKopf(30);
     anteile(32);
     b.F(0, 1, 33, {{" q", "g,HE "}});
-    b.L(1, 6, 33, tab + " C.3.4b-e ");
+    b.L(1, 6, 33, tab + " C.3-4b-e ");
     b.C(6, 8, 33, einheit);
     drei(33, "%3.2lf", offsetof(TProjektDaten, q_H_g_HE));
     b.L(11, E, 33, " ");
@@ -212,7 +212,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(10, 11, 36, " ");
     b.C(11, E, 36, ANLAGENWERT(b, "%2.1lf", q_H_HE) + kwhm2a + S(8195));
     b.F(0, 1, 37, {{" f", "P "}});
-    b.L(1, 6, 37, " Tabelle C.4.1 ");
+    b.L(1, 6, 37, " Tabelle C.4-1 ");
     b.C(6, 8, 37, " [-] ");
     wert(37, "%2.1lf", offsetof(TProjektDaten, f_P_Strom_H));
     b.L(10, 11, 37, " ");

@@ -161,7 +161,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(7, 8, 19, ANLAGENWERT(b, "%3.2lf", q_L_E_HR));
     b.C(8, E, 19, ANLAGENWERT(b, "%3.2lf", q_L_E) + kwhm2 + S(8195));
     b.F(0, 1, 20, {{" f", "P "}});
-    b.L(1, 2, 20, tab + " C.4.1 ");
+    b.L(1, 2, 20, tab + " C.4-1 ");
     b.C(2, 3, 20, " [-] ");
     b.C(3, 5, 20, " ");
     b.C(5, 6, 20, ANLAGENWERT(b, "%2.1lf", f_P_L_WP));
@@ -209,8 +209,8 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         std::size_t o;
     };
     const THilfsenergie hilfe[2] = {
-        {33, "L,ce,HE ", " C.2.1 ", offsetof(TProjektDaten, q_L_HE_Rest[2])},
-        {34, "L,d,HE ", " C.2.2 ", offsetof(TProjektDaten, q_L_HE_Rest[3])},
+        {33, "L,ce,HE ", " C.2-1 ", offsetof(TProjektDaten, q_L_HE_Rest[2])},
+        {34, "L,d,HE ", " C.2-2 ", offsetof(TProjektDaten, q_L_HE_Rest[3])},
     };
     for (const THilfsenergie& z : hilfe) {
         b.F(0, 1, z.r, {{" q", z.index}});
@@ -232,7 +232,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(6, 8, 36, " ");
     b.C(8, E, 36, ANLAGENWERT(b, "%2.1lf", q_L_HE) + kwhm2a + S(8195));
     b.F(0, 1, 37, {{" f", "P "}});
-    b.L(1, 2, 37, tab + " C.4.1 ");
+    b.L(1, 2, 37, tab + " C.4-1 ");
     b.C(2, 3, 37, " [-] ");
     b.C(3, 5, 37, " ");
     b.C(5, 6, 37, ANLAGENWERT(b, "%3.2lf", f_P_Strom_L));

@@ -47,7 +47,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     };
     auto anteile = [&](int r) {
         b.F(0, 1, r, {{" alpha", "TW,g "}});
-        b.L(1, 6, r, tab + " C.1.4a ");
+        b.L(1, 6, r, tab + " C.1-4a ");
         b.C(6, 8, r, " [-] ");
         drei(r, "%3.2lf", offsetof(TProjektDaten, a_TW_g));
         b.L(11, E, r, " ");
@@ -92,7 +92,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     wert(6, "%3.2lf", offsetof(TProjektDaten, q_tw));
     b.L(11, E, 6, " ");
     b.F(0, 1, 7, {{" q", "TW,ce "}});
-    b.L(1, 6, 7, tab + " C.1.1 ");
+    b.L(1, 6, 7, tab + " C.1-1 ");
     b.C(6, 8, 7, einheit);
     wert(7, "%3.2lf", offsetof(TProjektDaten, q_TW_ce));
     b.L(11, 12, 7, " ");
@@ -109,10 +109,10 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         const char* tabelle;
     };
     const TVerlust verluste[2] = {
-        {8, "TW,d ", " " + S(8193) + " C.1.2a " + S(8009) + " C.1.2c ", " + ",
-         offsetof(TProjektDaten, q_TW_d), "h,TW,d ", offsetof(TProjektDaten, q_h_TW_d), " C.1.2a "},
-        {9, "TW,s ", tab + " C.1.3a ", " ", offsetof(TProjektDaten, q_TW_s), "h,TW,s ",
-         offsetof(TProjektDaten, q_h_TW_s), " C.1.3a "},
+        {8, "TW,d ", " " + S(8193) + " C.1-2a " + S(8009) + " C.1-2c ", " + ",
+         offsetof(TProjektDaten, q_TW_d), "h,TW,d ", offsetof(TProjektDaten, q_h_TW_d), " C.1-2a "},
+        {9, "TW,s ", tab + " C.1-3a ", " ", offsetof(TProjektDaten, q_TW_s), "h,TW,s ",
+         offsetof(TProjektDaten, q_h_TW_s), " C.1-3a "},
     };
     for (const TVerlust& z : verluste) {
         b.F(0, 1, z.r, {{" q", z.index}});
@@ -143,7 +143,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     erzeugerKopf(12);
     anteile(14);
     b.F(0, 1, 15, {{" e", "TW,g "}});
-    b.L(1, 6, 15, tab + " C.1.4b,c,d,e " + S(8194) + " f ");
+    b.L(1, 6, 15, tab + " C.1-4b,c,d,e " + S(8194) + " f ");
     b.C(6, 8, 15, " [-] ");
     drei(15, "%3.2lf", offsetof(TProjektDaten, e_TW_g));
     b.L(11, E, 15, " ");
@@ -155,7 +155,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     drei(17, "%2.1lf", offsetof(TProjektDaten, q_TW_E_i));
     b.C(11, E, 17, ANLAGENWERT(b, "%2.1lf", q_TW_E) + kwhm2a + S(8195));
     b.F(0, 1, 18, {{" f", "P,i "}});
-    b.L(1, 6, 18, tab + " C.4.1 ");
+    b.L(1, 6, 18, tab + " C.4-1 ");
     b.C(6, 8, 18, " [-] ");
     drei(18, "%2.1lf", offsetof(TProjektDaten, f_P_TW));
     b.L(11, E, 18, " ");
@@ -182,9 +182,9 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         std::size_t o;
     };
     const THilfsenergie hilfe[3] = {
-        {24, "TW,ce,HE ", " C.1.1 ", " ", offsetof(TProjektDaten, q_TW_ce_HE)},
-        {25, "TW,d,HE ", " C.1.2b ", " + ", offsetof(TProjektDaten, q_TW_d_HE)},
-        {26, "TW,s,HE ", " C.1.3b ", " ", offsetof(TProjektDaten, q_TW_s_HE)},
+        {24, "TW,ce,HE ", " C.1-1 ", " ", offsetof(TProjektDaten, q_TW_ce_HE)},
+        {25, "TW,d,HE ", " C.1-2b ", " + ", offsetof(TProjektDaten, q_TW_d_HE)},
+        {26, "TW,s,HE ", " C.1-3b ", " ", offsetof(TProjektDaten, q_TW_s_HE)},
     };
     for (const THilfsenergie& z : hilfe) {
         b.F(0, 1, z.r, {{" q", z.index}});
@@ -198,7 +198,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     erzeugerKopf(28);
     anteile(30);
     b.F(0, 1, 31, {{" q", "TW,g,HE "}});
-    b.L(1, 6, 31, tab + " C.1.4b,c,d,e " + S(8194) + " f ");
+    b.L(1, 6, 31, tab + " C.1-4b,c,d,e " + S(8194) + " f ");
     b.C(6, 8, 31, einheit);
     drei(31, "%3.2lf", offsetof(TProjektDaten, q_TW_g_HE));
     b.L(11, E, 31, " ");
@@ -220,7 +220,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     wert(34, "%3.2lf", offsetof(TProjektDaten, q_TW_HE));
     b.C(11, E, 34, ANLAGENWERT(b, "%2.1lf", q_TW_HE) + kwhm2a + S(8195));
     b.F(0, 1, 35, {{" f", "P "}});
-    b.L(1, 6, 35, tab + " C.4.1 ");
+    b.L(1, 6, 35, tab + " C.4-1 ");
     b.C(6, 8, 35, " [-] ");
     wert(35, "%2.1lf", offsetof(TProjektDaten, f_P_Strom_TW));
     b.L(11, E, 35, " ");

@@ -5,6 +5,7 @@
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
+#include "main/report/formeltext.h"
 
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/physics/anlage_fehlwerte.h"
@@ -222,6 +223,18 @@ int FaktorStellen(double faktor, double summe, double ergebnis, long grenze) {
     return -1;
 }
 
+int AufwandszahlStellen(const TProjekt& v, bool eigene, long grenze) {
+    const int i = Ergebnissatz(v);
+    int stellen = -1;
+    if (eigene && AufwandszahlModifiziert(v)) {
+        stellen = FaktorStellen(v.e_P[i], HeizwaermeOhneWRG(v, i) + v.Q_W, v.Q_P[i], grenze);
+    } else {
+        stellen =
+            FaktorStellen(Aufwandszahl(v, i), v.Q_h[Summenspalte(v)] + v.Q_W, v.Q_P[i], grenze);
+    }
+    return stellen < 0 ? 3 : stellen;
+}
+
 double GedruckterWert(double wert, long grenze) {
     char t[64];
     if (wert < double(grenze)) {
@@ -265,25 +278,25 @@ std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze)
         std::snprintf(format, sizeof format, "%%3.%dlf%%s", stellen < 0 ? 3 : stellen);
         return ZahlZelle(e, format, " ", grenze);
     };
-    std::string formel = M ? " QP = (Qh + Qw)*eP*" : " QP = (Qh + Qw)*eP";
+    std::string formel = M ? " QP = (Qh + Qw) \xB7 eP*" : " QP = (Qh + Qw) \xB7 eP";
     const std::string ep = epFehlt ? fehlt : faktor(eps, q_h + v.Q_W, formel);
     std::vector<TTabellenzeile> z;
     z.push_back(Zeile({{NText(7719) + " Qh"}, {jahr(q_h), kRechts}, {" kWh/a "}, {" "}}));
     z.push_back(Zeile({{NText(7866) + " Qw"},
                        {jahr(v.Q_W), kRechts},
                        {" kWh/a "},
-                       {v.Nutzung == 0 ? Ansi(" Qw = 12,5(kWh/m²a)*AN ") : std::string(" ")}}));
+                       {v.Nutzung == 0 ? Ansi(" Qw = 12,5 kWh/(m²a) · AN ") : std::string(" ")}}));
     z.push_back(
         Zeile({{M ? NText(7867) + " eP*" : NText(7868) + " eP"}, {ep, kRechts}, {" "}, {"  "}}));
     z.push_back(Zeile({{NText(7869) + " QP"},
                        {epFehlt ? fehlt : jahr(v.Q_P[i]), kRechts},
                        {" kWh/a "},
-                       {epFehlt ? std::string(" QP = (Qh + Qw)*eP ") : formel}}));
+                       {epFehlt ? std::string(" QP = (Qh + Qw) \xB7 eP ") : formel}}));
     if (M && !epFehlt) {
         // The plant's own e_P belongs to the heating demand without the heat recovery: both
         // rows let the reader form the same Q_P from the plant's factor.
         const double ohne = HeizwaermeOhneWRG(v, i);
-        std::string formelOhne = " QP = (Qh,oWRG + Qw)*eP";
+        std::string formelOhne = " QP = (Qh,oWRG + Qw) \xB7 eP";
         const std::string e = faktor(v.e_P[i], ohne + v.Q_W, formelOhne);
         z.push_back(Zeile(
             {{NText(7719) + Ansi(" o. WRG Qh,oWRG")}, {jahr(ohne), kRechts}, {" kWh/a "}, {" "}}));
@@ -437,8 +450,11 @@ std::string UmfangFehltText(const TProjekt& v) {
         text += Ansi("Vorläufiges Ergebnis: Beim Fenster \"") + typ +
                 Ansi("\" in der Hüllfläche \"") +
                 (h ? std::string(h->Name, strnlen(h->Name, sizeof h->Name)) : std::string()) +
-                Ansi("\" fehlt die Umfangslänge l_g der Verglasung. Ohne sie fehlt der Zuschlag "
-                     "Delta U = l_g * Psi / A, und U_w wird zu günstig angesetzt.\n");
+                Ansi("\" fehlt die Umfangslänge ") + "l" KV_TIEF("g") +
+                Ansi(" der Verglasung. Ohne sie fehlt der Zuschlag ") +
+                KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF(
+                    "W") ", und U" KV_TIEF("W") +
+                Ansi(" wird zu günstig angesetzt.\n");
     }
     return text;
 }
@@ -576,18 +592,24 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     zustand.Textpuffer = AnforderungenUrteilText(*v);
     const TRect urteil(b.Links, unten + 20, b.Rechts, unten + 120);
     if (sichtbar) {
-        dc.DrawText(zustand.Textpuffer.c_str(), -1, urteil, DT_WORDBREAK | DT_LEFT);
+        // A missing e_P is named with its sign.
+        const std::string gesetzt = FormelnSetzen(zustand.Textpuffer, {{"e_P", "e" KV_TIEF("P")}});
+        if (HatFormelzeichen(gesetzt)) {
+            FormeltextUmbrochen(dc, gesetzt, urteil, true);
+        } else {
+            dc.DrawText(zustand.Textpuffer.c_str(), -1, urteil, DT_WORDBREAK | DT_LEFT);
+        }
     }
     // A missing perimeter leaves the verdict standing, marked as provisional below it.
     int ende = urteil.bottom;
     const std::string vorlaeufig = UmfangFehltText(*v);
     if (!vorlaeufig.empty()) {
+        // The sentences carry formula signs: set piece by piece, broken at blanks.
         TRect hinweis(b.Links, urteil.bottom, b.Rechts, urteil.bottom + 1);
-        dc.DrawText(vorlaeufig.c_str(), -1, hinweis, DT_WORDBREAK | DT_LEFT | DT_CALCRECT);
-        hinweis.right = b.Rechts;
+        hinweis.bottom = hinweis.top + FormeltextUmbrochen(dc, vorlaeufig, hinweis, false);
         if (sichtbar) {
             dc.SetTextColor(w.Layout.TextGroessen.Farbe[SchriftWarnung]);
-            dc.DrawText(vorlaeufig.c_str(), -1, hinweis, DT_WORDBREAK | DT_LEFT);
+            FormeltextUmbrochen(dc, vorlaeufig, hinweis, true);
             dc.SetTextColor(TColor::Black);
         }
         ende = hinweis.bottom;

@@ -30,6 +30,10 @@ double EinheitLetzteStelle(double wert, long grenze);
 // The fewest decimals (2 to 4) of `faktor` whose product with the printed `summe` lies within
 // the last printed digit of `ergebnis`; -1 when none do.
 int FaktorStellen(double faktor, double summe, double ergebnis, long grenze);
+// The decimals a plant expenditure factor takes everywhere on the proof: those of its formula
+// line in the primary-energy table (FaktorStellen, 3 where no few digits reproduce Q_P).
+// `eigene`: the plant's own e_P, else the factor printed beside Q_h (e_P* when modified).
+int AufwandszahlStellen(const TProjekt& v, bool eigene, long grenze);
 // What a value of the plant assessment prints when e_P has no value.
 std::string NichtVerfuegbarText();
 
@@ -82,7 +86,7 @@ std::pair<std::string, std::string> HTZulFormel(const TProjekt& v, double ave);
 
 // ---- System description -----------------------------------------------------------------------
 // The text above the table: how QP is formed and the plant by the variant's plant method.
-std::string AnlagenbeschreibungText(const TProjekt& v);
+std::string AnlagenbeschreibungText(const TProjekt& v, long grenze = 100000);
 // The number of a Beiblatt 1 plant by its index ("1" to "60", "60a", "61", "61a", "62" ...).
 std::string Beiblatt1Nummer(int index);
 // Where the fixed description of an example plant or a Beiblatt 1 plant and the project's
@@ -90,4 +94,4 @@ std::string Beiblatt1Nummer(int index);
 // was computed with (empty when they agree, and for the other plant methods).
 std::string BeispielanlageAbweichung(const TProjekt& v);
 // The rows of the example-plant table (method 1), four cells each; empty for other methods.
-std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v);
+std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v, long grenze = 100000);

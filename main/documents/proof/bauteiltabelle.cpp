@@ -53,8 +53,8 @@ void Kopf(TDatenWindow& w, TDC& dc) {
     dc.RestoreFont();
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
     const char* const einheiten[kSpalten] = {
-        " ",         " ", " ",      " ",    " [m²K/W] ", " [m²K/W] ", " [W/m²K] ",
-        " [W/m²K] ", " ", " [m²] ", " [%]", " [W/K] ",   " [%] "};
+        " ",           " ", " ",      " ",    " [m²K/W] ", " [m²K/W] ", " [W/(m²K)] ",
+        " [W/(m²K)] ", " ", " [m²] ", " [%]", " [W/K] ",   " [%] "};
     for (int c = 0; c < kSpalten; ++c) {
         Zelle(w, c, einheiten[c]);
     }

@@ -220,7 +220,8 @@ int Stueck(TDatenWindow& w, TDC& dc, TTabelle art, int zeilen, int erstes, int z
     if (sichtbar) {
         static const char titel1[kSpalten][20] = {"Typ",    "Name",       "Ma\xDFnahme",
                                                   "U-Wert", "max U-Wert", "Anf.erf\xFCllt"};
-        static const char titel2[kSpalten][20] = {"-", "-", "-", "[W/m\xB2K]", "[W/m\xB2K]", "-"};
+        static const char titel2[kSpalten][20] = {"-", "-", "-", "[W/(m\xB2K)]", "[W/(m\xB2K)]",
+                                                  "-"};
         w.TabellenkopfZeichnen(dc, 2, kSpalten, titel1, titel2);
     }
     const int kopfUnten = w.Zeilen[2];

@@ -78,16 +78,17 @@ std::string AnnahmenText(const TProjekt& v) {
         t += "\n\n" + NText(7750 + 2 * i) + "\n" + NText(7751 + 2 * i);
     }
     t += "   V = ";
-    t += v.BisDreiVollgeschosse ? "0,76 * Ve   " + NText(7756) : std::string("0,80 * Ve ");
+    t += v.BisDreiVollgeschosse ? "0,76 \xB7 Ve   " + NText(7756) : std::string("0,80 \xB7 Ve ");
     if (v.Nutzung == 0) {
-        t += "\n\n" + NText(7757) + "\n" + NText(7758) + "   AN = 0,32 * Ve ";
+        t += "\n\n" + NText(7757) + "\n" + NText(7758) + "   AN = 0,32 \xB7 Ve ";
     }
     if (v.VereinfachtesVerfahren) {
         t += "\n\n" + NText(7759) + "\n" + NText(7760);
     } else {
         t += "\n\n" + NText(7761);
         if (v.Waermebrueckenart >= 0 && v.Waermebrueckenart <= 2) {
-            t += "\n" + NText(7762 + unsigned(v.Waermebrueckenart));
+            t += "\n" + FormelnSetzen(NText(7762 + unsigned(v.Waermebrueckenart)),
+                                      {{"dU = ", KV_DELTA "U = "}});
         }
     }
     return t + "\n";

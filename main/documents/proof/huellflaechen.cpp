@@ -59,7 +59,7 @@ const char* const kSenkrecht[kSpalten] = {"Bauteiltyp",
                                           "Anteil",
                                           "U-Wert",
                                           "Faktor",
-                                          "Spalten(4*6*7)",
+                                          "Spalten(4·6·7)",
                                           "Anteil",
                                           "Solare Gewinne opaker Bt",
                                           "Solar-Strahlungswert",
@@ -69,8 +69,8 @@ const char* const kSenkrecht[kSpalten] = {"Bauteiltyp",
                                           " ",
                                           "Anteil"};
 const char* const kEinheiten[kSpalten] = {
-    " ",    " ",         " ",           " [m²] ", " [%] ", " [W/m²K] ", " ",         " [W/K] ",
-    " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",    " [kWh/a] ", " [%] "};
+    " ",    " ",         " ",           " [m²] ", " [%] ", " [W/(m²K)] ", " ",         " [W/K] ",
+    " [%]", " [kWh/a] ", " [kWh/m²a] ", " ",      " ",     " [m²] ",      " [kWh/a] ", " [%] "};
 
 void Kopf(TDatenWindow& w, TDC& dc, bool strahlung) {
     const int* y = w.Zeilen;

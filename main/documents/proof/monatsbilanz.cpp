@@ -116,14 +116,17 @@ void MonatsbilanzTabelleZeichnen(TDatenWindow& w, TDC& dc, int) {
                 }
             }
             if (haelfte == 1) {
+                // The year's amounts in whole kWh, as the heat-demand table and the
+                // primary-energy chain of the proof print them.
+                const char* format = r.werte == v->eta ? r.format : "%1.0lf%s";
                 if (!r.werte) {
                     Setzen(w, 7, " ");
                 } else if (r.werte == v->Q_NA) {
                     // The stored annual set-back already carries the sign of the months.
-                    Zahl(w, 7, r.format, v->Q_NA[std::clamp(summe, 0, 13)]);
+                    Zahl(w, 7, format, v->Q_NA[std::clamp(summe, 0, 13)]);
                 } else {
                     const double jahr = r.werte == v->eta ? v->eta_Mittel : r.werte[12];
-                    Zahl(w, 7, r.format, r.vorzeichen * jahr);
+                    Zahl(w, 7, format, r.vorzeichen * jahr);
                 }
             }
             w.ZeileZeichnen(dc, erste + 1 + z, 8, 1, ausrichtung, 0);

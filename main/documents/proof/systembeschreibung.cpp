@@ -6,6 +6,7 @@
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
+#include "main/report/formeltext.h"
 
 #include "main/shell/projekteinstellungen_austausch.h"
 #include "utilities/odiruzi.h"
@@ -26,22 +27,31 @@ bool ModifizierterFaktor(const TProjekt& v) {
            v.VereinfachtesVerfahren == 0;
 }
 
-// A stored line whose last conversion is e_P of the result set `satz`; without a value of
-// e_P the line says so instead of printing a number, and the reason follows on a line of its
-// own.
-std::string EPZeile(const TProjekt& v, unsigned id, double wert, int satz,
+// Why e_P has no value, its sign set with its index.
+std::string EPGrundGesetzt(const TProjekt& v) {
+    return FormelnSetzen(EPFehlgrundText(v.Anlagenfehlwerte), {{"e_P", "e" KV_TIEF("P")}});
+}
+
+// A stored line whose last conversion is e_P of the result set `satz`, printed with the digits
+// the factor has everywhere on the proof (`eigene`: the plant's own e_P, else the factor beside
+// Q_h); without a value of e_P the line says so instead of printing a number, and the reason
+// follows on a line of its own.
+std::string EPZeile(const TProjekt& v, unsigned id, double wert, int satz, bool eigene, long grenze,
                     std::vector<double> davor = {}) {
     std::string vorlage = NText(id);
+    const std::size_t p = vorlage.rfind("%3.2lf");
     if (v.eP_Verfuegbar(satz)) {
+        if (p != std::string::npos) {
+            vorlage[p + 3] = char('0' + AufwandszahlStellen(v, eigene, grenze));
+        }
         davor.push_back(wert);
         return TextEinsetzen(vorlage, {}, davor);
     }
-    const std::size_t p = vorlage.rfind("%3.2lf");
     if (p != std::string::npos) {
         vorlage.replace(p, 6, NichtVerfuegbarText());
     }
     std::string zeile = TextEinsetzen(vorlage, {}, davor);
-    const std::string grund = EPFehlgrundText(v.Anlagenfehlwerte);
+    const std::string grund = EPGrundGesetzt(v);
     if (!grund.empty()) {
         zeile += "\n" + grund;
     }
@@ -213,18 +223,19 @@ std::string BeispielanlageAbweichung(const TProjekt& v) {
         anlage += std::string(" gilt für die Lüftung ihrer Beschreibung (") +
                   (art == 1 ? "Abluftanlage" : "Zu- und Abluftanlage") + ")";
     }
-    return Ansi((anlage +
-                 "; der Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts "
-                 "berechnet (" +
-                 projekt + ").")
-                    .c_str());
+    return FormelnSetzen(Ansi((anlage +
+                               "; der Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts "
+                               "berechnet (" +
+                               projekt + ").")
+                                  .c_str()),
+                         {{"e_P", "e" KV_TIEF("P")}, {"Q_h", "Q" KV_TIEF("h")}});
 }
 
 std::string Beiblatt1Nummer(int index) {
     return zodudovu::AnlagenNummer(index);
 }
 
-std::string AnlagenbeschreibungText(const TProjekt& v) {
+std::string AnlagenbeschreibungText(const TProjekt& v, long grenze) {
     const int i = Ergebnissatz(v);
     const bool M = ModifizierterFaktor(v);
     std::string t = NText(7892) + "\n";
@@ -242,9 +253,9 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
         std::memset(static_cast<void*>(daten.get()), 0, sizeof *daten);
         TabVDatenKopieren(daten.get(), &v);
         anlage->Beschreibung(*daten);
-        t += "\n" + EPZeile(v, 7893, v.e_P[i], i) + " ";
+        t += "\n" + EPZeile(v, 7893, v.e_P[i], i, true, grenze) + " ";
         if (M) {
-            t += "\n" + EPZeile(v, 7894, Aufwandszahl(v, i), i);
+            t += "\n" + EPZeile(v, 7894, Aufwandszahl(v, i), i, false, grenze);
         }
         t += "\n\n" + NText(7901) + ":" + "\n\n" + Feld(anlage->Text, sizeof anlage->Text);
         break;
@@ -252,15 +263,15 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
     case 3:
         t += "\n" + NText(7895) + ": " + "\n" +
              Feld(v.AnlagenBeschreibung, sizeof v.AnlagenBeschreibung) + "\n" +
-             EPZeile(v, 7896, v.e_P[i], i);
+             EPZeile(v, 7896, v.e_P[i], i, true, grenze);
         if (M) {
-            t += "\n" + EPZeile(v, 7897, Aufwandszahl(v, i), i);
+            t += "\n" + EPZeile(v, 7897, Aufwandszahl(v, i), i, false, grenze);
         }
         break;
     case 4:
-        t += "\n" + EPZeile(v, 7898, v.e_P[i], i, {v.Q_P_Zuschlag});
+        t += "\n" + EPZeile(v, 7898, v.e_P[i], i, true, grenze, {v.Q_P_Zuschlag});
         if (M) {
-            t += "\n" + EPZeile(v, 7897, Aufwandszahl(v, i), i);
+            t += "\n" + EPZeile(v, 7897, Aufwandszahl(v, i), i, false, grenze);
         }
         break;
     case 0: {
@@ -291,7 +302,7 @@ std::string AnlagenbeschreibungText(const TProjekt& v) {
     return t;
 }
 
-std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v) {
+std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v, long grenze) {
     std::vector<std::vector<std::string>> z;
     if (v.AnlagenVerfahren != 1) {
         return z;
@@ -315,9 +326,23 @@ std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v) {
         }
     }
     z.push_back(leer);
-    z.push_back({" " + EPZeile(v, 7896, v.e_P[i], i)});
-    z.push_back({ModifizierterFaktor(v) ? " " + EPZeile(v, 7897, Aufwandszahl(v, i), i)
-                                        : std::string(" ")});
+    // A line of its own for each line of the e_P text (the reason of a missing value).
+    auto zeilen = [&](const std::string& text) {
+        std::size_t a = 0;
+        for (std::size_t e = text.find('\n');; e = text.find('\n', a)) {
+            z.push_back({" " + text.substr(a, e == std::string::npos ? e : e - a)});
+            if (e == std::string::npos) {
+                break;
+            }
+            a = e + 1;
+        }
+    };
+    zeilen(EPZeile(v, 7896, v.e_P[i], i, true, grenze));
+    if (ModifizierterFaktor(v)) {
+        zeilen(EPZeile(v, 7897, Aufwandszahl(v, i), i, false, grenze));
+    } else {
+        z.push_back({" "});
+    }
     z.push_back(leer);
     return z;
 }
@@ -339,14 +364,16 @@ void AnlagenbeschreibungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
 
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
     TNachweisZustand& zustand = Nachweiszustand(w);
-    zustand.Textpuffer = AnlagenbeschreibungText(*v);
+    const long grenze = w.Gestaltung.ExponentLimit;
+    zustand.Textpuffer = AnlagenbeschreibungText(*v, grenze);
     const char* text = zustand.Textpuffer.c_str();
     TRect mass(b.Links, b.Oben, b.Rechts, b.Oben);
     dc.DrawText(text, -1, mass, DT_CALCRECT);
     const int h = mass.bottom - mass.top;
     const TRect textfeld(b.Links, b.Oben, b.Rechts, b.Oben + 2 * h + 40);
     if (sichtbar) {
-        dc.DrawText(text, -1, textfeld, DT_WORDBREAK | DT_LEFT);
+        // The text carries formula signs (e_P, Q_h): set piece by piece, broken at blanks.
+        FormeltextUmbrochen(dc, zustand.Textpuffer, textfeld, true);
     }
     int unten = textfeld.bottom;
 
@@ -357,7 +384,7 @@ void AnlagenbeschreibungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
             w.Zellen[r][c] = TRect();
         }
     }
-    const auto zeilen = BeispielanlageZeilen(*v);
+    const auto zeilen = BeispielanlageZeilen(*v, grenze);
     const int links[4] = {kLinks, kLinks, kLinks, kLinks};
     for (int r = 0; r < int(zeilen.size()) && r < 20; ++r) {
         const auto& z = zeilen[std::size_t(r)];

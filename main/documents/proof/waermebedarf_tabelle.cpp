@@ -41,7 +41,7 @@ std::string HTZelle(const TProjekt& v, double wert, long grenze) {
     if (v.V_e <= 0) {
         return " -- ";
     }
-    return ZahlZelle(wert, "%3.2lf%s", Ansi("    W/m²K ").c_str(), grenze);
+    return ZahlZelle(wert, "%3.2lf%s", Ansi("    W/(m²K) ").c_str(), grenze);
 }
 
 TTabellenzeile Zeile(std::vector<std::string> texte, const char* ausrichtung, bool unterlegt,
@@ -231,12 +231,12 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
                       "LLRRCRR", true, true));
     z.push_back(Zeile({" HT' vorh.", name(7951), " ", " ", " ", " ", " "}, "LLRRCCL", true, true));
     z.push_back(Zeile({" ", name(7952), " HT / A ", " ", " = ", HTWert(v, v.H_T_Strich[i], grenze),
-                       Ansi(" W/m²K ")},
+                       Ansi(" W/(m²K) ")},
                       "LLRRCCL", true, true));
     z.push_back(
         Zeile({" " + NText(7954), name(7953), " ", " ", " ", " ", " "}, "LLRRCCL", true, true));
     z.push_back(Zeile(
-        {" ", name(7952), f2, f3, " = ", HTWert(v, v.H_T_Strich_max, grenze), Ansi(" W/m²K ")},
+        {" ", name(7952), f2, f3, " = ", HTWert(v, v.H_T_Strich_max, grenze), Ansi(" W/(m²K) ")},
         "LLRLCCL", true, true));
     return z;
 }

@@ -4,13 +4,17 @@
 // numbers in the wrong notation and pages without content; the default layout numbers every
 // page as the contents page does.
 #include "main/documents/dokumente.h"
+#include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_zustand.h"
 #include "main/report/tests/bericht_umgebung.h"
 #include "model/beschreibung.h"
 #include "platform/kern/gdi.h"
+#include "platform/kern/text.h"
 #include "model/fassade.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/erdreich_umfang.h"
+#include "model/physics/vorlaeufig.h"
 #include "testing/seiten/seitenguete.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +59,7 @@ int FindenGenau(const std::vector<TAnzeigeliste>& seiten, const std::string& tex
     return 0;
 }
 
-enum class TProjektart { Beispiel, Beschrieben, Gross, Keller, Buero };
+enum class TProjektart { Beispiel, Beschrieben, Gross, Keller, Buero, Vorlaeufig };
 
 class Seitenguete : public ::testing::Test {
 protected:
@@ -89,6 +93,24 @@ protected:
             v.Neuberechnen();
         } else if (art == TProjektart::Buero) {
             v.Nutzung = 1;
+            v.Neuberechnen();
+        } else if (art == TProjektart::Vorlaeufig) {
+            // The slab's exposed perimeter P and every glazing perimeter l_g missing, and an
+            // example plant without a value: provisional figures, e_P not available.
+            for (TFassade* f : *v.Fassaden) {
+                if (f->Art == 1) {
+                    f->Umfang = 0;
+                }
+            }
+            for (TRFenster* t : *v.Fenster) {
+                t->U_wVerfahren = 1;
+                t->Psi = 0.06;
+            }
+            for (TPFenster* f : *v.PFenster) {
+                f->l_g = 0;
+            }
+            v.AnlagenVerfahren = 1;
+            v.BeispielanlageNr = 9;
             v.Neuberechnen();
         }
         OffenesProjekt = beispiel.get();
@@ -170,6 +192,8 @@ protected:
         if (schreibweisen) {
             const std::vector<TSeitenbefund> s = SchreibweisenPruefen(seiten);
             befunde.insert(befunde.end(), s.begin(), s.end());
+            const std::vector<TSeitenbefund> r = RundungenPruefen(seiten, Groessen());
+            befunde.insert(befunde.end(), r.begin(), r.end());
         }
         for (const std::string& z : SeitenZeilenAlle(seiten)) {
             zeilen.push_back(z);
@@ -178,6 +202,31 @@ protected:
             t += name + " " + BefundeText({b});
         }
         return t;
+    }
+
+    // The results a document prints more than once, each to read in one rounding.
+    std::vector<TGedruckteGroesse> Groessen() const {
+        const TProjekt& v = *beispiel->AktuellesProjekt;
+        const int i = Ergebnissatz(v);
+        std::vector<TGedruckteGroesse> g = {{"Q_h", v.Q_h[Summenspalte(v)]},
+                                            {"Q_T", v.Q_T[12]},
+                                            {"Q_V", v.Q_V[12]},
+                                            {"Q_i", v.Q_i_genutzt[12]},
+                                            {"Q_s", v.Q_S_Fenster_genutzt[12]},
+                                            {"H_T", v.H_T[i]},
+                                            {"H_V", v.H_V[i]},
+                                            {"A", v.A_Bauteile + v.A_Fenster},
+                                            {"Q_W", v.Q_W},
+                                            {"H_T'", v.H_T_Strich[i]},
+                                            {"A_N", v.A_N},
+                                            {"V_e", v.V_e}};
+        if (v.eP_Verfuegbar(i)) {
+            g.push_back({"e_P", v.e_P[i]});
+            g.push_back({"e_P*", Aufwandszahl(v, i)});
+            g.push_back({"Q_P", v.Q_P[i]});
+            g.push_back({"Q_P''", v.Q_P_Flaeche[i]});
+        }
+        return g;
     }
 
     // Every document of the open project.
@@ -389,18 +438,69 @@ TEST(SeitenguetePruefung, SchreibweisenWerdenZeilenweiseGefunden) {
     EXPECT_EQ(SeitenZeilen(zeichen), (std::vector<std::string>{" Nachtabschaltung ΔQil "}));
     EXPECT_FALSE(SchreibweisenPruefen({marke}).empty());
     EXPECT_TRUE(SchreibweisenPruefen({getippt}).empty());
+
+    // Indexes written with an underscore, products written with "*", the unit W/m²K; a "*"
+    // marking a footnote is no product.
+    const struct {
+        const char* zeile;
+        bool befund;
+    } faelle[] = {
+        {"Anlagenaufwandszahl e_P fehlt", true},
+        {"der Heizwärmebedarf Q_h wurde", true},
+        {"QP = (Qh + Qw)*eP", true},
+        {"V = 0,76 * Ve", true},
+        {"Spalten(4*6*7)", true},
+        {"0,35 W/m²K", true},
+        {"QP = (Qh + Qw) · eP*", false},
+        {"1,70 / 1,50* ", false},
+        {"*) Sonderverglasung", false},
+        {"0,35 W/(m²K)", false},
+        {"Datei c3_2b.csv", false},
+    };
+    for (const auto& f : faelle) {
+        TAnzeigeliste seite;
+        seite.primitive = {lauf(Utf8NachAnsi(f.zeile), 40)};
+        EXPECT_EQ(SchreibweisenPruefen({seite}).empty(), !f.befund) << f.zeile;
+    }
 }
 
-// Every document of the sample, of a house with a heated basement against the soil and of an
-// office sets the formula texts of the program with their signs, indexes and units (no
-// "DeltaQil", "Summe(", "Psi_g", "[W/(m*K)]" ...), while a name typed as "DeltaQ" prints as
-// typed.
+// A quantity that reads in two roundings on one document is found, with the numbers as
+// written; one rounding, thousands dots and short numbers of other quantities are no finding.
+TEST(SeitenguetePruefung, ZweiRundungenEinerGroesseWerdenGefunden) {
+    auto seite = [](std::initializer_list<const char*> texte) {
+        TAnzeigeliste s;
+        int y = 100;
+        for (const char* t : texte) {
+            s.primitive.push_back(Lauf(t, 40, y));
+            y += 30;
+        }
+        return s;
+    };
+    const std::vector<TGedruckteGroesse> g = {{"e_P", 1.78684}, {"Q_h", 7033.24}};
+    const std::vector<TAnzeigeliste> zwei = {seite({" eP = 1,7868 "}), seite({" eP = 1,79 "})};
+    const std::vector<TSeitenbefund> b = RundungenPruefen(zwei, g);
+    ASSERT_EQ(b.size(), 1u) << BefundeText(b);
+    EXPECT_EQ(b[0].art, "rundung");
+    EXPECT_EQ(b[0].text, "e_P: 1,79 1,7868");
+    const std::vector<TAnzeigeliste> eine = {seite({" eP = 1,7868 ", " Qh = 7.033 kWh/a"}),
+                                             seite({"(1,7868)", " 7033 ", " 2 ", " 1,8 "})};
+    EXPECT_TRUE(RundungenPruefen(eine, g).empty()) << BefundeText(RundungenPruefen(eine, g));
+    EXPECT_EQ(RundungenPruefen({seite({" 7.033 ", " 7.033,2 "})}, g).size(), 1u);
+}
+
+// Every document of the sample, of a house with a heated basement against the soil, of an
+// office with heat recovery and of a provisional variant (P and l_g missing, e_P not available)
+// sets the formula texts of the program with their signs, indexes and units (no "DeltaQil",
+// "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K" ...), multiplies with "·" and writes numbers
+// with the decimal comma, while a name typed as "DeltaQ" prints as typed.
 TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
     schreibweisen = true;
-    for (TProjektart art : {TProjektart::Beispiel, TProjektart::Keller, TProjektart::Buero}) {
+    for (TProjektart art : {TProjektart::Beispiel, TProjektart::Keller, TProjektart::Buero,
+                            TProjektart::Vorlaeufig}) {
         const std::string name = art == TProjektart::Beispiel ? "beispiel"
                                  : art == TProjektart::Keller ? "keller"
-                                                              : "buero";
+                                 : art == TProjektart::Buero  ? "buero"
+                                                              : "vorlaeufig";
         SCOPED_TRACE(name);
         // The basement variant keeps the sample's outer walls on the facade against the soil:
         // each balance says that they must be of the ground kind.
@@ -410,15 +510,32 @@ TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
         }
         ProjektLaden(art, name);
         TProjekt& v = *beispiel->AktuellesProjekt;
+        if (art == TProjektart::Buero) {
+            // With heat recovery: the proof prints e_P* and the plant's own e_P.
+            v.Lueftungsanlage = 2;
+            v.AnteilLueftungsanlage = 100;
+            v.WRG_Kennwert = 0.8;
+            v.eta_WRG = 0.8;
+            v.LueftungBedingungen[0] = v.LueftungBedingungen[1] = v.LueftungBedingungen[2] = 1;
+            v.Neuberechnen();
+        }
+        if (art == TProjektart::Vorlaeufig) {
+            ASSERT_FALSE(FassadenOhneUmfang(v).empty());
+            ASSERT_FALSE(FensterOhneGlasumfang(v).empty());
+            ASSERT_FALSE(v.eP_Verfuegbar(0));
+        }
         std::snprintf((*v.Bauteile)[0]->Name, sizeof(*v.Bauteile)[0]->Name, "%s", "DeltaQ");
         std::snprintf((*v.PBauteile)[0]->Name, sizeof(*v.PBauteile)[0]->Name, "%s", "DeltaQ");
         zeilen.clear();
         const std::string befunde = AlleDokumente(name, true);
-        // Only the stand-in findings count here; the page checks run in the tests above.
+        // Only the stand-in and number findings count here; the other page checks run in the
+        // tests above.
         std::string schreib;
         std::istringstream zeilenweise(befunde);
         for (std::string z; std::getline(zeilenweise, z);) {
-            if (z.find("schreibweise") != std::string::npos) {
+            if (z.find("schreibweise") != std::string::npos ||
+                z.find(" zahl: ") != std::string::npos ||
+                z.find(" rundung: ") != std::string::npos) {
                 schreib += z + "\n";
             }
         }

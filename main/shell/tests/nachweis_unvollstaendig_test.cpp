@@ -189,7 +189,7 @@ TEST(NachweisUnvollstaendig, PanelNenntFehlendeTabellenUndHT) {
         ASSERT_EQ(v.WelcherNachweisEnEV(), 0);
         const TErgebnisTexte e = ErgebnisseErmitteln(v, TBeschreibung());
         EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)),
-                  "Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt (Tabellenwert "
+                  "Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt (Tabellenwerte "
                   "C.1-2a, C.3-2b, C.3-2c)");
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
         bool htNichtErfuellt = false, abhilfe = false;

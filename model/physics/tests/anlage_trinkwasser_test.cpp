@@ -312,10 +312,13 @@ TEST(AnlageTrinkwasser, MissingTableValuesMakeTheStepNotAvailable) {
             ASSERT_FALSE(std::isnan(Feld(*p, o))) << "offset " << o;
         }
         EXPECT_EQ(p->Q_TW_P, 0.0);
-        // The step's line names every missing table, the first one first.
+        // The step's line names every missing table, the first one first, in the plural for
+        // two tables or more.
+        const std::string liste = p->Anlagenfehlwerte.FehlendeTabellen[TabVTrinkwasser];
+        const bool mehrere = liste.find(", ") != std::string::npos;
         EXPECT_EQ(TabVTeilText(p->Anlagenfehlwerte, TabVTrinkwasser),
-                  std::string("nicht verf\xfcgbar: Tabellenwert ") +
-                      p->Anlagenfehlwerte.FehlendeTabellen[TabVTrinkwasser] + " fehlt");
+                  std::string("nicht verf\xfcgbar: Tabellenwert") + (mehrere ? "e " : " ") + liste +
+                      (mehrere ? " fehlen" : " fehlt"));
         EXPECT_EQ(
             std::string(p->Anlagenfehlwerte.FehlendeTabellen[TabVTrinkwasser]).rfind(f.tabelle, 0),
             0u);

@@ -131,9 +131,9 @@ TEST(EPBestimmung, NotAvailableGivesStatusNotCheckableAndNeverMinusOne) {
              p.HeizungTabV = 1;
          },
          EPTabellenverfahrenWertFehlt,
-         "e_P nicht verf\xfcgbar: Tabellenverfahren, Trinkwarmwasser: Tabellenwert C.1-2a, "
-         "C.1-3a, C.1-4b fehlt; L\xfc"
-         "ftung: Tabellenwert C.2-3b fehlt; Heizung: Tabellenwert C.3-2b, C.3-4b, C.3-2c fehlt"},
+         "e_P nicht verf\xfcgbar: Tabellenverfahren, Trinkwarmwasser: Tabellenwerte C.1-2a, "
+         "C.1-3a, C.1-4b fehlen; L\xfc"
+         "ftung: Tabellenwert C.2-3b fehlt; Heizung: Tabellenwerte C.3-2b, C.3-4b, C.3-2c fehlen"},
         {"entered negative",
          [](TProjekt& p) {
              p.AnlagenVerfahren = 3;
@@ -177,9 +177,10 @@ TEST(EPBestimmung, NotAvailableGivesStatusNotCheckableAndNeverMinusOne) {
             for (int t = 0; t < 3; ++t) {
                 zeilen += TabVTeilText(p->Anlagenfehlwerte, t) + "|";
             }
-            ASSERT_EQ(angabe.rfind("Tabellenwert ", 0), 0u) << angabe;
+            // Two tables or more are named in the plural.
+            ASSERT_EQ(angabe.rfind("Tabellenwerte ", 0), 0u) << angabe;
             std::vector<std::string> namen;
-            for (std::size_t i = std::strlen("Tabellenwert "); i < angabe.size();) {
+            for (std::size_t i = std::strlen("Tabellenwerte "); i < angabe.size();) {
                 const std::size_t e = std::min(angabe.find(", ", i), angabe.size());
                 namen.push_back(angabe.substr(i, e - i));
                 i = e + 2;

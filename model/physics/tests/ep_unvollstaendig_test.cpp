@@ -30,7 +30,7 @@ TEST(EPUnvollstaendig, FehlendeAngabeNenntDieTabellen) {
          },
          "Tabellenwert der Anlage 61a nach Beiblatt 1"},
         {"table method", BrennwertkesselTabellenverfahren,
-         "Tabellenwert C.1-2a, C.1-4b, C.3-2b, C.3-4b, C.3-2c"},
+         "Tabellenwerte C.1-2a, C.1-4b, C.3-2b, C.3-4b, C.3-2c"},
         {"invalid example plant",
          [](TProjekt& p) {
              p.AnlagenVerfahren = 1;
@@ -61,7 +61,7 @@ TEST(EPUnvollstaendig, BenutzertabellenMachenEPVerfuegbar) {
     BrennwertkesselTabellenverfahren(*p);
     p->eP_Bestimmen();
     ASSERT_FALSE(p->eP_Verfuegbar(0));
-    EXPECT_EQ(EPFehlendeAngabe(p->Anlagenfehlwerte, 0), "Tabellenwert C.3-2b, C.3-2c");
+    EXPECT_EQ(EPFehlendeAngabe(p->Anlagenfehlwerte, 0), "Tabellenwerte C.3-2b, C.3-2c");
 
     TTestVerzeichnis ordner;
     TextAlsDatei(ordner.Datei("c3_2b.csv"), FlaechentabelleMitZeile100(BenutzerZeileC3_2b));

@@ -10,6 +10,8 @@
 #include "utilities/odiruzi.h"
 #include "wizards/anlagen_auswahl.h"
 
+#include "main/report/formeltext.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -399,6 +401,23 @@ TEST_F(Energieausweis, VorlaeufigesErgebnisBestaetigtKeinKfWHaus) {
     std::string text = KfWBestaetigungText(v);
     EXPECT_EQ(text.find(A("\n Es kann nicht bestätigt werden")), 0u);
     EXPECT_NE(text.find(A("Dieser Wert ist vorläufig")), std::string::npos);
+    // l_g with its index, as on the proof.
+    EXPECT_NE(text.find(A("Umfangslänge ") + "l" KV_TIEF("g") + " der"), std::string::npos);
+    EXPECT_EQ(text.find("l_g"), std::string::npos);
+    // On the page the sentence is set piece by piece, the signature line still on the page.
+    const std::vector<TAnzeigeliste> seiten = Layout();
+    ASSERT_TRUE(SeitenAlsPNG(*this->f, std::string(KV_TEST_AUSGABE) + "/kfw_vorlaeufig", 1));
+    const std::vector<TText> t = Alle(seiten);
+    EXPECT_TRUE(Enthaelt(t, A("Umfangslänge ")));
+    EXPECT_FALSE(Enthaelt(t, "l_g"));
+    EXPECT_TRUE(Enthaelt(t, "Datum und Unterschrift"));
+    for (const TAnzeigeliste& l : seiten) {
+        for (const TDCPrimitiv* p : l.Texte()) {
+            EXPECT_LE(p->rechteck.right, this->f->SeitenRechteck.right) << p->text;
+        }
+    }
+    u.Schliessen(this->f);
+    this->f = nullptr;
     f->Umfang = 36.0;
     text = KfWBestaetigungText(v);
     EXPECT_EQ(text.find(A("\n Es wird bestätigt")), 0u);

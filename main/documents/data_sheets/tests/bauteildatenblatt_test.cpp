@@ -165,7 +165,7 @@ TEST_F(Bauteilblatt, SchichttabelleZeigtWerteDesBereichsAufHalbzeilen) {
     }
     EXPECT_TRUE(Text(l, Formatiert("%5.1lf", e->Gesamtdicke)));
     EXPECT_TRUE(Text(l, Formatiert("%3.2lf", e->s_dSumme)));
-    EXPECT_TRUE(Text(l, Formatiert("%s%4.3lf%s", " U  = ", e->U, " W/m\xB2K ")));
+    EXPECT_TRUE(Text(l, Formatiert("%s%4.3lf%s", " U  = ", e->U, " W/(m\xB2K) ")));
     // Interface values: layer k's inner face sits on the border above its row.
     for (int k = 1; k < 4; ++k) {
         const TSchicht* sch = e->Schicht(k);

@@ -101,9 +101,11 @@ TEST_F(Fensterblatt, ProjektfensterAufbauUndSolareGewinne) {
     EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf%s", 15.0, " ")));         // 300 / 2000
     // The building's own values on the same bases, labelled so.
     EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 100.0, " ")));
-    EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 2000.0, " ")));
+    // The annual gains in whole kWh, as the balance prints them.
+    EXPECT_TRUE(Enthaelt(s, Formatiert("%s%1.0lf%s", " ", 2000.0, " ")));
+    EXPECT_FALSE(Enthaelt(s, Formatiert("%3.2lf", 2000.0)));
     EXPECT_FALSE(Enthaelt(s, Formatiert("%3.2lf", 125.0)));
-    EXPECT_FALSE(Enthaelt(s, Formatiert("%3.2lf", 3900.0)));
+    EXPECT_FALSE(Enthaelt(s, Formatiert("%1.0lf", 3900.0)));
     EXPECT_TRUE(Enthaelt(s, " Transmission HT ohne W\xE4rmebr. "));
     // Construction table of method 1.
     EXPECT_TRUE(Enthaelt(s, "Fensteraufbau  Fenster West"));

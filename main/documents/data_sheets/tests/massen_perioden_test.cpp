@@ -206,6 +206,9 @@ TEST_F(Massen, PeriodenseiteMitWertenUndOhneBerechnung) {
     EXPECT_EQ(Anzahl(s, " Bereich "), 4); // in both cases
     EXPECT_EQ(Anzahl(s, "Keine Berechnung m\xF6glich, da entweder:"), 2);
     EXPECT_EQ(Anzahl(s, "direkte U-Wert Eingabe"), 2);
+    // The conductivity with its sign of the symbol face, not spelled out.
+    EXPECT_EQ(ZeilenAnzahl(s, " - Dichte-, \xCE\xBB- oder C-Wert einer Schicht = 0"), 2);
+    EXPECT_EQ(Anzahl(s, "lambda"), 0);
     EXPECT_TRUE(Enthaelt(s, "Fall I: Temperatur im Innern konst."));
     EXPECT_TRUE(Enthaelt(s, "Fall II: W\xE4rmestrom im Innern konstant oder 0."));
     EXPECT_TRUE(Enthaelt(s, "Dynamischer U-Wert"));

@@ -3,6 +3,7 @@
 // the switch to the exponent form, a plant without e_P, and a ground facade without perimeter.
 #include "ergebnisse_umgebung.h"
 #include "model/physics/tests/bilanz_testgebaeude.h"
+#include "main/report/formeltext.h"
 #include "platform/kern/text.h"
 
 #include <gtest/gtest.h>
@@ -85,13 +86,13 @@ TEST(Anforderungen, NeubauWohngebaeudeZeigtFallKetteVergleichUndUrteil) {
               (std::vector<std::string>{A("Heizwärmebedarf Qh"), "12.346", "kWh/a"}));
     EXPECT_EQ(s.Zeile(A("Wärmebedarf für Warmwasser Qw")),
               (std::vector<std::string>{A("Wärmebedarf für Warmwasser Qw"), "2.080", "kWh/a",
-                                        A("Qw = 12,5(kWh/m²a)*AN")}));
-    // 1,23 * (12.346 + 2.080) would give 17.744: the factor takes the digit that gives 17.802.
+                                        A("Qw = 12,5 kWh/(m²a) · AN")}));
+    // 1,23 · (12.346 + 2.080) would give 17.744: the factor takes the digit that gives 17.802.
     EXPECT_EQ(s.Zeile("Anlagenaufwandszahl eP"),
               (std::vector<std::string>{"Anlagenaufwandszahl eP", "1,234"}));
     EXPECT_EQ(s.Zeile(A("Primärenergiebedarf QP")),
               (std::vector<std::string>{A("Primärenergiebedarf QP"), "17.802", "kWh/a",
-                                        "QP = (Qh + Qw)*eP"}));
+                                        "QP = (Qh + Qw) \xB7 eP"}));
     // Right-aligned values end at one border, labels begin at one border.
     const TDCPrimitiv* qh = s.Genau("12.346");
     const TDCPrimitiv* qp = s.Genau("17.802");
@@ -312,7 +313,7 @@ TEST(Anforderungen, OhneAnlagenaufwandszahlStehtNichtVerfuegbarStattNull) {
               (std::vector<std::string>{"Anlagenaufwandszahl eP", A("nicht verfügbar")}));
     EXPECT_EQ(s.Zeile(A("Primärenergiebedarf QP")),
               (std::vector<std::string>{A("Primärenergiebedarf QP"), A("nicht verfügbar"), "kWh/a",
-                                        "QP = (Qh + Qw)*eP"}));
+                                        "QP = (Qh + Qw) \xB7 eP"}));
     EXPECT_EQ(s.Zeile(A("Primärenergiebedarf QP''"))[1], A("nicht verfügbar"));
     EXPECT_EQ(s.Genau("0,00"), nullptr);
 }
@@ -329,7 +330,7 @@ TEST(Anforderungen, ModifizierteAufwandszahlMitLueftungsanlage) {
               (std::vector<std::string>{"modifiz. Anlagenaufwandszahl eP*", "1,111"}));
     EXPECT_EQ(s.Zeile(A("Primärenergiebedarf QP")),
               (std::vector<std::string>{A("Primärenergiebedarf QP"), "17.802", "kWh/a",
-                                        "QP = (Qh + Qw)*eP*, ungerundet gerechnet"}));
+                                        "QP = (Qh + Qw) \xB7 eP*, ungerundet gerechnet"}));
 }
 
 TEST(Anforderungen, TextEinsetzenDruecktFremdeProzentzeichenUnveraendert) {
@@ -401,11 +402,19 @@ TEST(Anforderungen, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
         };
     };
     TSeiten ohne(fenster(1, 0.0));
+    // The signs with their indexes: l_g, and the surcharge as the window sheet writes it.
     const std::string satz = A("Vorläufiges Ergebnis: Beim Fenster \"Holzfenster\" in der "
-                               "Hüllfläche \"Wand Ost\" fehlt die Umfangslänge l_g der "
-                               "Verglasung.");
+                               "Hüllfläche \"Wand Ost\" fehlt die Umfangslänge ") +
+                             "l" KV_TIEF("g") + A(" der Verglasung.");
     EXPECT_EQ(UmfangFehltText(*ohne.u.v).rfind(satz, 0), 0u) << UmfangFehltText(*ohne.u.v);
-    EXPECT_NE(ohne.Mit(A("fehlt die Umfangslänge l_g")), nullptr);
+    EXPECT_NE(UmfangFehltText(*ohne.u.v).find(KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF(
+                  "g") " / A" KV_TIEF("W") ", und U" KV_TIEF("W")),
+              std::string::npos);
+    EXPECT_NE(ohne.Mit(A("fehlt die Umfangslänge ")), nullptr);
+    for (const TDCPrimitiv* p : ohne.texte) {
+        EXPECT_EQ(p->text.find("l_g"), std::string::npos) << p->text;
+        EXPECT_EQ(p->text.find("Delta U"), std::string::npos) << p->text;
+    }
     EXPECT_NE(AnforderungenUrteilText(*ohne.u.v).find(A("vorläufig")), std::string::npos);
     EXPECT_NE(ohne.Genau(A("vorläufig erfüllt")), nullptr);
 

@@ -60,7 +60,7 @@ std::string Zahl(const std::string& text) {
             t = Getrimmt(t.substr(std::strlen(vorne)));
         }
     }
-    for (const std::string& hinten : {A("W/m²K"), A("m²"), A("m³"), std::string(")")}) {
+    for (const std::string& hinten : {A("W/(m²K)"), A("m²"), A("m³"), std::string(")")}) {
         if (t.size() > hinten.size() &&
             t.compare(t.size() - hinten.size(), hinten.size(), hinten) == 0) {
             t = Getrimmt(t.substr(0, t.size() - hinten.size()));
@@ -97,8 +97,13 @@ int ZahlenPruefen(TDatenWindow& w, TProjekt& v) {
                 continue;
             }
             ++anzahl;
-            EXPECT_TRUE(z == Formatiert("%3.2lf", v.e_P[i]) ||
-                        z == Formatiert("%3.2lf", v.e_P_Anzeige))
+            // Each factor with the digits of its formula line in the primary-energy table.
+            const long grenze = w.Gestaltung.ExponentLimit;
+            auto text = [](double wert, int stellen) {
+                return Formatiert(("%3." + std::to_string(stellen) + "lf").c_str(), wert);
+            };
+            EXPECT_TRUE(z == text(v.e_P[i], AufwandszahlStellen(v, true, grenze)) ||
+                        z == text(Aufwandszahl(v, i), AufwandszahlStellen(v, false, grenze)))
                 << p->text;
         }
     }

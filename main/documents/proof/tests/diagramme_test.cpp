@@ -438,7 +438,8 @@ TEST_F(Monatsbilanz, TabelleDruecktVerlustePositivGewinneNegativUndDasJahr) {
     const auto qt2 = Zeile(qt, zweiteHaelfte);
     ASSERT_EQ(qt2.size(), 8u);
     EXPECT_EQ(qt2[1], "1.600,0 ");
-    EXPECT_EQ(qt2[7], F("%3.1lf ", u.v->Q_T[12]));
+    // The year in whole kWh, as the proof's other annual amounts.
+    EXPECT_EQ(qt2[7], F("%1.0lf ", u.v->Q_T[12]));
     // Set-back: the months negated, the year as stored (already negative).
     // Its label ends in the symbol ΔQil: the sign Δ of the symbol face, then "Qil ".
     const std::string na = " " + NText(7947) + " ";
@@ -449,25 +450,25 @@ TEST_F(Monatsbilanz, TabelleDruecktVerlustePositivGewinneNegativUndDasJahr) {
     EXPECT_EQ(na1[3], "-50,0 ");
     const auto na2 = Zeile(na, zweiteHaelfte);
     ASSERT_EQ(na2.size(), 10u);
-    EXPECT_EQ(na2[9], "-600,0 ");
+    EXPECT_EQ(na2[9], "-600 ");
     // Gains negative, the year too.
     const std::string qi = " " + NText(7948) + " Qi ";
     EXPECT_EQ(Zeile(qi)[1], "-300,0 ");
-    EXPECT_EQ(Zeile(qi, zweiteHaelfte)[7], "-3.600,0 ");
+    EXPECT_EQ(Zeile(qi, zweiteHaelfte)[7], "-3.600 ");
     EXPECT_EQ(Zeile(" . . . " + NText(7978) + " ")[1], "-200,0 ");
-    EXPECT_EQ(Zeile(" . . . " + NText(7979) + " ", zweiteHaelfte)[7], "-120,0 ");
+    EXPECT_EQ(Zeile(" . . . " + NText(7979) + " ", zweiteHaelfte)[7], "-120 ");
     // A gain of zero is 0, without a minus.
     EXPECT_EQ(Zeile(" . . . " + NText(7979) + " ")[1], "0,0 ");
     EXPECT_EQ(Zeile(" . . . " + NText(7980) + " ")[1], "-20,0 ");
     // The solar heading has blank value cells and no year.
     const auto qs = Zeile(" " + NText(7950) + " . . . ", zweiteHaelfte);
     EXPECT_EQ(qs.size(), 1u);
-    // Heating demand: a negative month unchanged; the year as calculated.
+    // Heating demand: a negative month unchanged; the year as calculated, in whole kWh.
     const std::string qh = " " + NText(7719) + " Qh ";
     const auto qh2 = Zeile(qh, zweiteHaelfte);
     ASSERT_EQ(qh2.size(), 8u);
     EXPECT_EQ(qh2[1], "-25,5 ");
-    EXPECT_EQ(qh2[7], "12.345,6 ");
+    EXPECT_EQ(qh2[7], "12.346 ");
     EXPECT_EQ(Zeile(eta, zweiteHaelfte).back(), "0,90 ");
 }
 

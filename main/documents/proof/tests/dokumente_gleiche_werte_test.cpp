@@ -282,14 +282,15 @@ TEST_P(DokumenteGleicheWerte, JedeGroesseLiestAufJedemDokumentGleich) {
     EXPECT_TRUE(ausweis.Zeigt(" W/(m\xB2K) ", Z2(b.H_T_Strich[i])));
     EXPECT_EQ(panel.felder.at(170), Z2(b.H_T_Strich[i]));
 
-    // Q_S: the utilised gains on the proof, the envelope table and the window data sheet.
+    // Q_S: the utilised gains on the proof, the envelope table and the window data sheet, each
+    // in whole kWh as the proof's other annual amounts.
     const double q_S = b.Q_S_genutzt[j];
     EXPECT_TRUE(nachweis.Zeigt(" QS ", Z("%1.0lf", q_S)));
     EXPECT_TRUE(huelle.Zeigt(" Gesamte H\xFC"
                              "llfl\xE4"
                              "che",
                              Z("%3.0lf", q_S)));
-    EXPECT_TRUE(fensterblatt.Zeigt(" Nutzbare solare Gewinne QS", Z2(q_S)));
+    EXPECT_TRUE(fensterblatt.Zeigt(" Nutzbare solare Gewinne QS", Z("%1.0lf", q_S)));
 
     // Q_h, Q_W, e_P, Q_P and Q_P'' (the primary-energy chain in whole kWh).
     EXPECT_TRUE(nachweis.Zeigt("Heizw\xE4rmebedarf Qh", Z("%1.0lf", b.Q_h[j])));
@@ -409,7 +410,7 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
     EXPECT_NEAR(ep.wert, Aufwandszahl(b, i), 0.5 * std::pow(10.0, -ep.stellen) + 1e-9);
     const std::string formel = RunMit(nachweis, "Prim\xE4renergiebedarf QP", "QP =");
     ASSERT_FALSE(formel.empty());
-    EXPECT_NE(formel.find(mod ? "*eP*" : "*eP"), std::string::npos) << formel;
+    EXPECT_NE(formel.find(mod ? "\xB7 eP*" : "\xB7 eP"), std::string::npos) << formel;
     if (formel.find("ungerundet") == std::string::npos) {
         EXPECT_LE(std::abs(ep.wert * (qh.wert + qw.wert) - qp.wert), 1.0)
             << ep.wert << " * (" << qh.wert << " + " << qw.wert << ") != " << qp.wert;
@@ -447,6 +448,29 @@ TEST_P(Formelzeilen, FormelzeilenErgebenIhrErgebnis) {
         // The system description names both.
         EXPECT_TRUE(nachweis.Zeile("eP = ", false).size() >= 1);
         EXPECT_TRUE(nachweis.Zeile("eP* = ", false).size() >= 1);
+    }
+    // Each factor reads in one rounding on the whole proof: the system description prints it
+    // with the digits of its formula line.
+    const TGelesen eigene = mod ? ZahlDerZeile(nachweis, "Anlagenaufwandszahl eP") : ep;
+    for (const auto& [stueck, gelesen] :
+         {std::pair{std::string("eP = "), eigene}, std::pair{std::string("eP* = "), ep}}) {
+        for (const TAnzeigeliste& seite : nachweis.seiten) {
+            for (const TDCPrimitiv* p : seite.Texte()) {
+                const std::string& run = p->text;
+                const std::size_t k = run.find(stueck);
+                if (k == std::string::npos ||
+                    (stueck == "eP = " && mod && run.find("eP* = ") != std::string::npos)) {
+                    continue;
+                }
+                double wert = 0;
+                int stellen = 0;
+                const std::vector<std::string> w = Woerter(run.substr(k + stueck.size()));
+                if (!w.empty() && Lesen(w[0], wert, &stellen)) {
+                    EXPECT_EQ(stellen, gelesen.stellen) << run;
+                    EXPECT_NEAR(wert, gelesen.wert, 1e-9) << run;
+                }
+            }
+        }
     }
 
     // Q_W = 12,5 · A_N (residential) and Q_P'' = Q_P / A_N or Q_P' = Q_P / V_e.

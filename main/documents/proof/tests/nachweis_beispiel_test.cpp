@@ -112,7 +112,9 @@ TEST_F(NachweisBeispiel, OhneEPNichtVollstaendigMitGrundOhneAnweisung) {
     if (flach.empty()) {
         GTEST_SKIP() << "pdftotext fehlt";
     }
-    EXPECT_NE(flach.find("Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt "
+    // e_P with its index, which the text of the PDF reads as "eP".
+    EXPECT_EQ(flach.find("e_P"), std::string::npos);
+    EXPECT_NE(flach.find("Nachweis nicht vollständig: Anlagenaufwandszahl eP fehlt "
                          "(Tabellenwert der Anlage 2 nach Beiblatt 1)"),
               std::string::npos)
         << flach;

@@ -302,7 +302,7 @@ TEST(Projektdaten, NeubauWohngebaeudeMitGaskesselZeilenInDieserFolge) {
         " | ",
         "Berechnungsverfahren: |Monatsbilanzverfahren",
         " | ",
-        A("Wärmebrücken: |Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,05 W/m²K"),
+        A("Wärmebrücken: |Pauschale Berücksichtigung durch Erhöhung des U-Werts um 0,05 W/(m²K)"),
         " | ",
         "Heizsystem: |Heizkessel",
         A("Heizkessel: |Der Brennstoff ist gasförmig."),

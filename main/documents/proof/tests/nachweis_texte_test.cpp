@@ -54,9 +54,12 @@ TEST_F(NachweisTexte, AnnahmenNachNachweisfallUndMerkmalen) {
     v.Waermebrueckenart = 1;
     std::string t = AnnahmenText(v);
     EXPECT_EQ(Bei(t, "\nDie Berechnung des Heizwärme- bzw Heizenergiebedarfs"), 0u);
-    EXPECT_TRUE(Hat(t, "   V = 0,76 * Ve   bei Gebäuden bis zu 3 Vollgeschossen"));
-    EXPECT_TRUE(Hat(t, "   AN = 0,32 * Ve "));
+    EXPECT_TRUE(Hat(t, "   V = 0,76 · Ve   bei Gebäuden bis zu 3 Vollgeschossen"));
+    EXPECT_TRUE(Hat(t, "   AN = 0,32 · Ve "));
     EXPECT_TRUE(Hat(t, "(EnEV, Anhang 1, 2.5)\nWerden die Regelkonstruktionen"));
+    // The surcharge with its sign, not "dU".
+    EXPECT_NE(t.find(KV_DELTA "U = 0,05 W/(m"), std::string::npos) << t;
+    EXPECT_EQ(t.find("dU"), std::string::npos);
     EXPECT_FALSE(Hat(t, "Ausnahme"));
     // Exemptions, office building, no storey flag, simplified method.
     v.ErlaeuterungA_Ve_V_A_N[0] = v.ErlaeuterungA_Ve_V_A_N[3] = 1;
@@ -67,7 +70,7 @@ TEST_F(NachweisTexte, AnnahmenNachNachweisfallUndMerkmalen) {
     EXPECT_TRUE(Hat(t, "\n\nAusnahme Baudenkmal\nSoweit bei Baudenkmälern"));
     EXPECT_TRUE(Hat(t, "\n\nHärtefall\nDie nach Landesrecht"));
     EXPECT_FALSE(Hat(t, "Ausnahme\nSoweit durch andere"));
-    EXPECT_TRUE(Hat(t, "   V = 0,80 * Ve "));
+    EXPECT_TRUE(Hat(t, "   V = 0,80 · Ve "));
     EXPECT_FALSE(Hat(t, "AN = 0,32"));
     EXPECT_TRUE(Hat(t, "(EnEV, Anhang 1, 3)\nDer Einfluss der Wärmebrücken"));
     // Thermal bridges of an unknown kind: the heading without an explanation.
@@ -203,10 +206,12 @@ TEST_F(NachweisTexte, AenderungsbloeckeNachMerkmalenUndInnentemperatur) {
     EXPECT_TRUE(Beginnt(t, " \n1. Erneuerung von Außenwänden\n\n1a) "));
     EXPECT_TRUE(Hat(t, "\n1d) Es werden Dämmschichten eingebaut.\nAnforderungen an Kerndämmung"));
     EXPECT_FALSE(Hat(t, "1b)"));
-    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "\nAnforderungen an Außenwände: UAW = 0,45 (a, c, f) bzw. 0,35 (b, d, e) "
-                       "W/(m²K)\n"));
-    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)),
-                    "\nAnforderungen an Fenster, Fenstertüren und Dachflächenfenster: \nUw = 1,7 (a,b)"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t),
+                    "\nAnforderungen an Außenwände: UAW = 0,45 (a, c, f) bzw. 0,35 (b, d, e) "
+                    "W/(m²K)\n"));
+    EXPECT_TRUE(
+        Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)),
+            "\nAnforderungen an Fenster, Fenstertüren und Dachflächenfenster: \nUw = 1,7 (a,b)"));
     EXPECT_EQ(AenderungAussentuerenText(v, m), "");
     // Only flat roofs: heading 4., no 4.1 part, b) to d) without the prefix.
     t = AenderungDaecherText(v, m);
@@ -217,15 +222,18 @@ TEST_F(NachweisTexte, AenderungsbloeckeNachMerkmalenUndInnentemperatur) {
     EXPECT_NE(t.find("U" KV_TIEF("D") " = 0,25"), std::string::npos);
     t = AenderungWaendeDeckenText(v, m);
     EXPECT_TRUE(Hat(t, "\n5f)Dämmschichten werden eingebaut.\n"));
-    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "und gegen Erdreich: b) und e) UG = Uu = 0,40 W/(m²K) \n" +
-                           std::string(20, ' ') + "a), c), d) und f) UG = Uu = 0,50 W/(m²K)\n"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(t),
+                    "und gegen Erdreich: b) und e) UG = Uu = 0,40 W/(m²K) \n" +
+                        std::string(20, ' ') + "a), c), d) und f) UG = Uu = 0,50 W/(m²K)\n"));
     EXPECT_EQ(AenderungVorhangfassadenText(v, m), "");
     // Low interior temperature.
     v.Innentemperatur = 1;
     m[9] = m[10] = m[25] = true;
-    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungAussenwaendeText(v, m)), ": UAW = 0,75 W/(m²K)\n"));
-    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)), "Uw = 2,8 (a,b) bzw. keine (c) W/(m²K)"));
-    EXPECT_FALSE(Hat(AenderungAussentuerenText(v, m), "2,9 W/m²K"));
+    EXPECT_TRUE(
+        Hat(FormeltextOhneZeichen(AenderungAussenwaendeText(v, m)), ": UAW = 0,75 W/(m²K)\n"));
+    EXPECT_TRUE(Hat(FormeltextOhneZeichen(AenderungFensterText(v, m)),
+                    "Uw = 2,8 (a,b) bzw. keine (c) W/(m²K)"));
+    EXPECT_FALSE(Hat(AenderungAussentuerenText(v, m), "2,9 W/(m²K)"));
     t = AenderungDaecherText(v, m);
     EXPECT_TRUE(Hat(t, "\n4.1 Steildächer\n\n4.1a) Ein Steildach"));
     EXPECT_TRUE(Hat(FormeltextOhneZeichen(t), "Anforderungen an Steildächer: UD = 0,4 W/(m²K)"));

@@ -3,6 +3,7 @@
 // text, the user's text, the adapted e_P; a plant whose e_P has no value says so.
 #include "ergebnisse_umgebung.h"
 
+#include "main/report/formeltext.h"
 #include "wizards/anlagen_auswahl.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,11 @@ namespace {
 
 std::string Anfang() {
     return NText(7892) + "\n";
+}
+
+// A fixed text with its signs e_P and Q_h set with their indexes, as the pages print them.
+std::string Gesetzt(const std::string& text) {
+    return FormelnSetzen(text, {{"e_P", "e" KV_TIEF("P")}, {"Q_h", "Q" KV_TIEF("h")}});
 }
 
 TEST(Systembeschreibung, Beiblatt1AnlageMitNummerKurztextUndBeschreibung) {
@@ -66,9 +72,11 @@ TEST(Systembeschreibung, TabellenverfahrenEingabeUndAnpassung) {
     v.WRG_Kennwert = 0.8;
     v.e_P_Anzeige = 1.111;
     std::string t = AnlagenbeschreibungText(v);
-    const std::string ep = "Gesamt-Anlagenaufwandszahl: eP = 1,23 \n" +
+    // Each factor with the digits of its formula line (1,23 · (Qh + Qw) misses the printed QP;
+    // e_P* reproduces it with no few digits and goes with three).
+    const std::string ep = "Gesamt-Anlagenaufwandszahl: eP = 1,234 \n" +
                            A("Nach DIN V 4108-6 Kap. 5.4 modifizierte Gesamt-Anlagenaufwandszahl: "
-                             "eP* = 1,11") +
+                             "eP* = 1,111") +
                            "\n\nSystembeschreibung:\n\n";
     EXPECT_EQ(t.find(Anfang() + "\nDie " + A("primärenergiebezogene")), 0u);
     ASSERT_NE(t.find(ep), std::string::npos) << t;
@@ -79,7 +87,7 @@ TEST(Systembeschreibung, TabellenverfahrenEingabeUndAnpassung) {
     std::memset(v.AnlagenBeschreibung, 0, sizeof v.AnlagenBeschreibung);
     EXPECT_EQ(AnlagenbeschreibungText(v),
               Anfang() + "\nAnlagenbeschreibung: \n\n" +
-                  A("Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,23"));
+                  A("Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,234"));
     std::strcpy(v.AnlagenBeschreibung, "Gas-Brennwertkessel");
     EXPECT_NE(AnlagenbeschreibungText(v).find("\nAnlagenbeschreibung: \nGas-Brennwertkessel\n"),
               std::string::npos);
@@ -90,7 +98,7 @@ TEST(Systembeschreibung, TabellenverfahrenEingabeUndAnpassung) {
     EXPECT_NE(t.find(A("dass der Primärenergiebedarf um -10,00% vom zulässigen")),
               std::string::npos)
         << t;
-    EXPECT_EQ(t.substr(t.size() - 9), "eP = 1,23");
+    EXPECT_EQ(t.substr(t.size() - 10), "eP = 1,234");
     // Example plant and any other value: the first sentence only.
     for (int16_t verfahren : {1, 5, -1}) {
         v.AnlagenVerfahren = verfahren;
@@ -121,7 +129,7 @@ TEST(Systembeschreibung, BeispielanlagenAlsTabelle) {
         EXPECT_EQ(z[5][0], A(" Übergabe "));
         EXPECT_EQ(z[z.size() - 3],
                   std::vector<std::string>{
-                      A(" Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,23")});
+                      A(" Primärenergiebezogene Gesamt-Anlagenaufwandszahl: eP = 1,234")});
         EXPECT_EQ(z[z.size() - 2], std::vector<std::string>{" "});
     }
     // Plant 4 fills the ventilation column in rows 5, 6 and 9 to 13.
@@ -155,7 +163,10 @@ TEST(Systembeschreibung, OhneAnlagenaufwandszahlStehtNichtVerfuegbar) {
             }
         }
         EXPECT_NE(t.find(A("eP = nicht verfügbar")), std::string::npos) << verfahren;
-        EXPECT_NE(t.find(EPFehlgrundText(v.Anlagenfehlwerte)), std::string::npos) << verfahren;
+        // The reason with the sign e_P and its index.
+        EXPECT_NE(t.find(Gesetzt(EPFehlgrundText(v.Anlagenfehlwerte))), std::string::npos)
+            << verfahren;
+        EXPECT_EQ(t.find("e_P"), std::string::npos) << verfahren;
         EXPECT_EQ(t.find("eP = 0,00"), std::string::npos) << verfahren;
     }
 }
@@ -255,8 +266,9 @@ TEST(Systembeschreibung, BeispielanlageSagtWelcheLueftungWoGilt) {
         const std::string hinweis = BeispielanlageAbweichung(v);
         EXPECT_EQ(hinweis.empty(), f.teile.empty()) << hinweis;
         for (const std::string& teil : f.teile) {
-            EXPECT_NE(hinweis.find(A(teil.c_str())), std::string::npos) << hinweis;
+            EXPECT_NE(hinweis.find(Gesetzt(A(teil.c_str()))), std::string::npos) << hinweis;
         }
+        EXPECT_EQ(hinweis.find("_"), std::string::npos) << hinweis;
         // The note stands in the text above the plant's table.
         EXPECT_NE(AnlagenbeschreibungText(v).find(hinweis), std::string::npos);
         // An entered e_P has no description to compare.
@@ -278,9 +290,9 @@ TEST(Systembeschreibung, BeispielanlageSagtWelcheLueftungWoGilt) {
     v.MitWaermerueckgewinnung = 1;
     v.n = 0.36;
     v.eta_WRG = 0.75;
-    EXPECT_NE(BeispielanlageAbweichung(v).find(A("Die Anlagenaufwandszahl e_P der Anlage nach "
-                                                 "Beiblatt 1 gilt für eine Anlage ohne "
-                                                 "Lüftungsanlage")),
+    EXPECT_NE(BeispielanlageAbweichung(v).find(Gesetzt(A("Die Anlagenaufwandszahl e_P der Anlage "
+                                                         "nach Beiblatt 1 gilt für eine Anlage "
+                                                         "ohne Lüftungsanlage"))),
               std::string::npos);
     v.Lueftungsanlage = 0;
     EXPECT_EQ(BeispielanlageAbweichung(v), "");

@@ -38,7 +38,9 @@ TEST_F(Tabellen, HuelltabelleMitMehrAlsZehnStueckenBleibtAufDenSeiten) {
                                "chen"));
         EXPECT_TRUE(l.Enthaelt("Transmissionsw\xE4rmebedarf"));
         EXPECT_TRUE(l.Enthaelt("Nutzbare solare W\xE4rmegewinne"));
-        EXPECT_TRUE(l.Enthaelt("Spalten(4*6*7)"));
+        EXPECT_TRUE(l.Enthaelt("Spalten(4\xB7"
+                               "6\xB7"
+                               "7)"));
         // No row has a solar radiation value: its column is left out, the others are
         // numbered 1 to 15.
         EXPECT_TRUE(l.Enthaelt(" 15 "));

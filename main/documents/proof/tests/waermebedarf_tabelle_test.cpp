@@ -74,7 +74,7 @@ TEST(WaermebedarfTabelle, HeizwaermebedarfMitVierundzwanzigZeilenInDieserFolge) 
     EXPECT_EQ(Ausrichtung(z[19]), "LLRRCRR");
     EXPECT_EQ(Texte(z[21]),
               (std::vector<std::string>{" ", A(" Jahres-Transmissionswärmeverlust"), " HT / A ",
-                                        " ", " = ", "0,41", A(" W/m²K ")}));
+                                        " ", " = ", "0,41", A(" W/(m²K) ")}));
     EXPECT_EQ(Ausrichtung(z[21]), "LLRRCCL");
     EXPECT_EQ(Texte(z[23])[5], "0,62");
     EXPECT_EQ(Ausrichtung(z[23]), "LLRLCCL");
@@ -129,13 +129,13 @@ TEST(WaermebedarfTabelle, TransmissionstabelleJeNachweisfall) {
         EXPECT_EQ(z[0].Zellen[0].Text, A(" Jahres-Transmissionswärmebedarf"));
         EXPECT_EQ(Texte(z[7])[0], " HT ");
         EXPECT_EQ(Texte(z[14])[0], " HT' vorh.");
-        EXPECT_EQ(Texte(z[15]),
-                  (std::vector<std::string>{" ", A(" Jahres-Transmissionswärmebedarf"),
-                                            " HT / A    =  ", " ", A("0,41    W/m²K "), " ", " "}));
+        EXPECT_EQ(Texte(z[15]), (std::vector<std::string>{
+                                    " ", A(" Jahres-Transmissionswärmebedarf"),
+                                    " HT / A    =  ", " ", A("0,41    W/(m²K) "), " ", " "}));
         EXPECT_EQ(Ausrichtung(z[15]), "LLRRCRR");
         EXPECT_EQ(Texte(z[17]),
                   (std::vector<std::string>{" ", A(" Jahres-Transmissionswärmebedarf"), f.formel2,
-                                            f.formel3, A("0,62    W/m²K "), " ", " "}));
+                                            f.formel3, A("0,62    W/(m²K) "), " ", " "}));
     }
     // Case 4 without the primary-energy proof: HT' in column 3.
     TProjekt v;
@@ -144,10 +144,10 @@ TEST(WaermebedarfTabelle, TransmissionstabelleJeNachweisfall) {
     v.Q_P_Ausweisen = 0;
     const auto z = Zeilen(v);
     ASSERT_EQ(z.size(), 18u);
-    EXPECT_EQ(Texte(z[15])[3], A("0,41    W/m²K "));
+    EXPECT_EQ(Texte(z[15])[3], A("0,41    W/(m²K) "));
     EXPECT_EQ(Texte(z[15])[4], " ");
     EXPECT_EQ(Texte(z[17])[2], "0,30+0,15(Ve/A)");
-    EXPECT_EQ(Texte(z[17])[3], A("0,62    W/m²K "));
+    EXPECT_EQ(Texte(z[17])[3], A("0,62    W/(m²K) "));
     // Without a volume: no values, the lower end of the formula.
     v.V_e = 0;
     const auto o = Zeilen(v);
