@@ -385,21 +385,22 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
 
 namespace {
 
-// A verdict text of the string table in its two parts: the sentence on the requirements, and
-// the sentences on the additional requirements from " Darüberhinaus" on.
+// A verdict text of the string table in its two parts: the sentence on the requirements (up to
+// its full stop), and the sentences on the additional requirements after it.
 std::pair<std::string, std::string> Saetze(unsigned id) {
     const std::string t = NText(id);
-    const std::size_t stelle = t.find(Ansi(" Darüberhinaus"));
+    const std::size_t stelle = t.find(". ");
     if (stelle == std::string::npos) {
         return {t, std::string()};
     }
-    return {t.substr(0, stelle), t.substr(stelle)};
+    return {t.substr(0, stelle + 1), t.substr(stelle + 1)};
 }
 
 // "ist erfüllt", "ist vorläufig nicht erfüllt" and the like.
 std::string IstUrteil(bool erfuellt, bool vorlaeufig) {
-    return Ansi(std::string("ist ") + (vorlaeufig ? "vorläufig " : "") +
-                (erfuellt ? "erfüllt" : "nicht erfüllt"));
+    return Ansi((std::string("ist ") + (vorlaeufig ? "vorläufig " : "") +
+                 (erfuellt ? "erfüllt" : "nicht erfüllt"))
+                    .c_str());
 }
 
 // The sentences on the additional requirements after the sentence on the requirements, whose
@@ -411,7 +412,7 @@ std::string ZusatzSaetze(const TProjekt& v, unsigned mitZusatz, unsigned ohneZus
         return Saetze(z ? mitZusatz : ohneZusatz).second;
     }
     std::string t =
-        Ansi(" Darüberhinaus werden noch zusätzliche Anforderungen an das Projekt gestellt.");
+        Ansi(" Darüber hinaus werden noch zusätzliche Anforderungen an das Projekt gestellt.");
     if (!z) {
         t += Ansi(" Diese sind nicht alle erfüllt.");
     }
@@ -627,7 +628,12 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
 
     // The verdict.
     zustand.Textpuffer = AnforderungenUrteilText(*v);
-    const TRect urteil(b.Links, unten + 20, b.Rechts, unten + 120);
+    // The verdict's box of 100 units, taller where its sentences need more (a verdict on each
+    // requirement with what the proof lacks takes more lines than the box holds).
+    TRect mass(b.Links, unten + 20, b.Rechts, unten + 21);
+    dc.DrawText(zustand.Textpuffer.c_str(), -1, mass, DT_WORDBREAK | DT_LEFT | DT_CALCRECT);
+    const TRect urteil(b.Links, unten + 20, b.Rechts,
+                       unten + 20 + std::max(100, int(mass.bottom - mass.top)));
     if (sichtbar) {
         dc.DrawText(zustand.Textpuffer.c_str(), -1, urteil, DT_WORDBREAK | DT_LEFT);
     }
