@@ -450,10 +450,12 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     const double qp = v.Q_P_Flaeche[Ergebnissatz(v)];
     // Without e_P there is no primary energy to confirm (its stored value is 0).
     const bool offen = NachweisUnvollstaendig(v, Ergebnissatz(v));
-    // Provisional figures (a perimeter P or a glazing edge l_g missing) confirm nothing.
+    // Provisional figures (a perimeter P or a glazing edge l_g missing) confirm nothing, nor does
+    // a proof that is not complete in another point (a required summer proof not made).
     const bool vorlaeufig = ErgebnisVorlaeufig(v);
+    const bool unvollstaendig = NachweisOffen(v, Ergebnissatz(v));
     std::string t =
-        qp > grenze || offen || vorlaeufig
+        qp > grenze || offen || unvollstaendig || vorlaeufig
             ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende Wohngebäude die "
                 "Kriterien des KfW-Energiesparhauses ")
             : T("\n Es wird bestätigt, dass das zu erstellende Wohngebäude die Kriterien des "
@@ -476,6 +478,9 @@ std::string KfWBestaetigungText(const TProjekt& v) {
             t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
                    "Umfangslänge l_g der Verglasung eines Fensters.");
         }
+        if (unvollstaendig) {
+            t += " " + UnvollstaendigText(v) + ".";
+        }
     }
     t += "\n\n\n Datum und Unterschrift:";
     t += std::string(6, ' ');
@@ -492,7 +497,7 @@ std::string UnvollstaendigHinweis(const TProjekt& v) {
 
 std::string VorlaeufigHinweis(const TProjekt& v) {
     // The proof's sentences under its verdict, one per missing value, each on its own line.
-    std::string t = "\n";
+    std::string t = "\n " + T("Die berechneten Werte dieses Ausweises sind vorläufig.") + "\n";
     const std::string gruende = UmfangFehltText(v);
     std::size_t anfang = 0;
     while (anfang < gruende.size()) {

@@ -416,10 +416,9 @@ std::string ZusatzSaetze(const TProjekt& v, unsigned mitZusatz, unsigned ohneZus
     if (!z) {
         t += Ansi(" Diese sind nicht alle erfüllt.");
     }
-    // "... (kein Raum nach DIN 4108-2 eingegeben). (siehe ...)" would read twice in brackets.
-    std::string satz = SommerschutzOffenSatz(v);
-    satz.pop_back();
-    return t + " " + satz + Ansi("; siehe hierzu Abschnitt 'Zusatzanforderungen'.");
+    // What is missing opens the verdict; here the point is only named.
+    return t + Ansi(" Der Nachweis des sommerlichen Wärmeschutzes ist noch nicht geführt (siehe "
+                    "hierzu Abschnitt 'Zusatzanforderungen').");
 }
 
 } // namespace
@@ -443,7 +442,8 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     if (g == 0) {
         // No comparison of values: the regulation's requirements as a whole.
         if (SommerschutzStand(v) == TSommerstand::Offen && v.NachweisErfuellt != 1) {
-            return vorne + SommerschutzOffenSatz(v);
+            // Not met would be said of a proof that is not complete: what is missing says it.
+            return vorne.substr(0, vorne.size() - 1);
         }
         return vorne + Vorlaeufig(v, NText(v.NachweisErfuellt == 1 ? 7885 : 7886));
     }

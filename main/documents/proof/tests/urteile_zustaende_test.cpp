@@ -146,6 +146,8 @@ std::vector<TUrteilssatz> Urteilssaetze() {
     return s;
 }
 
+} // namespace
+
 // The sample opened from a copy, as the open project of the report world.
 class UrteileZustaende : public ::testing::Test {
 protected:
@@ -359,6 +361,9 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     // Its notes: what is missing, and why the figures are provisional.
                     EXPECT_EQ(Steht(a, fehlt + "."), offen) << AnsiNachUtf8(fehlt);
                     EXPECT_EQ(Steht(a, A("Nachweis nicht vollständig")), offen);
+                    EXPECT_EQ(Steht(a, A("Die berechneten Werte dieses Ausweises sind "
+                                         "vorläufig.")),
+                              vorl);
                     EXPECT_EQ(Steht(a, A("Vorläufiges Ergebnis: In der Hüllfläche")), vorl);
                     EXPECT_EQ(Steht(a, A("fehlt der exponierte Umfang P der Bodenplatte")), vorl);
                     EXPECT_EQ(Steht(a, A("nicht vollständig")), offen || qp == QP::NichtPruefbar);
@@ -419,6 +424,15 @@ TEST_F(UrteileZustaende, EinzelneFaelleDerBeschreibung) {
               0u)
         << AnsiNachUtf8(urteil);
     EXPECT_EQ(urteil.find(A("sind nicht erfüllt")), std::string::npos);
+    // The project data sheet prints the same block with the same verdict.
+    {
+        auto* w = new TProjektDatenWindow(*u.client, "Projektdaten", 1);
+        u.Oeffnen(w);
+        SeitenLayout(*w);
+        EXPECT_TRUE(Steht(Fliesstext(SeitenAufzeichnen(*w)), urteil));
+        EXPECT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/urteil_qp_nicht_ht_ja", 1));
+        u.Schliessen(w);
+    }
 
     // Nothing stated on the pipe page: no tick; pipes installed and Table 1 kept: the tick.
     const std::string anhang5 = A("          Die Wärmeabgabe der Wärme- und "
@@ -440,4 +454,45 @@ TEST_F(UrteileZustaende, EinzelneFaelleDerBeschreibung) {
     EXPECT_FALSE(KastenAngekreuzt(Ausweis(), anhang5));
 }
 
-} // namespace
+// A required summer proof without a room, provisional figures: the proof's verdict and summer
+// block and the certificate's notes and summer boxes, as pages to look at.
+TEST_F(UrteileZustaende, SommerOhneRaumUndVorlaeufigAlsBild) {
+    SommerSetzen(Sommer::OhneRaum);
+    for (TFassade* f : *v->Fassaden) {
+        if (UmfangBestimmtFaktor(f->Erdreich) && BodenplattenFlaeche(*v, *f) > 0) {
+            f->Umfang = 0;
+        }
+    }
+    v->Neuberechnen();
+    ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Offen);
+    ASSERT_TRUE(ErgebnisVorlaeufig(*v));
+    // A KfW confirmation on a proof that is not complete confirms nothing.
+    v->AusweisKfW = 1;
+    v->AnlagenVerfahren = 3;
+    v->eP_Eingabe = 0.15;
+    v->Neuberechnen();
+    auto* n = new TProjektDatenWindow(*u.client, "Projektdaten", 1);
+    u.Oeffnen(n);
+    SeitenLayout(*n);
+    EXPECT_TRUE(SeitenAlsPNG(*n, std::string(KV_TEST_AUSGABE) + "/urteil_sommer_offen", 1));
+    u.Schliessen(n);
+    auto* a = new TEnergiebedarfsausweisWindow(*u.client, "Ausweis", 16);
+    u.Oeffnen(a);
+    SeitenLayout(*a);
+    EXPECT_TRUE(SeitenAlsPNG(*a, std::string(KV_TEST_AUSGABE) + "/ausweis_sommer_offen", 1));
+    u.Schliessen(a);
+    EXPECT_LT(v->Q_P_Flaeche[0], 60.0);
+    const std::string kfw = KfWBestaetigungText(*v);
+    EXPECT_NE(kfw.find(A("Es kann nicht bestätigt werden")), std::string::npos);
+    EXPECT_NE(kfw.find(UnvollstaendigText(*v)), std::string::npos);
+    // The summer proof made and the perimeter given: confirmed.
+    SommerSetzen(Sommer::Erfuellt);
+    for (TFassade* f : *v->Fassaden) {
+        if (UmfangBestimmtFaktor(f->Erdreich) && BodenplattenFlaeche(*v, *f) > 0) {
+            f->Umfang = 36.0;
+        }
+    }
+    v->Neuberechnen();
+    ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Erfuellt);
+    EXPECT_NE(KfWBestaetigungText(*v).find(A("Es wird bestätigt")), std::string::npos);
+}
