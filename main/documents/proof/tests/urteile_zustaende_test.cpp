@@ -408,8 +408,9 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
 }
 
 // The house whose primary energy fails while H_T' is met closes with a verdict that says so of
-// each; the office-like variant with its summer proof required and no room does not say or
-// tick that a summer proof was made; nothing stated on the pipe page ticks nothing.
+// each, on the proof and on the project data sheet; nothing stated on the pipe page ticks
+// nothing on the certificate. (A required summer proof without a room is a state of the table
+// above.)
 TEST_F(UrteileZustaende, EinQPNichtErfuelltUndRohrleitungOhneAngabe) {
     v->AnlagenVerfahren = 3;
     v->eP_Eingabe = 6.0;
