@@ -255,6 +255,8 @@ public:
         *LabelWarmwasseranlage, *LabelWarmwasserSpeicher, *LabelHeizungstechnischeAnlage;
     formulare::TLabel *LabelAnhang5Erfuellt, *LabelLambdaGroesser035Vorhanden,
         *LabelMindestdickeUnterschrittenVorhanden, *LabelMindestdicke;
+    // Shown while nothing is stated on the pipe page: the certificate then affirms nothing.
+    formulare::TLabel* LabelAnhang5Offen;
     formulare::TCheckBox *CBBesondererHeizkessel1, *CBBesondererHeizkessel6,
         *CBBesondererHeizkessel2, *CBBesondererHeizkessel3, *CBBesondererHeizkessel4;
     formulare::TCheckBox *CEKennzeichnung, *CBStandardkessel1, *CBStandardkessel2, *CBDaemmung;

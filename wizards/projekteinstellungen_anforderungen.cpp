@@ -186,6 +186,8 @@ void TFormProjekteinstellungen::RohrleitungAbweichungenSperren() {
 }
 
 void TFormProjekteinstellungen::CBAnhang5PruefenClick(TObject* Sender) {
+    // Nothing ticked states nothing: the page says that the point is open.
+    LabelAnhang5Offen->SetEnabled(!CBAnhang5Pruefen->Checked());
     if (CBAnhang5Pruefen->Checked()) {
         CBAnhang5Erfuellt->SetEnabled(true);
         LabelAnhang5Erfuellt->SetEnabled(true);

@@ -239,6 +239,11 @@ void TFormProjekteinstellungen::SeitenHeizsystemAnlegen() {
                  "Unter Berücksichtigung der Dämmwirkung der Leitungswände wird",
                  &LabelMindestdicke, "LabelMindestdicke",
                  "jedoch eine gleichwertige Begrenzung der Wärmeabgabe sichergestellt.");
+    Abstand(s, 10);
+    LabelAnhang5Offen = Beschriftung(s, "Keine Angabe: Solange hier nichts angegeben ist, "
+                                        "bestätigt der Energiebedarfsausweis die Begrenzung der "
+                                        "Wärmeabgabe nach Anhang 5 EnEV nicht.");
+    LabelAnhang5Offen->Name = "LabelAnhang5Offen";
 
     // Never shown; its buttons keep the fuel as the record brings it.
     s = TabSheetBrennstoff = SeiteAnlegen("TabSheetBrennstoff", "Brennstoff");

@@ -189,3 +189,9 @@ std::string AusweisErneuerbarText(const TProjekt& v) {
 int16_t AusweisMindestluftwechsel(const TProjekt& v) {
     return AnlagenAngaben(v).Lueftung == 1 ? int16_t(1) : v.AusweisMindestluftwechsel;
 }
+
+bool Anhang5Angegeben(const TProjekt& v) {
+    // The requirements' group state: 1 only when they apply (the pipes box is ticked) and
+    // every one of them is declared met.
+    return v.StatusRohrleitungen == 1;
+}

@@ -40,3 +40,7 @@ std::string AusweisWarmwasserText(const TProjekt& v);
 std::string AusweisErneuerbarText(const TProjekt& v);
 // The minimum air change kind the certificate ticks (0 windows, 1 mechanical, 2 another kind).
 int16_t AusweisMindestluftwechsel(const TProjekt& v);
+// True when the user has stated that the heat loss of the distribution and hot-water pipes is
+// limited after Anhang 5: pipes are installed or replaced, and either Table 1 is kept or its
+// deviations are declared equivalent. Nothing stated affirms nothing.
+bool Anhang5Angegeben(const TProjekt& v);

@@ -9,12 +9,15 @@
 #include "model/pfenster.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/nachweis_stand.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/projekt.h"
+#include "model/sommer.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -149,6 +152,23 @@ void Maengel(const TProjekt& v, int verfahren, bool eP_gilt, TErgebnisTexte& e) 
         }
     }
 
+    // A required summer proof that has not been made: the proof is not complete.
+    if (const std::string sommer = SommerschutzFehltText(v); !sommer.empty()) {
+        zeigen("Nachweis nicht vollständig:");
+        text(static_cast<char>(std::toupper(static_cast<unsigned char>(sommer[0]))) +
+             sommer.substr(1));
+        // The verdicts of the figures are final all the same: a failed one is said here, since
+        // the panel's verdict names what is missing.
+        const int i = v.Verfahrensindex == 1 ? 1 : 0;
+        if (PrimaerenergieStand(v, i) == TAnforderungsstand::NichtErfuellt) {
+            text(A("Primärenergiebedarf QP nicht erfüllt"));
+        }
+        if (TransmissionStand(v, i) == TAnforderungsstand::NichtErfuellt &&
+            !NachweisUnvollstaendig(v, i)) {
+            text(A("Spezifischer Transmissionswärmebedarf HT' nicht erfüllt"));
+        }
+    }
+
     if (verfahren == 1 && v.StatusBauteilverfahren == 2) {
         zeigen("Nicht ausreichende Bauteile, nicht erfüllte Zusatzbedingungen:");
         label = A("Nicht ausreichende Bauteile, nicht erfüllte Zusatzbedingungen:");
@@ -246,13 +266,50 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i) {
     return fall == 0 || fall == 2 || fall == 6;
 }
 
+bool NachweisOffen(const TProjekt& v, int i) {
+    return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen;
+}
+
+std::string SommerschutzFehltGrund(const TProjekt& v) {
+    if (SommerschutzStand(v) != TSommerstand::Offen) {
+        return {};
+    }
+    // The rooms of the set the variant proves with: none entered, or one not computed.
+    const bool a1 = v.SommerschutzNachweis == 1;
+    const auto* raeume = a1 ? v.SWRaeumeA1 : v.SWRaeume;
+    const bool keine = raeume == nullptr || raeume->GetItemsInContainer() == 0;
+    return A(keine ? "kein Raum nach " : "Raum ohne Grundfläche nach ") +
+           A(a1 ? "E DIN 4108-2/A1" : "DIN 4108-2") + A(keine ? " eingegeben" : "");
+}
+
+std::string SommerschutzFehltText(const TProjekt& v) {
+    const std::string grund = SommerschutzFehltGrund(v);
+    return grund.empty() ? grund : A("sommerlicher Wärmeschutz nicht nachgewiesen (") + grund + ")";
+}
+
+std::string SommerschutzOffenSatz(const TProjekt& v) {
+    return A("Der Nachweis des sommerlichen Wärmeschutzes ist erforderlich, aber noch nicht "
+             "geführt (") +
+           SommerschutzFehltGrund(v) + ").";
+}
+
 std::string UnvollstaendigText(const TProjekt& v) {
+    // "Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt (%s)".
     std::string text = LadeText(8450);
     const std::size_t stelle = text.find("%s");
     if (stelle != std::string::npos) {
         text.replace(stelle, 2, EPFehlendeAngabe(v.Anlagenfehlwerte, v.Beiblatt1AnlageNr));
     }
-    return text;
+    const std::string sommer = SommerschutzFehltText(v);
+    if (sommer.empty()) {
+        return text;
+    }
+    if (NachweisUnvollstaendig(v, v.Verfahrensindex == 1 ? 1 : 0)) {
+        return text + "; " + sommer;
+    }
+    // Only the summer proof is missing: the opening of the text with it alone.
+    const std::size_t doppelpunkt = text.find(": ");
+    return text.substr(0, doppelpunkt == std::string::npos ? 0 : doppelpunkt + 2) + sommer;
 }
 
 std::string UnvollstaendigAbhilfe() {
@@ -364,7 +421,7 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     }
     e.felder[128] = A(e.felder[128].c_str());
 
-    const bool unvollstaendig = berechenbar && NachweisUnvollstaendig(v, i);
+    const bool unvollstaendig = berechenbar && NachweisOffen(v, i);
     // Figures with a missing perimeter or glazing edge length are provisional: so is the
     // verdict, and a met proof does not show the picture of a final one.
     const bool vorlaeufig = berechenbar && ErgebnisVorlaeufig(v);

@@ -3,6 +3,7 @@
 // systems) and whether its settings declare them met; and the retrofit hints of an existing
 // building. An item holds 0 (does not apply), 1 (applies, met) or 2 (applies, not met); a
 // group state 0 (nothing applies), 1 (all applying items met) or 2 (one is not met).
+#include "model/physics/nachweis_stand.h"
 #include "model/projekt.h"
 
 #include <algorithm>
@@ -241,6 +242,11 @@ void TProjekt::ZusatzanforderungenBerechnen() {
 
     if (StatusSommerschutz == 2) {
         NichtErfuellt();
+    }
+    // A required summer proof not yet made leaves the proof open: it cannot stand as met, and
+    // nothing of the additional requirements has failed by it.
+    if (StatusSommerschutz == StatusSommerschutzOffen) {
+        NachweisErfuellt = 0;
     }
 }
 

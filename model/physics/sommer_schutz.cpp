@@ -1,6 +1,7 @@
 // Summer heat protection of the rooms of a variant: the solar input value S of each room
 // against its permitted value, by the rules of set 0 (DIN 4108-2) or of set 1 (the amendment
 // E DIN 4108-2/A1), and the variant's verdict from the rooms of the set it proves with.
+#include "model/physics/nachweis_stand.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
 
@@ -156,23 +157,39 @@ void TSWRaum::SWBerechnen(short Klimaregion, TISListImp<TSWFenster>* Fensterlist
     }
 }
 
+namespace {
+
+// True when the room carries a verdict of its own: computed (S_vorh set), or outside the
+// scope of the simplified check, where its entry says how it is proven.
+bool RaumBeurteilt(const TSWRaum& r) {
+    return !r.NachweisA1 || r.S_vorh >= 0.0;
+}
+
+} // namespace
+
 void TProjekt::SommerlicherWaermeschutzNachDIN() {
     SommerschutzErfuellt[0] = 1;
     SommerschutzErfuellt[1] = 1;
+    // Per set: every room of it has a verdict, and it has at least one room.
+    bool beurteilt[2] = {false, false};
     if (SWRaeume) {
+        beurteilt[0] = SWRaeume->GetItemsInContainer() > 0;
         for (TSWRaum* raum : *SWRaeume) {
             raum->SWBerechnen(SommerKlimaregion, SWFenster, false);
             if (!raum->Erfuellt) {
                 SommerschutzErfuellt[0] = 0;
             }
+            beurteilt[0] = beurteilt[0] && RaumBeurteilt(*raum);
         }
     }
     if (SWRaeumeA1) {
+        beurteilt[1] = SWRaeumeA1->GetItemsInContainer() > 0;
         for (TSWRaum* raum : *SWRaeumeA1) {
             raum->SWBerechnen(SommerKlimaregion, SWFensterA1, true);
             if (!raum->Erfuellt) {
                 SommerschutzErfuellt[1] = 0;
             }
+            beurteilt[1] = beurteilt[1] && RaumBeurteilt(*raum);
         }
     }
 
@@ -181,17 +198,19 @@ void TProjekt::SommerlicherWaermeschutzNachDIN() {
         return;
     }
     StatusSommerschutz = 1;
+    // A set without rooms, or with a room that could not be computed (no floor area), has
+    // made no proof: the requirement stays open unless a computed room already fails it.
     switch (SommerschutzNachweis) {
     case 0:
-        if (!SommerschutzErfuellt[0]) {
+    case 1: {
+        const int satz = SommerschutzNachweis;
+        if (!SommerschutzErfuellt[satz]) {
             StatusSommerschutz = 2;
+        } else if (!beurteilt[satz]) {
+            StatusSommerschutz = StatusSommerschutzOffen;
         }
         break;
-    case 1:
-        if (!SommerschutzErfuellt[1]) {
-            StatusSommerschutz = 2;
-        }
-        break;
+    }
     case 4:
     case 5:
         StatusSommerschutz = 2;

@@ -4,6 +4,7 @@
 #include "projekteinstellungen_umgebung.h"
 
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
 using namespace formulare;
@@ -372,6 +373,37 @@ TEST_F(HeizungRegelnTest, RohrleitungsdaemmungUndAbweichungen) {
     EXPECT_FALSE(form->CBAnhang5Erfuellt->Enabled());
     EXPECT_FALSE(form->LabelAnhang5Erfuellt->Enabled());
     EXPECT_FALSE(form->CBLambdaGroesser035Vorhanden->Enabled());
+}
+
+// With nothing ticked on the pipe page the page says that the point is open (the certificate
+// then affirms no limitation after Anhang 5); a click on "werden erstmalig eingebaut" closes
+// it, a second opens it again, and the record keeps what the page shows.
+TEST_F(HeizungRegelnTest, RohrleitungOhneAngabeZeigtDenPunktOffen) {
+    Oeffnen(pjtest::Satz());
+    Aktivieren();
+    Zeige(form->TabSheetRohrleitung);
+    ASSERT_FALSE(form->CBAnhang5Pruefen->Checked());
+    EXPECT_TRUE(form->LabelAnhang5Offen->Enabled());
+    EXPECT_TRUE(form->LabelAnhang5Offen->Visible());
+    auto* kasten = static_cast<QWidget*>(form->CBAnhang5Pruefen->Handle());
+    QTest::mouseClick(kasten, Qt::LeftButton, Qt::NoModifier, QPoint(6, kasten->height() / 2));
+    ASSERT_TRUE(form->CBAnhang5Pruefen->Checked());
+    EXPECT_FALSE(form->LabelAnhang5Offen->Enabled());
+    auto* w = static_cast<QWidget*>(form->Handle());
+    QTest::mouseClick(kasten, Qt::LeftButton, Qt::NoModifier, QPoint(6, kasten->height() / 2));
+    EXPECT_FALSE(form->CBAnhang5Pruefen->Checked());
+    EXPECT_TRUE(form->LabelAnhang5Offen->Enabled());
+    EXPECT_FALSE(form->CBAnhang5Erfuellt->Checked());
+    EXPECT_TRUE(
+        w->grab().toImage().save(KV_TEST_AUSGABE "/projekteinstellungen_rohrleitung_offen.png"));
+    // Shown again with the box ticked in the record: the point is not open.
+    TProjekteinstellungenDaten d = pjtest::Satz();
+    d.Anhang5Pruefen = 1;
+    d.Anhang5Erfuellt = 1;
+    delete form;
+    Oeffnen(d);
+    Zeige(form->TabSheetRohrleitung);
+    EXPECT_FALSE(form->LabelAnhang5Offen->Enabled());
 }
 
 TEST_F(HeizungRegelnTest, LueftungsanlageSchaltetIhreEinstellungen) {

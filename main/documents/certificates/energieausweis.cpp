@@ -4,6 +4,8 @@
 // grid of 20 equal columns; they print the variant's stored results and the certificate data.
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/ergebnissatz.h"
+#include "main/documents/proof/anforderungen.h"
+#include "model/physics/nachweis_stand.h"
 #include "model/physics/vorlaeufig.h"
 
 #include "main/documents/certificates/blattraster.h"
@@ -348,9 +350,7 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         Zelle(w, dc, 5, 8, 10, kZentriert, 1, "%3.2lf", v.e_P[i]);
     }
     Feld(w, dc, 12, 20, 10, S(8250), v.AusweisAnlagen[0] != 0);
-    const bool anhang5 =
-        v.AnfRohrleitungen[0] != 2 && v.AnfRohrleitungen[1] != 2 && v.AnfRohrleitungen[2] != 2;
-    Feld(w, dc, 0, 20, 13, S(8251), anhang5);
+    Feld(w, dc, 0, 20, 13, S(8251), Anhang5Angegeben(v));
     Abschnittskopf(w, dc, 16, 8252, fett, normal);
     Feld(w, dc, 0, 7, 17, S(8253), v.Waermebrueckenart == 0);
     Feld(w, dc, 7, 14, 17, S(8254), v.Waermebrueckenart == 1);
@@ -370,11 +370,10 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Zelle(w, dc, 15, 20, 28, kLinks, 1, "%s",
           luftwechsel == v.AusweisMindestluftwechsel ? v.AusweisLueftungsart : "");
     Abschnittskopf(w, dc, 30, 7048, fett, normal);
-    const bool pflicht = v.SommerschutzPflicht != 0;
-    const int art = v.SommerschutzNachweis;
-    Feld(w, dc, 0, 7, 31, "Nachweis nicht erforderlich, weil ", !pflicht);
-    Feld(w, dc, 7, 14, 31, "Nachweis der Begrenzung des ", pflicht && art < 4 && art != 2);
-    Feld(w, dc, 14, 20, 31, T("das Nichtwohngebäude ist mit "), pflicht && art == 2);
+    const int sommer = SommerschutzKasten(v);
+    Feld(w, dc, 0, 7, 31, "Nachweis nicht erforderlich, weil ", sommer == 1);
+    Feld(w, dc, 7, 14, 31, "Nachweis der Begrenzung des ", sommer == 2);
+    Feld(w, dc, 14, 20, 31, T("das Nichtwohngebäude ist mit "), sommer == 3);
     Zelle(w, dc, 0, 7, 32, kLinks, 0, "%s%s", kLeer10.c_str(),
           T("der Fensterflächenanteil 30 % ").c_str());
     Zelle(w, dc, 7, 14, 32, kLinks, 0, "%s%s", kLeer10.c_str(), "Sonneneintragskennwertes wurde ");
@@ -462,10 +461,12 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     const double qp = v.Q_P_Flaeche[Ergebnissatz(v)];
     // Without e_P there is no primary energy to confirm (its stored value is 0).
     const bool offen = NachweisUnvollstaendig(v, Ergebnissatz(v));
-    // Provisional figures (a perimeter P or a glazing edge l_g missing) confirm nothing.
+    // Provisional figures (a perimeter P or a glazing edge l_g missing) confirm nothing, nor does
+    // a proof that is not complete in another point (a required summer proof not made).
     const bool vorlaeufig = ErgebnisVorlaeufig(v);
+    const bool unvollstaendig = NachweisOffen(v, Ergebnissatz(v));
     std::string t =
-        qp > grenze || offen || vorlaeufig
+        qp > grenze || offen || unvollstaendig || vorlaeufig
             ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende Wohngebäude die "
                 "Kriterien des KfW-Energiesparhauses ")
             : T("\n Es wird bestätigt, dass das zu erstellende Wohngebäude die Kriterien des "
@@ -489,6 +490,9 @@ std::string KfWBestaetigungText(const TProjekt& v) {
                    "Umfangslänge ") +
                  "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
         }
+        if (unvollstaendig) {
+            t += " " + FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".";
+        }
     }
     t += "\n\n\n Datum und Unterschrift:";
     t += std::string(6, ' ');
@@ -501,6 +505,39 @@ std::string UnvollstaendigHinweis(const TProjekt& v) {
     // One statement of what is missing, so that the notes keep to the form's pages; the ways
     // on are shown on screen, never printed into the client's certificate.
     return "\n " + FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".\n";
+}
+
+std::string VorlaeufigHinweis(const TProjekt& v) {
+    // The proof's sentences under its verdict, one per missing value, each on its own line.
+    std::string t = "\n " + T("Die berechneten Werte dieses Ausweises sind vorläufig.") + "\n";
+    const std::string gruende = UmfangFehltText(v);
+    std::size_t anfang = 0;
+    while (anfang < gruende.size()) {
+        std::size_t ende = gruende.find('\n', anfang);
+        if (ende == std::string::npos) {
+            ende = gruende.size();
+        }
+        t += " " + gruende.substr(anfang, ende - anfang) + "\n";
+        anfang = ende + 1;
+    }
+    return t;
+}
+
+int SommerschutzKasten(const TProjekt& v) {
+    switch (SommerschutzStand(v)) {
+    case TSommerstand::NichtErforderlich:
+        return 1;
+    case TSommerstand::Offen:
+        // No room computed: no proof was made, and the form has no box for that.
+        return 0;
+    default:
+        break;
+    }
+    const int art = v.SommerschutzNachweis;
+    if (art == 2) {
+        return 3;
+    }
+    return art < 4 ? 2 : 0;
 }
 
 std::string SpeicherheizungText(const TProjekt& v) {
@@ -581,8 +618,11 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         block([&](TDC& d, int z) { Titel(w, d, z, 8211); });
         w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
         block([&](TDC& d, int z) { Formblock(w, d, z, 43, Seite1Zeichnen); });
-        if (NachweisUnvollstaendig(*v, Ergebnissatz(*v))) {
+        if (NachweisOffen(*v, Ergebnissatz(*v))) {
             block([&](TDC& d, int z) { Textblock(w, d, z, UnvollstaendigHinweis(*v)); });
+        }
+        if (ErgebnisVorlaeufig(*v)) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, VorlaeufigHinweis(*v)); });
         }
         block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8271) + "\n"); });
         if (SpeicherheizungHinweis(*v)) {

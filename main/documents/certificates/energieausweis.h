@@ -15,9 +15,17 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen);
 bool SpeicherheizungHinweis(const TProjekt& v);
 bool KeineBegrenzungHinweis(const TProjekt& v);
 std::string SpeicherheizungText(const TProjekt& v);
-// The note after page 1 when the primary-energy requirement cannot be checked for want of e_P:
-// the verdict with what is missing, and nothing else (what the user can do is shown on screen).
+// The note after page 1 when the proof is not complete (e_P missing, a required summer proof
+// not made): the verdict with what is missing, and nothing else (what the user can do is shown on
+// screen).
 std::string UnvollstaendigHinweis(const TProjekt& v);
+// The note after page 1 while the figures are provisional (a perimeter P or a glazing edge
+// length l_g missing): for each missing value the sentence the proof prints under its verdict.
+std::string VorlaeufigHinweis(const TProjekt& v);
+// Which box of the summer heat protection page 2 ticks: 1 "Nachweis nicht erforderlich", 2
+// "Nachweis der Begrenzung des Sonneneintragskennwertes wurde geführt", 3 the equipment after
+// Anhang 1 Nr. 2.9.2, 0 none (a required proof not made, or declared not met).
+int SommerschutzKasten(const TProjekt& v);
 std::string KfWBestaetigungText(const TProjekt& v);
 
 // The final energy of one energy carrier: its name (Windows-1252) and the final energy of

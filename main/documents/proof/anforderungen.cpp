@@ -11,6 +11,7 @@
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/fassade.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/nachweis_stand.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/pfenster.h"
 #include "model/fenster.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // ---- Number texts -----------------------------------------------------------------------------
 
@@ -394,28 +396,82 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     return z;
 }
 
+namespace {
+
+// A verdict text of the string table in its two parts: the sentence on the requirements (up to
+// its full stop), and the sentences on the additional requirements after it.
+std::pair<std::string, std::string> Saetze(unsigned id) {
+    const std::string t = NText(id);
+    const std::size_t stelle = t.find(". ");
+    if (stelle == std::string::npos) {
+        return {t, std::string()};
+    }
+    return {t.substr(0, stelle + 1), t.substr(stelle + 1)};
+}
+
+// "ist erfüllt", "ist vorläufig nicht erfüllt" and the like.
+std::string IstUrteil(bool erfuellt, bool vorlaeufig) {
+    return Ansi((std::string("ist ") + (vorlaeufig ? "vorläufig " : "") +
+                 (erfuellt ? "erfüllt" : "nicht erfüllt"))
+                    .c_str());
+}
+
+// The sentences on the additional requirements after the sentence on the requirements, whose
+// family of texts (met / not met) the ids give for z (the additional requirements all met) and
+// for not z. A required summer proof not yet made is named as open, never as met.
+std::string ZusatzSaetze(const TProjekt& v, unsigned mitZusatz, unsigned ohneZusatz) {
+    const bool z = v.AnforderungenErfuellt == 1;
+    if (SommerschutzStand(v) != TSommerstand::Offen) {
+        return Saetze(z ? mitZusatz : ohneZusatz).second;
+    }
+    std::string t =
+        Ansi(" Darüber hinaus werden noch zusätzliche Anforderungen an das Projekt gestellt.");
+    if (!z) {
+        t += Ansi(" Diese sind nicht alle erfüllt.");
+    }
+    // What is missing opens the verdict; here the point is only named.
+    return t + Ansi(" Der Nachweis des sommerlichen Wärmeschutzes ist noch nicht geführt (siehe "
+                    "hierzu Abschnitt 'Zusatzanforderungen').");
+}
+
+} // namespace
+
 std::string AnforderungenUrteilText(const TProjekt& v) {
     const int k = v.WelcherNachweisEnEV();
-    const int g = v.StatusWerte[Ergebnissatz(v)];
-    const bool z = v.AnforderungenErfuellt == 1;
-    unsigned id;
-    if (g != 0) {
-        id = g == 1 ? (z ? 7881 : 7882) : (z ? 7883 : 7884);
-    } else {
-        id = v.NachweisErfuellt == 1 ? 7885 : 7886;
+    const int i = Ergebnissatz(v);
+    const int g = v.StatusWerte[i];
+    const bool vorlaeufig = ErgebnisVorlaeufig(v);
+    const bool htErfuellt = TransmissionStand(v, i) == TAnforderungsstand::Erfuellt;
+    // What the proof as a whole still lacks stands first, as the results panel says it.
+    const std::string vorne = NachweisOffen(v, i) ? UnvollstaendigText(v) + ". " : std::string();
+
+    // Only H_T' is required, or the primary energy cannot be checked: the sentence on H_T'.
+    const bool qpOffen = NachweisUnvollstaendig(v, i);
+    if (k == 1 || k == 3 || k == 4 || k == 5 || qpOffen) {
+        const bool erfuellt = qpOffen ? htErfuellt : g == 1;
+        return vorne + Vorlaeufig(v, Saetze(erfuellt ? 7887 : 7889).first) +
+               (erfuellt ? ZusatzSaetze(v, 7887, 7888) : ZusatzSaetze(v, 7889, 7890));
     }
-    if (k == 1 || k == 3 || k == 4 || k == 5) {
-        id = g == 1 ? (z ? 7887 : 7888) : (z ? 7889 : 7890);
+    if (g == 0) {
+        // No comparison of values: the regulation's requirements as a whole.
+        if (SommerschutzStand(v) == TSommerstand::Offen && v.NachweisErfuellt != 1) {
+            // Not met would be said of a proof that is not complete: what is missing says it.
+            return vorne.substr(0, vorne.size() - 1);
+        }
+        return vorne + Vorlaeufig(v, NText(v.NachweisErfuellt == 1 ? 7885 : 7886));
     }
-    // Without e_P the primary energy is neither met nor failed: the proof is not complete.
-    // H_T' and the additional requirements are judged all the same.
-    if (NachweisUnvollstaendig(v, Ergebnissatz(v))) {
-        const bool ht = v.StatusH_T[Ergebnissatz(v)] == 1;
-        id = ht ? (z ? 7887 : 7888) : (z ? 7889 : 7890);
-        // A printed proof states what is missing; the ways on belong on screen.
-        return UnvollstaendigText(v) + ". " + Vorlaeufig(v, NText(id));
+    const bool qpErfuellt = PrimaerenergieStand(v, i) == TAnforderungsstand::Erfuellt;
+    if (qpErfuellt && htErfuellt) {
+        return vorne + Vorlaeufig(v, Saetze(7881).first) + ZusatzSaetze(v, 7881, 7882);
     }
-    return Vorlaeufig(v, NText(id));
+    if (!qpErfuellt && !htErfuellt) {
+        return vorne + Vorlaeufig(v, Saetze(7883).first) + ZusatzSaetze(v, 7883, 7884);
+    }
+    // One met, the other not: each requirement with its own verdict.
+    return vorne + Ansi("Die Anforderung bezüglich des Primärenergiebedarfs QP ") +
+           IstUrteil(qpErfuellt, vorlaeufig) +
+           Ansi(", die Anforderung an den spezifischen Transmissionswärmebedarf HT' ") +
+           IstUrteil(htErfuellt, vorlaeufig) + "." + ZusatzSaetze(v, 7883, 7882);
 }
 
 std::string Vorlaeufig(const TProjekt& v, std::string urteil) {
@@ -590,7 +646,12 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
 
     // The verdict.
     zustand.Textpuffer = AnforderungenUrteilText(*v);
-    const TRect urteil(b.Links, unten + 20, b.Rechts, unten + 120);
+    // The verdict's box of 100 units, taller where its sentences need more (a verdict on each
+    // requirement with what the proof lacks takes more lines than the box holds).
+    TRect mass(b.Links, unten + 20, b.Rechts, unten + 21);
+    dc.DrawText(zustand.Textpuffer.c_str(), -1, mass, DT_WORDBREAK | DT_LEFT | DT_CALCRECT);
+    const TRect urteil(b.Links, unten + 20, b.Rechts,
+                       unten + 20 + std::max(100, int(mass.bottom - mass.top)));
     if (sichtbar) {
         // A missing e_P is named with its sign.
         const std::string gesetzt = FormelnSetzen(zustand.Textpuffer, {{"e_P", "e" KV_TIEF("P")}});

@@ -65,7 +65,8 @@ std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze)
 std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze);
 // The text of the merged A/Ve cell.
 std::string AVeText(const TProjekt& v, double ave, long grenze);
-// The closing verdict.
+// The closing verdict: for each requirement whether it is met, not met, provisionally so, or
+// cannot be checked (with what the proof lacks first), then the additional requirements.
 std::string AnforderungenUrteilText(const TProjekt& v);
 // A verdict sentence as it reads while the variant's results are provisional: "vorläufig"
 // after its first "ist" or "sind"; unchanged when the results are final.

@@ -4,7 +4,9 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
+#include "main/shell/ergebnis_anzeige.h"
 #include "model/fenster.h"
+#include "model/physics/nachweis_stand.h"
 #include "model/pfenster.h"
 #include "model/physics/einfachbauteil.h"
 #include "model/projekt.h"
@@ -33,12 +35,15 @@ void UrteilAusgeben(TDatenWindow& w, TDC& dc, const TUrteilstext& u, int zeichne
 
 std::string SommerlicherWaermeschutzText(const TProjekt& v) {
     std::string t = "\n" + NText(7048) + "\n\n";
+    // With the rooms of a set: met or not met by its computed rooms; without a computed room no
+    // proof has been made, which the block says instead of a verdict.
+    const bool offen = SommerschutzStand(v) == TSommerstand::Offen;
     switch (v.SommerschutzNachweis) {
     case 0:
-        t += NText(v.SommerschutzErfuellt[0] ? 8307 : 8308);
+        t += offen ? SommerschutzOffenSatz(v) : NText(v.SommerschutzErfuellt[0] ? 8307 : 8308);
         break;
     case 1:
-        t += NText(v.SommerschutzErfuellt[1] ? 8309 : 8310);
+        t += offen ? SommerschutzOffenSatz(v) : NText(v.SommerschutzErfuellt[1] ? 8309 : 8310);
         break;
     case 2:
     case 3:

@@ -1,6 +1,7 @@
 // The summer verdict of a variant: every room of both sets is computed, each set is fulfilled
 // when all its rooms are, and the status follows the way the variant proves its summer heat
 // protection when the proof is required.
+#include "model/physics/nachweis_stand.h"
 #include "model/projekt.h"
 
 #include <gtest/gtest.h>
@@ -90,5 +91,52 @@ TEST(SommerVariante, StatusByTheWayOfProofAndTheDuty) {
         EXPECT_NEAR((*p.SWRaeume)[0]->S_max, 0.15, 1e-12) << f.was;
         EXPECT_NEAR((*p.SWRaeumeA1)[0]->S_vorh, 0.0075, 1e-12) << f.was;
         EXPECT_NEAR((*p.SWRaeumeA1)[1]->S_vorh, f.erfuellt1 ? 0.0075 : 0.12, 1e-12) << f.was;
+    }
+}
+
+// A required proof by the rooms of a set that has no room, or a room that could not be computed
+// (no floor area), has not been made: open, neither met nor failed; a computed room that fails
+// still fails it. Without the duty nothing is open.
+TEST(SommerVariante, OhneBerechnetenRaumIstDerNachweisOffen) {
+    struct TFall {
+        const char* was;
+        int16_t nachweis;
+        bool pflicht;
+        int raeume;          // rooms of the set proven with
+        bool ohneFlaeche;    // the last of them without floor area
+        bool ersterErfuellt; // the first room fulfilled
+        int16_t status;
+    };
+    const TFall faelle[] = {
+        {"set 0 without rooms", 0, true, 0, false, true, StatusSommerschutzOffen},
+        {"set 1 without rooms", 1, true, 0, false, true, StatusSommerschutzOffen},
+        {"set 0, one room without area", 0, true, 1, true, true, StatusSommerschutzOffen},
+        {"set 0, a met room and one without area", 0, true, 2, true, true, StatusSommerschutzOffen},
+        {"set 0, a failing room and one without area", 0, true, 2, true, false, 2},
+        {"set 0, one met room", 0, true, 1, false, true, 1},
+        {"set 0 without rooms, no duty", 0, false, 0, false, true, 0},
+        {"declared fulfilled without rooms", 3, true, 0, false, true, 1},
+    };
+    for (const TFall& f : faelle) {
+        TProjekt p;
+        p.Baumassnahme = 0;
+        p.NormaleInnentemperatur = 1;
+        p.KleinesGebaeude = 0;
+        p.f_Fenster = f.pflicht ? 0.31 : 0.3;
+        p.SommerschutzNachweis = f.nachweis;
+        p.SommerKlimaregion = 1;
+        const bool a1 = f.nachweis == 1;
+        auto* fenster = a1 ? p.SWFensterA1 : p.SWFenster;
+        auto* raeume = a1 ? p.SWRaeumeA1 : p.SWRaeume;
+        fenster->Add(Fenster(1, 4.0, 0.6, 1.0));
+        for (int r = 0; r < f.raeume; ++r) {
+            TSWRaum* raum = Raum(int16_t(r + 1), a1, r == 0 && !f.ersterErfuellt ? 2 : 1, 1);
+            if (f.ohneFlaeche && r == f.raeume - 1) {
+                raum->A_HF = raum->A_G_A1 = 0.0;
+            }
+            raeume->Add(raum);
+        }
+        p.SommerlicherWaermeschutzNachDIN();
+        EXPECT_EQ(p.StatusSommerschutz, f.status) << f.was;
     }
 }

@@ -283,9 +283,11 @@ TEST_F(Energieausweis, KaestchenNachIhrenRegeln) {
     std::strcpy(v.AusweisLueftungsart, "Abluftanlage");
     v.SommerschutzPflicht = 1;
     v.SommerschutzNachweis = 5;
+    // The pipe insulation stated and met (the group state of its requirements).
     v.AnfRohrleitungen[0] = 0;
     v.AnfRohrleitungen[1] = 0;
-    v.AnfRohrleitungen[2] = 0;
+    v.AnfRohrleitungen[2] = 1;
+    v.StatusRohrleitungen = 1;
     v.AusweisAusnahmeBeigefuegt = 0;
     v.AusweisBefreiungBeigefuegt = 1;
     const std::vector<TAnzeigeliste> seiten = Layout();

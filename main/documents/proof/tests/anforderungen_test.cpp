@@ -273,6 +273,9 @@ TEST(Anforderungen, UrteilNachStatusUndZusatzanforderungen) {
         BeispielErgebnisse(v);
         NachweisfallSetzen(v, f.fall);
         v.StatusWerte[0] = int16_t(f.gesamt);
+        // Both requirements as the overall verdict has them (the balance fails the overall
+        // verdict by a failed requirement).
+        v.StatusQ_P[0] = v.StatusH_T[0] = int16_t(f.gesamt == 2 ? 2 : 1);
         v.AnforderungenErfuellt = f.zusatz;
         v.NachweisErfuellt = f.enev;
         EXPECT_EQ(AnforderungenUrteilText(v), NText(f.text)) << f.text;
