@@ -272,8 +272,8 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
     z.Zelle(2, 3, 2, 1, kLinks, 1, "  " + Formelschrift(T(8131)));
     z.Zelle(4, 5, 2, 1, kLinks, 0, zahl(t.g));
     z.Zelle(6, 6, 2, 1, kLinks, 0, std::string(" ") + " -- ");
-    z.Zelle(7, 8, 2, 1, kZentriert, 1, " " + A(" [ W/(m²·K) ] "));
-    z.Zelle(9, 10, 2, 1, kZentriert, 1, " " + A(" [ W/(m²·K) ] "));
+    z.Zelle(7, 8, 2, 1, kZentriert, 1, " " + A(" [ W/(m²K) ] "));
+    z.Zelle(9, 10, 2, 1, kZentriert, 1, " " + A(" [ W/(m²K) ] "));
     // Rows 3 to 7: label, value, unit.
     auto zeile = [&](int r, const std::string& label, const std::string& wert,
                      const std::string& einheit) {
@@ -301,7 +301,7 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
           std::string(" ") + " % ");
     z.Zelle(7, 8, 5, 1, kZentriert, 0, " ");
     z.Zelle(9, 10, 5, 1, kZentriert, 0, " ");
-    const std::string wm2k = std::string(" ") + A(" W/(m²·K) ");
+    const std::string wm2k = std::string(" ") + A(" W/(m²K) ");
     if (verfahren == 0) {
         zeile(6, "  " + Formelschrift(T(8136)), " -- ", wm2k);
     } else if (verfahren == 1) {
@@ -450,10 +450,10 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
               " " KV_DELTA
               "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF("W") " ",
               t.U_wVerfahren == 1 ? f2(p->DeltaU) : " -- ");
-        z.Zelle(9, 10, 18, 1, kLinks, 0, A(" W/(m²·K) "));
+        z.Zelle(9, 10, 18, 1, kLinks, 0, A(" W/(m²K) "));
         if (t.U_wVerfahren == 1) {
             zeile(19, " U" KV_TIEF("W") " ", f2(t.U_w + p->DeltaU));
-            z.Zelle(9, 10, 19, 1, kLinks, 0, A(" W/(m²·K) "));
+            z.Zelle(9, 10, 19, 1, kLinks, 0, A(" W/(m²K) "));
         }
     }
     const int u = letzte + 1;
