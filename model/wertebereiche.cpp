@@ -249,8 +249,10 @@ const TWertebereich projektdaten[] = {
     BEREICH(TGesamtProjektDaten, KfWDeckungsanteil, 6, 0.0, 100.0, "Deckungsanteil", "0 bis 100 %"),
     BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, 1e6, "Leistung (Photovoltaik)",
             "0 bis 1000000 kW"),
-    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e4, 1e4,
-            "Gutschrift (Photovoltaik)", "-10000 bis 10000 kg/(m²a)"),
+    // Computed as -400 kg/kW times the power over A_N = 0.32 V_e: up to 1e6 kW on the smallest
+    // volume the comparison takes (0.01 m³) gives -1.25e11.
+    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e12, 1e4,
+            "Gutschrift (Photovoltaik)", "-1000000000000 bis 10000 kg/(m²a)"),
 };
 
 #undef BEREICH
