@@ -237,6 +237,9 @@ const TWertebereich variante[] = {
     BEREICH(TProjektDaten, WRG_Kennwert, 1, -1.0, 100.0, "Kennwert der Wärmerückgewinnung",
             "-1 bis 100"),
     BEREICH(TProjektDaten, eta_WRG, 1, 0.0, 1.0, "eta_WRG", "0 bis 1"),
+    // The sum of the volume lines; below 0 when they subtract more than they add, which the
+    // balance refuses with its own message.
+    BEREICH(TProjektDaten, V_e, 1, -Volumen, Volumen, "V_e", "-100000000 bis 100000000 m³"),
 };
 
 const TWertebereich masslinie[] = {
