@@ -9,12 +9,14 @@
 #include "model/pfenster.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -247,6 +249,10 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i) {
 }
 
 std::string UnvollstaendigText(const TProjekt& v) {
+    // An input the balance refuses comes first: nothing else of the proof could be checked.
+    if (const std::string hindernis = NachweisHindernis(v); !hindernis.empty()) {
+        return A("Nachweis nicht vollständig: ") + hindernis;
+    }
     std::string text = LadeText(8450);
     const std::size_t stelle = text.find("%s");
     if (stelle != std::string::npos) {
@@ -273,7 +279,7 @@ std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
 
 std::string BerechnungsHindernis(const TProjekt& v) {
     char text[300];
-    std::string name, baustoff;
+    std::string name;
     switch (v.CanStartEnEV()) {
     case 0:
         return {};
@@ -291,13 +297,12 @@ std::string BerechnungsHindernis(const TProjekt& v) {
         std::snprintf(text, sizeof text, A("Die Fläche von \"%s\" ist kleiner als 0 m²!").c_str(),
                       name.c_str());
         return text;
-    case 5:
-        v.UnzulaessigeEingabe(&name, &baustoff);
-        std::snprintf(text, sizeof text,
-                      A("Bauteil \"%s\": Baustoff \"%s\" mit lambda-Wert = 0!").c_str(),
-                      name.c_str(), baustoff.c_str());
-        return text;
     default:
+        // The model names the input: the layer, section, window type or volume.
+        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
+            grund[0] = char(std::toupper(static_cast<unsigned char>(grund[0])));
+            return grund + "!";
+        }
         return A("Die Eingaben sind unvollständig!");
     }
 }
@@ -383,6 +388,10 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
                                      : "Der Nachweis nach Energieeinsparverordnung ist NICHT "
                                        "erfüllt!");
         e.bild = BMP_NACHWEIS_NICHT_ERFUELLT;
+    } else if (v.CanStartEnEV() >= 4) {
+        // An input the balance refuses: the proof is not complete, and the verdict names it.
+        e.felder[169] = UnvollstaendigText(v);
+        e.bild = BMP_NACHWEIS_NICHT_GEFUEHRT;
     } else {
         e.felder[169] =
             A("Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");

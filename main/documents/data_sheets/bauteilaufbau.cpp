@@ -12,6 +12,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 
 #include <string>
@@ -198,7 +199,9 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     kopfschrift();
     z.Zelle(1, 2, 3, kLinks, platziert ? " " : " " + T(8074));
     titelschrift();
-    z.Zelle(2, 3, 3, kRechts, Zahl("%s%4.3lf%s", " ", bauteil->U, "  "));
+    // A type whose U-value its inputs cannot give shows none (model/physics/unvollstaendig.h).
+    const bool ohneU = !UWertHindernis(*bauteil).empty();
+    z.Zelle(2, 3, 3, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bauteil->U, "  "));
     kopfschrift();
     z.Zelle(3, 4, 3, kRechts, Begrenzt(w, "%3.2lf", Ac) + "  ");
     z.Zelle(4, 5, 3, kRechts, Ah > 0 ? Zahl("%s%3.2lf%s", " ", Ac / Ah * 100, "  ") : " -- ");
@@ -225,7 +228,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         z.Zelle(1, 2, 5, kLinks,
                 "  " + Klar(T(8075).c_str(), i + 1, n) + " :          " + Zahl("%3.2lf", anteil) +
                     " % ");
-        z.Zelle(2, 3, 5, kRechts, Zahl("%s%4.3lf%s", " ", bereich->U, "  "));
+        z.Zelle(2, 3, 5, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bereich->U, "  "));
         z.Zelle(3, 4, 5, kRechts, Begrenzt(w, "%3.2lf", Ai) + "  ");
         z.Zelle(4, 5, 5, kRechts, Zahl("%s%3.2lf%s", "  ", Ah > 0 ? Ai / Ah * 100 : 0.0, "  "));
         z.Zelle(5, 6, 5, kRechts,

@@ -8,6 +8,7 @@
 
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 
 #include <algorithm>
 #include <utility>
@@ -381,7 +382,12 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
     };
     const TRect u = Koerperzelle(w, 0, 3, L + 3, 2);
     kasten(u);
-    Zelle(w, dc, u, Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/m²K ").c_str()), kZentriert);
+    // A type whose U-value its inputs cannot give shows none (model/physics/unvollstaendig.h).
+    Zelle(w, dc, u,
+          UWertHindernis(*bauteil).empty()
+              ? Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/m²K ").c_str())
+              : A(" U  nicht vollständig "),
+          kZentriert);
     const int rechts = feuchte ? 6 : 11;
     kasten(TRect(X[3], S[L + 3], X[rechts], S[L + 4]));
     kasten(TRect(X[3], S[L + 4], X[rechts], S[L + 5]));

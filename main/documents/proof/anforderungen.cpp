@@ -10,6 +10,7 @@
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/fassade.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/pfenster.h"
 #include "model/fenster.h"
@@ -204,7 +205,8 @@ bool VergleichstabelleGezeigt(const TProjekt& v) {
 }
 
 bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
-    return VergleichstabelleGezeigt(v) &&
+    // Without a balance there is no chain of figures to show.
+    return VergleichstabelleGezeigt(v) && NachweisHindernis(v).empty() &&
            (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
 }
 
@@ -319,6 +321,8 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     if (v.Nutzung == 0 && v.A_N >= 0) {
         an = zahl(v.A_N, Ansi(" m² ").c_str());
     }
+    // An input the balance refuses leaves no figure of it: the cells show none.
+    const bool ohneBilanz = !NachweisHindernis(v).empty();
     std::vector<TTabellenzeile> z;
     z.push_back(Zeile({{NText(7870) + " A     "},
                        {"  ", m},
@@ -326,12 +330,13 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
                        {" ", m},
                        {" ", m},
                        {" ", m}}));
-    z.push_back(Zeile({{NText(7769) + " Ve    "},
-                       {"  ", m},
-                       {zahl(v.V_e, Ansi(" m³ ").c_str()), m},
-                       {" ", m},
-                       {" ", m},
-                       {" ", m}}));
+    z.push_back(Zeile(
+        {{NText(7769) + " Ve    "},
+         {"  ", m},
+         {VolumenMoeglich(v.V_e) ? zahl(v.V_e, Ansi(" m³ ").c_str()) : std::string(" -- "), m},
+         {" ", m},
+         {" ", m},
+         {" ", m}}));
     z.push_back(
         Zeile({{NText(7871) + " AN   "}, {"  ", m}, {an, m}, {" ", m}, {" ", m}, {" ", m}}));
     const TTabellenzeile leer =
@@ -349,12 +354,13 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     const int r = kRechts;
     const bool wohnen = v.Nutzung == 0;
     std::string vorhanden = " -- ";
-    if (sq != 0 || E) {
+    if ((sq != 0 || E) && !ohneBilanz) {
         vorhanden = epFehlt ? " " + NichtVerfuegbarText() + " "
                             : Fest(wohnen ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i]);
     }
-    const std::string zulaessig =
-        sq != 0 ? Fest(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max) : std::string(" -- ");
+    const std::string zulaessig = sq != 0 && !ohneBilanz
+                                      ? Fest(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max)
+                                      : std::string(" -- ");
     std::string bemerkung = " ";
     if (v.Q_P_Reserve > 0) {
         char t[128];
@@ -373,8 +379,8 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     z.push_back(Zeile({{" "}, {" ", r}, {" ", r}, {" ", r}, {" ", r}, {" ", r}}, false, false));
     z.push_back(Zeile({{" " + NText(7877) + Ansi(" HT' [W/(m²K)]")},
                        {" ", r},
-                       {Fest(v.H_T_Strich[i]), r},
-                       {Fest(v.H_T_Strich_max), r},
+                       {ohneBilanz ? std::string(" -- ") : Fest(v.H_T_Strich[i]), r},
+                       {ohneBilanz ? std::string(" -- ") : Fest(v.H_T_Strich_max), r},
                        {StatusText(v.StatusH_T[i], ErgebnisVorlaeufig(v)), r},
                        {" ", r}},
                       false, false));
@@ -393,6 +399,10 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     }
     if (k == 1 || k == 3 || k == 4 || k == 5) {
         id = g == 1 ? (z ? 7887 : 7888) : (z ? 7889 : 7890);
+    }
+    // An input the balance refuses: nothing could be checked, and the verdict names the input.
+    if (!NachweisHindernis(v).empty()) {
+        return UnvollstaendigText(v) + ".";
     }
     // Without e_P the primary energy is neither met nor failed: the proof is not complete.
     // H_T' and the additional requirements are judged all the same.
