@@ -55,10 +55,9 @@ const TWertebereich* VolumenBereich() {
 TUWertHindernis UWertHindernisSuchen(const TRBauteil& t) {
     TUWertHindernis h;
     const std::string bauteil = A(" des Bauteils ") + Genannt(Feld(t.Name, sizeof t.Name));
+    // A type without sections keeps the U-value it was given (the editor gives every type one).
     const int bereiche = t.Flaechenanteile.GetItemsInContainer();
     if (bereiche == 0) {
-        h.Code = 7;
-        h.Text = A("Bauteil ") + Genannt(Feld(t.Name, sizeof t.Name)) + A(" ohne Flächenbereich");
         return h;
     }
     int nummer = 0;

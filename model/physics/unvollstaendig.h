@@ -23,7 +23,7 @@ inline constexpr double AnteilSpielraum = 0.5;
 // Why the U-value of a component type cannot be computed, with the code of
 // TProjekt::UnzulaessigeEingabe (5 a layer of some thickness without a thermal conductivity, 6
 // section shares that do not add up to 100 %, 7 a section without layers whose U-value is
-// missing or below UWertMindestens, or no section at all); Code 0 and empty texts when it can.
+// missing or below UWertMindestens); Code 0 and empty texts when it can.
 struct TUWertHindernis {
     int Code = 0;
     std::string Text; // Windows-1252, e.g. "Schicht 3 des Bauteils „Wand“ ohne Wärmeleitfähigkeit"
