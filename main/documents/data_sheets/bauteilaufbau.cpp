@@ -262,8 +262,13 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         urteil = T(erfuellt ? 8082 : 8083) + marke;
     }
     dc.SetTextColor(erfuellt || bauteil->R_min < 0 ? TColor::Black : Warnfarbe(w));
-    z.Zelle(0, 3, r, kLinks, " " + urteil);
-    if (bauteil->R_min >= 0) {
+    if (ohneU) {
+        // Without a resistance of its own the type can be judged by no minimum: the row names
+        // the input that keeps it from being formed.
+        dc.SetTextColor(Warnfarbe(w));
+        z.Zelle(0, 7, r, kLinks, A(" Nicht vollständig: ") + UWertHindernis(*bauteil));
+    } else if (bauteil->R_min >= 0) {
+        z.Zelle(0, 3, r, kLinks, " " + urteil);
         const bool zuWenig = bauteil->R_min > bauteil->R;
         dc.SetTextColor(zuWenig ? Warnfarbe(w) : TColor::Black);
         z.Zelle(3, 7, r, kLinks,
@@ -271,6 +276,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
                      zuWenig ? "   >   " : "   <=   ", T(8085).c_str(), " R = ", bauteil->R,
                      A(" m²K/W    ").c_str()));
     } else {
+        z.Zelle(0, 3, r, kLinks, " " + urteil);
         dc.SetTextColor(TColor::Black);
         z.Zelle(3, 7, r, kLinks,
                 Zahl("%s%s%s%4.3lf%s", " ", T(8085).c_str(), " R = ", bauteil->R,

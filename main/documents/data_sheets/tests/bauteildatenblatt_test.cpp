@@ -507,7 +507,7 @@ TEST_F(BauteilblattMitEingabefeldern, FelderZwischenDenBloecken) {
 
 // A layer of some thickness without a thermal conductivity (a catalogue material taken after
 // the chooser's warning): the type's U-value cannot be formed, so the layer table says so
-// instead of printing a U of 0,000, and the structure table shows no U.
+// instead of printing a U of 0,000, the structure table shows no U and no minimum verdict.
 namespace {
 
 TEST_F(Bauteilblatt, SchichtOhneWaermeleitfaehigkeitZeigtKeinenUWert) {
@@ -521,6 +521,9 @@ TEST_F(Bauteilblatt, SchichtOhneWaermeleitfaehigkeitZeigtKeinenUWert) {
     EXPECT_TRUE(Enthaelt(s, Utf8NachAnsi(" U  nicht vollständig ")));
     EXPECT_FALSE(Enthaelt(s, " U  = "));
     EXPECT_FALSE(Enthaelt(s, Formatiert("%s%4.3lf%s", " ", wand->U, "  ")));
+    // No minimum heat protection is judged from the resistance of such a layer: the row names it.
+    EXPECT_TRUE(Enthaelt(s, Utf8NachAnsi(" Nicht vollständig: Schicht 3 des Bauteils „")));
+    EXPECT_FALSE(Enthaelt(s, " vorh. R = "));
     u.Schliessen(f);
 }
 
