@@ -524,6 +524,9 @@ TEST_F(Bauteilblatt, SchichtOhneWaermeleitfaehigkeitZeigtKeinenUWert) {
     // No minimum heat protection is judged from the resistance of such a layer: the row names it.
     EXPECT_TRUE(Enthaelt(s, Utf8NachAnsi(" Nicht vollständig: Schicht 3 des Bauteils „")));
     EXPECT_FALSE(Enthaelt(s, " vorh. R = "));
+    // Nor does the layer table give the layer or the section a resistance.
+    EXPECT_FALSE(Enthaelt(s, "E+05"));
+    EXPECT_FALSE(Enthaelt(s, "175.001"));
     u.Schliessen(f);
 }
 
