@@ -211,6 +211,10 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
                                           "das Projekt nennt keine Variante");
         return 1;
     }
+    // A value of the project data outside its range is set to the nearer end of it, as the
+    // variants' values are; only what no value can be told from refuses the project.
+    std::vector<std::string> reparaturen;
+    WerteBegrenzen(&bild, ProjektdatenBereiche(), Utf8NachAnsi("Projektdaten"), &reparaturen);
     if (const char* hinweis = ProjektdatenWertFalsch(bild)) {
         LetzterFehler =
             TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Projektdaten, hinweis);
@@ -219,7 +223,6 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
     // Every variant is read into a list of its own; the project takes it over only when the
     // whole file was read.
     auto varianten = std::make_unique<TISListImp<TProjekt>>();
-    std::vector<std::string> reparaturen;
     int vorige = -1;
     for (int i = 0; i < anzahl; ++i) {
         auto v = std::make_unique<TProjekt>();

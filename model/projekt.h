@@ -530,15 +530,20 @@ public:
     int WelchesVerfahren() const;
     // Kind of the energy certificate for the proof case; -1 outside the decision tree.
     int WelcherEnergiebedarfsausweis() const;
-    // 0 when the balance can run; 1 nothing placed, 2 no envelope area, 3 no volume, 4 an
-    // element with a negative area, 5 a layer with a thermal conductivity of 0 in a component
-    // in use (UnzulaessigeEingabe names the element).
+    // 0 when the balance can run; 1 nothing placed, 2 no envelope area, 3 no volume, 4 and
+    // above an input the balance refuses (UnzulaessigeEingabe names it).
     int CanStartEnEV() const;
     // The first input the balance refuses: 4 a placed component, window or glazed facade
-    // whose area is below 0, 5 a placed component whose type holds a layer of some thickness with a
-    // thermal conductivity of 0; 0 none. name gets the element's name (Windows-1252): the
-    // placed element or facade for 4, the component type and the material for 5.
-    int UnzulaessigeEingabe(std::string* name = nullptr, std::string* baustoff = nullptr) const;
+    // whose area is below 0; for the type of a placed component (see UWertHindernisSuchen) 5 a
+    // layer of some thickness without a thermal conductivity, 6 section shares that do not add
+    // up to 100 %, 7 a section without layers and without a U-value; 8 a placed window whose
+    // type's U_w is missing or below U_wMindestens; 9 a heated volume that is no number or
+    // outside its range; 0 none. name gets the element's name (Windows-1252): the placed element
+    // or facade for 4, the component type for 5 to 7, the window type for 8; baustoff the
+    // material for 5; grund the whole reason as the proof names it (model/physics/
+    // unvollstaendig.h).
+    int UnzulaessigeEingabe(std::string* name = nullptr, std::string* baustoff = nullptr,
+                            std::string* grund = nullptr) const;
     // Sets VereinfachtesVerfahrenZulaessig, VereinfachtesVerfahren, Verfahrensindex and
     // Jahresspalte.
     void IstVereinfachtesVerfahrenMoeglich();

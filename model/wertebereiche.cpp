@@ -244,6 +244,9 @@ const TWertebereich variante[] = {
     BEREICH(TProjektDaten, WRG_Kennwert, 1, -1.0, 100.0, "Kennwert der Wärmerückgewinnung",
             "-1 bis 100"),
     BEREICH(TProjektDaten, eta_WRG, 1, 0.0, 1.0, "eta_WRG", "0 bis 1"),
+    // The sum of the volume lines; below 0 when they subtract more than they add, which the
+    // balance refuses with its own message.
+    BEREICH(TProjektDaten, V_e, 1, -Volumen, Volumen, "V_e", "-100000000 bis 100000000 m³"),
 };
 
 const TWertebereich masslinie[] = {
@@ -258,8 +261,10 @@ const TWertebereich projektdaten[] = {
             "0 bis 100 %"),
     BEREICH(TGesamtProjektDaten, KfWPhotovoltaikLeistung, 2, 0.0, KfWLeistungMax,
             "Leistung (Photovoltaik)", "0 bis 1000000 kW"),
-    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e4, 1e4,
-            "Gutschrift (Photovoltaik)", "-10000 bis 10000 kg/(m²a)"),
+    // Computed as -400 kg/kW times the power over A_N = 0.32 V_e: up to 1e6 kW on the smallest
+    // volume the comparison takes (0.01 m³) gives -1.25e11.
+    BEREICH(TGesamtProjektDaten, KfWPhotovoltaikGutschrift, 2, -1e12, 1e4,
+            "Gutschrift (Photovoltaik)", "-1000000000000 bis 10000 kg/(m²a)"),
 };
 
 #undef ANTEIL

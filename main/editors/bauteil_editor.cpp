@@ -7,6 +7,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/katalog.h"
 #include "model/pbauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
@@ -395,9 +396,13 @@ void TBauteilDialog::WerteAnzeigen(int rechnen, int feuchte, int huelle, int mod
     if (rechnen) {
         Neuberechnen(feuchte, huelle, modus);
     }
-    char mittel[32], bereichU[32];
-    DOR_odiruzi(mittel, "%4.3lf", Bauteil->U);
-    DOR_odiruzi(bereichU, "%4.3lf", Bereich->U);
+    char mittel[32] = "--", bereichU[32] = "--";
+    // A U-value the inputs cannot give (a layer without conductivity, shares short of 100 %) is
+    // shown as none, never as 0,000.
+    if (UWertHindernis(*Bauteil).empty()) {
+        DOR_odiruzi(mittel, "%4.3lf", Bauteil->U);
+        DOR_odiruzi(bereichU, "%4.3lf", Bereich->U);
+    }
 
     auto zeigen = [this](int id, bool an) { Steuer(id)->ShowWindow(an ? SW_SHOW : SW_HIDE); };
     auto* heizung = static_cast<TCheckBox*>(Steuer(IDC_BT_HEIZUNG));

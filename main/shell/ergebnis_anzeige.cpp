@@ -10,6 +10,7 @@
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
@@ -267,7 +268,8 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i) {
 }
 
 bool NachweisOffen(const TProjekt& v, int i) {
-    return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen;
+    return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen ||
+           !NachweisHindernis(v).empty();
 }
 
 std::string SommerschutzFehltGrund(const TProjekt& v) {
@@ -294,7 +296,10 @@ std::string SommerschutzOffenSatz(const TProjekt& v) {
 }
 
 std::string UnvollstaendigText(const TProjekt& v) {
-    // "Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt (%s)".
+    // An input the balance refuses comes first: nothing else of the proof could be checked.
+    if (const std::string hindernis = NachweisHindernis(v); !hindernis.empty()) {
+        return A("Nachweis nicht vollständig: ") + hindernis;
+    }
     std::string text = LadeText(8450);
     const std::size_t stelle = text.find("%s");
     if (stelle != std::string::npos) {
@@ -330,7 +335,7 @@ std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
 
 std::string BerechnungsHindernis(const TProjekt& v) {
     char text[300];
-    std::string name, baustoff;
+    std::string name;
     switch (v.CanStartEnEV()) {
     case 0:
         return {};
@@ -348,13 +353,12 @@ std::string BerechnungsHindernis(const TProjekt& v) {
         std::snprintf(text, sizeof text, A("Die Fläche von \"%s\" ist kleiner als 0 m²!").c_str(),
                       name.c_str());
         return text;
-    case 5:
-        v.UnzulaessigeEingabe(&name, &baustoff);
-        std::snprintf(text, sizeof text,
-                      A("Bauteil \"%s\": Baustoff \"%s\" mit lambda-Wert = 0!").c_str(),
-                      name.c_str(), baustoff.c_str());
-        return text;
     default:
+        // The model names the input: the layer, section, window type or volume.
+        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
+            grund[0] = char(std::toupper(static_cast<unsigned char>(grund[0])));
+            return grund + "!";
+        }
         return A("Die Eingaben sind unvollständig!");
     }
 }
@@ -440,6 +444,10 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
                                      : "Der Nachweis nach Energieeinsparverordnung ist NICHT "
                                        "erfüllt!");
         e.bild = BMP_NACHWEIS_NICHT_ERFUELLT;
+    } else if (v.CanStartEnEV() >= 4) {
+        // An input the balance refuses: the proof is not complete, and the verdict names it.
+        e.felder[169] = UnvollstaendigText(v);
+        e.bild = BMP_NACHWEIS_NICHT_GEFUEHRT;
     } else {
         e.felder[169] =
             A("Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");

@@ -4,6 +4,7 @@
 #include "model/bauteil.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
+#include "model/physics/anlage_fehlwerte.h"
 #include "model/projekt.h"
 
 void TProjekt::EnEV() {
@@ -40,8 +41,20 @@ void TProjekt::EnEV() {
 
     if (const int start = CanStartEnEV(); start != 0) {
         if (start >= 4) {
-            // Input the balance refuses: nothing of it may stand as a verdict.
+            // Input the balance refuses: nothing of it may stand as a verdict. The requirements
+            // of the balance are neither met nor failed but cannot be checked until the input
+            // is mended (NachweisHindernis names it).
             NachweisErfuellt = 0;
+            if (WelchesVerfahren() == 0) {
+                const int fall = WelcherNachweisEnEV();
+                const bool q_p = fall == 0 || fall == 2 || fall == 6 ||
+                                 ((fall == 4 || fall == 5) && Q_P_Ausweisen);
+                for (int k = 0; k < 2; k++) {
+                    StatusQ_P[k] = q_p ? StatusNichtPruefbar : 0;
+                    StatusH_T[k] = StatusNichtPruefbar;
+                    StatusWerte[k] = StatusNichtPruefbar;
+                }
+            }
             return;
         }
         // Entered heating-demand values let the plant be assessed without geometry; the

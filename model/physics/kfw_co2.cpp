@@ -1,6 +1,7 @@
 // KfW CO2 comparison of two variants of a project: the emission before and after a
 // modernisation from the stored heating demand of each variant.
 #include "model/gesamtprojekt.h"
+#include "model/wertebereiche.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ bool HatVolumen(const TProjekt* p) {
 } // namespace
 
 int TGesamtProjekt::KfWCO2Berechnen() {
+    // The inputs as the project file keeps them: a value outside its range counts with the
+    // nearer end of it, as it will after the project is saved and opened again.
+    WerteBegrenzen(static_cast<TGesamtProjektDaten*>(this), ProjektdatenBereiche(), "", nullptr);
     const TProjekt* var[2] = {VarianteAnPosition(Projekte, KfWVariante[0]),
                               VarianteAnPosition(Projekte, KfWVariante[1])};
     // A position that names no variant counts as a variant without volume, so that the

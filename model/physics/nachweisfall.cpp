@@ -6,7 +6,9 @@
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
+#include "platform/kern/text.h"
 
 #include <cstring>
 #include <string>
@@ -108,55 +110,71 @@ int TProjekt::WelcherEnergiebedarfsausweis() const {
     }
 }
 
-int TProjekt::UnzulaessigeEingabe(std::string* name, std::string* baustoff) const {
+int TProjekt::UnzulaessigeEingabe(std::string* name, std::string* baustoff,
+                                  std::string* grund) const {
     auto text = [](const char* feld, std::size_t groesse) {
         return std::string(feld, strnlen(feld, groesse));
     };
-    auto melden = [&](int grund, std::string n, std::string b = {}) {
+    auto melden = [&](int code, std::string n, std::string b, const std::string& g) {
         if (name) {
             *name = std::move(n);
         }
         if (baustoff) {
             *baustoff = std::move(b);
         }
-        return grund;
+        if (grund) {
+            *grund = g;
+        }
+        return code;
+    };
+    auto flaeche = [&](const std::string& n) {
+        return melden(4, n, {},
+                      Utf8NachAnsi("Fläche von „") + n + Utf8NachAnsi("“ kleiner als 0 m²"));
     };
     // Dimension lines may subtract openings, but no element may come out below 0: its loss
     // would be a gain.
     for (const TPBauteil* b : *PBauteile) {
         if (b->A < 0 || b->A_Brutto < 0) {
-            return melden(4, text(b->Name, sizeof b->Name));
+            return flaeche(text(b->Name, sizeof b->Name));
         }
     }
     for (const TPFenster* f : *PFenster) {
         if (f->A < 0) {
-            return melden(4, text(f->Name, sizeof f->Name));
+            return flaeche(text(f->Name, sizeof f->Name));
         }
     }
     // The area of a glazed facade counts in the envelope (it is taken off the sum); other
     // facades only group their elements.
     for (const TFassade* f : *Fassaden) {
         if (f->IstFassade && f->VerglasteFassade && f->A < 0) {
-            return melden(4, text(f->Name, sizeof f->Name));
+            return flaeche(text(f->Name, sizeof f->Name));
         }
     }
-    // A layer without a thermal conductivity has no resistance to give: the U-value of its
-    // component cannot be known.
+    // The U-value of a component type in use must come from its inputs.
     for (const TPBauteil* b : *PBauteile) {
         const TRBauteil* t = b->Typ;
         if (!t) {
             continue;
         }
-        for (const TEinfachBauteil* e : t->Flaechenanteile) {
-            if (e->OhneSchichten != 0) {
-                continue;
-            }
-            for (const TSchicht* s : *e->Schichten) {
-                if (s->Dicke > 0 && !(s->Lambda > 1e-6)) {
-                    return melden(5, text(t->Name, sizeof t->Name), text(s->Name, sizeof s->Name));
-                }
-            }
+        const TUWertHindernis h = UWertHindernisSuchen(*t);
+        if (h.Code != 0) {
+            return melden(h.Code, text(t->Name, sizeof t->Name), h.Baustoff, h.Text);
         }
+    }
+    // So must the U_w of a window type in use.
+    for (const TPFenster* f : *PFenster) {
+        const TRFenster* t = f->Typ;
+        if (!t) {
+            continue;
+        }
+        if (const std::string g = Fenster_U_wHindernis(*t); !g.empty()) {
+            return melden(8, text(t->Name, sizeof t->Name), {}, g);
+        }
+    }
+    // The heated volume as a number the balance can take (its own message says when it is
+    // missing or below 0).
+    if (!VolumenMoeglich(V_e)) {
+        return melden(9, {}, {}, VolumenHindernis(V_e));
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 
 #include <string>
@@ -198,7 +199,9 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     kopfschrift();
     z.Zelle(1, 2, 3, kLinks, platziert ? " " : " " + T(8074));
     titelschrift();
-    z.Zelle(2, 3, 3, kRechts, Zahl("%s%4.3lf%s", " ", bauteil->U, "  "));
+    // A type whose U-value its inputs cannot give shows none (model/physics/unvollstaendig.h).
+    const bool ohneU = !UWertHindernis(*bauteil).empty();
+    z.Zelle(2, 3, 3, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bauteil->U, "  "));
     kopfschrift();
     z.Zelle(3, 4, 3, kRechts, Begrenzt(w, "%3.2lf", Ac) + "  ");
     z.Zelle(4, 5, 3, kRechts, Ah > 0 ? Zahl("%s%3.2lf%s", " ", Ac / Ah * 100, "  ") : " -- ");
@@ -225,7 +228,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         z.Zelle(1, 2, 5, kLinks,
                 "  " + Klar(T(8075).c_str(), i + 1, n) + " :          " + Zahl("%3.2lf", anteil) +
                     " % ");
-        z.Zelle(2, 3, 5, kRechts, Zahl("%s%4.3lf%s", " ", bereich->U, "  "));
+        z.Zelle(2, 3, 5, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bereich->U, "  "));
         z.Zelle(3, 4, 5, kRechts, Begrenzt(w, "%3.2lf", Ai) + "  ");
         z.Zelle(4, 5, 5, kRechts, Zahl("%s%3.2lf%s", "  ", Ah > 0 ? Ai / Ah * 100 : 0.0, "  "));
         z.Zelle(5, 6, 5, kRechts,
@@ -259,8 +262,13 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         urteil = T(erfuellt ? 8082 : 8083) + marke;
     }
     dc.SetTextColor(erfuellt || bauteil->R_min < 0 ? TColor::Black : Warnfarbe(w));
-    z.Zelle(0, 3, r, kLinks, " " + urteil);
-    if (bauteil->R_min >= 0) {
+    if (ohneU) {
+        // Without a resistance of its own the type can be judged by no minimum: the row names
+        // the input that keeps it from being formed.
+        dc.SetTextColor(Warnfarbe(w));
+        z.Zelle(0, 7, r, kLinks, A(" Nicht vollständig: ") + UWertHindernis(*bauteil));
+    } else if (bauteil->R_min >= 0) {
+        z.Zelle(0, 3, r, kLinks, " " + urteil);
         const bool zuWenig = bauteil->R_min > bauteil->R;
         dc.SetTextColor(zuWenig ? Warnfarbe(w) : TColor::Black);
         z.Zelle(3, 7, r, kLinks,
@@ -268,6 +276,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
                      zuWenig ? "   >   " : "   <=   ", T(8085).c_str(), " R = ", bauteil->R,
                      A(" m²K/W    ").c_str()));
     } else {
+        z.Zelle(0, 3, r, kLinks, " " + urteil);
         dc.SetTextColor(TColor::Black);
         z.Zelle(3, 7, r, kLinks,
                 Zahl("%s%s%s%4.3lf%s", " ", T(8085).c_str(), " R = ", bauteil->R,

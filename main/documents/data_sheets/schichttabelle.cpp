@@ -8,6 +8,7 @@
 
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 
 #include <algorithm>
 #include <utility>
@@ -331,7 +332,9 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
             continue;
         }
         const double d = s->Dicke;
-        const double R = s->Lambda > 0.000001 ? 0.001 * d / s->Lambda : 1000000 * 0.001 * d;
+        // A layer of some thickness without a conductivity has no resistance to show.
+        const bool ohneLambda = !(s->Lambda > 0.000001);
+        const double R = ohneLambda ? 0.0 : 0.001 * d / s->Lambda;
         const bool system = SystemOhneLuft(*s);
         const std::string texte[8] = {
             Klar("%i", i),
@@ -340,7 +343,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
             Begrenzt(w, "%5.1lf", d),
             s->Flaechenmasse >= 0 ? Begrenzt(w, "%4.1lf", s->Flaechenmasse) : " -- ",
             Begrenzt(w, "%4.3lf", s->Lambda),
-            Begrenzt(w, "%3.2lf", R),
+            ohneLambda && d > 0 ? std::string(" -- ") : Begrenzt(w, "%3.2lf", R),
             system ? " - " : Begrenzt(w, "%1.0lf", s->mu),
             system ? " - " : Begrenzt(w, "%3.2lf", s->s_d),
         };
@@ -388,7 +391,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
         Begrenzt(w, "%5.1lf", e->Gesamtdicke),
         Begrenzt(w, "%5.1lf", e->Flaechenmasse),
         " - ",
-        e->U > 0 ? Zahl("%3.2lf", 1 / e->U) : " -- ",
+        e->U > 0 && UWertHindernis(*bauteil).empty() ? Zahl("%3.2lf", 1 / e->U) : " -- ",
         " - ",
         Begrenzt(w, "%3.2lf", e->s_dSumme),
     };
@@ -407,7 +410,12 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
     };
     const TRect u = Koerperzelle(w, 0, 3, L + 3, 2);
     kasten(u);
-    Zelle(w, dc, u, Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/(m²K) ").c_str()), kZentriert);
+    // A type whose U-value its inputs cannot give shows none (model/physics/unvollstaendig.h).
+    Zelle(w, dc, u,
+          UWertHindernis(*bauteil).empty()
+              ? Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/(m²K) ").c_str())
+              : A(" U  nicht vollständig "),
+          kZentriert);
     const int rechts = feuchte ? 6 : 11;
     kasten(TRect(X[3], S[L + 3], X[rechts], S[L + 4]));
     kasten(TRect(X[3], S[L + 4], X[rechts], S[L + 5]));

@@ -12,6 +12,7 @@
 #include "model/fassade.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/pfenster.h"
 #include "model/fenster.h"
@@ -207,7 +208,8 @@ bool VergleichstabelleGezeigt(const TProjekt& v) {
 }
 
 bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
-    return VergleichstabelleGezeigt(v) &&
+    // Without a balance there is no chain of figures to show.
+    return VergleichstabelleGezeigt(v) && NachweisHindernis(v).empty() &&
            (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
 }
 
@@ -334,6 +336,8 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     if (v.Nutzung == 0 && v.A_N >= 0) {
         an = zahl(v.A_N, Ansi(" m² ").c_str());
     }
+    // An input the balance refuses leaves no figure of it: the cells show none.
+    const bool ohneBilanz = !NachweisHindernis(v).empty();
     std::vector<TTabellenzeile> z;
     z.push_back(Zeile({{NText(7870) + " A     "},
                        {"  ", m},
@@ -341,12 +345,13 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
                        {" ", m},
                        {" ", m},
                        {" ", m}}));
-    z.push_back(Zeile({{NText(7769) + " Ve    "},
-                       {"  ", m},
-                       {zahl(v.V_e, Ansi(" m³ ").c_str()), m},
-                       {" ", m},
-                       {" ", m},
-                       {" ", m}}));
+    z.push_back(Zeile(
+        {{NText(7769) + " Ve    "},
+         {"  ", m},
+         {VolumenMoeglich(v.V_e) ? zahl(v.V_e, Ansi(" m³ ").c_str()) : std::string(" -- "), m},
+         {" ", m},
+         {" ", m},
+         {" ", m}}));
     z.push_back(
         Zeile({{NText(7871) + " AN   "}, {"  ", m}, {an, m}, {" ", m}, {" ", m}, {" ", m}}));
     const TTabellenzeile leer =
@@ -364,12 +369,13 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     const int r = kRechts;
     const bool wohnen = v.Nutzung == 0;
     std::string vorhanden = " -- ";
-    if (sq != 0 || E) {
+    if ((sq != 0 || E) && !ohneBilanz) {
         vorhanden = epFehlt ? " " + NichtVerfuegbarText() + " "
                             : Fest(wohnen ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i]);
     }
-    const std::string zulaessig =
-        sq != 0 ? Fest(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max) : std::string(" -- ");
+    const std::string zulaessig = sq != 0 && !ohneBilanz
+                                      ? Fest(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max)
+                                      : std::string(" -- ");
     std::string bemerkung = " ";
     if (v.Q_P_Reserve > 0) {
         char t[128];
@@ -388,8 +394,8 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     z.push_back(Zeile({{" "}, {" ", r}, {" ", r}, {" ", r}, {" ", r}, {" ", r}}, false, false));
     z.push_back(Zeile({{" " + NText(7877) + Ansi(" HT' [W/(m²K)]")},
                        {" ", r},
-                       {Fest(v.H_T_Strich[i]), r},
-                       {Fest(v.H_T_Strich_max), r},
+                       {ohneBilanz ? std::string(" -- ") : Fest(v.H_T_Strich[i]), r},
+                       {ohneBilanz ? std::string(" -- ") : Fest(v.H_T_Strich_max), r},
                        {StatusText(v.StatusH_T[i], ErgebnisVorlaeufig(v)), r},
                        {" ", r}},
                       false, false));
@@ -442,6 +448,10 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     const int g = v.StatusWerte[i];
     const bool vorlaeufig = ErgebnisVorlaeufig(v);
     const bool htErfuellt = TransmissionStand(v, i) == TAnforderungsstand::Erfuellt;
+    // An input the balance refuses: nothing could be checked, and the verdict names the input.
+    if (!NachweisHindernis(v).empty()) {
+        return UnvollstaendigText(v) + ".";
+    }
     // What the proof as a whole still lacks stands first, as the results panel says it.
     const std::string vorne = NachweisOffen(v, i) ? UnvollstaendigText(v) + ". " : std::string();
 

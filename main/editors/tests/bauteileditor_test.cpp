@@ -612,6 +612,9 @@ TEST(BauteilEditor, BaustoffMitLambdaNullAusDemKatalogWirdGemeldet) {
                    "korrekten lambda-Wert ein!"));
     EXPECT_EQ(boxen.Aufrufe()[0].caption, Ansi("Eingabe-Prüfung"));
     EXPECT_EQ(e.dlg->Bereich->Schicht(0)->Lambda, 0.0);
+    // Its U-value cannot be formed: the fields show none instead of 0,000.
+    EXPECT_EQ(e.dlg->Steuer(IDC_BT_U)->GetWindowTextString(), "--");
+    EXPECT_EQ(e.dlg->Steuer(IDC_BT_UMITTEL)->GetWindowTextString(), "--");
 }
 
 // A section holds at most kMaxSchichten layers: inserting, copying and a Ctrl drag beyond it are

@@ -9,6 +9,7 @@
 #include "model/drawings/tests/beispielwand.h"
 #include "model/katalog.h"
 #include "model/pbauteil.h"
+#include "model/physics/unvollstaendig.h"
 
 #include <gtest/gtest.h>
 
@@ -499,6 +500,33 @@ TEST_F(BauteilblattMitEingabefeldern, FelderZwischenDenBloecken) {
         EXPECT_EQ(b[std::size_t(i)].Objektnummer, wand->TypNummer) << i;
     }
     Seiten(f, "eingabefelder");
+    u.Schliessen(f);
+}
+
+} // namespace
+
+// A layer of some thickness without a thermal conductivity (a catalogue material taken after
+// the chooser's warning): the type's U-value cannot be formed, so the layer table says so
+// instead of printing a U of 0,000, the structure table shows no U and no minimum verdict.
+namespace {
+
+TEST_F(Bauteilblatt, SchichtOhneWaermeleitfaehigkeitZeigtKeinenUWert) {
+    e->Schicht(2)->Lambda = 0.0;
+    Rechnen();
+    ASSERT_LT(wand->U, 0.0005); // what the sheet printed: "U = 0,000"
+    ASSERT_EQ(UWertHindernisSuchen(*wand).Code, 5);
+    TDatenWindow* f = Oeffnen();
+    const std::vector<TAnzeigeliste> s = Seiten(f, "ohne_lambda");
+    ASSERT_FALSE(s.empty());
+    EXPECT_TRUE(Enthaelt(s, Utf8NachAnsi(" U  nicht vollständig ")));
+    EXPECT_FALSE(Enthaelt(s, " U  = "));
+    EXPECT_FALSE(Enthaelt(s, Formatiert("%s%4.3lf%s", " ", wand->U, "  ")));
+    // No minimum heat protection is judged from the resistance of such a layer: the row names it.
+    EXPECT_TRUE(Enthaelt(s, Utf8NachAnsi(" Nicht vollständig: Schicht 3 des Bauteils „")));
+    EXPECT_FALSE(Enthaelt(s, " vorh. R = "));
+    // Nor does the layer table give the layer or the section a resistance.
+    EXPECT_FALSE(Enthaelt(s, "E+05"));
+    EXPECT_FALSE(Enthaelt(s, "175.001"));
     u.Schliessen(f);
 }
 

@@ -1,0 +1,49 @@
+// Inputs that keep a result from being computed at all: a layer without a thermal conductivity,
+// section shares that do not make up the component, a U-value below any a building has, a heated
+// volume that is no number. Unlike a provisional result (vorlaeufig.h), nothing is computed from
+// them: the component's U-value and the balance are not complete until the input is mended, and
+// every text here names that input, so that no verdict stands without its reason.
+#pragma once
+
+#include <string>
+
+class TProjekt;
+class TRBauteil;
+class TRFenster;
+
+// The lowest U-value of a component type (W/(m²K)) that a building has: 0.01 is a resistance of
+// 100 m²K/W, four metres of the best insulation. Below it the value is no input but a gap.
+inline constexpr double UWertMindestens = 0.01;
+// The lowest U_w of a window type (W/(m²K)); the best windows built are near 0.5.
+inline constexpr double U_wMindestens = 0.1;
+// How far the section shares of a component type may stray from 100 % (the section dialog
+// closes only within 0.05; older files carry rounded shares).
+inline constexpr double AnteilSpielraum = 0.5;
+
+// Why the U-value of a component type cannot be computed, with the code of
+// TProjekt::UnzulaessigeEingabe (5 a layer of some thickness without a thermal conductivity, 6
+// section shares that do not add up to 100 %, 7 a section without layers whose U-value is
+// missing or below UWertMindestens); Code 0 and empty texts when it can.
+struct TUWertHindernis {
+    int Code = 0;
+    std::string Text; // Windows-1252, e.g. "Schicht 3 des Bauteils „Wand“ ohne Wärmeleitfähigkeit"
+    std::string Baustoff; // the material of the layer (code 5), Windows-1252
+};
+TUWertHindernis UWertHindernisSuchen(const TRBauteil& t);
+// Its text alone; empty when the U-value can be computed.
+std::string UWertHindernis(const TRBauteil& t);
+
+// "U_w des Fenstertyps „F1“ fehlt" and the like (Windows-1252): why the window type's U_w
+// cannot be used; empty when it lies within U_wMindestens and 20 W/(m²K).
+std::string Fenster_U_wHindernis(const TRFenster& t);
+
+// True when the heated volume is a number within the range the project file keeps.
+bool VolumenMoeglich(double v_e);
+// "beheiztes Gebäudevolumen V_e ist keine Zahl" and the like (Windows-1252); empty when
+// VolumenMoeglich.
+std::string VolumenHindernis(double v_e);
+
+// The input that keeps the balance of the variant from running, named for the user
+// (Windows-1252), when CanStartEnEV refuses its inputs (4 and above); empty otherwise. The
+// requirements of such a variant are then neither met nor failed but not checkable.
+std::string NachweisHindernis(const TProjekt& v);
