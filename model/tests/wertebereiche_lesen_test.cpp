@@ -141,10 +141,12 @@ TEST_F(WertebereicheProjekt, JedeGroesseMitUnmoeglichemWertWirdAbgelehnt) {
                     const std::string text = Text(h.LetzterFehler);
                     EXPECT_EQ(text.rfind("Die Datei ist beschädigt: ", 0), 0u) << text;
                     EXPECT_NE(text.find(b.Hinweis), std::string::npos) << text;
-                    if (!s.name.empty())
+                    if (!s.name.empty()) {
                         EXPECT_NE(text.find("„" + s.name + "“"), std::string::npos) << text;
-                    if (s.satz != TSatzArt::Projektdaten)
+                    }
+                    if (s.satz != TSatzArt::Projektdaten) {
                         EXPECT_NE(text.find("in Variante 0."), std::string::npos) << text;
+                    }
                 }
             }
         }
