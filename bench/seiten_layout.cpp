@@ -24,36 +24,15 @@ void MitKopfUndFuss(TProbeDokument& d) {
     d.LayoutBerechnen();
 }
 
-// Besides its time, the counter LayoutJeBild: the time of one layout against the drawing of
-// one page as BM_SeiteAlsBild draws it, each iteration drawing once outside the timed part.
-// Both are measured side by side in the same run, so that the ratio holds on a loaded or
-// slower machine too (bench/README.md says what it was).
 void BM_Layout40Seiten(benchmark::State& state) {
-    using Uhr = std::chrono::steady_clock;
     TProbeDokument d;
     Vierzig(d);
-    TProbeDokument bild;
-    MitKopfUndFuss(bild);
-    TBildDC dc(bild.Seitenbreite, bild.Seitenhoehe);
-    Uhr::duration layout{}, zeichnen{};
     for (auto _ : state) {
-        const auto a = Uhr::now();
         d.LayoutInitialisieren();
         d.LayoutBerechnen();
         benchmark::DoNotOptimize(d.Seitenanzahl);
-        const auto b = Uhr::now();
-        state.PauseTiming();
-        const auto c = Uhr::now();
-        bild.SeiteZeichnen(dc, 20);
-        zeichnen += Uhr::now() - c;
-        layout += b - a;
-        state.ResumeTiming();
     }
     state.counters["Seiten"] = d.Seitenanzahl;
-    if (zeichnen.count() > 0) {
-        state.counters["LayoutJeBild"] =
-            std::chrono::duration<double>(layout) / std::chrono::duration<double>(zeichnen);
-    }
 }
 BENCHMARK(BM_Layout40Seiten)->Unit(benchmark::kMillisecond);
 
@@ -67,5 +46,47 @@ void BM_SeiteAlsBild(benchmark::State& state) {
     state.counters["Seiten"] = d.Seitenanzahl;
 }
 BENCHMARK(BM_SeiteAlsBild)->Unit(benchmark::kMillisecond);
+
+// The counter LayoutJeBild: the time of laying out the document of BM_Layout40Seiten against
+// that of drawing the page of BM_SeiteAlsBild. Every iteration times three layouts in a row and
+// then three drawings in a row, as the two benchmarks above run them, so that whatever load the
+// machine bears falls on both alike and the ratio holds where the times themselves do not
+// (bench/README.md says what it was).
+void BM_LayoutJeBild(benchmark::State& state) {
+    using Uhr = std::chrono::steady_clock;
+    TProbeDokument d;
+    Vierzig(d);
+    TProbeDokument bild;
+    MitKopfUndFuss(bild);
+    TBildDC dc(bild.Seitenbreite, bild.Seitenhoehe);
+    Uhr::duration layout{}, zeichnen{};
+    auto layouten = [&d] {
+        d.LayoutInitialisieren();
+        d.LayoutBerechnen();
+        benchmark::DoNotOptimize(d.Seitenanzahl);
+    };
+    for (auto _ : state) {
+        // The first of each kind untimed: it finds the caches filled by the other kind.
+        layouten();
+        const auto a = Uhr::now();
+        for (int i = 0; i < 3; ++i) {
+            layouten();
+        }
+        const auto b = Uhr::now();
+        bild.SeiteZeichnen(dc, 20);
+        const auto c = Uhr::now();
+        for (int i = 0; i < 3; ++i) {
+            bild.SeiteZeichnen(dc, 20);
+        }
+        const auto e = Uhr::now();
+        layout += b - a;
+        zeichnen += e - c;
+    }
+    if (zeichnen.count() > 0) {
+        state.counters["LayoutJeBild"] =
+            std::chrono::duration<double>(layout) / std::chrono::duration<double>(zeichnen);
+    }
+}
+BENCHMARK(BM_LayoutJeBild)->Unit(benchmark::kMillisecond);
 
 } // namespace
