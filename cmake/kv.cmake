@@ -89,6 +89,13 @@ function(kv_tests name)
     # The sources of a test program are compiled four at a time (a unity build): they share
     # most of their headers, whose parsing is about half of a test source's compile time.
     set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+    # GCC takes every source a batch includes for a header, and so warns about each test class
+    # derived from a fixture in the source's unnamed namespace (-Wsubobject-linkage: a header's
+    # class with such a base differs in every file that includes the header). A test source is
+    # included by exactly one batch, never by a second file, so the warning does not apply.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(A_OHNE_QT)
         target_link_libraries(${name} PRIVATE ${A_LINKS} kv_testmain_kern GTest::gmock)
         kv_ohne_qt(${name})

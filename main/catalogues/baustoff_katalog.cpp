@@ -261,7 +261,8 @@ void TBaustoffBasisDialog::SetupWindow() {
     std::vector<std::string> gruppen;
     for (int g = 0; g < 14; ++g) {
         char zeile[64];
-        std::snprintf(zeile, sizeof zeile, "%2d%s%s", g, "  ", BaustoffGruppenNamen[g]);
+        // A group name holds at most 39 characters: the line always fits.
+        std::snprintf(zeile, sizeof zeile, "%2d  %.39s", g, BaustoffGruppenNamen[g]);
         gruppen.emplace_back(zeile);
     }
     GruppenlisteFuellen(gruppen);

@@ -41,7 +41,13 @@ int StueckSchrift(TDC& dc, const TFont& schrift, const TFormelStueck& s) {
 } // namespace
 
 bool HatFormelzeichen(std::string_view text) {
-    return text.find_first_of(std::string_view("\x81\x8D\x8F", 3)) != std::string_view::npos;
+    // One look at each byte (find_first_of searches the text once per mark).
+    for (const char c : text) {
+        if (c == kFormelSymbol || c == kFormelTief || c == kFormelTiefEnde) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<TFormelStueck> FormelStuecke(std::string_view text) {

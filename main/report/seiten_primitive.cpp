@@ -275,10 +275,15 @@ std::string WoerterTeilen(TDC& dc, const std::string& text, int breite) {
     return r;
 }
 
-int Texthoehe(TDC& dc, const std::string& text, const TRect& innen) {
+// The rectangle the text takes broken into lines of the width of `innen`, from its top-left.
+TRect Textmass(TDC& dc, const std::string& text, const TRect& innen) {
     TRect r = innen;
     dc.DrawText(text.c_str(), -1, r, DT_WORDBREAK | DT_LEFT | DT_CALCRECT | DT_NOPREFIX);
-    return r.bottom - innen.top;
+    return r;
+}
+
+int Texthoehe(TDC& dc, const std::string& text, const TRect& innen) {
+    return Textmass(dc, text, innen).bottom - innen.top;
 }
 } // namespace
 
@@ -297,9 +302,17 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
     if (formel) {
         innen.bottom = innen.top + FormeltextUmbrochen(dc, text, innen, false);
     } else {
-        t = WoerterTeilen(dc, text ? text : "", innen.Width());
+        // Measured once as it stands: only a line wider than the block (one that holds a word
+        // wider than the block) makes the words be broken and the text measured again.
+        t = text ? text : "";
+        const TRect mass = Textmass(dc, t, innen);
+        int hoehe = mass.bottom - innen.top;
+        if (mass.Width() > innen.Width()) {
+            t = WoerterTeilen(dc, t, innen.Width());
+            hoehe = Texthoehe(dc, t, innen);
+        }
         const int hoechstens = GroessteBlockhoehe();
-        if (Texthoehe(dc, t, innen) > hoechstens) {
+        if (hoehe > hoechstens) {
             // The longest beginning, ended at a line or word, that fits with the note below it.
             const std::string hinweis = "\n[... Text gek\xFCrzt: er passt nicht auf eine Seite]";
             std::size_t gut = 0, schlecht = t.size();
@@ -316,8 +329,9 @@ void TBerichtSeiten::TextBlockZeichnen(TDC& dc, const char* text, int zeichnen) 
                 ende = gut;
             }
             t = t.substr(0, ende) + hinweis;
+            hoehe = Texthoehe(dc, t, innen);
         }
-        innen.bottom = innen.top + Texthoehe(dc, t, innen);
+        innen.bottom = innen.top + hoehe;
     }
     b.InnenUnten = innen.bottom;
     b.InnenRechts = b.Rechts - 5;

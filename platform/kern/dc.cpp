@@ -729,7 +729,10 @@ int TDC::DrawText(const char* text, int laenge, TRect& r, UINT format) {
         }
         s = std::move(t);
     }
-    auto breite = [&](const std::string& z) { return GetTextExtent(z.c_str()).cx; };
+    // Each line's width as GetTextExtent gives it, with the font looked up once for the whole
+    // text rather than once for every word the line breaking tries.
+    const TSchriftInfo& si = SchriftInfo(font_.Log());
+    auto breite = [&si](const std::string& z) { return Runden(TextBreite(si, z)); };
 
     std::vector<std::string> zeilen;
     if (format & DT_SINGLELINE) {

@@ -8,6 +8,7 @@
 #include "platform/qt/dialog.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/schriften.h"
+#include "platform/system/prozess.h"
 
 #include "platform/qt/anwendung.h"
 
@@ -31,13 +32,17 @@
 #include <memory>
 
 namespace {
+// The application object and the translator live until PlattformBeenden. Their owners are
+// never destroyed among the exit handlers: a program that ends through exit() (the window
+// system library does so when the display connection breaks) would otherwise destroy the
+// application and its windows after the library's own per-thread data is gone, and crash.
 std::unique_ptr<QApplication>& App() {
-    static std::unique_ptr<QApplication> app;
-    return app;
+    static auto* app = new std::unique_ptr<QApplication>;
+    return *app;
 }
 std::unique_ptr<QTranslator>& Uebersetzer() {
-    static std::unique_ptr<QTranslator> t;
-    return t;
+    static auto* t = new std::unique_ptr<QTranslator>;
+    return *t;
 }
 
 // The German texts of the library's own dialogs, from its translation folder or Debian's.
@@ -115,6 +120,22 @@ void StartbildVormerken() {
 }
 } // namespace
 
+namespace {
+// exit() while the application object still lives: the program did not come to its ordinary
+// end (PlattformBeenden). So ends the window system library a program whose display connection
+// broke. The process ends at once with that code, as ProzessBeenden ends it: no window is
+// destroyed (a project's autosave copy stays for the next start), and the library's own
+// exit-time clean-up, which would run while its objects are still in use, does not run either.
+void EndeOhneAbbau(int code, void*) {
+    if (!App()) {
+        return;
+    }
+    std::fflush(nullptr);
+    BusDateiEntfernen();
+    std::_Exit(code);
+}
+} // namespace
+
 bool DeutscheDialogtexteGeladen() {
     return Uebersetzer() != nullptr;
 }
@@ -143,6 +164,8 @@ void PlattformStarten(int& argc, char** argv) {
     if (!QCoreApplication::instance()) {
         SchriftenAbschirmen();
         App() = std::make_unique<QApplication>(argc, argv);
+        // After the library's exit handlers of its start, so that it runs before them.
+        on_exit(EndeOhneAbbau, nullptr);
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         GrauenTextFestlegen();
