@@ -164,8 +164,8 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
 
     ASSERT_EQ(f.Liste.GetItemsInContainer(), 3);
     ASSERT_EQ(f.Hinweise.size(), 1u);
-    EXPECT_EQ(Utf8(f.Hinweise[0]), "fnst_anw.dat, Eintrag „Fenster Psi“: Psi 5 lag außerhalb von "
-                                   "-1 bis 1 W/(m·K) und ist jetzt 1.");
+    EXPECT_EQ(Utf8(f.Hinweise[0]), "fnst_anw.dat, Eintrag „Fenster Psi“: Psi 5 W/(m·K) lag "
+                                   "außerhalb von 0 bis 1 W/(m·K) und ist jetzt 1 W/(m·K).");
     for (const TRFenster* e : f.Liste) {
         if (std::string(e->Name) == "Fenster Psi") {
             EXPECT_EQ(e->Psi, 1.0);
@@ -174,8 +174,8 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
 
     ASSERT_EQ(t.Liste.GetItemsInContainer(), 3);
     ASSERT_EQ(t.Hinweise.size(), 1u);
-    EXPECT_EQ(Utf8(t.Hinweise[0]), "bt_anw.dat, Eintrag „Wand U 25“, Bereich 1: U 25 lag außerhalb "
-                                   "von 0 bis 20 W/(m²K) und ist jetzt 20.");
+    EXPECT_EQ(Utf8(t.Hinweise[0]), "bt_anw.dat, Eintrag „Wand U 25“, Bereich 1: U 25 W/(m²K) lag "
+                                   "außerhalb von 0 bis 20 W/(m²K) und ist jetzt 20 W/(m²K).");
 
     // Not written over until the user changes the catalogue, and none of them is locked.
     EXPECT_TRUE(DateiAlsText(o.benutzer + "/bs_anw.dat") == bs);

@@ -4,6 +4,7 @@
 #include "model/struktur.h"
 #include "model/tests/bearbeiten_pruefung.h"
 #include "platform/kern/binio.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,15 @@ void Durchspielen(const TMutation& m, const std::string& ordner, bool* angenomme
         ASSERT_EQ(s2.Daten(), s.Daten()) << m.art;
     }
     TProjekt& v = *g.AktuellesProjekt;
-    v.EnEV();
+    {
+        // A mutant may place a wall against the soil: the balance says so and goes on. Any
+        // other notice is a fault.
+        TMessageBoxProtokoll boxen;
+        v.EnEV();
+        for (const TMessageBoxAufruf& b : boxen.Aufrufe()) {
+            ASSERT_EQ(b.caption, Utf8NachAnsi("Erdberührtes Bauteil")) << m.art << ": " << b.text;
+        }
+    }
     if (!v.Fassaden->IsEmpty()) {
         v.FassadeKopieren((*v.Fassaden)[0]);
     }

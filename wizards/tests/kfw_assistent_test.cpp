@@ -375,6 +375,13 @@ TEST(KfWCO2, FelderNehmenDieBereicheDerProjektdaten) {
     QApplication::setActiveWindow(w);
     QApplication::processEvents();
     form.CBPhotovoltaik->SetChecked(true);
+    // The form opens with the focus in its first field; every field holds a number, as the
+    // wizard fills them, so that leaving one is no input error.
+    for (int i = 0; i < 3; ++i) {
+        form.EditFaktor[i]->SetText("0");
+        form.EditAnteil[i]->SetText("0");
+    }
+    form.EditLeistung->SetText("0");
     const struct {
         TEdit* feld;
         double max;

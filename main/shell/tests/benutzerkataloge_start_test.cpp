@@ -233,9 +233,10 @@ TEST(BenutzerkatalogeStart, EintragAusserhalbDesBereichsWirdGemeldetDerRestBleib
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(Titel(boxen)[0], "Katalogeinträge außerhalb der Wertebereiche");
     const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
-    for (const char* teil : {"bs_anw.dat, Eintrag „Stoff 1e10“: lambda 1e+10 liegt außerhalb",
-                             "fnst_anw.dat, Eintrag „Fenster Psi“: Psi 5 lag außerhalb",
-                             "bt_anw.dat, Eintrag „Wand U 25“, Bereich 1: U 25 lag außerhalb"}) {
+    for (const char* teil :
+         {"bs_anw.dat, Eintrag „Stoff 1e10“: lambda 1e+10 liegt außerhalb",
+          "fnst_anw.dat, Eintrag „Fenster Psi“: Psi 5 W/(m·K) lag außerhalb",
+          "bt_anw.dat, Eintrag „Wand U 25“, Bereich 1: U 25 W/(m²K) lag außerhalb"}) {
         EXPECT_NE(text.find(teil), std::string::npos) << text;
     }
     EXPECT_TRUE(MitNamen(BaustoffKatalog->Liste, 2, "Guter Stoff"));

@@ -197,7 +197,7 @@ TEST(NachweisHindernis, GespeichertRepariertOderAbgelehntMitDerGroesse) {
         TGesamtProjekt h(dir.Pfad());
         ASSERT_EQ(lesen(*g, h), 0) << AnsiNachUtf8(DateiFehlerText(h.LetzterFehler));
         ASSERT_EQ(h.Reparaturen.size(), 1u);
-        EXPECT_NE(AnsiNachUtf8(h.Reparaturen[0]).find("Flächenanteil -100 lag außerhalb"),
+        EXPECT_NE(AnsiNachUtf8(h.Reparaturen[0]).find("Flächenanteil -100 % lag außerhalb"),
                   std::string::npos)
             << AnsiNachUtf8(h.Reparaturen[0]);
         TProjekt& v = *h.AktuellesProjekt;

@@ -325,7 +325,13 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     }
                     // What is missing opens the verdict, as the results panel says it.
                     const std::string fehlt = UnvollstaendigText(*v);
-                    EXPECT_EQ(Steht(n, fehlt + ". "), offen) << AnsiNachUtf8(fehlt);
+                    // The pages set e_P with its lowered index, a run of its own: "e P" in the
+                    // flat text.
+                    std::string gedruckt = fehlt;
+                    if (const std::size_t i = gedruckt.find("e_P"); i != std::string::npos) {
+                        gedruckt.replace(i, 3, "e P");
+                    }
+                    EXPECT_EQ(Steht(n, gedruckt + ". "), offen) << AnsiNachUtf8(gedruckt);
                     EXPECT_EQ(Steht(n, A("Nachweis nicht vollständig")), offen);
                     EXPECT_EQ(Steht(n, A("sommerlicher Wärmeschutz nicht nachgewiesen (kein "
                                          "Raum nach DIN 4108-2 eingegeben)")),
@@ -359,7 +365,7 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                               sommer == Sommer::Erfuellt || sommer == Sommer::NichtErfuellt);
                     EXPECT_FALSE(KastenAngekreuzt(ausweis, anlagen));
                     // Its notes: what is missing, and why the figures are provisional.
-                    EXPECT_EQ(Steht(a, fehlt + "."), offen) << AnsiNachUtf8(fehlt);
+                    EXPECT_EQ(Steht(a, gedruckt + "."), offen) << AnsiNachUtf8(gedruckt);
                     EXPECT_EQ(Steht(a, A("Nachweis nicht vollständig")), offen);
                     EXPECT_EQ(Steht(a, A("Die berechneten Werte dieses Ausweises sind "
                                          "vorläufig.")),
