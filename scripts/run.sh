@@ -8,8 +8,7 @@ bash scripts/install-deps.sh
 build=build
 # The programs, their libraries and data and the sample only: the test programs and benchmarks
 # are built by scripts/test.sh. A compiler warning fails the build, as in the test build.
-optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF -DKV_BENCH=OFF
-          -DKV_WARNUNGEN_SIND_FEHLER=ON)
+optionen=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_TESTS=OFF -DKV_BENCH=OFF -DKV_WARNUNGEN_SIND_FEHLER=ON)
 cmake -S . -B "$build" "${optionen[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 beispiel="$PWD/$build/beispiel"

@@ -89,15 +89,15 @@ void Durchspielen(const TMutation& m, const std::string& ordner, bool* angenomme
         ASSERT_EQ(s2.Daten(), s.Daten()) << m.art;
     }
     TProjekt& v = *g.AktuellesProjekt;
-    {
-        // A mutant may place a wall against the soil: the balance says so and goes on. Any
-        // other notice is a fault.
-        TMessageBoxProtokoll boxen;
-        v.EnEV();
+    // A mutant may place a wall against the soil: each recalculation says so and goes on. Any
+    // other notice is a fault.
+    TMessageBoxProtokoll boxen;
+    const auto nurErdberuehrt = [&] {
         for (const TMessageBoxAufruf& b : boxen.Aufrufe()) {
             ASSERT_EQ(b.caption, Utf8NachAnsi("Erdberührtes Bauteil")) << m.art << ": " << b.text;
         }
-    }
+    };
+    v.EnEV();
     if (!v.Fassaden->IsEmpty()) {
         v.FassadeKopieren((*v.Fassaden)[0]);
     }
@@ -120,6 +120,10 @@ void Durchspielen(const TMutation& m, const std::string& ordner, bool* angenomme
         TDateiFehler f;
         ASSERT_TRUE(VarianteStrukturPruefen(*p, &f))
             << m.art << ": " << AnsiNachUtf8(DateiFehlerText(f));
+    }
+    nurErdberuehrt();
+    if (::testing::Test::HasFatalFailure()) {
+        return;
     }
     TBinaerSchreiber s3;
     ASSERT_TRUE(g.Schreiben(s3)) << m.art;
