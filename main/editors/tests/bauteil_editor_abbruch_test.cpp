@@ -128,6 +128,32 @@ protected:
         return rahmen ? rahmen->Dialog : nullptr;
     }
 
+    // "Ändern" in the project window with the window type's row selected by a click (the tree
+    // scrolled down to the windows first); the editor's frame, or null.
+    TFensterWindow* FensterOeffnen(TRFenster* fenster) {
+        TProjektDialog& d = *OffenerDialog();
+        TSftTree& baum = *d.AufbauBaum();
+        const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
+        baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
+        TApplication::PumpWaitingMessages();
+        TRect r;
+        if (!baum.ZellRechteck(zeile, 0, r)) {
+            ADD_FAILURE() << "Zeile " << zeile << " nicht sichtbar";
+            return nullptr;
+        }
+        BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
+        BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(d.RFenster, fenster);
+        Klicken(*d.ChildWithId(158));
+        if (FensterWindows.size() != 1) {
+            ADD_FAILURE() << FensterWindows.size() << " Fenstereditoren";
+            return nullptr;
+        }
+        auto* rahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
+        return rahmen && rahmen->Dialog ? rahmen : nullptr;
+    }
+
     // The thickness of the first layer typed into its cell.
     void DickeEingeben(TBauteilDialog& e, const char* mm) {
         DoppelKlick(*e.Schichtbaum(), 1, 1);
@@ -358,23 +384,9 @@ TEST_F(EditorImProjekt, FenstereditorOhneAenderungNichtGeaendert) {
     ASSERT_FALSE(v->Fenster->IsEmpty());
     TRFenster* fenster = (*v->Fenster)[0];
     const std::string vorher = Bild(*v);
-    TProjektDialog& d = *OffenerDialog();
     for (int knopf : {IDOK, IDCANCEL}) {
-        TSftTree& baum = *d.AufbauBaum();
-        const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
-        // Scrolled down to the windows.
-        baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
-        TApplication::PumpWaitingMessages();
-        TRect r;
-        ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
-        BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
-        BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
-        TApplication::PumpWaitingMessages();
-        ASSERT_EQ(d.RFenster, fenster);
-        Klicken(*d.ChildWithId(158));
-        ASSERT_EQ(FensterWindows.size(), 1u);
-        auto* rahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
-        ASSERT_TRUE(rahmen && rahmen->Dialog);
+        TFensterWindow* rahmen = FensterOeffnen(fenster);
+        ASSERT_NE(rahmen, nullptr);
         EXPECT_EQ(ProjektGeaendert, 0);
         TBoxKlicker boxen({});
         Klicken(*rahmen->Dialog->ChildWithId(knopf));
@@ -394,21 +406,8 @@ TEST_F(EditorImProjekt, FenstereditorEnterNachAbbruchVerwirftDieAenderung) {
     TRFenster* fenster = (*v->Fenster)[0];
     const double g = fenster->g;
     const std::string vorher = Bild(*v);
-    TProjektDialog& d = *OffenerDialog();
-    TSftTree& baum = *d.AufbauBaum();
-    const int zeile = AufbauZeile(*v, fenster->TypNummer, AUFBAU_FENSTER);
-    baum.SendMessage(BLM_OBERSTE_SETZEN, WPARAM(zeile));
-    TApplication::PumpWaitingMessages();
-    TRect r;
-    ASSERT_TRUE(baum.ZellRechteck(zeile, 0, r)) << zeile;
-    BildschirmEingabe(baum, WM_LBUTTONDOWN, MK_LBUTTON, TPoint(r.left + 30, r.top + 3));
-    BildschirmEingabe(baum, WM_LBUTTONUP, 0, TPoint(r.left + 30, r.top + 3));
-    TApplication::PumpWaitingMessages();
-    ASSERT_EQ(d.RFenster, fenster);
-    Klicken(*d.ChildWithId(158));
-    ASSERT_EQ(FensterWindows.size(), 1u);
-    auto* rahmen = dynamic_cast<TFensterWindow*>(FensterWindows.front());
-    ASSERT_TRUE(rahmen && rahmen->Dialog);
+    TFensterWindow* rahmen = FensterOeffnen(fenster);
+    ASSERT_NE(rahmen, nullptr);
     QWidget* feld = Widget(*rahmen->Dialog->ChildWithId(IDC_FE_G));
     QTest::mouseClick(feld, Qt::LeftButton);
     QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
