@@ -276,6 +276,9 @@ std::string SommerschutzFehltGrund(const TProjekt& v) {
     if (SommerschutzStand(v) != TSommerstand::Offen) {
         return {};
     }
+    if (v.SommerschutzNachweis == 5) {
+        return A("noch nicht geprüft");
+    }
     // The rooms of the set the variant proves with: none entered, or one not computed.
     const bool a1 = v.SommerschutzNachweis == 1;
     const auto* raeume = a1 ? v.SWRaeumeA1 : v.SWRaeume;

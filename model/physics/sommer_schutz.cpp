@@ -212,8 +212,11 @@ void TProjekt::SommerlicherWaermeschutzNachDIN() {
         break;
     }
     case 4:
-    case 5:
         StatusSommerschutz = 2;
+        break;
+    case 5:
+        // "noch nicht geprüft": no proof made, so neither met nor failed.
+        StatusSommerschutz = StatusSommerschutzOffen;
         break;
     default:
         break;

@@ -67,7 +67,7 @@ TEST(SommerVariante, StatusByTheWayOfProofAndTheDuty) {
         {"fulfilled under the regulation's own rule", 2, true, false, false, 1},
         {"declared fulfilled", 3, true, false, false, 1},
         {"declared not fulfilled", 4, true, true, true, 2},
-        {"not yet proven", 5, true, true, true, 2},
+        {"not yet proven", 5, true, true, true, StatusSommerschutzOffen},
         {"unknown way", 7, true, false, false, 1},
         {"not yet proven, no duty", 5, false, true, true, 0},
         {"set 0 failing, no duty", 0, false, false, false, 0},

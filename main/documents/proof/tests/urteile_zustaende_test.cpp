@@ -503,3 +503,29 @@ TEST_F(UrteileZustaende, SommerOhneRaumUndVorlaeufigAlsBild) {
     ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Erfuellt);
     EXPECT_NE(KfWBestaetigungText(*v).find(A("Es wird bestätigt")), std::string::npos);
 }
+
+// A required summer proof whose way is "noch nicht geprüft" has not been made: the proof says
+// so and is not complete, the certificate ticks no summer box, and the results panel says the
+// same as the pages.
+TEST_F(UrteileZustaende, SommerNochNichtGeprueftIstOffen) {
+    SommerSetzen(Sommer::OhneRaum);
+    v->SommerschutzNachweis = 5;
+    v->Neuberechnen();
+    ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Offen);
+    const std::string fehlt = UnvollstaendigText(*v);
+    EXPECT_NE(fehlt.find(A("sommerlicher Wärmeschutz nicht nachgewiesen (noch nicht geprüft)")),
+              std::string::npos)
+        << AnsiNachUtf8(fehlt);
+    const std::string n = Fliesstext(Nachweis());
+    EXPECT_TRUE(Steht(n, A("Der sommerliche Wärmeschutz ist noch nicht geprüft.")));
+    EXPECT_TRUE(Steht(n, fehlt + ". "));
+    EXPECT_FALSE(Steht(n, A("Der sommerliche Wärmeschutz ist nicht erfüllt")));
+    EXPECT_FALSE(Steht(n, A("Diese sind alle erfüllt")));
+    const std::vector<TAnzeigeliste> ausweis = Ausweis();
+    EXPECT_FALSE(KastenAngekreuzt(ausweis, A("          Nachweis der Begrenzung des ")));
+    EXPECT_FALSE(KastenAngekreuzt(ausweis, A("          Nachweis nicht erforderlich, weil ")));
+    EXPECT_TRUE(Steht(Fliesstext(ausweis), fehlt + "."));
+    const TErgebnisTexte e = ErgebnisseErmitteln(*v, beispiel->Beschreibung);
+    EXPECT_EQ(e.felder.at(169), fehlt);
+    EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
+}
