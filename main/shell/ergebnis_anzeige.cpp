@@ -337,33 +337,7 @@ std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
 }
 
 std::string BerechnungsHindernis(const TProjekt& v) {
-    char text[300];
-    std::string name;
-    switch (v.CanStartEnEV()) {
-    case 0:
-        return {};
-    case 1:
-        return A("Keine Projekt-Bauteile angelegt!");
-    case 2:
-        return A("Keine Bauteilflächen eingegeben!");
-    case 3:
-        if (v.V_e < 0) {
-            return A("Das beheizte Gebäudevolumen ist kleiner als 0 m³!");
-        }
-        return A("Kein beheiztes Gebäudevolumen eingegeben!");
-    case 4:
-        v.UnzulaessigeEingabe(&name);
-        std::snprintf(text, sizeof text, A("Die Fläche von \"%s\" ist kleiner als 0 m²!").c_str(),
-                      name.c_str());
-        return text;
-    default:
-        // The model names the input: the layer, section, window type or volume.
-        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
-            grund[0] = char(std::toupper(static_cast<unsigned char>(grund[0])));
-            return grund + "!";
-        }
-        return A("Die Eingaben sind unvollständig!");
-    }
+    return BilanzHindernis(v);
 }
 
 TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& beschreibung) {

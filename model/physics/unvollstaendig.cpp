@@ -8,6 +8,7 @@
 #include "model/wertebereiche.h"
 #include "platform/kern/text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -145,4 +146,35 @@ std::string NachweisHindernis(const TProjekt& v) {
     std::string grund;
     v.UnzulaessigeEingabe(nullptr, nullptr, &grund);
     return grund;
+}
+
+bool BilanzGelaufen(const TProjekt& v) {
+    return v.CanStartEnEV() == 0;
+}
+
+std::string BilanzHindernis(const TProjekt& v) {
+    std::string name;
+    switch (v.CanStartEnEV()) {
+    case 0:
+        return {};
+    case 1:
+        return A("Keine Projekt-Bauteile angelegt!");
+    case 2:
+        return A("Keine Bauteilflächen eingegeben!");
+    case 3:
+        if (v.V_e < 0) {
+            return A("Das beheizte Gebäudevolumen ist kleiner als 0 m³!");
+        }
+        return A("Kein beheiztes Gebäudevolumen eingegeben!");
+    case 4:
+        v.UnzulaessigeEingabe(&name);
+        return A("Die Fläche von \"") + name + A("\" ist kleiner als 0 m²!");
+    default:
+        // The model names the input: the layer, section, window type or volume.
+        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
+            grund[0] = char(std::toupper(static_cast<unsigned char>(grund[0])));
+            return grund + "!";
+        }
+        return A("Die Eingaben sind unvollständig!");
+    }
 }

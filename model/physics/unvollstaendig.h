@@ -47,3 +47,12 @@ std::string VolumenHindernis(double v_e);
 // (Windows-1252), when CanStartEnEV refuses its inputs (4 and above); empty otherwise. The
 // requirements of such a variant are then neither met nor failed but not checkable.
 std::string NachweisHindernis(const TProjekt& v);
+
+// True when the variant's last balance ran on its present inputs (CanStartEnEV answers 0), so
+// that its stored results are results of these inputs. When it is false, the figures the
+// variant still holds belong to an earlier run: no page and no panel may show them, only "--"
+// and BilanzHindernis. Geometry and permitted values are no results of the balance.
+bool BilanzGelaufen(const TProjekt& v);
+// Why the balance of the variant cannot run, named for the user as one sentence (Windows-1252,
+// e.g. "Kein beheiztes Gebäudevolumen eingegeben!"); empty when it ran.
+std::string BilanzHindernis(const TProjekt& v);
