@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -47,7 +48,13 @@ void Reparieren(TRFenster& f, const std::string& wo, std::vector<std::string>* m
     WerteBegrenzen(static_cast<TRFensterAbbild*>(&f), FenstertypBereiche(), wo, meldungen);
 }
 void Reparieren(TRBauteil& typ, const std::string& wo, std::vector<std::string>* meldungen) {
-    BauteiltypWerteBegrenzen(typ, wo, meldungen);
+    // What follows from a repaired value (the sections' and the mean U-value, the temperatures,
+    // the verdicts) is computed again, as the component editor computes a type outside a
+    // project, so that the lists, the editor and the next save hold the repaired type whole.
+    if (BauteiltypWerteBegrenzen(typ, wo, meldungen) && !BauteiltypWertFalsch(typ) &&
+        typ.Flaechenanteile.GetItemsInContainer() > 0) {
+        typ.Neuberechnen(0, 0, true);
+    }
 }
 
 // The record as the notices name it: 'bs_anw.dat, Eintrag „Name“' (Windows-1252).
@@ -148,6 +155,13 @@ template <class T> bool Enthalten(const std::vector<T*>& v, const T* e) {
     return std::find(v.begin(), v.end(), e) != v.end();
 }
 
+// The record as its file holds it, to tell whether it changed.
+template <class T> std::string Satzform(const T& e) {
+    TBinaerSchreiber schreiber;
+    e.Speichern(schreiber);
+    return schreiber.Daten();
+}
+
 } // namespace
 
 namespace {
@@ -179,6 +193,7 @@ template <class T, class Z, int N> TKatalogDatei<T, Z, N>::~TKatalogDatei() {
     delete Element;
     Namensliste.Flush();
     Liste.Flush();
+    entfernt_.Flush();
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Slot(int index) const {
@@ -206,47 +221,35 @@ void TKatalogDatei<T, Z, N>::AusNamenslisteNehmen(const std::vector<T*>& element
     }
 }
 
-template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index) {
-    const int slot = Slot(index);
-    if (slot < 0) {
-        return 1;
-    }
-    Zaehler[slot] = -1;
-    LetzterFehler = TDateiFehler();
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Lesen(int slot, std::vector<T*>& gelesen, std::int32_t& zaehler,
+                                  std::vector<std::string>& hinweise) {
+    gelesen.clear();
+    zaehler = -1;
     TBinaerLeser leser;
     if (!leser.DateiLesen(Pfad[slot])) {
         if (DateiVorhanden(Pfad[slot])) {
-            gesperrt_[slot] = true;
             LetzterFehler = TDateiFehler::Aus(TFehlerGrund::NichtLesbar);
             return 1;
         }
-        gesperrt_[slot] = false;
-        return 0;
+        return -1;
     }
     TDateiKopf kopf;
     const int pruefung = kopf.Lesen(leser, art_.dateitypen[slot], art_.selektor);
     if (pruefung == 0) {
-        gesperrt_[slot] = true;
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::FremdeDatei);
         return 1;
     }
     if (pruefung < 0) {
-        // Nothing of it is read: saving this index now would replace the file by an empty
-        // catalogue.
-        gesperrt_[slot] = true;
         TextAbschliessen(kopf.Version);
         const int ergebnis = art_.altFormat(kopf.Version);
         LetzterFehler = TDateiFehler::Aus(ergebnis == 1 ? TFehlerGrund::NeuereVersion
                                                         : TFehlerGrund::AeltereVersion);
         return ergebnis;
     }
-
-    std::int32_t zaehler = -1;
     bool gut = leser.Lies(zaehler);
-    std::vector<T*> gelesen;
     // A record with a value outside its range spoils only itself: repaired where the project
     // reader repairs it, else left out; both are told, and the file is not touched here.
-    std::vector<std::string> hinweise;
     while (gut && !leser.AmEnde()) {
         auto* e = new T;
         gut = e->Oeffnen(leser) == 0;
@@ -271,15 +274,75 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
     }
     if (!gut) {
         // A record cut short or unreadable: where the file's records end cannot be told, so
-        // nothing of it is kept, and it is not written over. The other files stay.
+        // nothing of it is kept.
         for (T* e : gelesen) {
             delete e;
         }
+        gelesen.clear();
+        zaehler = -1;
         LetzterFehler = TDateiFehler::Aus(leser.Fehler() ? TFehlerGrund::Abgeschnitten
                                                          : TFehlerGrund::Widerspruch,
                                           TSatzArt::Katalogeintrag);
-        gesperrt_[slot] = true;
         return 1;
+    }
+    return 0;
+}
+
+template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Anwenderdatei(int slot) const {
+    return art_.ersterIndex + slot >= 2;
+}
+
+template <class T, class Z, int N> std::string TKatalogDatei<T, Z, N>::SperrPfad(int slot) const {
+    return Pfad[slot] + ".sperre";
+}
+
+template <class T, class Z, int N>
+std::vector<T*> TKatalogDatei<T, Z, N>::ElementeVon(int index, const std::vector<T*>& ohne) const {
+    std::vector<T*> v;
+    for (T* e : Liste) {
+        if (e->Schluessel.Datenbank == index && !Enthalten(ohne, e)) {
+            v.push_back(e);
+        }
+    }
+    return v;
+}
+
+template <class T, class Z, int N>
+void TKatalogDatei<T, Z, N>::Gelesen(int slot, const TDateiStand& stand, std::uint64_t generation,
+                                     const std::vector<T*>& elemente) {
+    stand_[slot] = stand;
+    generation_[slot] = generation;
+    basis_[slot].clear();
+    for (const T* e : elemente) {
+        basis_[slot][e->Schluessel.LaufendeNummer] = Satzform(*e);
+    }
+}
+
+template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index) {
+    const int slot = Slot(index);
+    if (slot < 0) {
+        return 1;
+    }
+    Zaehler[slot] = -1;
+    LetzterFehler = TDateiFehler();
+    // The count and the state first: a write before the reading only makes the next change
+    // read the file again.
+    const std::uint64_t generation = Anwenderdatei(slot) ? SperrGeneration(SperrPfad(slot)) : 0;
+    const TDateiStand stand = DateiStand(Pfad[slot]);
+    std::vector<T*> gelesen;
+    std::int32_t zaehler = -1;
+    std::vector<std::string> hinweise;
+    const int ergebnis = Lesen(slot, gelesen, zaehler, hinweise);
+    if (ergebnis < 0) {
+        gesperrt_[slot] = false;
+        Gelesen(slot, stand, generation, {});
+        return 0;
+    }
+    if (ergebnis > 0) {
+        // Nothing of it is read: saving this index now would replace the file by an empty
+        // catalogue. The other files stay.
+        gesperrt_[slot] = true;
+        return ergebnis;
     }
     Zaehler[slot] = zaehler;
     for (T* e : gelesen) {
@@ -289,7 +352,115 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
     gesperrt_[slot] = false;
     abweichend_[slot] = !hinweise.empty();
     Hinweise.insert(Hinweise.end(), hinweise.begin(), hinweise.end());
+    Gelesen(slot, stand, generation, gelesen);
     return 0;
+}
+
+template <class T, class Z, int N>
+bool TKatalogDatei<T, Z, N>::Nachlesen(int slot, std::uint64_t generation, bool* geaendert) {
+    const TDateiStand stand = DateiStand(Pfad[slot]);
+    if (generation == generation_[slot] && stand == stand_[slot]) {
+        return true;
+    }
+    std::vector<T*> datei;
+    std::int32_t zaehler = -1;
+    std::vector<std::string> hinweise;
+    const int ergebnis = Lesen(slot, datei, zaehler, hinweise);
+    if (ergebnis > 0) {
+        // What this catalogue holds of the file is kept, and the file is not written over.
+        gesperrt_[slot] = true;
+        return false;
+    }
+    const int index = art_.ersterIndex + slot;
+    std::vector<std::string> formen;
+    std::vector<std::int32_t> ids;
+    for (const T* f : datei) {
+        formen.push_back(Satzform(*f));
+        ids.push_back(f->Schluessel.LaufendeNummer);
+    }
+    std::vector<bool> genommen(datei.size(), false);
+    std::vector<T*> weg;
+    std::vector<T*> neu;
+    for (T* e : ElementeVon(index)) {
+        const std::int32_t id = e->Schluessel.LaufendeNummer;
+        const auto basis = basis_[slot].find(id);
+        const bool hierGeaendert = basis == basis_[slot].end() || basis->second != Satzform(*e);
+        std::size_t i = 0;
+        while (i < datei.size() && (genommen[i] || datei[i]->Schluessel.LaufendeNummer != id)) {
+            ++i;
+        }
+        if (i < datei.size()) {
+            genommen[i] = true;
+        }
+        if (hierGeaendert) {
+            // Changed or added here since: this catalogue's element is what the user saw saved.
+            continue;
+        }
+        if (i == datei.size()) {
+            weg.push_back(e); // deleted in the file
+        } else if (formen[i] != basis->second) {
+            weg.push_back(e); // changed in the file: taken out of the lists, put back changed
+            *e = *datei[i];
+            neu.push_back(e);
+        }
+    }
+    AusNamenslisteNehmen(weg);
+    for (T* e : weg) {
+        Liste.Detach(e);
+        if (!Enthalten(neu, e)) {
+            entfernt_.Add(e);
+        }
+    }
+    for (std::size_t i = 0; i < datei.size(); ++i) {
+        // Added in the file; one whose running id this catalogue knew was deleted here.
+        if (!genommen[i] &&
+            basis_[slot].find(datei[i]->Schluessel.LaufendeNummer) == basis_[slot].end()) {
+            neu.push_back(datei[i]);
+            datei[i] = nullptr;
+        }
+    }
+    for (T* e : neu) {
+        Liste.Add(e);
+        Namensliste.Add(Z(e));
+    }
+    // Running ids stay unique across both catalogues' inserts.
+    Zaehler[slot] = std::max(Zaehler[slot], zaehler);
+    for (const T* e : ElementeVon(index)) {
+        Zaehler[slot] = std::max(Zaehler[slot], e->Schluessel.LaufendeNummer);
+    }
+    stand_[slot] = stand;
+    generation_[slot] = generation;
+    basis_[slot].clear();
+    for (std::size_t i = 0; i < formen.size(); ++i) {
+        basis_[slot][ids[i]] = formen[i];
+    }
+    for (T* f : datei) {
+        delete f;
+    }
+    if (!hinweise.empty()) {
+        abweichend_[slot] = true;
+        Hinweise.insert(Hinweise.end(), hinweise.begin(), hinweise.end());
+    }
+    if (geaendert) {
+        *geaendert = *geaendert || !weg.empty() || !neu.empty();
+    }
+    return true;
+}
+
+template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Abgleichen() {
+    bool geaendert = false;
+    for (int slot = 0; slot < N; ++slot) {
+        if (!Anwenderdatei(slot) || gesperrt_[slot] ||
+            (SperrGeneration(SperrPfad(slot)) == generation_[slot] &&
+             DateiStand(Pfad[slot]) == stand_[slot])) {
+            continue;
+        }
+        TDateiSperre sperre(SperrPfad(slot));
+        if (sperre.Gehalten()) {
+            Nachlesen(slot, sperre.Generation(), &geaendert);
+        }
+    }
+    return geaendert;
 }
 
 template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::VorSchreibenSichern(int slot) {
@@ -316,16 +487,26 @@ bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
     kopf.Dateityp = art_.dateitypen[slot];
     kopf.Schreiben(schreiber);
     schreiber.Schreibe(Zaehler[slot]);
-    for (const T* e : Liste) {
-        if (e->Schluessel.Datenbank != index || Enthalten(ohne, e)) {
-            continue;
-        }
+    for (const T* e : ElementeVon(index, ohne)) {
         if (!e->Speichern(schreiber)) {
             return false;
         }
     }
     daten = schreiber.Daten();
     return true;
+}
+
+template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Schreiben(int index) {
+    const int slot = Slot(index);
+    std::string daten;
+    if (!Inhalt(index, {}, daten) || !VorSchreibenSichern(slot)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    int fehlernummer = 0;
+    const bool gut = AtomarSpeichern(Pfad[slot], daten.data(), daten.size(), &fehlernummer);
+    LetzterFehler = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);
+    return gut ? 1 : 0;
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int index) {
@@ -338,20 +519,28 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int ind
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Gesperrt);
         return 0;
     }
-    std::string daten;
-    if (!Inhalt(index, {}, daten) || !VorSchreibenSichern(slot)) {
-        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
-        return 0;
+    if (!Anwenderdatei(slot)) {
+        return Schreiben(index);
     }
-    if (!benutzerOrdner_.empty() && art_.ersterIndex + slot >= 2) {
+    if (!benutzerOrdner_.empty()) {
         // The user's folder is made with the first file written into it.
         std::error_code f;
         fs::create_directories(SystemPfad(benutzerOrdner_), f);
     }
-    int fehlernummer = 0;
-    const bool gut = AtomarSpeichern(Pfad[slot], daten.data(), daten.size(), &fehlernummer);
-    LetzterFehler = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);
-    return gut ? 1 : 0;
+    TDateiSperre sperre(SperrPfad(slot));
+    if (!sperre.Gehalten()) {
+        LetzterFehler = TDateiFehler::AusSpeicherfehler(sperre.Fehlernummer());
+        return 0;
+    }
+    if (!Nachlesen(slot, sperre.Generation())) {
+        return 0;
+    }
+    if (!Schreiben(index)) {
+        return 0;
+    }
+    sperre.GenerationErhoehen();
+    Gelesen(slot, DateiStand(Pfad[slot]), sperre.Generation(), ElementeVon(index));
+    return 1;
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* element) {
@@ -364,6 +553,22 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* elem
         LetzterFehler = TDateiFehler::Aus(
             slot >= 0 && gesperrt_[slot] ? TFehlerGrund::Gesperrt : TFehlerGrund::SchreibFehler);
         return 0;
+    }
+    std::unique_ptr<TDateiSperre> sperre;
+    if (Anwenderdatei(slot)) {
+        if (!benutzerOrdner_.empty()) {
+            std::error_code f;
+            fs::create_directories(SystemPfad(benutzerOrdner_), f);
+        }
+        sperre = std::make_unique<TDateiSperre>(SperrPfad(slot));
+        if (!sperre->Gehalten()) {
+            LetzterFehler = TDateiFehler::AusSpeicherfehler(sperre->Fehlernummer());
+            return 0;
+        }
+        // Numbers and the running id follow from the file as it is now.
+        if (!Nachlesen(slot, sperre->Generation())) {
+            return 0;
+        }
     }
     const auto& neu = element->Schluessel;
     std::vector<T*> angehoben;
@@ -379,8 +584,12 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* elem
     ++Zaehler[slot];
     element->Schluessel.LaufendeNummer = Zaehler[slot];
     Liste.Add(element);
-    if (Speichern(index)) {
+    if (Schreiben(index)) {
         Namensliste.Add(Z(element));
+        if (sperre) {
+            sperre->GenerationErhoehen();
+            Gelesen(slot, DateiStand(Pfad[slot]), sperre->Generation(), ElementeVon(index));
+        }
         return 1;
     }
     Liste.Detach(element);
@@ -410,17 +619,48 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
             indexe.push_back(e->Schluessel.Datenbank);
         }
     }
+    // Locks taken in the order of the indexes, so that two programs never wait for each other.
+    std::sort(indexe.begin(), indexe.end());
+    std::vector<std::unique_ptr<TDateiSperre>> sperren(indexe.size());
+    for (std::size_t i = 0; i < indexe.size(); ++i) {
+        const int s = Slot(indexe[i]);
+        if (s < 0 || gesperrt_[s]) {
+            LetzterFehler =
+                TDateiFehler::Aus(s >= 0 ? TFehlerGrund::Gesperrt : TFehlerGrund::SchreibFehler);
+            return 0;
+        }
+        if (!Anwenderdatei(s)) {
+            continue;
+        }
+        sperren[i] = std::make_unique<TDateiSperre>(SperrPfad(s));
+        if (!sperren[i]->Gehalten()) {
+            LetzterFehler = TDateiFehler::AusSpeicherfehler(sperren[i]->Fehlernummer());
+            return 0;
+        }
+        if (!Nachlesen(s, sperren[i]->Generation())) {
+            return 0;
+        }
+    }
+    // Elements that another program deleted meanwhile are gone already.
+    std::erase_if(weg, [this](T* e) { return Liste.IndexOf(e) < 0; });
     std::vector<std::string> neu(indexe.size());
     std::vector<std::string> alt(indexe.size());
     for (std::size_t i = 0; i < indexe.size(); ++i) {
         const int s = Slot(indexe[i]);
-        if (s < 0 || gesperrt_[s] || !Inhalt(indexe[i], weg, neu[i]) ||
-            !Inhalt(indexe[i], {}, alt[i]) || !VorSchreibenSichern(s)) {
-            LetzterFehler = TDateiFehler::Aus(s >= 0 && gesperrt_[s] ? TFehlerGrund::Gesperrt
-                                                                     : TFehlerGrund::SchreibFehler);
+        if (!Inhalt(indexe[i], weg, neu[i]) || !Inhalt(indexe[i], {}, alt[i]) ||
+            !VorSchreibenSichern(s)) {
+            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
             return 0;
         }
     }
+    // Notes a user's file as written with the elements it now holds.
+    auto vermerken = [&](std::size_t i, const std::vector<T*>& ohne) {
+        if (sperren[i]) {
+            sperren[i]->GenerationErhoehen();
+            const int s = Slot(indexe[i]);
+            Gelesen(s, DateiStand(Pfad[s]), sperren[i]->Generation(), ElementeVon(indexe[i], ohne));
+        }
+    };
     for (std::size_t i = 0; i < indexe.size(); ++i) {
         const std::string& pfad = Pfad[Slot(indexe[i])];
         int fehlernummer = 0;
@@ -430,9 +670,13 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
             for (std::size_t j = 0; j < i; ++j) {
                 const std::string& zurueck = Pfad[Slot(indexe[j])];
                 AtomarSpeichern(zurueck, alt[j].data(), alt[j].size());
+                vermerken(j, {});
             }
             return 0;
         }
+    }
+    for (std::size_t i = 0; i < indexe.size(); ++i) {
+        vermerken(i, weg);
     }
     AusNamenslisteNehmen(weg);
     for (T* e : weg) {

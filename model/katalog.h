@@ -15,6 +15,13 @@
 // file stays as it is until the user changes that catalogue; before the first save after such a
 // reading the file as it was is kept under a backup name beside it. Every save is atomic and
 // reports failure; a failed save leaves the file and the catalogue as they were.
+//
+// Several running programs of one user may hold the same user's files. Every change of a user's
+// file (insert, change, delete) is made under a lock on a lock file beside it ("*.sperre") and
+// applies to the file as it is then: when another program wrote it since this catalogue read or
+// wrote it, its elements of that file first follow the file (records added, changed and deleted
+// there), keeping what this catalogue itself changed since; a new running id follows the highest
+// of the file's. Abgleichen lets a window follow the files without a change of its own.
 #pragma once
 
 #include "model/bauteil.h"
@@ -23,8 +30,10 @@
 #include "model/physics/baustoff.h"
 #include "model/schluessel.h"
 #include "platform/kern/container.h"
+#include "platform/kern/dateisperre.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +78,12 @@ public:
     // overwritten.
     bool Gesperrt(int index) const;
 
+    // The elements of the user's files follow their files where another catalogue object
+    // (another running program) wrote them since this one last read or wrote them. True when
+    // an element was added, changed or taken out. An element taken out stays alive until the
+    // catalogue ends, as a window may still hold it; it is in no list.
+    bool Abgleichen();
+
     // Why the last Oeffnen, Speichern, Einfuegen or Loeschen did not succeed; Grund Keiner
     // after a success.
     TDateiFehler LetzterFehler;
@@ -100,6 +115,27 @@ protected:
     void AusNamenslisteNehmen(const std::vector<T*>& elemente);
 
 private:
+    // Reads the file of the slot. -1 no such file; 0 read (records outside their ranges
+    // repaired or left out, told in hinweise); 1 unreadable, foreign or damaged; 2 to 9 an
+    // older format. On failure nothing is kept and LetzterFehler says why.
+    int Lesen(int slot, std::vector<T*>& gelesen, std::int32_t& zaehler,
+              std::vector<std::string>& hinweise);
+    // Whether the slot's file is one of the user's, changed under the lock.
+    bool Anwenderdatei(int slot) const;
+    std::string SperrPfad(int slot) const;
+    // Holding the slot's lock, with its write count generation: when the file changed since it
+    // was last read or written here, the slot's elements follow it (see the class comment).
+    // False, the slot locked, when the file cannot be read now.
+    bool Nachlesen(int slot, std::uint64_t generation, bool* geaendert = nullptr);
+    // Notes the slot's file as read or written: its state then, the write count and every
+    // record of the index as the file holds it.
+    void Gelesen(int slot, const TDateiStand& stand, std::uint64_t generation,
+                 const std::vector<T*>& elemente);
+    // The index's elements in list order, leaving out those in ohne.
+    std::vector<T*> ElementeVon(int index, const std::vector<T*>& ohne = {}) const;
+    // Writes the file of the index from the lists (the lock, where one is needed, is held).
+    int Schreiben(int index);
+
     // The file form of the index, leaving out the elements in ohne. False when a record cannot
     // be written.
     bool Inhalt(int index, const std::vector<T*>& ohne, std::string& daten) const;
@@ -116,6 +152,14 @@ private:
     // The file of the slot differs from what the catalogue holds of it (repaired or set-aside
     // records) and has not been backed up yet.
     bool abweichend_[N] = {};
+    // The state of each file when last read or written here, the lock's write count then, and
+    // the file form of each of its records then by running id: an element whose form differs
+    // was changed here since.
+    TDateiStand stand_[N];
+    std::uint64_t generation_[N] = {};
+    std::map<std::int32_t, std::string> basis_[N];
+    // Elements that another program deleted from their file, kept alive for the windows.
+    TISListImp<T> entfernt_;
 };
 
 class TBaustoffDatei : public TKatalogDatei<TBaustoff, TBSZeiger, 4> {

@@ -230,11 +230,15 @@ template <std::size_t N> std::string ZellenText(const std::array<std::string, N>
 
 // Refills a result list from a catalogue: the records that pass, in key order (standard) or in
 // name order, each as the row of its cells, then the empty insert row. The row of aktuell is
-// chosen, else the first.
+// chosen, else the first. The catalogue first follows what another running program wrote into
+// the user's files (a window that comes to the front is refilled).
 template <class Datei, class Schluessel, class Passt, class Zellen>
 void KatalogZeilenFuellen(TSftTree& liste, Datei* katalog, bool standard,
                           std::vector<Schluessel>& angezeigt, const Schluessel& aktuell,
                           Passt passt, Zellen zellen) {
+    if (katalog) {
+        katalog->Abgleichen();
+    }
     liste.AlleLoeschen();
     angezeigt.clear();
     int gemerkt = -1;

@@ -190,3 +190,74 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
     EXPECT_EQ(neu.Liste.GetItemsInContainer(), 2);
     EXPECT_TRUE(neu.Hinweise.empty());
 }
+
+// A repair takes along what follows from the repaired value: the type reads as one typed with
+// the repaired value (its sections' and mean U-value, R, the temperatures), and the next save
+// of the catalogue writes it so, with nothing left to repair.
+TEST(KatalogBenutzerordner, EinReparierterBauteiltypIstGanzRepariert) {
+    struct TFall {
+        const char* name;
+        void (*setzen)(TRBauteil&, bool repariert);
+    };
+    const TFall faelle[] = {
+        {"Direktes U",
+         [](TRBauteil& t, bool repariert) {
+             t.Flaechenanteile[0]->OhneSchichten = 1;
+             t.Flaechenanteile[0]->U = repariert ? 20 : 25;
+         }},
+        {"R_si 3", [](TRBauteil& t, bool repariert) { t.R_si = repariert ? 1 : 3; }},
+        {"Zwei Bereiche",
+         [](TRBauteil& t, bool repariert) {
+             t.FlaechenanteilNeu();
+             t.Flaechenanteile[0]->Flaechenanteil = 50;
+             t.Flaechenanteile[1]->Flaechenanteil = 50;
+             t.Flaechenanteile[1]->OhneSchichten = 1;
+             t.Flaechenanteile[1]->U = repariert ? 20 : 40;
+         }},
+    };
+    TOrdner o;
+    {
+        TBauteilDatei t(o.programm, o.benutzer);
+        t.Oeffnen(2);
+        for (const TFall& f : faelle) {
+            TRBauteil* typ = EinschichtigeWand(0, f.name);
+            f.setzen(*typ, false);
+            typ->Neuberechnen(0, 0, true);
+            ASSERT_EQ(t.Einfuegen(typ), 1);
+        }
+    }
+    TBauteilDatei t(o.programm, o.benutzer);
+    ASSERT_EQ(t.Oeffnen(2), 0);
+    EXPECT_EQ(t.Hinweise.size(), 3u);
+    auto pruefen = [&](const TBauteilDatei& d) {
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            const TRBauteil* gelesen = nullptr;
+            for (const TRBauteil* e : d.Liste) {
+                if (std::string(e->Name) == f.name) {
+                    gelesen = e;
+                }
+            }
+            ASSERT_NE(gelesen, nullptr);
+            TRBauteil* soll = EinschichtigeWand(0, f.name);
+            f.setzen(*soll, true);
+            soll->Neuberechnen(0, 0, true);
+            EXPECT_DOUBLE_EQ(gelesen->U, soll->U);
+            EXPECT_DOUBLE_EQ(gelesen->R, soll->R);
+            EXPECT_DOUBLE_EQ(gelesen->R_oben, soll->R_oben);
+            for (int i = 0; i < soll->Flaechenanteile.GetItemsInContainer(); ++i) {
+                EXPECT_DOUBLE_EQ(gelesen->Flaechenanteile[i]->U, soll->Flaechenanteile[i]->U);
+                EXPECT_DOUBLE_EQ(gelesen->Flaechenanteile[i]->Theta_si,
+                                 soll->Flaechenanteile[i]->Theta_si);
+            }
+            delete soll;
+        }
+    };
+    pruefen(t);
+    // The next save writes the repaired types whole.
+    ASSERT_EQ(t.Einfuegen(EinschichtigeWand(0, "Neu")), 1);
+    TBauteilDatei neu(o.programm, o.benutzer);
+    ASSERT_EQ(neu.Oeffnen(2), 0);
+    EXPECT_TRUE(neu.Hinweise.empty());
+    pruefen(neu);
+}

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -186,11 +187,12 @@ TEST(KatalogFehlerfaelle, MisslungenesSpeichernAendertNichts) {
         EXPECT_EQ(k.Liste[nr]->Schluessel.Nummer, nr);
     }
     EXPECT_TRUE(DateiAlsText(dir.Datei("bs_anw.dat")) == vorher);
-    std::size_t dateien = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Pfad())) {
-        ++dateien;
+    // No temporary file is left behind; beside the file only its lock file.
+    std::set<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Pfad())) {
+        dateien.insert(e.path().filename().string());
     }
-    EXPECT_EQ(dateien, 1u); // no temporary file is left behind
+    EXPECT_EQ(dateien, (std::set<std::string>{"bs_anw.dat", "bs_anw.dat.sperre"}));
 }
 
 TEST(KatalogFehlerfaelle, MisslungeneUebernahmeLaesstDenTypImKatalog) {
