@@ -1,6 +1,7 @@
 #include "model/katalog.h"
 
 #include "model/dateikopf.h"
+#include "model/physics/uwert_fenster.h"
 #include "model/struktur.h"
 #include "model/wertebereiche.h"
 #include "platform/kern/binio.h"
@@ -45,7 +46,11 @@ std::string FalschText(const TRBauteil& typ) {
 // values (of a material or a layer) are not guessed at.
 void Reparieren(TBaustoff&, const std::string&, std::vector<std::string>*) {}
 void Reparieren(TRFenster& f, const std::string& wo, std::vector<std::string>* meldungen) {
-    WerteBegrenzen(static_cast<TRFensterAbbild*>(&f), FenstertypBereiche(), wo, meldungen);
+    // U_w typed or taken from a table stays; U_w of frame and glazing follows them.
+    if (WerteBegrenzen(static_cast<TRFensterAbbild*>(&f), FenstertypBereiche(), wo, meldungen) &&
+        f.U_wVerfahren == 1) {
+        f.U_w = UwAusRahmenUndGlas(f.Rahmenanteil, f.U_f, f.U_g);
+    }
 }
 void Reparieren(TRBauteil& typ, const std::string& wo, std::vector<std::string>* meldungen) {
     // What follows from a repaired value (the sections' and the mean U-value, the temperatures,

@@ -140,10 +140,6 @@ bool UwNachDIN(const TUwTabellen& t, int zeile, int spalte, double f, double U_g
     return true;
 }
 
-double UwAusRahmenUndGlas(double f, double U_f, double U_g) {
-    return (f * U_f + (100.0 - f) * U_g) * 0.01;
-}
-
 const char* PsiVorgabe(int a, int b) {
     if (a == 0) {
         return "0.00";

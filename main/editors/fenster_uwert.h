@@ -4,6 +4,8 @@
 // their rows and columns; and the small rules of the editor's other U_w methods.
 #pragma once
 
+#include "model/physics/uwert_fenster.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -34,9 +36,6 @@ bool UwNachEN(const TUwTabellen& t, int verglasung, bool zwanzig, int spalte, in
 // per cent: up to 15 % frame group 3 (column 4) is 0.5 lower except in the 5.8 row, and up
 // to 5 % U_w is U_g. False, and uw untouched, outside the table.
 bool UwNachDIN(const TUwTabellen& t, int zeile, int spalte, double f, double U_g, double& uw);
-
-// Method 1: the area-weighted mean of frame and glazing for a frame share f in per cent.
-double UwAusRahmenUndGlas(double f, double U_f, double U_g);
 
 // The default psi (as the edit shows it) for glazing kind a (0 to 4) and frame kind b (0 to 2)
 // of method 1.

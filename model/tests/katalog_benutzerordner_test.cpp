@@ -261,3 +261,47 @@ TEST(KatalogBenutzerordner, EinReparierterBauteiltypIstGanzRepariert) {
     EXPECT_TRUE(neu.Hinweise.empty());
     pruefen(neu);
 }
+
+// A window type's U_w of frame and glazing follows a repaired U_g; one typed or taken from a
+// table stays, as does every U_w of a type that needed no repair.
+TEST(KatalogBenutzerordner, EinReparierterFenstertypNimmtSeinU_wMit) {
+    struct TFall {
+        const char* name;
+        int verfahren;
+        double U_g;
+        double U_w; // as read
+    };
+    const TFall faelle[] = {
+        {"Rahmen und Glas", 1, 25, (30 * 1.2 + 70 * 20.0) / 100},
+        {"Tabelle", 3, 25, 1.6},
+        {"Ohne Reparatur", 1, 1.1, 1.6},
+    };
+    TOrdner o;
+    {
+        TFensterDatei f(o.programm, o.benutzer);
+        f.Oeffnen(2);
+        for (const TFall& fall : faelle) {
+            TRFenster* t = NeuesFenster(2, 0, 0, 0, fall.name);
+            t->U_wVerfahren = std::int16_t(fall.verfahren);
+            t->Rahmenanteil = 30;
+            t->U_f = 1.2;
+            t->U_g = fall.U_g;
+            t->U_w = 1.6;
+            ASSERT_EQ(f.Einfuegen(t), 1);
+        }
+    }
+    TFensterDatei f(o.programm, o.benutzer);
+    ASSERT_EQ(f.Oeffnen(2), 0);
+    EXPECT_EQ(f.Hinweise.size(), 2u);
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TRFenster* gelesen = nullptr;
+        for (const TRFenster* e : f.Liste) {
+            if (std::string(e->Name) == fall.name) {
+                gelesen = e;
+            }
+        }
+        ASSERT_NE(gelesen, nullptr);
+        EXPECT_DOUBLE_EQ(gelesen->U_w, fall.U_w);
+    }
+}

@@ -108,8 +108,8 @@ TEST(KatalogReparatur, ListeEditorUndNaechstesSpeichernZeigenDenRepariertenTyp) 
     Klick(k.dlg->Steuer(IDC_BTK_AENDERN));
     ASSERT_EQ(BauteilWindows.size(), 1u);
     auto* editor = static_cast<TBauteilWindow*>(BauteilWindows[0]);
-    EXPECT_EQ(editor->Dialog->Steuer(IDC_BT_UMITTEL)->GetWindowTextString(), "20.000");
-    EXPECT_EQ(editor->Dialog->Steuer(IDC_BT_U)->GetWindowTextString(), "20.000");
+    EXPECT_EQ(editor->Dialog->Steuer(IDC_BT_UMITTEL)->GetWindowTextString(), "20,000");
+    EXPECT_EQ(editor->Dialog->Steuer(IDC_BT_U)->GetWindowTextString(), "20,000");
     {
         TMessageBoxProtokoll still;
         Klick(editor->Dialog->Steuer(IDOK));
