@@ -107,10 +107,11 @@ TEST(FensterKatalog, SchliessenSchreibtNurGeaendertUeberTemporaerdatei) {
         EXPECT_FALSE(e->IsWindow());
         EXPECT_DOUBLE_EQ(k.GInDatei(), 0.35);
     }
-    // Nothing of a save is left in the folder.
+    // Nothing of a save is left in the folder; the catalogue's lock file stays beside it.
     int dateien = 0;
     for (const auto& d : std::filesystem::directory_iterator(k.u.verzeichnis.Pfad())) {
-        dateien += d.path().filename().string() != "gebplan.ini";
+        const std::string name = d.path().filename().string();
+        dateien += name != "gebplan.ini" && name != "fnst_anw.dat.sperre";
     }
     EXPECT_EQ(dateien, 1);
 }
