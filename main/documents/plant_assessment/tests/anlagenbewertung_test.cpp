@@ -215,7 +215,7 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
     for (std::size_t i = 0; i + 2 < h.size(); ++i) {
         // The sum sign is the symbol face's Σ, the rest of the symbol text follows it.
         if (h[i]->text == " q" && i > 0 && h[i - 1]->utf8 == "Σ" && h[i + 1]->text.empty() &&
-            h[i + 2]->text == "x (e") {
+            h[i + 2]->utf8 == "· (e") {
             EXPECT_NEAR(h[i]->x, h[i - 1]->x + h[i - 1]->ausdehnung.cx, 1.0);
             EXPECT_NEAR(h[i + 2]->x, h[i]->x + h[i]->ausdehnung.cx, 1.0);
             EXPECT_EQ(h[i + 2]->y, h[i]->y);
