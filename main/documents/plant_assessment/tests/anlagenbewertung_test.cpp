@@ -225,6 +225,31 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
     EXPECT_EQ(leer, 1);
 }
 
+// The product sign of the formulas on the three sheets is the middle dot of the text face
+// (the symbol face would draw a bullet at its code), and no formula multiplies with "x".
+TEST_F(Anlagenbewertung, FormelnMultiplizierenMitDemMalpunkt) {
+    DreiTeile();
+    const std::vector<TAnzeigeliste> seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 5u);
+    for (std::size_t s = 2; s < 5; ++s) {
+        SCOPED_TRACE(s + 1);
+        int punkte = 0;
+        for (const TDCPrimitiv* p : seiten[s].Texte()) {
+            const std::string& t = p->utf8;
+            EXPECT_TRUE(t.rfind("x ", 0) != 0 && t.find(" x ") == std::string::npos &&
+                        t.find("•") == std::string::npos)
+                << t;
+            if (t.find("·") != std::string::npos) {
+                ++punkte;
+                EXPECT_EQ(std::string(p->font.Log().lfFaceName), "Arial Narrow") << t;
+            }
+        }
+        // Each sheet's sums over the useful floor area, and the hot-water and heating sheets'
+        // weighted sums of the losses.
+        EXPECT_GE(punkte, 5);
+    }
+}
+
 TEST_F(Anlagenbewertung, UebersichtZeigtDieGespeichertenWerte) {
     DreiTeile();
     std::vector<TAnzeigeliste> seiten = Seiten();
