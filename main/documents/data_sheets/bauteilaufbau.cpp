@@ -399,8 +399,7 @@ void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* baute
     // A component against the soil has no temperatures or pressures of its own: the section's
     // values are those of outside air; those of a type whose U-value cannot be formed fall
     // across the gap.
-    g->bOhneKlimawerte =
-        bauteil && (!bauteil->GlaserNachweisAnwendbar() || !BauteilwerteZeigbar(*bauteil));
+    g->bOhneKlimawerte = bauteil && !GlaserwerteZeigbar(*bauteil);
     g->PrepareDraw(dc, TRect(0, 0, w.Seitenbreite, w.Seitenhoehe), nullptr, b.Gedreht != 0,
                    b.Umgekehrt != 0, true, &w.Layout.GrafikGroessen, &w.Layout.SeitenGroessen,
                    systemschicht);

@@ -199,7 +199,7 @@ void AbschnittsblattAusgeben(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TPBau
         if (!system && !katalogliste) {
             const TBtSeitenGroessen& sg = w.Layout.SeitenGroessen;
             const double sd = SdSumme(*e);
-            const bool glaser = bauteil->GlaserNachweisAnwendbar() && BauteilwerteZeigbar(*bauteil);
+            const bool glaser = GlaserwerteZeigbar(*bauteil);
             if (glaser && sd > 0 && (w.Ausgabeart == 4 || w.Ausgabeart == 5)) {
                 if (sg.Glasergrafik == 1 && bauteil->Klima.DiffusionsnachweisArt == 0 && L > 0) {
                     const int h = GlaserBlockhoehe(*e, sg.Glaserformeln == 1);

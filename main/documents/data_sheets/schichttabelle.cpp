@@ -399,7 +399,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
         return n >= 0 && n < L ? schichten[std::size_t(n)] : nullptr;
     };
     const bool zeigbar = BauteilwerteZeigbar(*bauteil);
-    if (!bauteil->GlaserNachweisAnwendbar() || !zeigbar) {
+    if (!GlaserwerteZeigbar(*bauteil)) {
         for (int kk = 0; kk <= L + 2; ++kk) {
             for (int c = 8; c <= 10; ++c) {
                 Zelle(w, dc, Halbzelle(w, c, kk), " - ", kZentriert);
@@ -464,7 +464,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
     const double W_T = e->Diffusion.m_W_T;
     const double W_V = e->Diffusion.m_V;
     // Amounts and verdicts of a type whose U-value cannot be formed would be those of the gap.
-    const bool glaser = bauteil->GlaserNachweisAnwendbar() && zeigbar;
+    const bool glaser = GlaserwerteZeigbar(*bauteil);
     if (feuchte) {
         Zelle(w, dc, Koerperzelle(w, 6, 9, L + 3), "   " + T(8100) + ":  ", kLinks);
         Zelle(w, dc, Koerperzelle(w, 9, 11, L + 3),
