@@ -86,12 +86,5 @@ inline std::string TemperaturverlaufNichtDargestellt() {
 inline bool GlaserwerteZeigbar(const TRBauteil& b) {
     return b.GlaserNachweisAnwendbar() && BauteilwerteZeigbar(b);
 }
-// What stands in place of the curves (`temperatur`) or the Glaser results of such a type.
-inline std::string OhneGlaserwerte(const TRBauteil& b, bool temperatur) {
-    if (!BauteilwerteZeigbar(b)) {
-        return A("Nicht vollständig: ") + UWertHindernis(b);
-    }
-    return temperatur ? TemperaturverlaufNichtDargestellt() : GlaserNichtAnwendbar();
-}
 
 } // namespace datenblatt
