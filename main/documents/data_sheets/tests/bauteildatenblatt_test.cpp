@@ -243,12 +243,14 @@ TEST_F(Bauteilblatt, AufbautabelleErdreichOhneHuellflaecheUndOhneMindestwert) {
     const std::vector<TAnzeigeliste> s = Seiten(f, "erdreich");
     EXPECT_TRUE(Text(s[0], " Aufgest. Bodenplatte "));
     EXPECT_TRUE(Text(s[0], " Abgrenzung zu: Erdreich "));
-    // Every area share of the value row and the placed rows reads " -- ".
+    // Every area share of the value row and the placed rows reads " -- "; without an envelope
+    // area no balance ran, so the placed rows' H_T and every H_T share read " -- " too.
+    ASSERT_FALSE(BilanzGelaufen(*u.v));
     int striche = 0;
     for (const TDCPrimitiv* p : s[0].Texte()) {
         striche += p->text == " -- " ? 1 : 0;
     }
-    EXPECT_EQ(striche, 3);
+    EXPECT_EQ(striche, 3 + 2 + 4);
     // No minimum applies: no verdict and no footnote mark, the existing resistance alone.
     const TDCPrimitiv* r = Text(s[0], " Keine Mindestanforderung nach DIN 4108-2 ");
     ASSERT_NE(r, nullptr);

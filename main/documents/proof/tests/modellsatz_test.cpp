@@ -15,29 +15,36 @@
 
 namespace {
 
+// A sentence written in UTF-8 with each lowered index in braces, as the page gets it.
+std::string Gesetzt(const char* utf8) {
+    std::string t = A(utf8);
+    for (char& c : t) {
+        c = c == '{' ? kFormelTief : c == '}' ? kFormelTiefEnde : c;
+    }
+    return t;
+}
+
 TEST(Modellsatz, SetztJedesFormelzeichenMitTiefemIndex) {
     const struct {
         const char* satz; // UTF-8
         const char* gesetzt;
     } faelle[] = {
-        {"U_w des Fenstertyps „F1“ fehlt", "U" KV_TIEF("w") " des Fenstertyps „F1“ fehlt"},
+        {"U_w des Fenstertyps „F1“ fehlt", "U{w} des Fenstertyps „F1“ fehlt"},
         {"beheiztes Gebäudevolumen V_e ist keine Zahl",
-         "beheiztes Gebäudevolumen V" KV_TIEF("e") " ist keine Zahl"},
+         "beheiztes Gebäudevolumen V{e} ist keine Zahl"},
         {"Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt (Tabellenwert C.3-2b)",
-         "Nachweis nicht vollständig: Anlagenaufwandszahl e" KV_TIEF("P") " fehlt (Tabellenwert "
-                                                                          "C.3-2b)"},
-        {"e_P nicht verfügbar; Q_h, l_g und A_HF.",
-         "e" KV_TIEF("P") " nicht verfügbar; Q" KV_TIEF("h") ", l" KV_TIEF("g") " und A" KV_TIEF(
-             "HF") "."},
+         "Nachweis nicht vollständig: Anlagenaufwandszahl e{P} fehlt (Tabellenwert "
+         "C.3-2b)"},
+        {"e_P nicht verfügbar; Q_h, l_g und A_HF.", "e{P} nicht verfügbar; Q{h}, l{g} und A{HF}."},
         // Entered names print as typed, inside either quotes; a sign inside a word is none.
         {"Schicht 3 des Bauteils „U_w e_P“ ohne Wärmeleitfähigkeit",
          "Schicht 3 des Bauteils „U_w e_P“ ohne Wärmeleitfähigkeit"},
-        {"Fenster \"V_e\" ohne l_g", "Fenster \"V_e\" ohne l" KV_TIEF("g")},
+        {"Fenster \"V_e\" ohne l_g", "Fenster \"V_e\" ohne l{g}"},
         {"KV_e_Pumpe AU_w U_wert", "KV_e_Pumpe AU_w U_wert"},
         {"", ""},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(ModellsatzSetzen(A(f.satz)), A(f.gesetzt)) << f.satz;
+        EXPECT_EQ(ModellsatzSetzen(A(f.satz)), Gesetzt(f.gesetzt)) << f.satz;
     }
 }
 
