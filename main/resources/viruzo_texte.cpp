@@ -603,7 +603,7 @@ const TStringEintrag kTexte[] = {
     {7844, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
            "Innentemperaturen'. Es bestehen somit gemäß EnEV § 3 Anforderungen sowohl an den "
            "Jahres-Primärenergiebedarf QP als auch an den spezifischen Transmissionswärmebedarf HT "
-           "(siehe folgende Tabelle). Ferner sind bei einem Fensterflächenanteil von 30%% und mehr "
+           "(siehe folgende Tabelle). Ferner sind bei einem Fensterflächenanteil von mehr als 30%% "
            "die Bedingungen für den sommerlichen Wärmeschutz einzuhalten."},
     {7845, "Bei dem vorliegenden Projekt handelt es sich um ein '%s' mit 'normalen "
            "Innentemperaturen'. Es wird der vereinfachte Nachweis gemäß EnEV § 3 (2) 1. geführt.\n"
@@ -616,7 +616,7 @@ const TStringEintrag kTexte[] = {
            "'normalen Innentemperaturen'. Es bestehen somit gemäß EnEV § 8 (3) Anforderungen "
            "sowohl an den Jahres-Primärenergiebedarf QP als auch an den spezifischen "
            "Transmissionswärmebedarf HT (siehe folgende Tabelle). Ferner sind bei einem "
-           "Fensterflächenanteil von 30% und mehr die Bedingungen für den sommerlichen "
+           "Fensterflächenanteil von mehr als 30% die Bedingungen für den sommerlichen "
            "Wärmeschutz einzuhalten."},
     {7848, "Bei dem vorliegenden Projekt handelt es sich um eine 'Gebäudeerweiterung' mit "
            "'niedrigen Innentemperaturen'. Es bestehen somit gemäß EnEV §8 (3) Anforderungen an "
@@ -728,9 +728,10 @@ const TStringEintrag kTexte[] = {
     {7890, "Die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist nicht erfüllt. "
            "Darüber hinaus werden noch zusätzliche Anforderungen an das Projekt gestellt. Diese "
            "sind ebenfalls nicht alle erfüllt (siehe hierzu Abschnitt 'Zusatzanforderungen')."},
-    {7892, "Der primärenergetisch bewertete Heizenergiebedarf QP (Primärenergiebedarf) wird aus "
-           "(Qh + QW)eP berechnet, wobei eP die primärenergiebezogene Gesamt-Anlagenaufwandszahl "
-           "nach DIN V 4701-10 ist."},
+    {7892,
+     "Der primärenergetisch bewertete Heizenergiebedarf QP (Primärenergiebedarf) wird aus "
+     "(Qh + Qw) · eP berechnet, wobei eP die primärenergiebezogene Gesamt-Anlagenaufwandszahl "
+     "nach DIN V 4701-10 ist."},
     {7893, "Die primärenergiebezogene Gesamt-Anlagenaufwandszahl wurde nach dem "
            "Tabellenverfahren der DIN V 4701-10 bestimmt, siehe Anlage Formblätter "
            "\"Anlagenbewertung nach DIN V 4701-10\".\nPrimärenergiebezogene "

@@ -4,6 +4,7 @@
 #include "model/drawings/tabellentexte_intern.h"
 
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "platform/kern/text.h"
 
 using namespace tabellentexte;
@@ -107,14 +108,24 @@ void BauteilGrundzellen(const TZeile& z, const TVerfahren& vf, const TPBauteil& 
     }
     z.Setzen(1, "  " + BauteilartName(bauteilarten, typ.Bauteilart));
     z.Text(2, Feld(b.Name));
+    // A type whose U-value cannot be formed has neither a resistance nor a U to set against
+    // the minimum: the sheets of the type name the input.
+    const bool zeigbar = BauteilwerteZeigbar(typ);
     if (typ.R_min > 0) {
         z.Fest(4, "%3.2lf%s", typ.R_min);
-        z.Fest(5, "%3.2lf%s", typ.U > 0.001 ? 1 / typ.U - typ.R_si - typ.R_se : 0.0);
     } else {
         z.Setzen(4, LeerBreit);
+    }
+    if (typ.R_min > 0 && zeigbar) {
+        z.Fest(5, "%3.2lf%s", typ.U > 0.001 ? 1 / typ.U - typ.R_si - typ.R_se : 0.0);
+    } else {
         z.Setzen(5, LeerBreit);
     }
-    z.Fest(7, "%4.3lf%s", typ.U);
+    if (zeigbar) {
+        z.Fest(7, "%4.3lf%s", typ.U);
+    } else {
+        z.Setzen(7, LeerBreit);
+    }
     z.Fest(8, "%3.2lf%s", b.F_x[vf.m]);
     z.Groesse(9, b.A, TZahlenart::Flaeche);
     z.Zahl(11, b.H_T[vf.m]);

@@ -104,6 +104,10 @@ std::string UWertHindernis(const TRBauteil& t) {
     return UWertHindernisSuchen(t).Text;
 }
 
+bool BauteilwerteZeigbar(const TRBauteil& t) {
+    return UWertHindernisSuchen(t).Code == 0;
+}
+
 std::string Fenster_U_wHindernis(const TRFenster& t) {
     const double u = t.U_w;
     if (u >= U_wMindestens && u <= 20.0) {

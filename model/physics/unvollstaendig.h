@@ -32,6 +32,11 @@ struct TUWertHindernis {
 TUWertHindernis UWertHindernisSuchen(const TRBauteil& t);
 // Its text alone; empty when the U-value can be computed.
 std::string UWertHindernis(const TRBauteil& t);
+// True when the type's results that rest on its U-value may be shown: its resistance R, the
+// verdict on minimum heat protection, and the Glaser values, amounts and verdict of DIN 4108-3.
+// While UWertHindernis names an input, what the type holds was formed from that gap (a layer
+// without λ counts with λ = 0,000001 W/(mK)): every sheet names the input instead.
+bool BauteilwerteZeigbar(const TRBauteil& t);
 
 // "U_w des Fenstertyps „F1“ fehlt" and the like (Windows-1252): why the window type's U_w
 // cannot be used; empty when it lies within U_wMindestens and 20 W/(m²K).

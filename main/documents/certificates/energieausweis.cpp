@@ -3,6 +3,7 @@
 // inside temperatures, the two pages of the heat demand certificate. The pages are forms on a
 // grid of 20 equal columns; they print the variant's stored results and the certificate data.
 #include "main/documents/certificates/energieausweis.h"
+#include "main/documents/modellsatz.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/anforderungen.h"
 #include "model/physics/nachweis_stand.h"
@@ -476,7 +477,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     t += klasse;
     if (offen) {
         t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. ") +
-             FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".";
+             ModellsatzSetzen(UnvollstaendigText(v)) + ".";
     } else {
         t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. Der berechnete "
                "Jahres-Primärenergiebedarf beträgt konkret ");
@@ -491,7 +492,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
                  "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
         }
         if (unvollstaendig) {
-            t += " " + FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".";
+            t += " " + ModellsatzSetzen(UnvollstaendigText(v)) + ".";
         }
     }
     t += "\n\n\n Datum und Unterschrift:";
@@ -504,7 +505,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
 std::string UnvollstaendigHinweis(const TProjekt& v) {
     // One statement of what is missing, so that the notes keep to the form's pages; the ways
     // on are shown on screen, never printed into the client's certificate.
-    return "\n " + FormelnSetzen(UnvollstaendigText(v), {{"e_P", "e" KV_TIEF("P")}}) + ".\n";
+    return "\n " + ModellsatzSetzen(UnvollstaendigText(v)) + ".\n";
 }
 
 std::string VorlaeufigHinweis(const TProjekt& v) {

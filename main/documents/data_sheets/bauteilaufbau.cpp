@@ -157,6 +157,13 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     const int m = Ergebnissatz(v);
     const double Ah = v ? v->A_Bauteile + v->A_Fenster : 0.0;
     const double HT_gesamt = v ? v->H_T_ohneWB[m] : 0.0;
+    // H_T is a result of the balance: of a balance that could not run on these inputs the
+    // variant still holds an earlier run's, which no sheet shows.
+    const bool bilanz = v && BilanzGelaufen(*v);
+    auto htAnteil = [&](double ht) {
+        return bilanz && HT_gesamt > 0 ? Zahl("%s%3.2lf%s", " ", ht / HT_gesamt * 100, "  ")
+                                       : std::string(" -- ");
+    };
     const TProjektangaben p = w.Projektangaben();
     kopfschrift();
     z.Zelle(0, 2, 0, kLinks, " " + p.Name);
@@ -200,12 +207,14 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     z.Zelle(1, 2, 3, kLinks, platziert ? " " : " " + T(8074));
     titelschrift();
     // A type whose U-value its inputs cannot give shows none (model/physics/unvollstaendig.h).
-    const bool ohneU = !UWertHindernis(*bauteil).empty();
+    const bool ohneU = !BauteilwerteZeigbar(*bauteil);
     z.Zelle(2, 3, 3, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bauteil->U, "  "));
     kopfschrift();
     z.Zelle(3, 4, 3, kRechts, Begrenzt(w, "%3.2lf", Ac) + "  ");
     z.Zelle(4, 5, 3, kRechts, Ah > 0 ? Zahl("%s%3.2lf%s", " ", Ac / Ah * 100, "  ") : " -- ");
-    if (platziert) {
+    if (!bilanz) {
+        z.Zelle(5, 6, 3, kRechts, " --  ");
+    } else if (platziert) {
         z.Zelle(5, 6, 3, kRechts,
                 HT < double(w.Gestaltung.ExponentLimit)
                     ? Zahl("%s%3.2lf%s%3.2lf%s", " (", platziert->F_x[m], ")  ", HT, "  ")
@@ -214,8 +223,7 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     } else {
         z.Zelle(5, 6, 3, kRechts, Begrenzt(w, "%3.2lf", HT) + "  ");
     }
-    z.Zelle(6, 7, 3, kRechts,
-            HT_gesamt > 0 ? Zahl("%s%3.2lf%s", " ", HT / HT_gesamt * 100, "  ") : " -- ");
+    z.Zelle(6, 7, 3, kRechts, htAnteil(HT));
     int r = 4;
     if (n > 1) {
         z.Zelle(1, 2, 4, kLinks, " " + Feld(bereich->Name) + " ");
@@ -232,10 +240,10 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         z.Zelle(3, 4, 5, kRechts, Begrenzt(w, "%3.2lf", Ai) + "  ");
         z.Zelle(4, 5, 5, kRechts, Zahl("%s%3.2lf%s", "  ", Ah > 0 ? Ai / Ah * 100 : 0.0, "  "));
         z.Zelle(5, 6, 5, kRechts,
-                (platziert ? Zahl("%s%3.2lf%s", " (", platziert->F_x[0], ")  ") : "") +
-                    Begrenzt(w, "%3.2lf", HTi) + "  ");
-        z.Zelle(6, 7, 5, kRechts,
-                HT_gesamt > 0 ? Zahl("%s%3.2lf%s", " ", HTi / HT_gesamt * 100, "  ") : " -- ");
+                !bilanz ? std::string(" --  ")
+                        : (platziert ? Zahl("%s%3.2lf%s", " (", platziert->F_x[0], ")  ") : "") +
+                              Begrenzt(w, "%3.2lf", HTi) + "  ");
+        z.Zelle(6, 7, 5, kRechts, htAnteil(HTi));
         r = 6;
     }
     const int huelle = r;
@@ -244,8 +252,8 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     z.Zelle(2, 3, r, kRechts, "");
     z.Zelle(3, 4, r, kRechts, Begrenzt(w, "%3.2lf", Ah) + "  ");
     z.Zelle(4, 5, r, kRechts, Zahl("%s%3.2lf%s", " ", 100.0, "  "));
-    z.Zelle(5, 6, r, kRechts, Begrenzt(w, "%3.2lf", HT_gesamt) + "  ");
-    z.Zelle(6, 7, r, kRechts, Zahl("%s%3.2lf%s", " ", 100.0, "  "));
+    z.Zelle(5, 6, r, kRechts, bilanz ? Begrenzt(w, "%3.2lf", HT_gesamt) + "  " : " --  ");
+    z.Zelle(6, 7, r, kRechts, bilanz ? Zahl("%s%3.2lf%s", " ", 100.0, "  ") : " -- ");
     ++r;
     // DIN 4108-2 row.
     const bool erfuellt = bauteil->MindestwaermeschutzErfuellt != 0;
@@ -300,6 +308,11 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
         }
         if (bauteil->Ausnahme) {
             t += T(8090);
+        } else if (ohneU && bauteil->StatusU != 0) {
+            // A U-value that cannot be formed meets no maximum and fails none.
+            const std::string erfuellt = T(8089);
+            t = erfuellt.substr(0, erfuellt.rfind(": ") + 2) + T(8452);
+            dc.SetTextColor(Warnfarbe(w));
         }
         z.Zelle(0, 4, r, kLinks, " " + t);
         dc.SetTextColor(TColor::Black);
@@ -320,12 +333,11 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
             z.Zelle(4, 5, r, kRechts,
                     Ah > 0 ? Zahl("%s%3.2lf%s", " ", q->A / Ah * 100, "  ") : " -- ");
             z.Zelle(5, 6, r, kRechts,
-                    q->H_T[0] < double(w.Gestaltung.ExponentLimit)
+                    !bilanz ? std::string(" -- ")
+                    : q->H_T[0] < double(w.Gestaltung.ExponentLimit)
                         ? Zahl("%s%3.2lf%s%3.2lf%s", " (F=", q->F_x[m], ")  ", q->H_T[m], " ")
                         : Zahl("%s%3.2lf%s", " (F=", q->F_x[m], ")  ") + Klar("%5.4G ", q->H_T[m]));
-            z.Zelle(6, 7, r, kRechts,
-                    HT_gesamt > 0 ? Zahl("%s%3.2lf%s", " ", q->H_T[m] / HT_gesamt * 100, "  ")
-                                  : " -- ");
+            z.Zelle(6, 7, r, kRechts, htAnteil(q->H_T[m]));
             z.Waagerecht(r, 0, 7);
             z.Waagerecht(r + 1, 0, 7);
             for (int x : {0, 1, 3, 4, 5, 6, 7}) {
@@ -385,8 +397,9 @@ void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* baute
     // 10 below the block's top: the temperature scale stands above the strips.
     g->SetPosition(b.Links + 10, b.Oben + 10);
     // A component against the soil has no temperatures or pressures of its own: the section's
-    // values are those of outside air.
-    g->bOhneKlimawerte = bauteil && !bauteil->GlaserNachweisAnwendbar();
+    // values are those of outside air; those of a type whose U-value cannot be formed fall
+    // across the gap.
+    g->bOhneKlimawerte = bauteil && !GlaserwerteZeigbar(*bauteil);
     g->PrepareDraw(dc, TRect(0, 0, w.Seitenbreite, w.Seitenhoehe), nullptr, b.Gedreht != 0,
                    b.Umgekehrt != 0, true, &w.Layout.GrafikGroessen, &w.Layout.SeitenGroessen,
                    systemschicht);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "main/report/datenwindow.h"
+#include "model/bauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
 
@@ -77,6 +79,12 @@ inline std::string GlaserNichtAnwendbar() {
 inline std::string TemperaturverlaufNichtDargestellt() {
     return A("Kein Temperaturverlauf: die Bemessungstemperaturen der Außenluft gelten nicht "
              "für erdberührte Bauteile.");
+}
+// True when the temperatures and the Glaser values of the type may be drawn: not for a
+// component against the soil, nor for a type whose U-value cannot be formed (its temperatures
+// would fall across the gap, model/physics/unvollstaendig.h).
+inline bool GlaserwerteZeigbar(const TRBauteil& b) {
+    return b.GlaserNachweisAnwendbar() && BauteilwerteZeigbar(b);
 }
 
 } // namespace datenblatt

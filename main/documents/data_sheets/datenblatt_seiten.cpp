@@ -14,6 +14,7 @@
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "moisture/glaser_diagramm.h"
 
@@ -193,11 +194,12 @@ void AbschnittsblattAusgeben(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TPBau
         Bereichsblock(w, dc, zeichnen, bz, 2, TUmbruch::Passend, true,
                       [&](int z) { SchichtTabelle(w, dc, bauteil, e, L, z); });
         // Moisture blocks. A component in contact with the soil has none of the Glaser method:
-        // its amounts would be those of outside air; the layer table says so.
+        // its amounts would be those of outside air; nor has a type whose U-value cannot be
+        // formed. The layer table says so.
         if (!system && !katalogliste) {
             const TBtSeitenGroessen& sg = w.Layout.SeitenGroessen;
             const double sd = SdSumme(*e);
-            const bool glaser = bauteil->GlaserNachweisAnwendbar();
+            const bool glaser = GlaserwerteZeigbar(*bauteil);
             if (glaser && sd > 0 && (w.Ausgabeart == 4 || w.Ausgabeart == 5)) {
                 if (sg.Glasergrafik == 1 && bauteil->Klima.DiffusionsnachweisArt == 0 && L > 0) {
                     const int h = GlaserBlockhoehe(*e, sg.Glaserformeln == 1);

@@ -317,6 +317,47 @@ bool SystemOhneLuft(const TSchicht& s) {
     return s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != GruppeLuftschichten;
 }
 
+// The verdicts below the table: minimum heat protection (of the cavity or the component) and
+// DIN 4108-3, for a type whose U-value could be formed.
+void Urteile(TDatenWindow& w, TDC& dc, int L, const TRBauteil& bauteil, const TEinfachBauteil& e,
+             bool glaser) {
+    const TKlima& k = bauteil.Klima;
+    const double W_T = e.Diffusion.m_W_T;
+    std::string anforderung = " ";
+    bool angefordert = false;
+    if (e.GefachGeprueft) {
+        anforderung =
+            Zahl("%s%s%s%s%s%s%s%4.3lf%s%4.3lf%s", " ", T(8104).c_str(), ": ", T(8084).c_str(),
+                 " R / ", T(8085).c_str(), " R = ", 1.750, " / ", e.R, A(" m²K/W    ").c_str());
+        angefordert = true;
+    } else if (bauteil.MindestwaermeschutzPruefen) {
+        anforderung = Zahl("%s%s%s%s%s%s%s%4.3lf%s%4.3lf%s", " ", T(8105).c_str(), ": ",
+                           T(8084).c_str(), " R / ", T(8085).c_str(), " R = ", bauteil.R_min, " / ",
+                           e.R, A(" m²K/W    ").c_str());
+        angefordert = true;
+    }
+    dc.SetTextColor(angefordert && e.MindestschutzErfuellt == 0 ? Warnfarbe(w) : TColor::Black);
+    Zelle(w, dc, Koerperzelle(w, 0, 5, L + 5), anforderung, kLinks);
+    dc.SetTextColor(TColor::Black);
+    if (Feuchte(w)) {
+        std::string urteil;
+        bool warnung = false;
+        if (!glaser) {
+            urteil = std::string(18, ' ') + GlaserNichtAnwendbar();
+        } else if (W_T < -1999) {
+            urteil = std::string(18, ' ') + T(k.DiffusionsnachweisArt == 1 ? 8106 : 8107);
+        } else if (e.FeuchteschutzErfuellt) {
+            urteil = std::string(30, ' ') + T(8106);
+        } else {
+            urteil = std::string(18, ' ') + T(8108);
+            warnung = true;
+        }
+        dc.SetTextColor(warnung ? Warnfarbe(w) : TColor::Black);
+        Zelle(w, dc, Koerperzelle(w, 4, 11, L + 5), urteil, kLinks);
+        dc.SetTextColor(TColor::Black);
+    }
+}
+
 void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil* e) {
     const bool umgekehrt = w.AktuellerBlock.Umgekehrt != 0;
     const bool feuchte = Feuchte(w);
@@ -352,11 +393,13 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
         }
     }
     // Interfaces, half-shifted onto the layer borders. A component against the soil has no
-    // values there: they would be those of outside air on the soil side.
+    // values there: they would be those of outside air on the soil side; nor has a type whose
+    // U-value cannot be formed: its temperatures would fall across the gap.
     auto schicht = [&](int n) -> const TSchicht* {
         return n >= 0 && n < L ? schichten[std::size_t(n)] : nullptr;
     };
-    if (!bauteil->GlaserNachweisAnwendbar()) {
+    const bool zeigbar = BauteilwerteZeigbar(*bauteil);
+    if (!GlaserwerteZeigbar(*bauteil)) {
         for (int kk = 0; kk <= L + 2; ++kk) {
             for (int c = 8; c <= 10; ++c) {
                 Zelle(w, dc, Halbzelle(w, c, kk), " - ", kZentriert);
@@ -391,7 +434,7 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
         Begrenzt(w, "%5.1lf", e->Gesamtdicke),
         Begrenzt(w, "%5.1lf", e->Flaechenmasse),
         " - ",
-        e->U > 0 && UWertHindernis(*bauteil).empty() ? Zahl("%3.2lf", 1 / e->U) : " -- ",
+        e->U > 0 && zeigbar ? Zahl("%3.2lf", 1 / e->U) : " -- ",
         " - ",
         Begrenzt(w, "%3.2lf", e->s_dSumme),
     };
@@ -412,16 +455,16 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
     kasten(u);
     // A type whose U-value its inputs cannot give shows none (model/physics/unvollstaendig.h).
     Zelle(w, dc, u,
-          UWertHindernis(*bauteil).empty()
-              ? Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/(m²K) ").c_str())
-              : A(" U  nicht vollständig "),
+          zeigbar ? Zahl("%s%4.3lf%s", " U  = ", e->U, A(" W/(m²K) ").c_str())
+                  : A(" U  nicht vollständig "),
           kZentriert);
     const int rechts = feuchte ? 6 : 11;
     kasten(TRect(X[3], S[L + 3], X[rechts], S[L + 4]));
     kasten(TRect(X[3], S[L + 4], X[rechts], S[L + 5]));
     const double W_T = e->Diffusion.m_W_T;
     const double W_V = e->Diffusion.m_V;
-    const bool glaser = bauteil->GlaserNachweisAnwendbar();
+    // Amounts and verdicts of a type whose U-value cannot be formed would be those of the gap.
+    const bool glaser = GlaserwerteZeigbar(*bauteil);
     if (feuchte) {
         Zelle(w, dc, Koerperzelle(w, 6, 9, L + 3), "   " + T(8100) + ":  ", kLinks);
         Zelle(w, dc, Koerperzelle(w, 9, 11, L + 3),
@@ -432,40 +475,16 @@ void Zeilen(TDatenWindow& w, TDC& dc, int L, TRBauteil* bauteil, TEinfachBauteil
               !glaser || W_V < -999 ? " - " : Zahl("%s%4.3lf%s", " ", W_V, A(" kg/m² ").c_str()),
               kLinks);
     }
-    // Verdicts.
-    std::string anforderung = " ";
-    bool angefordert = false;
-    if (e->GefachGeprueft) {
-        anforderung =
-            Zahl("%s%s%s%s%s%s%s%4.3lf%s%4.3lf%s", " ", T(8104).c_str(), ": ", T(8084).c_str(),
-                 " R / ", T(8085).c_str(), " R = ", 1.750, " / ", e->R, A(" m²K/W    ").c_str());
-        angefordert = true;
-    } else if (bauteil->MindestwaermeschutzPruefen) {
-        anforderung = Zahl("%s%s%s%s%s%s%s%4.3lf%s%4.3lf%s", " ", T(8105).c_str(), ": ",
-                           T(8084).c_str(), " R / ", T(8085).c_str(), " R = ", bauteil->R_min,
-                           " / ", e->R, A(" m²K/W    ").c_str());
-        angefordert = true;
+    // Verdicts. A type whose U-value cannot be formed is judged by neither requirement: the row
+    // names the input instead.
+    if (!zeigbar) {
+        dc.SetTextColor(Warnfarbe(w));
+        Zelle(w, dc, Koerperzelle(w, 0, 11, L + 5),
+              A(" Nicht vollständig: ") + UWertHindernis(*bauteil), kLinks);
+    } else {
+        Urteile(w, dc, L, *bauteil, *e, glaser);
     }
-    dc.SetTextColor(angefordert && e->MindestschutzErfuellt == 0 ? Warnfarbe(w) : TColor::Black);
-    Zelle(w, dc, Koerperzelle(w, 0, 5, L + 5), anforderung, kLinks);
     dc.SetTextColor(TColor::Black);
-    if (feuchte) {
-        std::string urteil;
-        bool warnung = false;
-        if (!glaser) {
-            urteil = std::string(18, ' ') + GlaserNichtAnwendbar();
-        } else if (W_T < -1999) {
-            urteil = std::string(18, ' ') + T(k.DiffusionsnachweisArt == 1 ? 8106 : 8107);
-        } else if (e->FeuchteschutzErfuellt) {
-            urteil = std::string(30, ' ') + T(8106);
-        } else {
-            urteil = std::string(18, ' ') + T(8108);
-            warnung = true;
-        }
-        dc.SetTextColor(warnung ? Warnfarbe(w) : TColor::Black);
-        Zelle(w, dc, Koerperzelle(w, 4, 11, L + 5), urteil, kLinks);
-        dc.SetTextColor(TColor::Black);
-    }
     // Footnotes below the table.
     Schrift(w, dc, SchriftFussnote);
     dc.SetTextColor(TColor::Black);

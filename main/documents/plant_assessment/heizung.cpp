@@ -151,7 +151,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(18);
     Geradeaus(b, 18, 19);
     b.F(0, 1, 19, {{" q", "E "}});
-    b.F(1, 6, 19, {{" Sum q", ""}, {"x (e", "g,i "}, {"x alpha", "g,i "}, {")", ""}});
+    b.F(1, 6, 19, {{" Sum q", ""}, {"\xB7 (e", "g,i "}, {"\xB7 alpha", "g,i "}, {")", ""}});
     b.C(6, 8, 19, einheit);
     drei(19, "%2.1lf", offsetof(TProjektDaten, q_H_E_i));
     b.C(11, E, 19, ANLAGENWERT(b, "%2.1lf", q_H_E) + kwhm2a + S(8195));
@@ -161,7 +161,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     drei(20, "%2.1lf", offsetof(TProjektDaten, f_P_H));
     b.L(11, E, 20, " ");
     b.F(0, 1, 21, {{" q", "P "}});
-    b.F(1, 6, 21, {{" Sum q", "E,i "}, {"x f", "P,i "}});
+    b.F(1, 6, 21, {{" Sum q", "E,i "}, {"\xB7 f", "P,i "}});
     b.C(6, 8, 21, einheit);
     drei(21, "%2.1lf", offsetof(TProjektDaten, q_H_P_i));
     b.C(11, E, 21, ANLAGENWERT(b, "%2.1lf", q_H_P) + kwhm2a + S(8196));
@@ -193,7 +193,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(6, 8, 33, einheit);
     drei(33, "%3.2lf", offsetof(TProjektDaten, q_H_g_HE));
     b.L(11, E, 33, " ");
-    b.F(0, 1, 34, {{" alpha", ""}, {"x q", "g,HE "}});
+    b.F(0, 1, 34, {{" alpha", ""}, {"\xB7 q", "g,HE "}});
     b.L(1, 6, 34, " ");
     b.C(6, 8, 34, einheit);
     drei(34, "%3.2lf", offsetof(TProjektDaten, q_H_g_HE_i));
@@ -218,7 +218,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(10, 11, 37, " ");
     b.L(11, E, 37, " ");
     b.F(0, 1, 38, {{" q", "HE,P "}});
-    b.F(1, 6, 38, {{" Sum q", "HE,E "}, {"x f", "P "}});
+    b.F(1, 6, 38, {{" Sum q", "HE,E "}, {"\xB7 f", "P "}});
     b.C(6, 8, 38, einheit);
     wert(38, "%2.1lf", offsetof(TProjektDaten, q_H_HE_P));
     b.L(10, 11, 38, " ");
@@ -227,7 +227,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
     // The annual values.
     b.F(0, 1, 40, {{" Q", "H,E "}});
-    b.F(1, 6, 40, {{" Sum q", "E "}, {"x A", "N "}});
+    b.F(1, 6, 40, {{" Sum q", "E "}, {"\xB7 A", "N "}});
     b.L(6, 8, 40, " ");
     b.L(8, 9, 40, " " + S(8179));
     b.C(9, 10, 40, ANLAGENWERT(b, "%1.0lf", Q_H_E));
@@ -235,7 +235,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(11, 12, 40, " ");
     b.LF(12, E, 40, " " + S(8182));
     b.L(0, 1, 41, " ", 2);
-    b.F(1, 6, 41, {{" Sum Q", "HE,E "}, {"x A", "N "}}, 2);
+    b.F(1, 6, 41, {{" Sum Q", "HE,E "}, {"\xB7 A", "N "}}, 2);
     b.L(6, 8, 41, " ", 2);
     b.L(8, 9, 41, " " + S(8198));
     b.C(9, 10, 41, ANLAGENWERT(b, "%1.0lf", Q_H_HE), 2);
@@ -250,7 +250,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(11, E, 42, " ");
     b.Leer(43);
     b.F(0, 1, 44, {{" Q", "H,P "}});
-    b.F(1, 6, 44, {{" (Sum q", "P "}, {"+ Sum q", "HE,P "}, {") x A", "N "}, {"", ""}});
+    b.F(1, 6, 44, {{" (Sum q", "P "}, {"+ Sum q", "HE,P "}, {") \xB7 A", "N "}, {"", ""}});
     b.L(6, 8, 44, " ");
     b.L(8, 9, 44, " ");
     b.C(9, 10, 44, ANLAGENWERT(b, "%1.0lf", Q_H_P));

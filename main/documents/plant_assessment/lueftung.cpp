@@ -153,7 +153,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         b.Spitze(b.M(c), b.Y(19));
     }
     b.F(0, 1, 19, {{" q", "L,g,E "}});
-    b.F(1, 2, 19, {{" q", "L,g,i "}, {"x e", "L,g,i "}});
+    b.F(1, 2, 19, {{" q", "L,g,i "}, {"\xB7 e", "L,g,i "}});
     b.C(2, 3, 19, einheit);
     b.C(3, 5, 19, " ");
     b.C(5, 6, 19, ANLAGENWERT(b, "%3.2lf", q_L_E_WP));
@@ -169,7 +169,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(7, 8, 20, ANLAGENWERT(b, "%2.1lf", f_P_L_HR));
     b.C(8, E, 20, " ");
     b.F(0, 1, 21, {{" q", "L,P "}});
-    b.F(1, 2, 21, {{" q", "L,g,E,i "}, {"x f", "P,i "}});
+    b.F(1, 2, 21, {{" q", "L,g,E,i "}, {"\xB7 f", "P,i "}});
     b.C(2, 3, 21, einheit);
     b.C(3, 5, 21, " ");
     b.C(5, 6, 21, ANLAGENWERT(b, "%2.1lf", q_L_P_WP));
@@ -239,7 +239,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(6, 8, 37, " ");
     b.L(8, E, 37, " ");
     b.F(0, 1, 38, {{" q", "L,HE,P "}});
-    b.F(1, 2, 38, {{" Sum q", "L,HE,E "}, {"x f", "P "}});
+    b.F(1, 2, 38, {{" Sum q", "L,HE,E "}, {"\xB7 f", "P "}});
     b.C(2, 3, 38, einheit);
     b.C(3, 5, 38, " ");
     b.C(5, 6, 38, ANLAGENWERT(b, "%3.2lf", q_L_HE_P));
@@ -249,7 +249,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
     // The annual values.
     b.F(0, 1, 40, {{" Q", "L,E "}});
-    b.F(1, 2, 40, {{" Sum q", "L,E "}, {"x A", "N "}});
+    b.F(1, 2, 40, {{" Sum q", "L,E "}, {"\xB7 A", "N "}});
     b.L(2, 3, 40, " ");
     b.L(3, 5, 40, " " + S(8179));
     b.C(5, 6, 40, ANLAGENWERT(b, "%1.0lf", Q_L_E));
@@ -257,7 +257,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(8, 9, 40, " ");
     b.LF(9, E, 40, " " + S(8182));
     b.L(0, 1, 41, " ", 2);
-    b.F(1, 2, 41, {{" Sum q", "L,HE,E "}, {"x A", "N "}}, 2);
+    b.F(1, 2, 41, {{" Sum q", "L,HE,E "}, {"\xB7 A", "N "}}, 2);
     b.L(2, 3, 41, " ", 2);
     b.L(3, 5, 41, " " + S(8198));
     b.C(5, 6, 41, ANLAGENWERT(b, "%1.0lf", Q_L_HE), 2);
@@ -272,7 +272,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(8, E, 42, " ");
     b.Leer(43);
     b.F(0, 1, 44, {{" Q", "L,P "}});
-    b.F(1, 2, 44, {{" (Sum q", "L,P "}, {"+ Sum q", "L,HE,P "}, {") x A", "N "}, {"", ""}});
+    b.F(1, 2, 44, {{" (Sum q", "L,P "}, {"+ Sum q", "L,HE,P "}, {") \xB7 A", "N "}, {"", ""}});
     b.L(2, 3, 44, " ");
     b.L(3, 5, 44, " ");
     b.C(5, 6, 44, ANLAGENWERT(b, "%1.0lf", Q_L_P));

@@ -61,7 +61,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         v.q_hQuelle == 2 ? b.Wert("%1.0lf", v.q_tw * a, ANLAGENFEHLT(b, q_tw))
                          : Zahl("%1.0lf", v.Q_W));
     b.L(14, 16, 0, " [kWh/a] ");
-    b.L(16, 19, 0, " qw x AN ");
+    b.L(16, 19, 0, " qw \xB7 AN ");
     b.L(19, E, 0, " ");
     b.L(0, 5, 1, " " + S(8185) + ": ");
     b.L(5, 12, 1, " ");
@@ -150,7 +150,8 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(16);
     Geradeaus(b, 16, 17);
     b.F(0, 1, 17, {{" q", "TW,E "}});
-    b.F(1, 6, 17, {{" Sum q", "TW "}, {"x (e", "TW,g,i "}, {"x alpha", "TW,g,i"}, {" )", ""}});
+    b.F(1, 6, 17,
+        {{" Sum q", "TW "}, {"\xB7 (e", "TW,g,i "}, {"\xB7 alpha", "TW,g,i"}, {" )", ""}});
     b.C(6, 8, 17, einheit);
     drei(17, "%2.1lf", offsetof(TProjektDaten, q_TW_E_i));
     b.C(11, E, 17, ANLAGENWERT(b, "%2.1lf", q_TW_E) + kwhm2a + S(8195));
@@ -160,7 +161,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     drei(18, "%2.1lf", offsetof(TProjektDaten, f_P_TW));
     b.L(11, E, 18, " ");
     b.F(0, 1, 19, {{" q", "TW,P "}});
-    b.F(1, 6, 19, {{" Sum q", "TW,E,i "}, {"x f", "P,i "}});
+    b.F(1, 6, 19, {{" Sum q", "TW,E,i "}, {"\xB7 f", "P,i "}});
     b.C(6, 8, 19, einheit);
     drei(19, "%2.1lf", offsetof(TProjektDaten, q_TW_P_i));
     b.C(11, E, 19, ANLAGENWERT(b, "%2.1lf", q_TW_P) + kwhm2a + S(8196));
@@ -225,7 +226,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     wert(35, "%2.1lf", offsetof(TProjektDaten, f_P_Strom_TW));
     b.L(11, E, 35, " ");
     b.F(0, 1, 36, {{" q", "TW,HE,P "}});
-    b.F(1, 6, 36, {{" Sum q", "TW,HE,E "}, {"x f", "P "}});
+    b.F(1, 6, 36, {{" Sum q", "TW,HE,E "}, {"\xB7 f", "P "}});
     b.C(6, 8, 36, einheit);
     wert(36, "%2.1lf", offsetof(TProjektDaten, q_TW_HE_P));
     b.C(11, E, 36, ANLAGENWERT(b, "%2.1lf", q_TW_HE_P) + kwhm2a + S(8196));
@@ -233,7 +234,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
     // The annual values.
     b.F(0, 1, 38, {{" Q", "TW,E "}});
-    b.F(1, 6, 38, {{" Sum q", "TW,E "}, {"x A", "N "}});
+    b.F(1, 6, 38, {{" Sum q", "TW,E "}, {"\xB7 A", "N "}});
     b.L(6, 8, 38, " ");
     b.L(8, 9, 38, S(8179));
     b.C(9, 10, 38, ANLAGENWERT(b, "%1.0lf", Q_TW_E));
@@ -241,7 +242,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(11, 12, 38, " ");
     b.LF(12, E, 38, " " + S(8182));
     b.L(0, 1, 39, " ", 2);
-    b.F(1, 6, 39, {{" Sum q", "TW,HE,E "}, {"x A", "N "}}, 2);
+    b.F(1, 6, 39, {{" Sum q", "TW,HE,E "}, {"\xB7 A", "N "}}, 2);
     b.L(6, 8, 39, " ", 2);
     b.L(8, 9, 39, " " + S(8198));
     b.C(9, 10, 39, ANLAGENWERT(b, "%1.0lf", Q_TW_HE), 2);
@@ -256,7 +257,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(11, E, 40, " ");
     b.Leer(41);
     b.F(0, 1, 42, {{" Q", "TW,P "}});
-    b.F(1, 6, 42, {{" (Sum q", "TW,P "}, {"+ Sum q", "TW,HE,P "}, {") x A", "N "}, {"", ""}});
+    b.F(1, 6, 42, {{" (Sum q", "TW,P "}, {"+ Sum q", "TW,HE,P "}, {") \xB7 A", "N "}, {"", ""}});
     b.L(6, 8, 42, " ");
     b.L(8, 9, 42, " ");
     b.C(9, 10, 42, ANLAGENWERT(b, "%1.0lf", Q_TW_P));

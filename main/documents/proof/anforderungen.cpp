@@ -2,6 +2,7 @@
 // the primary-energy chain, the comparison of the existing and permitted values with their
 // verdicts, and the closing verdict.
 #include "main/documents/proof/anforderungen.h"
+#include "main/documents/modellsatz.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -663,8 +664,8 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     const TRect urteil(b.Links, unten + 20, b.Rechts,
                        unten + 20 + std::max(100, int(mass.bottom - mass.top)));
     if (sichtbar) {
-        // A missing e_P is named with its sign.
-        const std::string gesetzt = FormelnSetzen(zustand.Textpuffer, {{"e_P", "e" KV_TIEF("P")}});
+        // The sentences of the model name their signs with the index (e_P, U_w, V_e).
+        const std::string gesetzt = ModellsatzSetzen(zustand.Textpuffer);
         if (HatFormelzeichen(gesetzt)) {
             FormeltextUmbrochen(dc, gesetzt, urteil, true);
         } else {

@@ -8,6 +8,7 @@
 #include "model/fenster.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/odiruzi.h"
 
@@ -106,7 +107,12 @@ void BauteilTexte(TDatenWindow& w, const TProjekt& v, const TRBauteil& t) {
         }
         Setzen(w, 2, m.empty() ? " keine " : m);
     }
-    Setzen(w, 3, Zahl("%3.2lf", t.U));
+    // A U-value that cannot be formed is neither shown nor judged against the maximum.
+    const bool zeigbar = BauteilwerteZeigbar(t);
+    Setzen(w, 3, zeigbar ? Zahl("%3.2lf", t.U) : std::string(" -- "));
+    if (!zeigbar && !t.Ausnahme && t.StatusU != 0) {
+        Zelle(w, 5, " nicht vollständig ");
+    }
     if (t.Ausnahme) {
         Zelle(w, 4, " Härtefall: §§16,17 ");
     } else if (t.U_max >= 0) {

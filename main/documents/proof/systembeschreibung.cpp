@@ -3,6 +3,7 @@
 // (a Beiblatt 1 plant, an example plant as a table, the table method's own description, the
 // user's text, or the adapted e_P as a requirement on the plant).
 #include "main/documents/proof/anforderungen.h"
+#include "main/documents/modellsatz.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -29,7 +30,7 @@ bool ModifizierterFaktor(const TProjekt& v) {
 
 // Why e_P has no value, its sign set with its index.
 std::string EPGrundGesetzt(const TProjekt& v) {
-    return FormelnSetzen(EPFehlgrundText(v.Anlagenfehlwerte), {{"e_P", "e" KV_TIEF("P")}});
+    return ModellsatzSetzen(EPFehlgrundText(v.Anlagenfehlwerte));
 }
 
 // A stored line whose last conversion is e_P of the result set `satz`, printed with the digits

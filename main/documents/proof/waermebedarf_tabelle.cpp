@@ -171,7 +171,7 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
                       true, true));
     z.push_back(
         Zeile({v.Innentemperatur == 0 ? " HT / QT " : " HT ", name(7945),
-               N(v.H_T_ohneWB[i], "%3.1lf%s", " "), hundert, N(v.H_T[i], "%3.1lf%s", " "),
+               N(v.H_T_ohneWB[i], "%3.2lf%s", " "), hundert, N(v.H_T[i], "%3.2lf%s", " "),
                E(pj.Zeile(0, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[0][i], "%3.1lf%s", " ")},
               "LLRRCRR", false, false));
     static const char* const symbole[6] = {" W ", " F ", " D ", " G ", " AB ", " DL "};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -242,12 +243,14 @@ TEST_F(Bauteilblatt, AufbautabelleErdreichOhneHuellflaecheUndOhneMindestwert) {
     const std::vector<TAnzeigeliste> s = Seiten(f, "erdreich");
     EXPECT_TRUE(Text(s[0], " Aufgest. Bodenplatte "));
     EXPECT_TRUE(Text(s[0], " Abgrenzung zu: Erdreich "));
-    // Every area share of the value row and the placed rows reads " -- ".
+    // Every area share of the value row and the placed rows reads " -- "; without an envelope
+    // area no balance ran, so the placed rows' H_T and every H_T share read " -- " too.
+    ASSERT_FALSE(BilanzGelaufen(*u.v));
     int striche = 0;
     for (const TDCPrimitiv* p : s[0].Texte()) {
         striche += p->text == " -- " ? 1 : 0;
     }
-    EXPECT_EQ(striche, 3);
+    EXPECT_EQ(striche, 3 + 2 + 4);
     // No minimum applies: no verdict and no footnote mark, the existing resistance alone.
     const TDCPrimitiv* r = Text(s[0], " Keine Mindestanforderung nach DIN 4108-2 ");
     ASSERT_NE(r, nullptr);
@@ -528,6 +531,143 @@ TEST_F(Bauteilblatt, SchichtOhneWaermeleitfaehigkeitZeigtKeinenUWert) {
     EXPECT_FALSE(Enthaelt(s, "E+05"));
     EXPECT_FALSE(Enthaelt(s, "175.001"));
     u.Schliessen(f);
+}
+
+} // namespace
+
+// A type whose U-value cannot be formed (a layer without λ) but with a minimum to meet and the
+// moisture data on: the data sheet, the moisture document, the proof's component pages, the
+// catalogue list and the component overview print no resistance, no verdict on minimum heat
+// protection and none after DIN 4108-3. The same sheets of the intact type print them, so that
+// the test would see them.
+namespace {
+
+struct TBlatt {
+    const char* name;
+    bool nenntEingabe; // the sheet has the room to name the layer
+};
+const TBlatt kBlaetter[] = {
+    {"Datenblatt", true},   {"Feuchteschutz", true},      {"Nachweis", true},
+    {"Katalogliste", true}, {"Bauteiluebersicht", false},
+};
+
+class BauteilblattOhneUWert : public Bauteilblatt {
+protected:
+    void SetUp() override {
+        Bauteilblatt::SetUp();
+        TabellenTreiberRegistrieren();
+        wand->MindestwaermeschutzPruefen = 1;
+        wand->R_min = 1.2;
+    }
+    std::vector<TAnzeigeliste> Blatt(const std::string& name) {
+        NachweisListenart = 0;
+        std::array<int, 400> auswahl{wand->TypNummer};
+        std::array<int, 400> fenster{};
+        TDatenWindow* f = nullptr;
+        TRBauteil* liste[1] = {nullptr};
+        if (name == "Datenblatt") {
+            f = Oeffnen();
+        } else if (name == "Feuchteschutz") {
+            f = u.Oeffnen(new TFeuchteschutzWindow(*u.client, "Feuchte", 4, 1, 0, auswahl.data(),
+                                                   fenster.data()));
+        } else if (name == "Nachweis") {
+            f = u.Oeffnen(new TWaermeschutzWindow(*u.client, "Nachweis", 0, 1, 0, auswahl.data(),
+                                                  fenster.data()));
+        } else if (name == "Katalogliste") {
+            BauteilKatalog = new TBauteilDatei(u.daten);
+            liste[0] = new TRBauteil(*wand);
+            liste[0]->TypNummer = -1;
+            BauteilKatalog->Liste.Add(liste[0]);
+            liste[0]->SetEBGrafikDatenNeu();
+            f = u.Oeffnen(new TBtAusDateiWindow(*u.client, "Katalog", 9, 1, liste));
+        } else {
+            f = u.Oeffnen(new TBauteilViewWindow(*u.client, "B", 7));
+        }
+        std::vector<TAnzeigeliste> s = Seiten(f, ("ohne_u_" + name).c_str());
+        u.Schliessen(f);
+        if (liste[0]) {
+            delete BauteilKatalog;
+            BauteilKatalog = nullptr;
+        }
+        return s;
+    }
+};
+
+TEST_F(BauteilblattOhneUWert, KeinRKeinMindestschutzUndKeinFeuchteurteil) {
+    const std::string urteile[3] = {LadeText(8106), LadeText(8107), LadeText(8108)};
+    auto feuchteurteil = [&](const std::vector<TAnzeigeliste>& s) {
+        return std::any_of(std::begin(urteile), std::end(urteile),
+                           [&](const std::string& t) { return Enthaelt(s, t); });
+    };
+    // The intact wall: each sheet shows the figures the test looks for.
+    for (const TBlatt& b : kBlaetter) {
+        SCOPED_TRACE(b.name);
+        const std::vector<TAnzeigeliste> s = Blatt(b.name);
+        if (b.nenntEingabe) {
+            EXPECT_TRUE(Enthaelt(s, "vorh. R = "));
+            EXPECT_TRUE(Enthaelt(s, Formatiert("%4.3lf", e->R)));
+            EXPECT_TRUE(feuchteurteil(s));
+        } else {
+            EXPECT_TRUE(Enthaelt(s, Formatiert("%4.3lf", wand->U)));
+            EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf", 1 / wand->U - wand->R_si - wand->R_se)));
+        }
+    }
+
+    e->Schicht(2)->Lambda = 0.0;
+    Rechnen();
+    ASSERT_FALSE(BauteilwerteZeigbar(*wand));
+    ASSERT_GT(e->R, 1000.0); // what the sheets printed as "vorh. R"
+    const std::string eingabe = UWertHindernis(*wand);
+    for (const TBlatt& b : kBlaetter) {
+        SCOPED_TRACE(b.name);
+        const std::vector<TAnzeigeliste> s = Blatt(b.name);
+        ASSERT_FALSE(s.empty());
+        EXPECT_FALSE(Enthaelt(s, "vorh. R = "));
+        EXPECT_FALSE(Enthaelt(s, Formatiert("%4.3lf", e->R)));
+        EXPECT_FALSE(Enthaelt(s, Formatiert("%4.3lf", wand->R)));
+        EXPECT_FALSE(Enthaelt(s, Formatiert("%3.2lf", 1 / wand->U - wand->R_si - wand->R_se)));
+        EXPECT_FALSE(Enthaelt(s, Utf8NachAnsi("Mindestwärmeschutz: ")));
+        EXPECT_FALSE(Enthaelt(s, "Anforderung nach DIN 4108-2"));
+        EXPECT_FALSE(feuchteurteil(s));
+        EXPECT_FALSE(Enthaelt(s, "Grenzwerte f\xFCr Tauwasserausfall"));
+        EXPECT_FALSE(Enthaelt(s, "Verdunstungsmenge ist kleiner"));
+        if (b.nenntEingabe) {
+            EXPECT_TRUE(Enthaelt(s, Utf8NachAnsi(" Nicht vollständig: ") + eingabe));
+        }
+    }
+}
+
+// H_T of the placed walls, of the type and of the envelope are results of the balance: printed
+// when it ran on these inputs, "--" when the variant could not be balanced (no heated volume)
+// and holds the figures of an earlier run.
+TEST_F(Bauteilblatt, HTNurAusEinerGelaufenenBilanz) {
+    u.v->H_T_ohneWB[0] = 87.85;
+    for (TPBauteil* p : *u.v->PBauteile) {
+        p->H_T[0] = 7.84;
+    }
+    const struct {
+        double V_e;
+        bool gelaufen;
+    } faelle[] = {{500.0, true}, {0.0, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.V_e);
+        u.v->V_e = fall.V_e;
+        ASSERT_EQ(BilanzGelaufen(*u.v), fall.gelaufen) << BilanzHindernis(*u.v);
+        TDatenWindow* f = Oeffnen();
+        const std::vector<TAnzeigeliste> s = Seiten(f, fall.gelaufen ? "ht_gelaufen" : "ht_alt");
+        u.Schliessen(f);
+        // H_T without thermal bridges, the walls' sum, each wall's, and the wall's share.
+        for (const std::string& zahl :
+             {Formatiert("%3.2lf", 87.85), Formatiert("%3.2lf", 15.68), Formatiert("%3.2lf", 7.84),
+              Formatiert("%3.2lf", 15.68 / 87.85 * 100)}) {
+            EXPECT_EQ(Enthaelt(s, zahl), fall.gelaufen) << zahl;
+        }
+        // Geometry stays: the walls' area and their share of the envelope.
+        EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 20.0, "  ")));
+        if (!fall.gelaufen) {
+            EXPECT_TRUE(Enthaelt(s, " --  "));
+        }
+    }
 }
 
 } // namespace

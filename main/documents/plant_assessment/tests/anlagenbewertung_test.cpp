@@ -215,7 +215,7 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
     for (std::size_t i = 0; i + 2 < h.size(); ++i) {
         // The sum sign is the symbol face's Σ, the rest of the symbol text follows it.
         if (h[i]->text == " q" && i > 0 && h[i - 1]->utf8 == "Σ" && h[i + 1]->text.empty() &&
-            h[i + 2]->text == "x (e") {
+            h[i + 2]->utf8 == "· (e") {
             EXPECT_NEAR(h[i]->x, h[i - 1]->x + h[i - 1]->ausdehnung.cx, 1.0);
             EXPECT_NEAR(h[i + 2]->x, h[i]->x + h[i]->ausdehnung.cx, 1.0);
             EXPECT_EQ(h[i + 2]->y, h[i]->y);
@@ -223,6 +223,31 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
         }
     }
     EXPECT_EQ(leer, 1);
+}
+
+// The product sign of the formulas on the three sheets is the middle dot of the text face
+// (the symbol face would draw a bullet at its code), and no formula multiplies with "x".
+TEST_F(Anlagenbewertung, FormelnMultiplizierenMitDemMalpunkt) {
+    DreiTeile();
+    const std::vector<TAnzeigeliste> seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 5u);
+    for (std::size_t s = 2; s < 5; ++s) {
+        SCOPED_TRACE(s + 1);
+        int punkte = 0;
+        for (const TDCPrimitiv* p : seiten[s].Texte()) {
+            const std::string& t = p->utf8;
+            EXPECT_TRUE(t.rfind("x ", 0) != 0 && t.find(" x ") == std::string::npos &&
+                        t.find("•") == std::string::npos)
+                << t;
+            if (t.find("·") != std::string::npos) {
+                ++punkte;
+                EXPECT_EQ(std::string(p->font.Log().lfFaceName), "Arial Narrow") << t;
+            }
+        }
+        // Each sheet's sums over the useful floor area, and the hot-water and heating sheets'
+        // weighted sums of the losses.
+        EXPECT_GE(punkte, 5);
+    }
 }
 
 TEST_F(Anlagenbewertung, UebersichtZeigtDieGespeichertenWerte) {

@@ -77,7 +77,7 @@ TEST(Anforderungen, NeubauWohngebaeudeZeigtFallKetteVergleichUndUrteil) {
     const std::string alle = AnforderungenFallText(*s.u.v);
     EXPECT_NE(alle.find(A("'Zu errichtendes Wohngebäude' mit 'normalen Innentemperaturen'")),
               std::string::npos);
-    EXPECT_NE(alle.find(A("von 30% und mehr")), std::string::npos);
+    EXPECT_NE(alle.find(A("von mehr als 30%")), std::string::npos);
     EXPECT_EQ(alle.find("%%"), std::string::npos);
 
     // The primary-energy chain: label, value right-aligned, unit, formula; the annual amounts in
@@ -232,7 +232,7 @@ TEST(Anforderungen, FallTexteUndUngueltigeEinstellungenOhneAltenText) {
             << fall;
     }
     NachweisfallSetzen(v, 2);
-    EXPECT_NE(AnforderungenFallText(v).find(A("30% und mehr")), std::string::npos);
+    EXPECT_NE(AnforderungenFallText(v).find(A("mehr als 30%")), std::string::npos);
     // Heating kinds of case 4 and 5.
     NachweisfallSetzen(v, 4);
     v.Heizungsart = 3;

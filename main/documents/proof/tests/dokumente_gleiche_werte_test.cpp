@@ -273,9 +273,9 @@ TEST_P(DokumenteGleicheWerte, JedeGroesseLiestAufJedemDokumentGleich) {
                                    "che",
                                    Z2(b.H_T_ohneWB[i])));
     EXPECT_TRUE(fensterblatt.Zeigt(" Transmission HT ohne W\xE4rmebr.", Z2(b.H_T_ohneWB[i])));
-    EXPECT_TRUE(nachweis.Zeigt("Transmissionsw\xE4rmeverlust/-bedarf", Z("%3.1lf", b.H_T[i])));
-    EXPECT_TRUE(
-        nachweis.Zeigt("Transmissionsw\xE4rmeverlust/-bedarf", Z("%3.1lf", b.H_T_ohneWB[i])));
+    // The heat-demand table of the proof in the same two decimals as the tables and sheets.
+    EXPECT_TRUE(nachweis.Zeigt("Transmissionsw\xE4rmeverlust/-bedarf", Z2(b.H_T[i])));
+    EXPECT_TRUE(nachweis.Zeigt("Transmissionsw\xE4rmeverlust/-bedarf", Z2(b.H_T_ohneWB[i])));
     EXPECT_NEAR(b.H_T_ohneWB[i] + b.H_WB[i], b.H_T[i], 1e-9);
     // H_T'.
     EXPECT_TRUE(nachweis.Zeigt("Spez. Transmissionsw\xE4rmebedarf HT'", Z2(b.H_T_Strich[i])));

@@ -5,7 +5,9 @@
 // requirements, and nothing on the page says "nicht erfüllt".
 #include "nachweis_umgebung.h"
 
+#include "main/documents/modellsatz.h"
 #include "main/documents/proof/anforderungen.h"
+#include "main/report/formeltext.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/bauteil.h"
 #include "model/fenster.h"
@@ -16,6 +18,7 @@
 #include "model/physics/schicht.h"
 #include "model/physics/unvollstaendig.h"
 #include "platform/kern/text.h"
+#include "testing/seiten/seitenguete.h"
 
 #include <gtest/gtest.h>
 
@@ -130,11 +133,20 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDerEingabeNieNichtErfuellt) {
                 SeitenAlsPNG(*fenster, std::string(KV_TEST_AUSGABE) + "/nachweis_hindernis", 1));
         }
         ++nummer;
+        // The reason as the page sets it: its formula signs with their index ("Uw", "Ve"),
+        // never with the underscore of the plain text.
+        const std::string gesetzt =
+            AnsiNachUtf8(FormeltextOhneZeichen(ModellsatzSetzen(NachweisHindernis(w))));
+        const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*fenster);
+        EXPECT_TRUE(ZeileEnthaelt(seiten, "Nachweis nicht vollständig: " + gesetzt.substr(0, 20)));
+        for (const char* zeichen : {"U_w", "V_e", "e_P"}) {
+            EXPECT_FALSE(ZeileEnthaelt(seiten, zeichen)) << zeichen;
+        }
         const std::string flach = PdfFliesstext(pdf, fenster->Seitenanzahl);
         if (flach.empty()) {
             GTEST_SKIP() << "pdftotext fehlt";
         }
-        EXPECT_NE(flach.find("Nachweis nicht vollständig: " + grund.substr(0, 30)),
+        EXPECT_NE(flach.find("Nachweis nicht vollständig: " + gesetzt.substr(0, 30)),
                   std::string::npos)
             << flach;
         EXPECT_EQ(flach.find("nicht erfüllt"), std::string::npos);

@@ -3,6 +3,8 @@
 // component-method tables of the proof.
 #include "main/documents/proof/tests/tabellen_umgebung.h"
 #include "main/report/berichtsbefehle_dienste.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 
 #include <gtest/gtest.h>
 
@@ -393,6 +395,31 @@ TEST_F(Tabellen, BauteilverfahrenStueckeZuVierzig) {
     EXPECT_TRUE(l.Enthaelt("1) Mehrschaliges Mauerwerk mit Kernd\xE4mmung"));
     EXPECT_FALSE(l.Enthaelt("2) Zwischensparrend\xE4mmung"));
     EXPECT_EQ(Anzahl(l, " ja "), 5);
+    SeitentreiberSetzen(TSeitentreiber::EnEVNachweis, {});
+}
+
+// A type whose U-value cannot be formed (a section without layers whose U was never entered)
+// keeps the verdict "ja" of an earlier run in the model: the table shows neither a U nor that
+// verdict.
+TEST_F(Tabellen, BauteilverfahrenOhneUWertOhneUrteil) {
+    u.v->Baumassnahme = 1;
+    TRBauteil* t = (*u.v->Bauteile)[0];
+    t->Massnahmen[3] = 1;
+    t->StatusU = 1;
+    t->U = 0.0;
+    t->U_max = 0.35;
+    t->Flaechenanteile[0]->OhneSchichten = 1;
+    t->Flaechenanteile[0]->U = 0.0;
+    ASSERT_FALSE(BauteilwerteZeigbar(*t));
+    u.v->PBauteilNeu(t, FassadeNeu(u.v, "Nord"), 0);
+    SeitentreiberSetzen(TSeitentreiber::EnEVNachweis, &BauteilverfahrenSeiten);
+    auto* f = u.Oeffnen(new TProjektDatenWindow(*u.client, "Nachweis", 1));
+    const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_EQ(Anzahl(seiten[0], " ja "), 0);
+    EXPECT_EQ(Anzahl(seiten[0], Utf8NachAnsi(" nicht vollständig ")), 1);
+    EXPECT_FALSE(seiten[0].Enthaelt(Formatiert("%3.2lf", 0.0)));
+    EXPECT_TRUE(seiten[0].Enthaelt(Formatiert("%3.2lf", 0.35)));
     SeitentreiberSetzen(TSeitentreiber::EnEVNachweis, {});
 }
 

@@ -50,7 +50,7 @@ TEST(WaermebedarfTabelle, HeizwaermebedarfMitVierundzwanzigZeilenInDieserFolge) 
     EXPECT_EQ(Texte(z[6])[3], " [%] ");
     EXPECT_EQ(Texte(z[7]),
               (std::vector<std::string>{" HT / QT ", A(" Transmissionswärmeverlust/-bedarf"),
-                                        "140,2 ", "100,0 ", "158,5 ", "13.250 ", "107,3 "}));
+                                        "140,25 ", "100,0 ", "158,53 ", "13.250 ", "107,3 "}));
     EXPECT_EQ(Ausrichtung(z[7]), "LLRRCRR");
     EXPECT_FALSE(z[7].Kopfschrift);
     EXPECT_EQ(Texte(z[8]), (std::vector<std::string>{" W ", A(" Außenwände"), "61,2            ",
@@ -291,7 +291,7 @@ TEST(WaermebedarfTabelle, SeiteZeigtZeilenAVeKastenUndLinien) {
     EXPECT_EQ(finden("-1"), nullptr);
     EXPECT_GT(einheitAVe->x, ave->x);
     // Right-aligned values of one column end at one border.
-    const TDCPrimitiv* ht = finden("140,2");
+    const TDCPrimitiv* ht = finden("140,25");
     const TDCPrimitiv* w1 = finden("61,2");
     ASSERT_TRUE(ht && w1);
     EXPECT_NEAR(ht->x + ht->breite, w1->x + w1->breite, 1.0);
