@@ -269,7 +269,7 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i) {
 
 bool NachweisOffen(const TProjekt& v, int i) {
     return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen ||
-           !NachweisHindernis(v).empty();
+           !BilanzGelaufen(v);
 }
 
 std::string SommerschutzFehltGrund(const TProjekt& v) {
@@ -299,8 +299,8 @@ std::string SommerschutzOffenSatz(const TProjekt& v) {
 }
 
 std::string UnvollstaendigText(const TProjekt& v) {
-    // An input the balance refuses comes first: nothing else of the proof could be checked.
-    if (const std::string hindernis = NachweisHindernis(v); !hindernis.empty()) {
+    // A balance that could not run comes first: nothing else of the proof could be checked.
+    if (const std::string hindernis = BilanzHindernisGrund(v); !hindernis.empty()) {
         return A("Nachweis nicht vollständig: ") + hindernis;
     }
     std::string text = LadeText(8450);
@@ -346,7 +346,7 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     e.felder[122] = Name(beschreibung.Zeile[2], sizeof beschreibung.Zeile[2]);
     Massnahme(v, e);
 
-    const bool berechenbar = v.CanStartEnEV() == 0;
+    const bool berechenbar = BilanzGelaufen(v);
     const int verfahren = v.WelchesVerfahren();
     const int i = v.Verfahrensindex == 1 ? 1 : 0;
     const bool wohnen = v.Nutzung == 0;
