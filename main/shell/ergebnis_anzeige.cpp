@@ -267,9 +267,13 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i) {
     return fall == 0 || fall == 2 || fall == 6;
 }
 
+bool OhneBilanzwerte(const TProjekt& v) {
+    return v.CanStartEnEV() >= 2;
+}
+
 bool NachweisOffen(const TProjekt& v, int i) {
     return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen ||
-           !BilanzGelaufen(v);
+           OhneBilanzwerte(v);
 }
 
 std::string SommerschutzFehltGrund(const TProjekt& v) {
@@ -300,8 +304,8 @@ std::string SommerschutzOffenSatz(const TProjekt& v) {
 
 std::string UnvollstaendigText(const TProjekt& v) {
     // A balance that could not run comes first: nothing else of the proof could be checked.
-    if (const std::string hindernis = BilanzHindernisGrund(v); !hindernis.empty()) {
-        return A("Nachweis nicht vollständig: ") + hindernis;
+    if (OhneBilanzwerte(v)) {
+        return A("Nachweis nicht vollständig: ") + BilanzHindernisGrund(v);
     }
     std::string text = LadeText(8450);
     const std::size_t stelle = text.find("%s");

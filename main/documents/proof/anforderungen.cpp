@@ -209,7 +209,7 @@ bool VergleichstabelleGezeigt(const TProjekt& v) {
 
 bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
     // Without a balance there is no chain of figures to show.
-    return VergleichstabelleGezeigt(v) && BilanzGelaufen(v) &&
+    return VergleichstabelleGezeigt(v) && !OhneBilanzwerte(v) &&
            (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
 }
 
@@ -337,7 +337,7 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
         an = zahl(v.A_N, Ansi(" m² ").c_str());
     }
     // A balance that could not run leaves no figure: the cells show none.
-    const bool ohneBilanz = !BilanzGelaufen(v);
+    const bool ohneBilanz = OhneBilanzwerte(v);
     std::vector<TTabellenzeile> z;
     z.push_back(Zeile({{NText(7870) + " A     "},
                        {"  ", m},
@@ -449,7 +449,7 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     const bool vorlaeufig = ErgebnisVorlaeufig(v);
     const bool htErfuellt = TransmissionStand(v, i) == TAnforderungsstand::Erfuellt;
     // No balance ran: nothing could be checked, and the verdict names what it lacks.
-    if (!BilanzGelaufen(v)) {
+    if (OhneBilanzwerte(v)) {
         return UnvollstaendigText(v) + ".";
     }
     // What the proof as a whole still lacks stands first, as the results panel says it.
@@ -673,7 +673,7 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     }
     // A missing perimeter leaves the verdict standing, marked as provisional below it.
     int ende = urteil.bottom;
-    const std::string vorlaeufig = BilanzGelaufen(*v) ? UmfangFehltText(*v) : std::string();
+    const std::string vorlaeufig = !OhneBilanzwerte(*v) ? UmfangFehltText(*v) : std::string();
     if (!vorlaeufig.empty()) {
         // The sentences carry formula signs: set piece by piece, broken at blanks.
         TRect hinweis(b.Links, urteil.bottom, b.Rechts, urteil.bottom + 1);

@@ -10,6 +10,7 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
+#include "main/shell/ergebnis_anzeige.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/zahlengrenzen.h"
@@ -23,7 +24,7 @@ namespace {
 // inputs a row shows none, not the figures an earlier run left.
 void OhneBilanzKeinH_T(TDatenWindow& w) {
     const TProjekt* v = Variante();
-    if (v && !BilanzGelaufen(*v)) {
+    if (v && OhneBilanzwerte(*v)) {
         Zelle(w, 11, " -- ");
         Zelle(w, 12, " -- ");
     }
@@ -101,7 +102,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
                        ExponentGrenze(grenze, TZahlenart::Flaeche));
             DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
         }
-        if (BilanzGelaufen(v)) {
+        if (!OhneBilanzwerte(v)) {
             Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
         } else {
             Zelle(w, 11, " -- ");
