@@ -172,7 +172,7 @@ TWindow* TProjektDialog::EnEVNachweisOeffnen() {
     }
     const TNachweisSchluessel s = NachweisSchluesselBilden(
         *v, NachweisListenart, Nachweisauswahl.Zeilen.data(), Nachweisauswahl.Anzahl);
-    if (!BilanzVorhandenOderMelden(GetHandle(), *v, 7663)) {
+    if (!BilanzVorhandenOderMelden(GetHandle(), *v, 7663, true)) {
         return nullptr;
     }
     FensterSchliessen(WaermeschutzWindow);

@@ -13,6 +13,7 @@
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "utilities/odiruzi.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -153,7 +154,7 @@ TWindow* Machen(TMDIClient& client, UINT befehl, UINT titel, int ansicht) {
 
 } // namespace
 
-bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel) {
+bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel, bool trennzeichen) {
     const int start = v.CanStartEnEV();
     if (start == 0) {
         return true;
@@ -162,7 +163,11 @@ bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel) {
         Warnung(owner, 7024, titel);
     } else if (start == 2 || start == 3) {
         char text[250];
-        std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+        if (trennzeichen) {
+            DOR_odiruzi(text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+        } else {
+            std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+        }
         MessageBox(owner, text, LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
     } else {
         const std::string text = BerechnungsHindernis(v) +
