@@ -7,6 +7,7 @@
 #include "main/editors/diagramm_fenster.h"
 #include "main/report/ansichten.h"
 #include "main/shell/aenderung_melden.h"
+#include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/shell_zustand.h"
@@ -171,24 +172,7 @@ TWindow* TProjektDialog::EnEVNachweisOeffnen() {
     }
     const TNachweisSchluessel s = NachweisSchluesselBilden(
         *v, NachweisListenart, Nachweisauswahl.Zeilen.data(), Nachweisauswahl.Anzahl);
-    const int start = v->CanStartEnEV();
-    if (start == 1) {
-        MessageBox(GetHandle(), Text(7662).c_str(), Text(7663).c_str(), MB_OK | MB_ICONWARNING);
-        return nullptr;
-    }
-    if (start == 2 || start == 3) {
-        char text[300];
-        DOR_odiruzi(text, Text(7025).c_str(), v->V_e, v->A_Bauteile + v->A_Fenster);
-        MessageBox(GetHandle(), text, Text(7663).c_str(), MB_OK | MB_ICONWARNING);
-        return nullptr;
-    }
-    if (start >= 4) {
-        const std::string text = BerechnungsHindernis(*v) +
-                                 Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
-        MessageBox(GetHandle(), text.c_str(), Text(7663).c_str(), MB_OK | MB_ICONWARNING);
-        return nullptr;
-    }
-    if (start != 0) {
+    if (!BilanzVorhandenOderMelden(GetHandle(), *v, 7663, true)) {
         return nullptr;
     }
     FensterSchliessen(WaermeschutzWindow);

@@ -2,9 +2,11 @@
 
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/anlagen_angaben.h"
+#include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/gesamtprojekt.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -268,6 +270,10 @@ bool EnergiebedarfsausweisBearbeiten(HWND client, TProjekt& v, int art) {
         Warnung(client, UINT(7043 + art), 7042);
         return false;
     }
+    // The certificate prints the balance's figures: none of an earlier run.
+    if (!BilanzVorhandenOderMelden(client, v, 7042)) {
+        return false;
+    }
     TEBAusweisDaten d;
     AusweisDatenFuellen(d, v);
     const auto& start = AusweisAssistenten().EBAusweis;
@@ -299,6 +305,25 @@ bool KfWCO2Bearbeiten(HWND client, TGesamtProjekt& p) {
         ProjektAenderungMelden(2, 0);
         if (StatusZeile) {
             StatusZeile->SetFeldText(StatusZeile->GeaendertFeld, LadeText(7061).c_str());
+        }
+    }
+    // A variant with a volume whose balance did not run holds no heating demand of its
+    // inputs (one without volume gets the computation's own message).
+    for (int s = 0; s < 2; ++s) {
+        const int nr = p.KfWVariante[s];
+        const TProjekt* var = p.Projekte && nr >= 0 && nr < p.Projekte->GetItemsInContainer()
+                                  ? (*p.Projekte)[nr]
+                                  : nullptr;
+        if (var && var->V_e >= 0.01 && !BilanzGelaufen(*var)) {
+            const std::string text =
+                Utf8NachAnsi(s == 0 ? "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei der "
+                                      "Variante 'Vor Modernisierung': "
+                                    : "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei der "
+                                      "Variante 'Nach Modernisierung': ") +
+                BilanzHindernis(*var) +
+                Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
+            MessageBox(client, text.c_str(), LadeText(8406).c_str(), MB_OK | MB_ICONWARNING);
+            return false;
         }
     }
     const int ergebnis = p.KfWCO2Berechnen();

@@ -13,6 +13,7 @@
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/fenster_rahmen.h"
+#include "utilities/odiruzi.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,22 +64,7 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
     const int i = v.Verfahrensindex == 1 ? 1 : 0;
     switch (befehl) {
     case 2492: {
-        const int start = v.CanStartEnEV();
-        if (start == 1) {
-            Warnung(nullptr, 7024, 7023);
-            return false;
-        }
-        if (start == 2 || start == 3) {
-            char text[250];
-            std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
-            MessageBox(nullptr, text, LadeText(7023).c_str(), MB_OK | MB_ICONWARNING);
-            return false;
-        }
-        if (start >= 4) {
-            const std::string text =
-                BerechnungsHindernis(v) +
-                Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
-            MessageBox(nullptr, text.c_str(), LadeText(7023).c_str(), MB_OK | MB_ICONWARNING);
+        if (!BilanzVorhandenOderMelden(nullptr, v, 7023)) {
             return false;
         }
         const int verfahren = v.WelchesVerfahren();
@@ -106,7 +92,8 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             Warnung(client, 7033, befehl == 2491 ? 7032 : 7034);
             return false;
         }
-        return true;
+        // The envelope table is made of the balance's heat losses and gains.
+        return befehl != 2491 || BilanzVorhandenOderMelden(client, v, 7032);
     case 2493:
         if (KeineElemente(v)) {
             Warnung(client, 7033, 7035);
@@ -123,6 +110,11 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
     case 2496:
         if (const UINT fehlt = AnlagenblaetterFehlen(v); fehlt != 0) {
             Warnung(client, fehlt, 7038);
+            return false;
+        }
+        // The plant is assessed from the balance's heating demand unless that is entered.
+        if (!(v.q_hQuelle == 2 && v.AnlagenVerfahren <= 2) &&
+            !BilanzVorhandenOderMelden(client, v, 7038)) {
             return false;
         }
         if (v.TabV_BereichVerlassen[i]) {
@@ -161,6 +153,29 @@ TWindow* Machen(TMDIClient& client, UINT befehl, UINT titel, int ansicht) {
 }
 
 } // namespace
+
+bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel, bool trennzeichen) {
+    const int start = v.CanStartEnEV();
+    if (start == 0) {
+        return true;
+    }
+    if (start == 1) {
+        Warnung(owner, 7024, titel);
+    } else if (start == 2 || start == 3) {
+        char text[250];
+        if (trennzeichen) {
+            DOR_odiruzi(text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+        } else {
+            std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+        }
+        MessageBox(owner, text, LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+    } else {
+        const std::string text = BerechnungsHindernis(v) +
+                                 Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
+        MessageBox(owner, text.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+    }
+    return false;
+}
 
 TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik) {
     TBerichtFabrik vorher = std::move(Fabriken()[befehl]);

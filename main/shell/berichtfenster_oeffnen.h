@@ -14,6 +14,7 @@
 
 class TWindow;
 class TMDIClient;
+class TProjekt;
 
 // Makes the window of a command: the client, its title (Windows-1252) and its view mode. The
 // window is created on screen by the caller.
@@ -28,6 +29,14 @@ TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik);
 // Command 1190 runs the project editor's proofs (TProjektDialog::NachweiseOeffnen) and returns
 // the proof window then open, or the moisture window, or null.
 TWindow* BerichtfensterOeffnen(TMDIClient& client, UINT befehl);
+// The check of every command whose document prints results of the balance: true when the
+// variant's balance ran on its present inputs; otherwise the message of the proof command
+// (nothing placed, volume and area, or the input the balance refuses, named) with the caption
+// titel, and false. The volume and area are written with the separator of the settings when
+// `trennzeichen` is set (the proof command), else with a decimal point (the data sheets).
+bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel,
+                               bool trennzeichen = false);
+
 // Commands 6103 and 6104 (summer room lists) and 4000, 4005, 4010 (catalogue browsers): the
 // open window raised, else a new one made.
 TWindow* ListenfensterOeffnen(TMDIClient& client, UINT befehl);

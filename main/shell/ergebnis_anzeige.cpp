@@ -267,9 +267,13 @@ bool NachweisUnvollstaendig(const TProjekt& v, int i) {
     return fall == 0 || fall == 2 || fall == 6;
 }
 
+bool OhneBilanzwerte(const TProjekt& v) {
+    return v.CanStartEnEV() >= 2;
+}
+
 bool NachweisOffen(const TProjekt& v, int i) {
     return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen ||
-           !NachweisHindernis(v).empty();
+           OhneBilanzwerte(v);
 }
 
 std::string SommerschutzFehltGrund(const TProjekt& v) {
@@ -299,9 +303,9 @@ std::string SommerschutzOffenSatz(const TProjekt& v) {
 }
 
 std::string UnvollstaendigText(const TProjekt& v) {
-    // An input the balance refuses comes first: nothing else of the proof could be checked.
-    if (const std::string hindernis = NachweisHindernis(v); !hindernis.empty()) {
-        return A("Nachweis nicht vollständig: ") + hindernis;
+    // A balance that could not run comes first: nothing else of the proof could be checked.
+    if (OhneBilanzwerte(v)) {
+        return A("Nachweis nicht vollständig: ") + BilanzHindernisGrund(v);
     }
     std::string text = LadeText(8450);
     const std::size_t stelle = text.find("%s");
@@ -346,7 +350,7 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     e.felder[122] = Name(beschreibung.Zeile[2], sizeof beschreibung.Zeile[2]);
     Massnahme(v, e);
 
-    const bool berechenbar = v.CanStartEnEV() == 0;
+    const bool berechenbar = BilanzGelaufen(v);
     const int verfahren = v.WelchesVerfahren();
     const int i = v.Verfahrensindex == 1 ? 1 : 0;
     const bool wohnen = v.Nutzung == 0;

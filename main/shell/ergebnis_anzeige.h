@@ -41,6 +41,12 @@ std::string ErgebnisZahl(double wert, const char* einheit = "", double grenze = 
 // when it can.
 std::string BerechnungsHindernis(const TProjekt& v);
 
+// True when the variant has something placed but its balance could not run on its present
+// inputs (no area, no volume, an input the balance refuses): what its pages and the panel show of
+// the balance is then "--" and the reason. A variant with nothing placed has no proof to show
+// (every report command refuses it).
+bool OhneBilanzwerte(const TProjekt& v);
+
 // True when the variant's primary-energy requirement applies in result set i (0 monthly, 1
 // heating period) but cannot be checked because e_P has no value: the proof is then neither
 // met nor failed but not complete.

@@ -5,7 +5,86 @@
 #include "model/fassade.h"
 #include "model/fenster.h"
 #include "model/physics/anlage_fehlwerte.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
 #include "model/projekt.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// The records are packed: their fields are cleared bytewise from their offsets.
+#define KV_LEEREN(satz, Typ, feld)                                                                 \
+    std::memset(reinterpret_cast<char*>(static_cast<Typ*>(&(satz))) + offsetof(Typ, feld), 0,      \
+                sizeof(Typ::feld))
+
+// The results of a balance, of the variant and of its placed elements and facades: what an
+// earlier run left must not pass for a result of inputs that cannot be balanced.
+void BilanzErgebnisseVerwerfen(TProjekt& v) {
+    using D = TProjektDaten;
+    KV_LEEREN(v, D, H_T_ohneWB);
+    KV_LEEREN(v, D, H_T);
+    KV_LEEREN(v, D, H_WB_Zuschlag);
+    KV_LEEREN(v, D, H_WB);
+    KV_LEEREN(v, D, H_V);
+    KV_LEEREN(v, D, H);
+    KV_LEEREN(v, D, Q_i);
+    KV_LEEREN(v, D, Q_i_genutzt);
+    KV_LEEREN(v, D, Phi_S);
+    KV_LEEREN(v, D, Q_S_TWD);
+    KV_LEEREN(v, D, Q_S_TWD_genutzt);
+    KV_LEEREN(v, D, Q_S_Fenster);
+    KV_LEEREN(v, D, Q_S_Fenster_genutzt);
+    KV_LEEREN(v, D, Q_S);
+    KV_LEEREN(v, D, Q_S_genutzt);
+    KV_LEEREN(v, D, Q_S_opak);
+    KV_LEEREN(v, D, Q_l);
+    KV_LEEREN(v, D, Q_V);
+    KV_LEEREN(v, D, Q_h);
+    KV_LEEREN(v, D, eta2);
+    KV_LEEREN(v, D, eta3);
+    KV_LEEREN(v, D, Q_l2);
+    KV_LEEREN(v, D, Q_h2);
+    KV_LEEREN(v, D, Q_l3);
+    KV_LEEREN(v, D, Q_h3);
+    KV_LEEREN(v, D, Q_h_Anlage);
+    KV_LEEREN(v, D, Q_T);
+    KV_LEEREN(v, D, Q);
+    KV_LEEREN(v, D, Q_P);
+    KV_LEEREN(v, D, e_P);
+    KV_LEEREN(v, D, eta);
+    KV_LEEREN(v, D, Q_P_Flaeche);
+    KV_LEEREN(v, D, Q_P_Volumen);
+    KV_LEEREN(v, D, H_T_Strich);
+    KV_LEEREN(v, D, H_T_Gruppen);
+    KV_LEEREN(v, D, Q_T_Bilanz);
+    KV_LEEREN(v, D, Q_V_Bilanz);
+    KV_LEEREN(v, D, Q_i_Bilanz);
+    KV_LEEREN(v, D, Q_S_Bilanz);
+    KV_LEEREN(v, D, Q_NA);
+    v.Q_W = v.Q_WRG = v.eta_Mittel = 0.0;
+    v.H_T_ohneErdreich = v.H_T_Summe = v.Phi_i = v.e_P_Anzeige = 0.0;
+    v.NachtabschaltungAktiv = 0;
+    v.A_N = -1.0;
+    for (TPBauteil* b : *v.PBauteile) {
+        KV_LEEREN(*b, TPBauteilAbbild, H_T);
+        KV_LEEREN(*b, TPBauteilAbbild, H_WB);
+    }
+    for (TPFenster* f : *v.PFenster) {
+        KV_LEEREN(*f, TPFensterAbbild, H_T);
+        KV_LEEREN(*f, TPFensterAbbild, H_WB);
+    }
+    for (TFassade* f : *v.Fassaden) {
+        KV_LEEREN(*f, TFassadeAbbild, H_T);
+        KV_LEEREN(*f, TFassadeAbbild, Phi_S);
+        f->H_T_ohneErdreich = f->H_T_Monat = 0.0;
+    }
+}
+
+#undef KV_LEEREN
+
+} // namespace
 
 void TProjekt::EnEV() {
     NachweisErfuellt = 1;
@@ -39,26 +118,24 @@ void TProjekt::EnEV() {
 
     MinFugenklasseBerechnen();
 
-    if (const int start = CanStartEnEV(); start != 0) {
-        if (start >= 4) {
-            // Input the balance refuses: nothing of it may stand as a verdict. The requirements
-            // of the balance are neither met nor failed but cannot be checked until the input
-            // is mended (NachweisHindernis names it).
-            NachweisErfuellt = 0;
-            if (WelchesVerfahren() == 0) {
-                const int fall = WelcherNachweisEnEV();
-                const bool q_p = fall == 0 || fall == 2 || fall == 6 ||
-                                 ((fall == 4 || fall == 5) && Q_P_Ausweisen);
-                for (int k = 0; k < 2; k++) {
-                    StatusQ_P[k] = q_p ? StatusNichtPruefbar : 0;
-                    StatusH_T[k] = StatusNichtPruefbar;
-                    StatusWerte[k] = StatusNichtPruefbar;
-                }
+    if (CanStartEnEV() != 0) {
+        // Missing geometry or an input the balance refuses: nothing of an earlier run may
+        // stand as a result of these inputs, and no requirement of the balance as met. The
+        // requirements are neither met nor failed but cannot be checked until the input is
+        // there (BilanzHindernis names it); geometry and permitted values stay.
+        BilanzErgebnisseVerwerfen(*this);
+        NachweisErfuellt = 0;
+        if (WelchesVerfahren() == 0) {
+            const int fall = WelcherNachweisEnEV();
+            const bool q_p =
+                fall == 0 || fall == 2 || fall == 6 || ((fall == 4 || fall == 5) && Q_P_Ausweisen);
+            for (int k = 0; k < 2; k++) {
+                StatusQ_P[k] = q_p ? StatusNichtPruefbar : 0;
+                StatusH_T[k] = StatusNichtPruefbar;
+                StatusWerte[k] = StatusNichtPruefbar;
             }
-            return;
         }
-        // Entered heating-demand values let the plant be assessed without geometry; the
-        // balance results of the last full run stay.
+        // Entered heating-demand values let the plant be assessed without geometry.
         if (q_hQuelle == 2 && AnlagenVerfahren <= 2)
             eP_Bestimmen();
         return;

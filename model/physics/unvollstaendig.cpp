@@ -182,3 +182,22 @@ std::string BilanzHindernis(const TProjekt& v) {
         return A("Die Eingaben sind unvollständig!");
     }
 }
+
+std::string BilanzHindernisGrund(const TProjekt& v) {
+    switch (v.CanStartEnEV()) {
+    case 0:
+        return {};
+    case 1:
+        return A("keine Projekt-Bauteile angelegt");
+    case 2:
+        return A("keine Bauteilflächen eingegeben");
+    case 3:
+        return A(v.V_e < 0 ? "beheiztes Gebäudevolumen kleiner als 0 m³"
+                           : "kein beheiztes Gebäudevolumen eingegeben");
+    default:
+        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
+            return grund;
+        }
+        return A("Eingaben unvollständig");
+    }
+}

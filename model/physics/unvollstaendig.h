@@ -61,3 +61,7 @@ bool BilanzGelaufen(const TProjekt& v);
 // Why the balance of the variant cannot run, named for the user as one sentence (Windows-1252,
 // e.g. "Kein beheiztes Gebäudevolumen eingegeben!"); empty when it ran.
 std::string BilanzHindernis(const TProjekt& v);
+// The same reason as the clause the verdict "Nachweis nicht vollständig: <Grund>" ends in
+// (Windows-1252, e.g. "kein beheiztes Gebäudevolumen eingegeben"): NachweisHindernis for an
+// input the balance refuses, the missing geometry otherwise; empty when the balance ran.
+std::string BilanzHindernisGrund(const TProjekt& v);

@@ -210,7 +210,7 @@ bool VergleichstabelleGezeigt(const TProjekt& v) {
 
 bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
     // Without a balance there is no chain of figures to show.
-    return VergleichstabelleGezeigt(v) && NachweisHindernis(v).empty() &&
+    return VergleichstabelleGezeigt(v) && !OhneBilanzwerte(v) &&
            (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
 }
 
@@ -337,8 +337,8 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     if (v.Nutzung == 0 && v.A_N >= 0) {
         an = zahl(v.A_N, Ansi(" m² ").c_str());
     }
-    // An input the balance refuses leaves no figure of it: the cells show none.
-    const bool ohneBilanz = !NachweisHindernis(v).empty();
+    // A balance that could not run leaves no figure: the cells show none.
+    const bool ohneBilanz = OhneBilanzwerte(v);
     std::vector<TTabellenzeile> z;
     z.push_back(Zeile({{NText(7870) + " A     "},
                        {"  ", m},
@@ -449,8 +449,8 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     const int g = v.StatusWerte[i];
     const bool vorlaeufig = ErgebnisVorlaeufig(v);
     const bool htErfuellt = TransmissionStand(v, i) == TAnforderungsstand::Erfuellt;
-    // An input the balance refuses: nothing could be checked, and the verdict names the input.
-    if (!NachweisHindernis(v).empty()) {
+    // No balance ran: nothing could be checked, and the verdict names what it lacks.
+    if (OhneBilanzwerte(v)) {
         return UnvollstaendigText(v) + ".";
     }
     // What the proof as a whole still lacks stands first, as the results panel says it.
@@ -674,7 +674,7 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     }
     // A missing perimeter leaves the verdict standing, marked as provisional below it.
     int ende = urteil.bottom;
-    const std::string vorlaeufig = UmfangFehltText(*v);
+    const std::string vorlaeufig = !OhneBilanzwerte(*v) ? UmfangFehltText(*v) : std::string();
     if (!vorlaeufig.empty()) {
         // The sentences carry formula signs: set piece by piece, broken at blanks.
         TRect hinweis(b.Links, urteil.bottom, b.Rechts, urteil.bottom + 1);

@@ -10,6 +10,8 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
+#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/zahlengrenzen.h"
 #include "utilities/odiruzi.h"
@@ -17,6 +19,16 @@
 using namespace tabellen;
 
 namespace {
+
+// H_T and its share (columns 11 and 12) come from the balance: without a balance of the present
+// inputs a row shows none, not the figures an earlier run left.
+void OhneBilanzKeinH_T(TDatenWindow& w) {
+    const TProjekt* v = Variante();
+    if (v && OhneBilanzwerte(*v)) {
+        Zelle(w, 11, " -- ");
+        Zelle(w, 12, " -- ");
+    }
+}
 
 constexpr int kSpalten = 13;
 constexpr int kKopf = 3;
@@ -90,7 +102,11 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
                        ExponentGrenze(grenze, TZahlenart::Flaeche));
             DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
         }
-        Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
+        if (!OhneBilanzwerte(v)) {
+            Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
+        } else {
+            Zelle(w, 11, " -- ");
+        }
         // The shares above are of the sum without thermal bridges.
         if (k == 0) {
             DOR_odiruzi(w.Zellentexte[12], n, "%s%3.1lf%s", " ", 100.0, " ");
@@ -111,6 +127,7 @@ void Elementzeile(TDatenWindow& w, TDC& dc, const TTypNummer& e, int& r) {
                             double(w.Gestaltung.ExponentLimit))) {
         return; // an element that is no longer there gives no row
     }
+    OhneBilanzKeinH_T(w);
     ++r;
     Verweis(w, r, e);
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
@@ -183,6 +200,7 @@ void BauteilTabelleFassadenZeichnen(TDatenWindow& w, TDC& dc, int erste, int end
             if (c > 0 && bis == c) {
                 FormatBauteilTabFassadenDaten(OffenesProjekt, f, ZellenLeeren(w, kSpalten),
                                               double(w.Gestaltung.ExponentLimit));
+                OhneBilanzKeinH_T(w);
                 Schlusszeile(w, dc, r);
             }
         }
@@ -228,6 +246,7 @@ void BauteilTabelleAufbautenZeichnen(TDatenWindow& w, TDC& dc, int erste, int en
                     FormatFensterTabReferenzDaten(OffenesProjekt, *f, ZellenLeeren(w, kSpalten),
                                                   grenze);
                 }
+                OhneBilanzKeinH_T(w);
                 Schlusszeile(w, dc, r);
             }
         }

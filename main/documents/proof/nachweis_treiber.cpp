@@ -5,6 +5,8 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
+#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "model/waermebedarf.h"
 
@@ -63,6 +65,9 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     const bool S = v->VereinfachtesVerfahren != 0;
     const bool E = (k == 4 || k == 5) && v->Q_P_Ausweisen != 0;
     const bool deckblatt = w.Ausgabeart == 0;
+    // Without a balance of the present inputs the sections of its figures are left out: the
+    // requirements block says what the balance lacks.
+    const bool bilanz = !OhneBilanzwerte(*v);
     auto eintrag = [&](unsigned text) { InhaltEintragen(w, NText(text), zeichnen); };
 
     // 1-5: contents and calculation basis (view mode 0 only).
@@ -86,7 +91,7 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     Block(w, dc, zeichnen, AnforderungenZeichnen);
     // 9: primary energy and plant assessment.
     double anteile[6] = {};
-    if (k == 0 || k == 2 || k == 6 || S || E) {
+    if ((k == 0 || k == 2 || k == 6 || S || E) && bilanz) {
         w.NeueSeite();
         Block(w, dc, zeichnen, PrimaerenergieTitelZeichnen);
         eintrag(7717);
@@ -97,7 +102,7 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         Block(w, dc, zeichnen, AnlagenbeschreibungZeichnen);
     }
     // 10: heat demand.
-    if ((k >= 0 && k <= 7) || S) {
+    if (((k >= 0 && k <= 7) || S) && bilanz) {
         w.NeueSeite();
         Block(w, dc, zeichnen, WaermebedarfTitelZeichnen);
         eintrag(TransmissionswaermebedarfAbschnitt(*v) ? 7718 : 7719);
@@ -188,7 +193,7 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     // 19
     Eingabefeld(w, dc, zeichnen);
     // 20: monthly balances.
-    if ((k == 0 || k == 2 || k == 6 || E) && !S) {
+    if ((k == 0 || k == 2 || k == 6 || E) && !S && bilanz) {
         w.NeueSeite();
         Block(w, dc, zeichnen, MonatsbilanzTitelZeichnen);
         eintrag(7725);

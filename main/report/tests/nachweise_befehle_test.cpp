@@ -158,10 +158,12 @@ TEST_F(TNachweisBefehleTest, NachweiseOeffnenUndErsetzen) {
     TApplication::PumpWaitingMessages();
     EXPECT_GT(enev->Layoutlaeufe, vorher);
 
-    // A new EnEV proof replaces the open one, and the moisture window closes with it.
+    // A new EnEV proof replaces the open one, and the moisture window closes with it. The old
+    // window is marked by its caption: the new one may be made at the address the old one left.
+    enev->SetCaption("alt");
     Nachweise([](TLayoutDialog&) {});
     ASSERT_NE(WaermeschutzWindow, nullptr);
-    EXPECT_NE(WaermeschutzWindow, enev);
+    EXPECT_EQ(WaermeschutzWindow->GetCaption(), LadeText(7682));
     EXPECT_EQ(FeuchteschutzWindow, nullptr);
     EXPECT_EQ(Ausgabefenster().size(), 1u);
     auto* neu = static_cast<TDatenWindow*>(WaermeschutzWindow);

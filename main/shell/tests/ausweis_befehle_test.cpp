@@ -6,7 +6,14 @@
 #include "main/shell/ausweis_befehle.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/tests/projekt_umgebung.h"
+#include "model/bauteil.h"
+#include "model/fenster.h"
 #include "model/gesamtprojekt.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/physics/schicht.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 
 #include <cstring>
@@ -542,4 +549,121 @@ TEST_F(TAusweisBefehlTest, KfWAbgebrochenAendertNichts) {
     Befehl(6107);
     EXPECT_EQ(p.KfWFaktor_f[1][0], 0.25);
     EXPECT_EQ(ProjektGeaendert, 0);
+}
+
+// A variant whose balance cannot run holds no figure of its inputs: the certificate and the KfW
+// CO2 commands open no window and start no wizard of the certificate, and the message names
+// why, as the proof command's does.
+TEST_F(TAusweisBefehlTest, OhneBilanzOeffnetWederAusweisNochKfW) {
+    struct TFall {
+        const char* was;
+        void (*aendern)(TProjekt&);
+        bool mitVolumen; // the KfW computation's own message covers a variant without volume
+    };
+    const TFall faelle[] = {
+        {"Schicht ohne lambda",
+         [](TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile) {
+                 for (TEinfachBauteil* e : b->Typ->Flaechenanteile) {
+                     for (TSchicht* s : *e->Schichten) {
+                         if (e->OhneSchichten == 0 && s->Dicke > 0) {
+                             s->Lambda = 0.0;
+                             return;
+                         }
+                     }
+                 }
+             }
+         },
+         true},
+        {"U_w 0,05",
+         [](TProjekt& v) {
+             for (TRFenster* t : *v.Fenster) {
+                 t->U_w = 0.05;
+             }
+         },
+         true},
+        {"Flächenanteil 80 %",
+         [](TProjekt& v) { (*v.PBauteile)[0]->Typ->Flaechenanteile[0]->Flaechenanteil = 80.0; },
+         true},
+        {"keine Fläche",
+         [](TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile) {
+                 b->A = b->A_Brutto = 0.0;
+             }
+             for (TPFenster* f : *v.PFenster) {
+                 f->A = f->A_Brutto = 0.0;
+             }
+         },
+         true},
+        {"kein Volumen",
+         [](TProjekt& v) {
+             v.Volumen->Flush();
+             v.V_e = 0.0;
+         },
+         false},
+    };
+    int gestartet = 0;
+    AusweisAssistenten().EBAusweis = [&](TEBAusweisDaten*, const char*, HWND) {
+        ++gestartet;
+        return true;
+    };
+    // Each state on a fresh copy of the first variant, current and compared with itself.
+    TGesamtProjekt& p = *OffenesProjekt;
+    int16_t lage = 0;
+    AusweisAssistenten().KfWCO2 = [&lage](TKfWCO2Daten* d, const char*, HWND) {
+        d->VarianteVor = lage;
+        d->VarianteNach = lage;
+        return true;
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt* kopie = p.ProjektKopieren(0);
+        ASSERT_NE(kopie, nullptr);
+        for (int i = 0; i < p.Projekte->GetItemsInContainer(); ++i) {
+            if ((*p.Projekte)[i] == kopie) {
+                lage = int16_t(i);
+            }
+        }
+        ASSERT_EQ(&Variante(), kopie);
+        TProjekt& v = Variante();
+        v.Neuberechnen();
+        ASSERT_TRUE(BilanzGelaufen(v));
+        ASSERT_GE(v.WelcherEnergiebedarfsausweis(), 3);
+        f.aendern(v);
+        v.Neuberechnen();
+        ASSERT_FALSE(BilanzGelaufen(v));
+        {
+            TMessageBoxProtokoll boxen;
+            EXPECT_EQ(Befehl(2600), nullptr);
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            const std::string& text = boxen.Aufrufe()[0].text;
+            if (v.CanStartEnEV() >= 4) {
+                EXPECT_EQ(text, BilanzHindernis(v) + Utf8NachAnsi("\n\nBerechnung konnte nicht "
+                                                                  "durchgeführt werden!"));
+            } else {
+                EXPECT_EQ(text.rfind(Utf8NachAnsi("Werte fehlen!\nVolumen = "), 0), 0u)
+                    << AnsiNachUtf8(text);
+            }
+            EXPECT_EQ(boxen.Aufrufe()[0].caption, LadeText(7042));
+            EXPECT_EQ(gestartet, 0);
+            EXPECT_EQ(EnergiebedarfsausweisWindow, nullptr);
+        }
+        {
+            TMessageBoxProtokoll boxen;
+            EXPECT_EQ(Befehl(6107), nullptr);
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            const std::string& text = boxen.Aufrufe()[0].text;
+            if (f.mitVolumen) {
+                EXPECT_EQ(text, Utf8NachAnsi("Der KfW-CO2-Nachweis kann nicht geführt "
+                                             "werden!\nBei der Variante 'Vor Modernisierung': ") +
+                                    BilanzHindernis(v) +
+                                    Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt "
+                                                 "werden!"));
+            } else {
+                EXPECT_EQ(text, LadeText(8409));
+            }
+            EXPECT_EQ(KfWCO2Window, nullptr);
+        }
+        EXPECT_EQ(gGemacht, 0);
+    }
 }

@@ -150,6 +150,10 @@ TEST_F(TBerichtTest, FlaechenblattOhneVolumen) {
 
 TEST_F(TBerichtTest, AnlagenbewertungPruefungen) {
     TProjekt& v = *t.v;
+    // A variant whose balance can run: the sheets print its heating demand.
+    v.V_e = 500;
+    v.A_Fenster = 30;
+    v.A_Bauteile = 270;
     struct TFall {
         int innen, verfahren;
         uint8_t heizung, wasser, lueftung;
@@ -183,6 +187,48 @@ TEST_F(TBerichtTest, AnlagenbewertungPruefungen) {
             EXPECT_EQ(gGemacht, 1);
         }
     }
+}
+
+// Without a balance of the present inputs, the sheets made of its figures do not open: the
+// envelope table (heat losses and gains) and the plant sheets, unless the plant is assessed
+// from an entered heating demand. The message is the project data sheet's.
+TEST_F(TBerichtTest, OhneBilanzKeinBlattAusIhrenWerten) {
+    TProjekt& v = *t.v;
+    v.V_e = 0;
+    v.A_Fenster = 30;
+    v.A_Bauteile = 270;
+    v.Innentemperatur = 0;
+    v.AnlagenVerfahren = 2;
+    v.TrinkwasserTabV = 1;
+    ASSERT_EQ(v.CanStartEnEV(), 3);
+    const std::string meldung = Utf8NachAnsi("Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = "
+                                             "300.00 m²\nBerechnung konnte nicht durchgeführt "
+                                             "werden!");
+    struct TFall {
+        UINT befehl, titel;
+    };
+    for (const TFall f : {TFall{2491, 7032}, TFall{2496, 7038}}) {
+        SCOPED_TRACE(f.befehl);
+        TMessageBoxProtokoll mb;
+        EXPECT_EQ(Befehl(f.befehl), nullptr);
+        ASSERT_EQ(mb.Aufrufe().size(), 1u);
+        EXPECT_EQ(mb.Aufrufe()[0].text, meldung);
+        EXPECT_EQ(mb.Aufrufe()[0].caption, Text(f.titel));
+    }
+    EXPECT_EQ(gGemacht, 0);
+    // The component overview lists the components whatever the balance.
+    {
+        TMessageBoxProtokoll mb;
+        auto* uebersicht = dynamic_cast<TMDIChild*>(Befehl(2494));
+        ASSERT_NE(uebersicht, nullptr);
+        EXPECT_TRUE(mb.Aufrufe().empty());
+        uebersicht->Schliessen();
+    }
+    // An entered heating demand: the plant sheets need no balance.
+    v.q_hQuelle = 2;
+    TMessageBoxProtokoll mb;
+    EXPECT_NE(Befehl(2496), nullptr);
+    EXPECT_TRUE(mb.Aufrufe().empty());
 }
 
 TEST_F(TBerichtTest, KontextHilfeNachFenster) {

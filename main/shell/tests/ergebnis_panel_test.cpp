@@ -1,6 +1,7 @@
 // The results panel of the open project's dialog when the balance refuses its input: the
 // figures of the last run go, the verdict says the proof could not be made, and the panel
 // says why; and when a ground facade lacks its perimeter, the figures are marked provisional.
+#include "main/shell/aufmass_dialog.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/fassade.h"
@@ -8,11 +9,19 @@
 #include "model/gesamtprojekt.h"
 #include "model/pfenster.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/bauteil.h"
+#include "model/pbauteil.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/physics/schicht.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 #include "platform/qt/tastatur_haken.h"
 
+#include <QTest>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +31,109 @@ std::string Feld(TProjektDialog& d, int id) {
     return w ? w->GetWindowTextString() : std::string("(fehlt)");
 }
 
+// The take-off of the volume with every line deleted through its buttons, then OK: as the user
+// leaves a variant without heated volume.
+void AlleVolumenzeilenLoeschen(TProjektDialog& d) {
+    const TModalHaken vorher = SetModalHaken([](TDialog& dlg) {
+        auto* a = dynamic_cast<TFlaechenVolumenDialog*>(&dlg);
+        ASSERT_NE(a, nullptr);
+        TMessageBoxProtokoll ja(std::deque<int>(40, IDOK));
+        for (int n = 0; n < 40 && !a->Linien().IsEmpty(); ++n) {
+            QTest::mouseClick(static_cast<QWidget*>(dlg.ChildWithId(124)->GetHandle()),
+                              Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+        }
+        EXPECT_TRUE(a->Linien().IsEmpty());
+        QTest::mouseClick(static_cast<QWidget*>(dlg.ChildWithId(IDOK)->GetHandle()),
+                          Qt::LeftButton);
+    });
+    d.VolumenBearbeiten();
+    SetModalHaken(vorher);
+}
+
 } // namespace
+
+// Whatever keeps the balance from running, the panel shows no figure of the run before and names
+// the reason beside the verdict: every volume line deleted in the take-off, every element area
+// 0, a layer without a thermal conductivity, a window type's U_w of 0,05, section shares of 80 %.
+TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
+    struct TFall {
+        const char* was;
+        std::function<void(TProjektDialog&, TProjekt&)> aendern;
+        const char* grund; // BilanzHindernis (UTF-8), its beginning
+    };
+    const TFall faelle[] = {
+        {"alle Volumenzeilen gelöscht",
+         [](TProjektDialog& d, TProjekt&) { AlleVolumenzeilenLoeschen(d); },
+         "Kein beheiztes Gebäudevolumen eingegeben!"},
+        {"keine Fläche",
+         [](TProjektDialog&, TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile) {
+                 b->A = b->A_Brutto = 0.0;
+             }
+             for (TPFenster* f : *v.PFenster) {
+                 f->A = f->A_Brutto = 0.0;
+             }
+             v.Neuberechnen();
+         },
+         "Keine Bauteilflächen eingegeben!"},
+        {"Schicht ohne lambda",
+         [](TProjektDialog&, TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile) {
+                 for (TEinfachBauteil* e : b->Typ->Flaechenanteile) {
+                     for (TSchicht* s : *e->Schichten) {
+                         if (e->OhneSchichten == 0 && s->Dicke > 0) {
+                             s->Lambda = 0.0;
+                             v.Neuberechnen();
+                             return;
+                         }
+                     }
+                 }
+             }
+         },
+         "Schicht "},
+        {"U_w 0,05",
+         [](TProjektDialog&, TProjekt& v) {
+             (*v.PFenster)[0]->Typ->U_w = 0.05;
+             v.Neuberechnen();
+         },
+         "U_w des Fenstertyps"},
+        {"Flächenanteil 80 %",
+         [](TProjektDialog&, TProjekt& v) {
+             (*v.PBauteile)[0]->Typ->Flaechenanteile[0]->Flaechenanteil = 80.0;
+             v.Neuberechnen();
+         },
+         "Flächenanteile des Bauteils"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TShellUmgebung u;
+        TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        TProjekt* v = OffenesProjekt->AktuellesProjekt;
+        ASSERT_TRUE(BilanzGelaufen(*v));
+        d->ErgebnisseAnzeigen();
+        ASSERT_NE(Feld(*d, 170), " -- ");
+        f.aendern(*d, *v);
+        d->ErgebnisseAnzeigen();
+        ASSERT_FALSE(BilanzGelaufen(*v));
+        for (int id : {152, 162, 163, 170, 171, 131}) {
+            EXPECT_EQ(Feld(*d, id), " -- ") << id;
+        }
+        const std::string grund = AnsiNachUtf8(BilanzHindernis(*v));
+        EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
+        EXPECT_EQ(AnsiNachUtf8(Feld(*d, 205)), "Berechnung nicht möglich: " + grund);
+        EXPECT_TRUE(d->GetDlgItem(205)->IsWindowVisible());
+        const std::string urteil = AnsiNachUtf8(Feld(*d, 169));
+        EXPECT_EQ(urteil.find("erfüllt"), std::string::npos) << urteil;
+        EXPECT_EQ(d->Ergebnisse().bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
+        if (std::string(f.was) == "alle Volumenzeilen gelöscht") {
+            EXPECT_TRUE(
+                FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_ohne_volumen.png"));
+        }
+    }
+}
 
 TEST(ErgebnisPanel, NegativesVolumenLeertDieZahlenUndNenntDenGrund) {
     TShellUmgebung u;

@@ -1,14 +1,19 @@
 // The whole balance of a variant: which steps run for which settings, what stays of an
-// earlier run when the geometry is missing, and the e_P that is shown.
+// earlier run when the balance cannot run (nothing), and the e_P that is shown.
 #include "model/fenster.h"
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
+#include "model/fassade.h"
 #include "model/pfenster.h"
+#include "model/physics/anlage_fehlwerte.h"
+#include "model/physics/unvollstaendig.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -96,25 +101,79 @@ TEST_F(EnEVTreiber, BauteilverfahrenSetztSeinenStatus) {
     EXPECT_GE(v_->StatusBauteilverfahren, 1);
 }
 
-TEST_F(EnEVTreiber, OhneFlaecheBleibenDieErgebnisseDesLetztenLaufs) {
-    for (TPBauteil* b : *v_->PBauteile)
-        b->A = 0;
-    for (TPFenster* f : *v_->PFenster)
-        f->A = 0;
-    Markieren(*v_);
-    v_->EnEV();
-    EXPECT_EQ(v_->CanStartEnEV(), 2);
-    EXPECT_EQ(v_->H_T[0], 12345);
-    EXPECT_EQ(v_->Q_h[12], 777);
-    EXPECT_EQ(v_->e_P[0], 9.5);
-    EXPECT_EQ(v_->e_P_Anzeige, 8.5);
-    // The verdict words of the run are reset all the same.
-    EXPECT_EQ(v_->StatusFassadenU, 0);
-    EXPECT_EQ(v_->StatusRollladenkasten, 0);
-    EXPECT_EQ(v_->StatusBauteilverfahren, 0);
-    EXPECT_EQ(v_->StatusQ_P[0], 0);
-    EXPECT_EQ(v_->StatusH_T[1], 0);
-    EXPECT_EQ(v_->StatusWerte[0], 0);
+// A balance that cannot run leaves nothing of the run before it: no figure of the variant or of
+// its elements and facades, no verdict of met; the requirements of the balance cannot be
+// checked, and the model names why. Geometry and the permitted values stay.
+TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
+    struct Fall {
+        const char* was;
+        std::function<void(TProjekt&)> aendern;
+        int start;
+        const char* grund; // BilanzHindernisGrund (UTF-8)
+    };
+    const Fall faelle[] = {
+        {"keine Fläche",
+         [](TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile)
+                 b->A = 0;
+             for (TPFenster* f : *v.PFenster)
+                 f->A = 0;
+         },
+         2, "keine Bauteilflächen eingegeben"},
+        {"kein Volumen", [](TProjekt& v) { v.V_e = 0; }, 3,
+         "kein beheiztes Gebäudevolumen eingegeben"},
+        {"Fenster U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, 8,
+         "U_w des Fenstertyps „"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_EQ(g_->Oeffnen(Beispielpfad()), 0);
+        v_ = g_->AktuellesProjekt;
+        v_->Neuberechnen();
+        ASSERT_TRUE(BilanzGelaufen(*v_));
+        ASSERT_GT(v_->H_T[0], 0.0);
+        const double grenze = v_->H_T_Strich_max;
+        f.aendern(*v_);
+        Markieren(*v_);
+        v_->EnEV();
+        EXPECT_EQ(v_->CanStartEnEV(), f.start);
+        EXPECT_FALSE(BilanzGelaufen(*v_));
+        EXPECT_EQ(AnsiNachUtf8(BilanzHindernisGrund(*v_)).rfind(f.grund, 0), 0u)
+            << AnsiNachUtf8(BilanzHindernisGrund(*v_));
+        // No figure of the run before.
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(v_->H_T[k], 0.0);
+            EXPECT_EQ(v_->H_T_Strich[k], 0.0);
+            EXPECT_EQ(v_->Q_P[k], 0.0);
+            EXPECT_EQ(v_->Q_P_Flaeche[k], 0.0);
+            EXPECT_EQ(v_->Q[k], 0.0);
+            EXPECT_EQ(v_->e_P[k], 0.0);
+        }
+        EXPECT_EQ(v_->Q_h[12], 0.0);
+        EXPECT_EQ(v_->Q_h[13], 0.0);
+        EXPECT_EQ(v_->Q_W, 0.0);
+        EXPECT_EQ(v_->e_P_Anzeige, 0.0);
+        EXPECT_EQ(v_->A_N, -1.0);
+        for (const TPBauteil* b : *v_->PBauteile) {
+            EXPECT_EQ(b->H_T[0], 0.0);
+        }
+        for (const TFassade* fa : *v_->Fassaden) {
+            EXPECT_EQ(fa->H_T[0], 0.0);
+        }
+        // Neither met nor failed.
+        EXPECT_EQ(v_->NachweisErfuellt, 0);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(v_->StatusQ_P[k], StatusNichtPruefbar);
+            EXPECT_EQ(v_->StatusH_T[k], StatusNichtPruefbar);
+            EXPECT_EQ(v_->StatusWerte[k], StatusNichtPruefbar);
+        }
+        // The verdict words of the run are reset all the same.
+        EXPECT_EQ(v_->StatusFassadenU, 0);
+        EXPECT_EQ(v_->StatusRollladenkasten, 0);
+        EXPECT_EQ(v_->StatusBauteilverfahren, 0);
+        // The permitted value of the last geometry is no result of the balance.
+        EXPECT_EQ(v_->H_T_Strich_max, grenze);
+    }
 }
 
 // e_P from the target primary energy: one recalculation gives the e_P whose primary energy is
@@ -159,8 +218,9 @@ TEST(EnEVTreiberOhneGeometrie, EingegebenerHeizwaermebedarfBestimmtNurE_P) {
         v.H_T[0] = 12345;
         v.EnEV();
         EXPECT_EQ(v.CanStartEnEV(), 1);
-        EXPECT_EQ(v.H_T[0], 12345) << f.quelle << " " << f.verfahren;
-        EXPECT_EQ(v.e_P[0] != 9.5, f.eP_bestimmt) << f.quelle << " " << f.verfahren;
+        // Nothing of a balance stays; the plant is assessed from the entered demand alone.
+        EXPECT_EQ(v.H_T[0], 0.0) << f.quelle << " " << f.verfahren;
+        EXPECT_EQ(v.Q_h_Anlage[0] == 60.0 * 150, f.eP_bestimmt) << f.quelle << " " << f.verfahren;
     }
 }
 
