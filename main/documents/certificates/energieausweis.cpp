@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace blatt;
 
@@ -447,6 +448,62 @@ void Textblock(TDatenWindow& w, TDC& dc, int z, const std::string& text) {
     dc.SetTextColor(TColor::Black);
 }
 
+// Where the notes after page 1 stand: the measure pass takes them in order, and the first that
+// does not fit on the sheet of page 1 moves with all after it behind the form's second page,
+// so that the form keeps its two sheets.
+struct THinweisFolge : TDokumentzustand {
+    std::vector<bool> spaeter; // per note, in order
+    bool ueberlauf = false;
+    void PassBeginnen(int zeichnen) override {
+        if (!zeichnen) {
+            spaeter.clear();
+            ueberlauf = false;
+        }
+    }
+};
+
+// A block of no height, where a note stands in the other place.
+void LeererBlock(TDatenWindow& w) {
+    TBlock& b = w.AktuellerBlock;
+    b.InnenOben = b.InnenUnten = b.Unten = b.Oben;
+    b.InnenHoehe = b.Hoehe = 0;
+}
+
+// Note k in its place after page 1 (spaeter false) or behind page 2 (true).
+void Hinweisblock(TDatenWindow& w, TDC& dc, int zeichnen, std::size_t k, bool spaeter,
+                  const std::string& text) {
+    THinweisFolge& f = w.Dokumentzustand<THinweisFolge>();
+    const bool bekannt = k < f.spaeter.size();
+    // Behind page 2 the place is known when the block comes; after page 1 only a note after the
+    // first that did not fit is.
+    const bool leer = spaeter ? !(bekannt && f.spaeter[k]) : f.ueberlauf;
+    const int neueSeite = leer ? 0 : TDatenWindow::kNeueSeiteWennVoll;
+    w.BlockAusgeben(dc, 0, 0, 0, 0, 0, 0, 0, neueSeite, 0, zeichnen,
+                    [&](TDC& d, int, int, int, int, int, int, int, int z) {
+                        if (!spaeter && z == 0) {
+                            // The measure pass decides.
+                            if (!f.ueberlauf) {
+                                Textblock(w, d, z, text);
+                                f.ueberlauf = !w.BlockPasstAufSeite();
+                            }
+                            if (f.spaeter.size() <= k) {
+                                f.spaeter.resize(k + 1, false);
+                            }
+                            f.spaeter[k] = f.ueberlauf;
+                            if (f.ueberlauf) {
+                                LeererBlock(w);
+                            }
+                            return;
+                        }
+                        const bool hier = k < f.spaeter.size() && f.spaeter[k] == spaeter;
+                        if (hier) {
+                            Textblock(w, d, z, text);
+                        } else if (z == 0) {
+                            LeererBlock(w);
+                        }
+                    });
+}
+
 } // namespace
 
 // ---- Conditions and texts ----------------------------------------------------------------------
@@ -678,28 +735,37 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         block([&](TDC& d, int z) { Titel(w, d, z, 8211); });
         w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
         block([&](TDC& d, int z) { Formblock(w, d, z, 43, Seite1Zeichnen); });
+        // The notes in their order; each stands after page 1 or, where the sheet is full,
+        // behind page 2.
+        std::vector<std::string> hinweise;
         if (UnvollstaendigHinweisGezeigt(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, UnvollstaendigHinweis(*v)); });
+            hinweise.push_back(UnvollstaendigHinweis(*v));
         }
         if (ErgebnisVorlaeufig(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, VorlaeufigHinweis(*v)); });
+            hinweise.push_back(VorlaeufigHinweis(*v));
         }
-        block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8271) + "\n"); });
+        hinweise.push_back("\n" + Hinweis(8271) + "\n");
         if (SpeicherheizungHinweis(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, SpeicherheizungText(*v)); });
+            hinweise.push_back(SpeicherheizungText(*v));
         }
         if (v->EinZweifamilienhausNT) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8273) + "\n"); });
+            hinweise.push_back("\n" + Hinweis(8273) + "\n");
         }
         if (KeineBegrenzungHinweis(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8274)); });
+            hinweise.push_back("\n" + Hinweis(8274));
         }
         if (v->WelcherNachweisEnEV() == 6) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8275)); });
+            hinweise.push_back("\n" + Hinweis(8275));
+        }
+        for (std::size_t k = 0; k < hinweise.size(); ++k) {
+            Hinweisblock(w, dc, zeichnen, k, false, hinweise[k]);
         }
         block([&](TDC& d, int z) { Formblock(w, d, z, 55, Seite2Zeichnen); });
         if (v->AusweisKfW > 0) {
             block([&](TDC& d, int z) { Textblock(w, d, z, KfWBestaetigungText(*v)); });
+        }
+        for (std::size_t k = 0; k < hinweise.size(); ++k) {
+            Hinweisblock(w, dc, zeichnen, k, true, hinweise[k]);
         }
     } else if (art == 4) {
         block([&](TDC& d, int z) { Titel(w, d, z, 8212); });

@@ -25,8 +25,9 @@ TEST(KfWBestaetigung, JedeKombinationDerAngaben) {
                                        : !l.UnterGrenze      ? TKfWHindernis::UeberGrenze
                                                              : TKfWHindernis::Keines;
         EXPECT_EQ(KfWHindernis(l), erwartet) << k;
-        // Confirmed in exactly one of the 64 states.
-        EXPECT_EQ(KfWHindernis(l) == TKfWHindernis::Keines, k == 63) << k;
+        // Confirmed in exactly one of the 64 states: residential, run, complete, met, final,
+        // within the limit.
+        EXPECT_EQ(KfWHindernis(l) == TKfWHindernis::Keines, k == 1 + 2 + 8 + 32) << k;
     }
 }
 

@@ -34,10 +34,6 @@
 
 namespace {
 
-std::string A(const char* utf8) {
-    return Utf8NachAnsi(utf8);
-}
-
 // A text with every run of blanks and line breaks as one blank.
 std::string Flach(const std::string& text) {
     std::string flach;
@@ -118,7 +114,7 @@ const std::string kNichtBestaetigt = A("Es kann nicht bestätigt werden");
 } // namespace
 
 class AusweisZustaende : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         AusweisTreiberRegistrieren();
         SommerTreiberRegistrieren();
@@ -166,6 +162,8 @@ protected:
     // S 0.12 against 0.08), the windows of the facade with the most glass made larger until
     // the share is above 30 %.
     void SommerRaumScheitert() {
+        v->SWRaeume->Flush();
+        v->SWFenster->Flush();
         v->SommerschutzNachweis = 0;
         v->SommerKlimaregion = 1;
         for (int runde = 0; runde < 8 && !v->SommerschutzPflicht; ++runde) {
@@ -291,7 +289,8 @@ TEST_F(AusweisZustaende, NichtErfuelltSagtDasUndBestaetigtKeinKfWHaus) {
              t.v->Waermebrueckenart = 2;
              t.v->H_WB_Eingabe = 400.0;
              t.v->Neuberechnen();
-             ASSERT_EQ(t.v->StatusH_T[0], 2);
+             ASSERT_EQ(t.v->StatusH_T[0], 2)
+                 << t.v->H_T_Strich[0] << " " << t.v->H_T_Strich_max << " " << t.v->H_WB[0];
              ASSERT_LE(t.v->Q_P_Flaeche[0], 60.0);
          },
          "die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist nicht erfüllt."},
