@@ -185,7 +185,8 @@ std::string KfWCO2Vorbehalt() {
     std::string t;
     for (int s = 0; s < 2; ++s) {
         const TProjekt* v = VarianteAn(OffenesProjekt->KfWVariante[s]);
-        if (!v) {
+        // A variant compared with itself is named once.
+        if (!v || (s == 1 && v == VarianteAn(OffenesProjekt->KfWVariante[0]))) {
             continue;
         }
         const std::string name =
