@@ -266,6 +266,9 @@ void TFormEBAusweis::DatenZeigen(TEBAusweisDaten* daten) {
     } else {
         PageControl1->SetActivePage(TabSheetAnlagen);
     }
+    if (d.Nichtwohngebaeude != 0) {
+        TabSheetKfW->SetTabVisible(false);
+    }
 }
 
 void TFormEBAusweis::DatenSchreiben() {

@@ -37,10 +37,13 @@ struct TEBAusweisDaten {
     std::int16_t KfWBestaetigung;          // 0 none, 1 Energiesparhaus 60, 2 Energiesparhaus 40
     std::uint8_t Geaendert;                // out: the user changed something
     std::uint8_t NormaleInnentemperaturen; // in: 0 hides the plant and KfW pages
+    // in: 1 for a building that is not residential, which hides the KfW page (the programme
+    // confirms residential buildings only)
+    std::uint8_t Nichtwohngebaeude;
 };
 #pragma pack(pop)
 
-static_assert(sizeof(TEBAusweisDaten) == 689);
+static_assert(sizeof(TEBAusweisDaten) == 690);
 static_assert(std::is_trivially_copyable_v<TEBAusweisDaten>);
 static_assert(offsetof(TEBAusweisDaten, Energietraeger) == 4);
 static_assert(offsetof(TEBAusweisDaten, EnergietraegerText) == 6);
@@ -63,6 +66,7 @@ static_assert(offsetof(TEBAusweisDaten, BefreiungBeigefuegt) == 684);
 static_assert(offsetof(TEBAusweisDaten, KfWBestaetigung) == 685);
 static_assert(offsetof(TEBAusweisDaten, Geaendert) == 687);
 static_assert(offsetof(TEBAusweisDaten, NormaleInnentemperaturen) == 688);
+static_assert(offsetof(TEBAusweisDaten, Nichtwohngebaeude) == 689);
 
 // The certificate wizard. The form writes the record itself when the user presses "Anzeigen"
 // (Geaendert at every change while it is open); true exactly when it closed that way.

@@ -56,6 +56,8 @@ public:
     // ---- Rules of the pages: usable area, boilers, ventilation, thermal bridges, passive
     // house, significant change, reset buttons (projekteinstellungen_regeln.cpp) ----
     void RBWohngebaeudeClick(formulare::TObject* Sender);
+    // The summer ways the building type allows.
+    void SommerschutzWegeAnwenden();
     void RBHeizkesselZw4Und400kWClick(formulare::TObject* Sender);
     void RBHeizkesselKleiner4Groesser400kWClick(formulare::TObject* Sender);
     void TabSheetAnfHeizkesselShow(formulare::TObject* Sender);

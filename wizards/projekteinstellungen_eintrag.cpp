@@ -328,6 +328,7 @@ void TFormProjekteinstellungen::DatenZeigen(const TProjekteinstellungenDaten& d)
     ZahlZeigen(Edit13, d.SommerTi, 0);
 
     RGSW->SetItemIndex(d.SWNachweis);
+    SommerschutzWegeAnwenden();
     TextZeigen(EditSWKommentar, d.SWKommentar);
     RGSWKlimaregion->SetItemIndex(d.SWKlimaregion);
 }

@@ -97,6 +97,12 @@ void TFormProjekteinstellungen::RBWohngebaeudeClick(TObject*) {
     LabelNutzflaeche->SetEnabled(buero);
     LabelNutzflaecheEinheit->SetEnabled(buero);
     EditNutzflaeche->SetEnabled(buero);
+    SommerschutzWegeAnwenden();
+}
+
+void TFormProjekteinstellungen::SommerschutzWegeAnwenden() {
+    // The equipment after Anhang 1 Nr. 2.9.2 is a way for non-residential buildings only.
+    RGSW->SetItemEnabled(2, !RBWohngebaeude->Checked());
 }
 
 // ---- Boilers ----

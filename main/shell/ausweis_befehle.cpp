@@ -67,6 +67,7 @@ void AusweisDatenFuellen(TEBAusweisDaten& d, const TProjekt& v) {
     d.KfWBestaetigung = v.AusweisKfW;
     d.Geaendert = 0;
     d.NormaleInnentemperaturen = v.NormaleInnentemperatur;
+    d.Nichtwohngebaeude = v.Nutzung != 0;
     // The wizard shows what the plant says where the plant determines a statement.
     AusweisDatenNachAnlage(d, v);
 }

@@ -283,12 +283,20 @@ std::string SommerschutzFehltGrund(const TProjekt& v) {
     if (v.SommerschutzNachweis == 5) {
         return A("noch nicht geprüft");
     }
-    // The rooms of the set the variant proves with: none entered, or one not computed.
+    if (v.SommerschutzNachweis == 2) {
+        return A("Anhang 1 Nr. 2.9.2 gilt nicht für Wohngebäude");
+    }
+    // The rooms of the set the variant proves with: none entered, or one not computed for
+    // want of the area its set divides by (the floor area after the amendment, the main
+    // facade's wall area after DIN 4108-2).
     const bool a1 = v.SommerschutzNachweis == 1;
     const auto* raeume = a1 ? v.SWRaeumeA1 : v.SWRaeume;
     const bool keine = raeume == nullptr || raeume->GetItemsInContainer() == 0;
-    return A(keine ? "kein Raum nach " : "Raum ohne Grundfläche nach ") +
-           A(a1 ? "E DIN 4108-2/A1" : "DIN 4108-2") + A(keine ? " eingegeben" : "");
+    const char* ohne = a1 ? "Raum ohne Grundfläche nach "
+                          : "Raum ohne Wandfläche A_HF der "
+                            "Hauptfassade nach ";
+    return A(keine ? "kein Raum nach " : ohne) + A(a1 ? "E DIN 4108-2/A1" : "DIN 4108-2") +
+           A(keine ? " eingegeben" : "");
 }
 
 std::string SommerschutzFehltText(const TProjekt& v) {

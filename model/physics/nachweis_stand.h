@@ -30,3 +30,39 @@ enum class TSommerstand {
     Offen, // required, and not yet made with the rooms of the chosen set
 };
 TSommerstand SommerschutzStand(const TProjekt& v);
+
+// Why a certificate cannot confirm the criteria of a KfW-Energiesparhaus; Keines when it can.
+// The reasons in the order they are named: the first that applies is the one given.
+enum class TKfWHindernis {
+    Keines,
+    KeinWohngebaeude, // the programme confirms residential buildings only
+    KeineBilanz,      // no balance ran on the present inputs
+    Offen,            // the proof is not complete
+    NichtErfuellt,    // a requirement of the proof is not met
+    Vorlaeufig,       // the figures are provisional
+    UeberGrenze,      // Q_P'' above the limit of the class
+};
+struct TKfWLage {
+    bool Wohngebaeude = false;
+    bool BilanzGelaufen = false;
+    bool NachweisOffen = false;
+    bool NachweisErfuellt = false; // every requirement the proof checks is met
+    bool Vorlaeufig = false;
+    bool UnterGrenze = false; // Q_P'' at most the limit of the class
+};
+TKfWHindernis KfWHindernis(const TKfWLage& lage);
+
+// The limit of Q_P'' of a KfW class (1 Energiesparhaus 60, any other 40), kWh/(m²a).
+double KfWGrenze(int klasse);
+// True when every requirement the proof of result set i checks is met: the primary energy,
+// H_T', the summer heat protection and the additional requirements; false while one is open.
+bool NachweisErfuellt(const TProjekt& v, int i);
+// The confirmation of the variant's requested class (AusweisKfW) for result set i.
+TKfWHindernis KfWHindernis(const TProjekt& v, int i);
+
+// How the stored figures of a variant stand for a document that takes them over: results of a
+// balance of the present inputs, such results that are provisional (vorlaeufig.h), or none.
+enum class TErgebnisStand { Endgueltig, Vorlaeufig, KeineBilanz };
+TErgebnisStand ErgebnisStand(const TProjekt& v);
+// A CO2 saving of the KfW comparison is confirmed only from final figures of both variants.
+bool KfWCO2Bestaetigbar(const TProjekt* vorher, const TProjekt* nachher);

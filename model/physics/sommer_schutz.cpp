@@ -218,6 +218,12 @@ void TProjekt::SommerlicherWaermeschutzNachDIN() {
         // "noch nicht geprüft": no proof made, so neither met nor failed.
         StatusSommerschutz = StatusSommerschutzOffen;
         break;
+    case 2:
+        // Equipment after Anhang 1 Nr. 2.9.2 proves a non-residential building only.
+        if (Nutzung == 0) {
+            StatusSommerschutz = StatusSommerschutzOffen;
+        }
+        break;
     default:
         break;
     }

@@ -480,6 +480,7 @@ struct TRadioGroup::Liste : TStrings {
     TRadioGroup* g;
     std::vector<std::string> z;
     std::vector<QPointer<QRadioButton>> knoepfe;
+    std::vector<int> gesperrt; // items that cannot be chosen
     int Count() const override { return int(z.size()); }
     std::string Get(int i) const override {
         return i >= 0 && i < Count() ? z[std::size_t(i)] : std::string();
@@ -545,6 +546,8 @@ void TRadioGroup::KnoepfeAufbauen() {
         auto* k = new TRadioKnopf(ZuQ(items_->z[std::size_t(i)]), box);
         k->setAutoExclusive(false);
         k->setChecked(i == itemIndex_);
+        k->setEnabled(std::find(items_->gesperrt.begin(), items_->gesperrt.end(), i) ==
+                      items_->gesperrt.end());
         QObject::connect(k, &QRadioButton::toggled, k, [this, i](bool an) {
             if (an) {
                 KnopfGewaehlt(i);
@@ -554,6 +557,21 @@ void TRadioGroup::KnoepfeAufbauen() {
         items_->knoepfe.emplace_back(k);
     }
     InnenAnordnen();
+}
+
+void TRadioGroup::SetItemEnabled(int i, bool an) {
+    auto& g = items_->gesperrt;
+    g.erase(std::remove(g.begin(), g.end(), i), g.end());
+    if (!an) {
+        g.push_back(i);
+    }
+    if (i >= 0 && i < int(items_->knoepfe.size()) && items_->knoepfe[std::size_t(i)]) {
+        items_->knoepfe[std::size_t(i)]->setEnabled(an);
+    }
+}
+
+bool TRadioGroup::ItemEnabled(int i) const {
+    return std::find(items_->gesperrt.begin(), items_->gesperrt.end(), i) == items_->gesperrt.end();
 }
 
 void TRadioGroup::KnopfGewaehlt(int i) {

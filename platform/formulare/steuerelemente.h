@@ -356,6 +356,9 @@ public:
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int i);
     void SetColumns(int n);
+    // An item that cannot be chosen: its button shown disabled (the selection stays as it is).
+    void SetItemEnabled(int i, bool an);
+    bool ItemEnabled(int i) const;
 
     // Private to the kit.
     void KnoepfeAufbauen();

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -299,4 +301,37 @@ TEST(EBAusweis, SeitenAlsBild) {
                 w->grab().toImage().save(QString(KV_TEST_AUSGABE "/ausweis_") + namen[i] + ".png"));
         }
     });
+}
+
+// The KfW page belongs to residential buildings: for another building its tab is not there to
+// click, every tab the mouse reaches is another page, and the stored request goes back as it
+// came (the certificate refuses it with its reason).
+TEST(EBAusweis, KfWSeiteNurFuerWohngebaeude) {
+    zodudovu::TexteRegistrieren();
+    for (const bool wohnen : {true, false}) {
+        SCOPED_TRACE(wohnen ? "Wohngebaeude" : "Nichtwohngebaeude");
+        TEBAusweisDaten d = Satz();
+        d.Nichtwohngebaeude = wohnen ? 0 : 1;
+        const TEBAusweisDaten vorher = d;
+        EXPECT_TRUE(Starten(d, [&](TFormEBAusweis& f) {
+            auto* fenster = static_cast<QWidget*>(f.Handle());
+            fenster->show();
+            auto* reiter = fenster->findChild<QTabBar*>();
+            ASSERT_NE(reiter, nullptr);
+            bool kfw = false;
+            for (int i = 0; i < reiter->count(); ++i) {
+                if (!reiter->isTabVisible(i)) {
+                    continue;
+                }
+                QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier,
+                                  reiter->tabRect(i).center());
+                kfw = kfw || f.PageControl1->ActivePage() == f.TabSheetKfW;
+            }
+            EXPECT_EQ(kfw, wohnen);
+            EXPECT_EQ(f.TabSheetKfW->TabVisible(), wohnen);
+            auto* fertig = static_cast<QWidget*>(f.BitBtnFertig->Handle());
+            QTest::mouseClick(fertig, Qt::LeftButton, Qt::NoModifier, fertig->rect().center());
+        }));
+        EXPECT_EQ(d.KfWBestaetigung, vorher.KfWBestaetigung);
+    }
 }

@@ -6,7 +6,9 @@
 #include "main/documents/modellsatz.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/anforderungen.h"
+#include "main/documents/proof/nachweis_abschnitte.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 
 #include "main/documents/certificates/blattraster.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace blatt;
 
@@ -135,7 +138,12 @@ void Transmissionswerte(TDatenWindow& w, TDC& dc, const TProjekt& v, int r, cons
     const std::string wm2k = T(" W/(m²K) ");
     Zelle(w, dc, 3, 7, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
     Zelle(w, dc, 7, 9, r + 1, kLinks, 0, "%s", wm2k.c_str());
-    Zelle(w, dc, 13, 17, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich[Ergebnissatz(v)]);
+    // A figure of an earlier run is no result of these inputs: the notes name why.
+    if (BilanzGelaufen(v)) {
+        Zelle(w, dc, 13, 17, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich[Ergebnissatz(v)]);
+    } else {
+        Zelle(w, dc, 13, 17, r + 1, kZentriert, 1, "--");
+    }
     Zelle(w, dc, 17, 20, r + 1, kLinks, 0, "%s", wm2k.c_str());
 }
 
@@ -316,7 +324,9 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     // Without e_P the primary energy has no value: the computed cells say so instead of 0.
     const bool offen = NachweisUnvollstaendig(v, i);
     const double berechnet = wohn ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i];
-    if (offen) {
+    if (!BilanzGelaufen(v)) {
+        Zelle(w, dc, 13, 17, 26, kZentriert, 1, "--");
+    } else if (offen) {
         Zelle(w, dc, 13, 17, 26, kZentriert, 1, "%s", S(8452).c_str());
     } else {
         Zelle(w, dc, 13, 17, 26, kZentriert, 1, "%3.2lf%s", berechnet, einheit.c_str());
@@ -343,7 +353,7 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Transmissionswerte(w, dc, v, 5, normal);
     Abschnittskopf(w, dc, 8, 8249, fett, normal);
     Zelle(w, dc, 0, 5, 10, kLinks, 0, "%s%s%s", " ", S(7868).c_str(), " ep ");
-    if (NachweisUnvollstaendig(v, i)) {
+    if (NachweisUnvollstaendig(v, i) || !BilanzGelaufen(v)) {
         Zelle(w, dc, 5, 8, 10, kZentriert, 1, "--");
     } else {
         // The plant's own rating, also with heat recovery: the modified factor belongs to the
@@ -439,6 +449,62 @@ void Textblock(TDatenWindow& w, TDC& dc, int z, const std::string& text) {
     dc.SetTextColor(TColor::Black);
 }
 
+// Where the notes after page 1 stand: the measure pass takes them in order, and the first that
+// does not fit on the sheet of page 1 moves with all after it behind the form's second page,
+// so that the form keeps its two sheets.
+struct THinweisFolge : TDokumentzustand {
+    std::vector<bool> spaeter; // per note, in order
+    bool ueberlauf = false;
+    void PassBeginnen(int zeichnen) override {
+        if (!zeichnen) {
+            spaeter.clear();
+            ueberlauf = false;
+        }
+    }
+};
+
+// A block of no height, where a note stands in the other place.
+void LeererBlock(TDatenWindow& w) {
+    TBlock& b = w.AktuellerBlock;
+    b.InnenOben = b.InnenUnten = b.Unten = b.Oben;
+    b.InnenHoehe = b.Hoehe = 0;
+}
+
+// Note k in its place after page 1 (spaeter false) or behind page 2 (true).
+void Hinweisblock(TDatenWindow& w, TDC& dc, int zeichnen, std::size_t k, bool spaeter,
+                  const std::string& text) {
+    THinweisFolge& f = w.Dokumentzustand<THinweisFolge>();
+    const bool bekannt = k < f.spaeter.size();
+    // Behind page 2 the place is known when the block comes; after page 1 only a note after the
+    // first that did not fit is.
+    const bool leer = spaeter ? !(bekannt && f.spaeter[k]) : f.ueberlauf;
+    const int neueSeite = leer ? 0 : TDatenWindow::kNeueSeiteWennVoll;
+    w.BlockAusgeben(dc, 0, 0, 0, 0, 0, 0, 0, neueSeite, 0, zeichnen,
+                    [&](TDC& d, int, int, int, int, int, int, int, int z) {
+                        if (!spaeter && z == 0) {
+                            // The measure pass decides.
+                            if (!f.ueberlauf) {
+                                Textblock(w, d, z, text);
+                                f.ueberlauf = !w.BlockPasstAufSeite();
+                            }
+                            if (f.spaeter.size() <= k) {
+                                f.spaeter.resize(k + 1, false);
+                            }
+                            f.spaeter[k] = f.ueberlauf;
+                            if (f.ueberlauf) {
+                                LeererBlock(w);
+                            }
+                            return;
+                        }
+                        const bool hier = k < f.spaeter.size() && f.spaeter[k] == spaeter;
+                        if (hier) {
+                            Textblock(w, d, z, text);
+                        } else if (z == 0) {
+                            LeererBlock(w);
+                        }
+                    });
+}
+
 } // namespace
 
 // ---- Conditions and texts ----------------------------------------------------------------------
@@ -456,44 +522,49 @@ bool KeineBegrenzungHinweis(const TProjekt& v) {
 }
 
 std::string KfWBestaetigungText(const TProjekt& v) {
-    const bool sechzig = v.AusweisKfW == 1;
-    const double grenze = sechzig ? 60.0 : 40.0;
-    const char* klasse = sechzig ? "60 " : "40 ";
-    const double qp = v.Q_P_Flaeche[Ergebnissatz(v)];
-    // Without e_P there is no primary energy to confirm (its stored value is 0).
-    const bool offen = NachweisUnvollstaendig(v, Ergebnissatz(v));
-    // Provisional figures (a perimeter P or a glazing edge l_g missing) confirm nothing, nor does
-    // a proof that is not complete in another point (a required summer proof not made).
-    const bool vorlaeufig = ErgebnisVorlaeufig(v);
-    const bool unvollstaendig = NachweisOffen(v, Ergebnissatz(v));
-    std::string t =
-        qp > grenze || offen || unvollstaendig || vorlaeufig
-            ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende Wohngebäude die "
-                "Kriterien des KfW-Energiesparhauses ")
-            : T("\n Es wird bestätigt, dass das zu erstellende Wohngebäude die Kriterien des "
-                "KfW-Energiesparhauses ");
+    const int i = Ergebnissatz(v);
+    const char* klasse = v.AusweisKfW == 1 ? "60 " : "40 ";
+    const double qp = v.Q_P_Flaeche[i];
+    // The whole proof decides, not Q_P'' alone; the reason follows the refusal.
+    const TKfWHindernis hindernis = KfWHindernis(v, i);
+    std::string t = hindernis != TKfWHindernis::Keines
+                        ? T("\n Es kann nicht bestätigt werden, dass das zu erstellende "
+                            "Wohngebäude die Kriterien des KfW-Energiesparhauses ")
+                        : T("\n Es wird bestätigt, dass das zu erstellende Wohngebäude die "
+                            "Kriterien des KfW-Energiesparhauses ");
     t += klasse;
     t += T("erfüllt und den Jahres-Primärenergiebedarf QP von ");
     t += klasse;
-    if (offen) {
-        t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. ") +
-             ModellsatzSetzen(UnvollstaendigText(v)) + ".";
-    } else {
-        t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet. Der berechnete "
-               "Jahres-Primärenergiebedarf beträgt konkret ");
-        char wert[64];
-        DOR_odiruzi(wert, "%3.2lf", qp);
-        t += wert;
+    t += T("kWh je m² Gebäudenutzfläche AN nicht überschreitet.");
+    // A figure only where a balance of these inputs gave one.
+    const bool wert = hindernis != TKfWHindernis::KeinWohngebaeude &&
+                      hindernis != TKfWHindernis::KeineBilanz && !NachweisUnvollstaendig(v, i);
+    if (wert) {
+        t += T(" Der berechnete Jahres-Primärenergiebedarf beträgt konkret ");
+        char zahl[64];
+        DOR_odiruzi(zahl, "%3.2lf", qp);
+        t += zahl;
         t += T(" kWh je m² Gebäudenutzfläche AN. Der Jahres-Primärenergiebedarf QP wurde nach "
                "der Energieeinsparverordnung vom 16. November 2001 ermittelt.");
-        if (vorlaeufig) {
-            t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
-                   "Umfangslänge ") +
-                 "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
-        }
-        if (unvollstaendig) {
-            t += " " + ModellsatzSetzen(UnvollstaendigText(v)) + ".";
-        }
+    }
+    switch (hindernis) {
+    case TKfWHindernis::KeinWohngebaeude:
+        t += T(" Das Gebäude ist kein Wohngebäude.");
+        break;
+    case TKfWHindernis::KeineBilanz:
+    case TKfWHindernis::Offen:
+        t += " " + BilanzFehltSatz(v);
+        break;
+    case TKfWHindernis::NichtErfuellt:
+        t += " " + ModellsatzSetzen(NichtErfuelltSatz(v));
+        break;
+    default:
+        break;
+    }
+    if (wert && ErgebnisVorlaeufig(v)) {
+        t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
+               "Umfangslänge ") +
+             "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
     }
     t += "\n\n\n Datum und Unterschrift:";
     t += std::string(6, ' ');
@@ -502,10 +573,43 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     return t;
 }
 
+std::string BilanzFehltSatz(const TProjekt& v) {
+    // An input the balance refuses is named by the proof's own words; a variant without
+    // volume or area by the reason the balance gives.
+    std::string t;
+    if (BilanzGelaufen(v) || !NachweisHindernis(v).empty()) {
+        t = UnvollstaendigText(v);
+    } else {
+        t = BilanzHindernis(v);
+        if (!t.empty() && t.back() == '!') {
+            t.pop_back();
+        }
+        t = T("Nachweis nicht vollständig: ") + t;
+    }
+    return ModellsatzSetzen(t) + ".";
+}
+
+std::string NichtErfuelltSatz(const TProjekt& v) {
+    // The proof's closing verdict, and for summer rooms that fail the proof's sentence on them.
+    std::string t = AnforderungenUrteilText(v);
+    if (SommerschutzStand(v) == TSommerstand::NichtErfuellt) {
+        t += " " + SommerschutzUrteilSatz(v);
+    }
+    return t;
+}
+
+bool UnvollstaendigHinweisGezeigt(const TProjekt& v) {
+    const int i = Ergebnissatz(v);
+    return !BilanzGelaufen(v) || NachweisOffen(v, i) || !NachweisErfuellt(v, i);
+}
+
 std::string UnvollstaendigHinweis(const TProjekt& v) {
-    // One statement of what is missing, so that the notes keep to the form's pages; the ways
-    // on are shown on screen, never printed into the client's certificate.
-    return "\n " + ModellsatzSetzen(UnvollstaendigText(v)) + ".\n";
+    // What is missing, then each requirement not met, in the proof's words; the ways on are
+    // shown on screen, never printed into the client's certificate.
+    if (!BilanzGelaufen(v)) {
+        return "\n " + BilanzFehltSatz(v) + "\n";
+    }
+    return "\n " + ModellsatzSetzen(NichtErfuelltSatz(v)) + "\n";
 }
 
 std::string VorlaeufigHinweis(const TProjekt& v) {
@@ -531,6 +635,9 @@ int SommerschutzKasten(const TProjekt& v) {
     case TSommerstand::Offen:
         // No room computed: no proof was made, and the form has no box for that.
         return 0;
+    case TSommerstand::NichtErfuellt:
+        // The boxes read as a proof that succeeded; the notes state the failure.
+        return 0;
     default:
         break;
     }
@@ -542,13 +649,22 @@ int SommerschutzKasten(const TProjekt& v) {
 }
 
 std::string SpeicherheizungText(const TProjekt& v) {
+    std::string hinweis = Hinweis(8272);
+    if (!BilanzGelaufen(v)) {
+        // No value of these inputs to state.
+        if (const std::size_t k = hinweis.find("%3.2lf"); k != std::string::npos) {
+            hinweis.replace(k, 6, "--");
+        }
+        return "\n" + hinweis + "\n";
+    }
     char t[2048];
-    DOR_odiruzi(t, Hinweis(8272).c_str(), v.Q_P_Flaeche[Ergebnissatz(v)]);
+    DOR_odiruzi(t, hinweis.c_str(), v.Q_P_Flaeche[Ergebnissatz(v)]);
     return "\n" + std::string(t) + "\n";
 }
 
 std::vector<TEndenergie> EndenergieNachTraegern(const TProjekt& v) {
-    if (v.AnlagenVerfahren != 2 || v.NormaleInnentemperatur == 0 || !(v.Q_E_TabV > 0)) {
+    if (v.AnlagenVerfahren != 2 || v.NormaleInnentemperatur == 0 || !(v.Q_E_TabV > 0) ||
+        !BilanzGelaufen(v)) {
         return {};
     }
     // The area the table method was computed over.
@@ -595,7 +711,8 @@ std::string EndenergieHinweis(const TProjekt& v) {
         }
         return t;
     }
-    if (!e.empty()) {
+    if (!e.empty() || !BilanzGelaufen(v)) {
+        // Without a balance the notes say why nothing was computed.
         return {};
     }
     if (v.AnlagenVerfahren == 2) {
@@ -619,33 +736,45 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         block([&](TDC& d, int z) { Titel(w, d, z, 8211); });
         w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
         block([&](TDC& d, int z) { Formblock(w, d, z, 43, Seite1Zeichnen); });
-        if (NachweisOffen(*v, Ergebnissatz(*v))) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, UnvollstaendigHinweis(*v)); });
+        // The notes in their order; each stands after page 1 or, where the sheet is full,
+        // behind page 2.
+        std::vector<std::string> hinweise;
+        if (UnvollstaendigHinweisGezeigt(*v)) {
+            hinweise.push_back(UnvollstaendigHinweis(*v));
         }
         if (ErgebnisVorlaeufig(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, VorlaeufigHinweis(*v)); });
+            hinweise.push_back(VorlaeufigHinweis(*v));
         }
-        block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8271) + "\n"); });
+        hinweise.push_back("\n" + Hinweis(8271) + "\n");
         if (SpeicherheizungHinweis(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, SpeicherheizungText(*v)); });
+            hinweise.push_back(SpeicherheizungText(*v));
         }
         if (v->EinZweifamilienhausNT) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8273) + "\n"); });
+            hinweise.push_back("\n" + Hinweis(8273) + "\n");
         }
         if (KeineBegrenzungHinweis(*v)) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8274)); });
+            hinweise.push_back("\n" + Hinweis(8274));
         }
         if (v->WelcherNachweisEnEV() == 6) {
-            block([&](TDC& d, int z) { Textblock(w, d, z, "\n" + Hinweis(8275)); });
+            hinweise.push_back("\n" + Hinweis(8275));
+        }
+        for (std::size_t k = 0; k < hinweise.size(); ++k) {
+            Hinweisblock(w, dc, zeichnen, k, false, hinweise[k]);
         }
         block([&](TDC& d, int z) { Formblock(w, d, z, 55, Seite2Zeichnen); });
         if (v->AusweisKfW > 0) {
             block([&](TDC& d, int z) { Textblock(w, d, z, KfWBestaetigungText(*v)); });
         }
+        for (std::size_t k = 0; k < hinweise.size(); ++k) {
+            Hinweisblock(w, dc, zeichnen, k, true, hinweise[k]);
+        }
     } else if (art == 4) {
         block([&](TDC& d, int z) { Titel(w, d, z, 8212); });
         w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
         block([&](TDC& d, int z) { Formblock(w, d, z, 23, WaermeSeite1Zeichnen); });
+        if (!BilanzGelaufen(*v)) {
+            block([&](TDC& d, int z) { Textblock(w, d, z, UnvollstaendigHinweis(*v)); });
+        }
         block([&](TDC& d, int z) { Textblock(w, d, z, S(8276)); });
         block([&](TDC& d, int z) { Formblock(w, d, z, 23, WaermeSeite2Zeichnen); });
     }

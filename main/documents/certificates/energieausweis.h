@@ -15,9 +15,10 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen);
 bool SpeicherheizungHinweis(const TProjekt& v);
 bool KeineBegrenzungHinweis(const TProjekt& v);
 std::string SpeicherheizungText(const TProjekt& v);
-// The note after page 1 when the proof is not complete (e_P missing, a required summer proof
-// not made): the verdict with what is missing, and nothing else (what the user can do is shown on
-// screen).
+// The note after page 1 when the proof is not complete or not met: without a balance of the
+// present inputs why (BilanzFehltSatz), else the proof's closing verdict, which begins with
+// what is missing (NichtErfuelltSatz); what the user can do is shown on screen only.
+bool UnvollstaendigHinweisGezeigt(const TProjekt& v);
 std::string UnvollstaendigHinweis(const TProjekt& v);
 // The note after page 1 while the figures are provisional (a perimeter P or a glazing edge
 // length l_g missing): for each missing value the sentence the proof prints under its verdict.
@@ -26,7 +27,14 @@ std::string VorlaeufigHinweis(const TProjekt& v);
 // "Nachweis der Begrenzung des Sonneneintragskennwertes wurde geführt", 3 the equipment after
 // Anhang 1 Nr. 2.9.2, 0 none (a required proof not made, or declared not met).
 int SommerschutzKasten(const TProjekt& v);
+// The KfW block: the confirmation only when KfWHindernis finds none, else the refusal with its
+// reason.
 std::string KfWBestaetigungText(const TProjekt& v);
+// What the proof lacks as one sentence with its stop: the input that keeps the balance from
+// running, else what is missing (UnvollstaendigText).
+std::string BilanzFehltSatz(const TProjekt& v);
+// The proof's closing verdict, with the summer sentence when a computed room fails.
+std::string NichtErfuelltSatz(const TProjekt& v);
 
 // The final energy of one energy carrier: its name (Windows-1252) and the final energy of
 // heating, hot water and ventilation that the table method gives for it, per m² A_N and for

@@ -1,11 +1,15 @@
 #include "main/report/formeltext.h"
+#include "main/documents/certificates/energieausweis.h"
+#include "main/documents/proof/anforderungen.h"
 #include "main/documents/certificates/blattraster.h"
 #include "main/documents/certificates/sommerschutz.h"
 #include "main/shell/shell_zustand.h"
 #include "model/gesamtprojekt.h"
+#include "model/physics/nachweis_stand.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 
+#include <cstring>
 #include <string>
 
 using namespace blatt;
@@ -51,6 +55,9 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
         spalte = 12;
     }
     const double qh = v ? v->Q_h[spalte] : 0;
+    // Figures of an earlier run are none of these inputs: dashes, and the reason below the
+    // confirmation.
+    const bool werte = v && ErgebnisStand(*v) != TErgebnisStand::KeineBilanz;
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 8, r, kLinks, 1,
           s == 0 ? " Vor der Modernisierung " : " Nach der Modernisierung ");
@@ -64,7 +71,11 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
     Zelle(w, dc, 5, 8, r + 3, kLinks, 0, "%s", T(" m² ").c_str());
     Zelle(w, dc, 0, 4, r + 4, kLinks, 1, "%s",
           T(" Qh (nach EnEV berechneter) Jahresheizwärmebedarf ").c_str());
-    Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "%3.2lf", qh);
+    if (werte) {
+        Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "%3.2lf", qh);
+    } else {
+        Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "--");
+    }
     Zelle(w, dc, 5, 8, r + 4, kLinks, 0, " kWh/a ");
     Zelle(w, dc, 0, 8, r + 5, kLinks, 1, " ");
     Zelle(w, dc, 0, 4, r + 6, kLinks, 1, "%s", T(" Energieträger/Heizungssystem ").c_str());
@@ -82,7 +93,11 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
             Zelle(w, dc, 4, 5, zeile, kRechts, 0, "%3.2lf%s", g.KfWFaktor_f[s][j], "            ");
             Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%2.1lf%s", g.KfWDeckungsanteil[s][j],
                   " %       ");
-            Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%2.1lf%s", g.KfWCO2[s][j], "       ");
+            if (werte) {
+                Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%2.1lf%s", g.KfWCO2[s][j], "       ");
+            } else {
+                Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%s", kStrich7);
+            }
         }
         Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
     }
@@ -109,8 +124,12 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
               g.KfWPhotovoltaikLeistung[s], " kW peak)");
         Zelle(w, dc, 4, 5, r + 11, kRechts, 0, "%s", kStrich12);
         Zelle(w, dc, 5, 6, r + 11, kRechts, 0, "%s", kStrich7);
-        Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%2.1lf%s", g.KfWPhotovoltaikGutschrift[s],
-              "       ");
+        if (werte) {
+            Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%2.1lf%s", g.KfWPhotovoltaikGutschrift[s],
+                  "       ");
+        } else {
+            Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%s", kStrich7);
+        }
         Zelle(w, dc, 7, 8, r + 11, kRechts, 0, " ");
     } else {
         ohne(r + 11);
@@ -118,7 +137,11 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
     Zelle(w, dc, 0, 4, r + 12, kLinks, 1, " Summe ");
     Zelle(w, dc, 4, 5, r + 12, kRechts, 1, " ");
     Zelle(w, dc, 5, 6, r + 12, kRechts, 1, "%2.1lf%s", 100.0, " %       ");
-    Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%2.1lf%s", g.KfWCO2[s][3], "       ");
+    if (werte) {
+        Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%2.1lf%s", g.KfWCO2[s][3], "       ");
+    } else {
+        Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%s", kStrich7);
+    }
     Zelle(w, dc, 7, 8, r + 12, kRechts, 1, " ");
     for (int y : {r + 2, r + 5, r + 7, r + 12}) {
         Waagerecht(w, dc, y);
@@ -141,11 +164,63 @@ void Bestaetigung(TDatenWindow& w, TDC& dc, int z) {
     }
     dc.SelectObject(Schmal(18, 700));
     Zelle(w, dc, 0, 8, 2, kLinks, 0, "%s", T(" Bestätigung ").c_str());
-    Zelle(w, dc, 0, 8, 4, kLinks, 0, "%s%2.1lf%s",
-          T(" Mit den Maßnahmen wird eine CO2-Einsparung von ").c_str(),
-          OffenesProjekt->KfWCO2Einsparung,
-          T(" kg pro m² Gebäudenutzfläche und Jahr erreicht.").c_str());
+    const TGesamtProjekt& g = *OffenesProjekt;
+    if (KfWCO2Bestaetigbar(VarianteAn(g.KfWVariante[0]), VarianteAn(g.KfWVariante[1]))) {
+        Zelle(w, dc, 0, 8, 4, kLinks, 0, "%s%2.1lf%s",
+              T(" Mit den Maßnahmen wird eine CO2-Einsparung von ").c_str(), g.KfWCO2Einsparung,
+              T(" kg pro m² Gebäudenutzfläche und Jahr erreicht.").c_str());
+    } else {
+        Zelle(w, dc, 0, 8, 4, kLinks, 0, "%s",
+              T(" Eine CO2-Einsparung kann nicht bestätigt werden.").c_str());
+    }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
+}
+
+} // namespace
+
+std::string KfWCO2Vorbehalt() {
+    if (!OffenesProjekt) {
+        return {};
+    }
+    std::string t;
+    for (int s = 0; s < 2; ++s) {
+        const TProjekt* v = VarianteAn(OffenesProjekt->KfWVariante[s]);
+        // A variant compared with itself is named once.
+        if (!v || (s == 1 && v == VarianteAn(OffenesProjekt->KfWVariante[0]))) {
+            continue;
+        }
+        const std::string name =
+            T("Variante „") + std::string(v->Name, strnlen(v->Name, sizeof v->Name)) + T("“: ");
+        switch (ErgebnisStand(*v)) {
+        case TErgebnisStand::KeineBilanz:
+            t += " " + name + BilanzFehltSatz(*v) + "\n";
+            break;
+        case TErgebnisStand::Vorlaeufig: {
+            t += " " + name + T("Die berechneten Werte sind vorläufig.") + "\n";
+            const std::string gruende = UmfangFehltText(*v);
+            std::size_t anfang = 0;
+            while (anfang < gruende.size()) {
+                std::size_t ende = gruende.find('\n', anfang);
+                if (ende == std::string::npos) {
+                    ende = gruende.size();
+                }
+                t += " " + gruende.substr(anfang, ende - anfang) + "\n";
+                anfang = ende + 1;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return t.empty() ? t : "\n" + t;
+}
+
+namespace {
+
+void Vorbehalt(TDatenWindow& w, TDC& dc, int z) {
+    w.TextBlockZeichnen(dc, KfWCO2Vorbehalt().c_str(), z);
+    dc.SetTextColor(TColor::Black);
 }
 
 // The height of the signature block, measured on a copy of the current block.
@@ -225,6 +300,9 @@ void KfWCO2Seiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Bemerkung(w, d, z, 1); });
     }
     w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Bestaetigung(w, d, z); });
+    if (!KfWCO2Vorbehalt().empty()) {
+        w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Vorbehalt(w, d, z); });
+    }
     w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Berechnungsgrundlagen(w, d, z); });
     w.BlockAusgeben(dc, 0, zeichnen, [&](TDC& d, int z) { Unterschriften(w, d, z); });
 }

@@ -5,6 +5,8 @@
 // and the column sums.
 #pragma once
 
+#include <string>
+
 class TDatenWindow;
 class TDC;
 class TSWRaum;
@@ -12,6 +14,10 @@ class TSWRaum;
 void SommerschutzSeiten(TDatenWindow& w, TDC& dc, int zeichnen);
 void SommerschutzA1Seiten(TDatenWindow& w, TDC& dc, int zeichnen);
 void KfWCO2Seiten(TDatenWindow& w, TDC& dc, int zeichnen);
+// The text below the KfW CO2 confirmation when a variant's figures are no final results of its
+// present inputs: for each such variant why (no balance, or provisional figures); empty when
+// both are final.
+std::string KfWCO2Vorbehalt();
 
 // True when the room's stored S says that data were missing for the check.
 bool FehlendeDaten(const TSWRaum& r);

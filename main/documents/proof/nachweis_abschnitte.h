@@ -103,6 +103,9 @@ void AufrechterhaltungZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 
 // ---- Verdicts ---------------------------------------------------------------------------------
 std::string SommerlicherWaermeschutzText(const TProjekt& v);
+// Its sentence on the summer heat protection alone ("Der sommerliche Wärmeschutz ist nicht
+// erfüllt nach DIN 4108-2 Abschnitt 8." and the like).
+std::string SommerschutzUrteilSatz(const TProjekt& v);
 std::string MindestwaermeschutzText();
 void SommerlicherWaermeschutzZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);
 void MindestwaermeschutzZeichnen(TDatenWindow& w, TDC& dc, int zeichnen);

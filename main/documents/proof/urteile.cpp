@@ -33,27 +33,30 @@ void UrteilAusgeben(TDatenWindow& w, TDC& dc, const TUrteilstext& u, int zeichne
 
 } // namespace
 
-std::string SommerlicherWaermeschutzText(const TProjekt& v) {
-    std::string t = "\n" + NText(7048) + "\n\n";
+std::string SommerschutzUrteilSatz(const TProjekt& v) {
     // With the rooms of a set: met or not met by its computed rooms; without a computed room no
     // proof has been made, which the block says instead of a verdict.
     const bool offen = SommerschutzStand(v) == TSommerstand::Offen;
     switch (v.SommerschutzNachweis) {
     case 0:
-        t += offen ? SommerschutzOffenSatz(v) : NText(v.SommerschutzErfuellt[0] ? 8307 : 8308);
-        break;
+        return offen ? SommerschutzOffenSatz(v) : NText(v.SommerschutzErfuellt[0] ? 8307 : 8308);
     case 1:
-        t += offen ? SommerschutzOffenSatz(v) : NText(v.SommerschutzErfuellt[1] ? 8309 : 8310);
-        break;
+        return offen ? SommerschutzOffenSatz(v) : NText(v.SommerschutzErfuellt[1] ? 8309 : 8310);
     case 2:
     case 3:
     case 4:
     case 5:
-        t += NText(8311 + unsigned(v.SommerschutzNachweis - 2));
-        break;
+        // Anhang 1 Nr. 2.9.2 on a residential building proves nothing: open, as without a room.
+        return offen && v.SommerschutzNachweis == 2
+                   ? SommerschutzOffenSatz(v)
+                   : NText(8311 + unsigned(v.SommerschutzNachweis - 2));
     default:
-        break;
+        return {};
     }
+}
+
+std::string SommerlicherWaermeschutzText(const TProjekt& v) {
+    const std::string t = "\n" + NText(7048) + "\n\n" + SommerschutzUrteilSatz(v);
     return t + "\n\n" +
            std::string(v.SommerschutzText, strnlen(v.SommerschutzText, sizeof v.SommerschutzText));
 }

@@ -58,13 +58,16 @@ TEST(SommerVariante, StatusByTheWayOfProofAndTheDuty) {
         bool pflicht;
         bool erfuellt0, erfuellt1;
         int16_t status;
+        int16_t nutzung = 0; // 0 residential, 1 office
     };
     const TFall faelle[] = {
         {"set 0, its rooms fulfilled, set 1 not", 0, true, true, false, 1},
         {"set 0, one room not fulfilled", 0, true, false, true, 2},
         {"set 1, its rooms fulfilled, set 0 not", 1, true, false, true, 1},
         {"set 1, one room not fulfilled", 1, true, true, false, 2},
-        {"fulfilled under the regulation's own rule", 2, true, false, false, 1},
+        {"fulfilled under the regulation's own rule, office", 2, true, false, false, 1, 1},
+        {"the non-residential rule on a house proves nothing", 2, true, true, true,
+         StatusSommerschutzOffen},
         {"declared fulfilled", 3, true, false, false, 1},
         {"declared not fulfilled", 4, true, true, true, 2},
         {"not yet proven", 5, true, true, true, StatusSommerschutzOffen},
@@ -78,6 +81,7 @@ TEST(SommerVariante, StatusByTheWayOfProofAndTheDuty) {
         p.NormaleInnentemperatur = 1;
         p.KleinesGebaeude = 0;
         p.f_Fenster = f.pflicht ? 0.31 : 0.3;
+        p.Nutzung = f.nutzung;
         p.SommerschutzNachweis = f.nachweis;
         p.StatusSommerschutz = 9;
         Raeume(p, f.erfuellt0, f.erfuellt1);
@@ -138,5 +142,27 @@ TEST(SommerVariante, OhneBerechnetenRaumIstDerNachweisOffen) {
         }
         p.SommerlicherWaermeschutzNachDIN();
         EXPECT_EQ(p.StatusSommerschutz, f.status) << f.was;
+    }
+}
+
+// A status stored before the way after Anhang 1 Nr. 2.9.2 was refused on residential buildings
+// reads as open on a house, and as it stands on other buildings.
+TEST(SommerVariante, AnhangNr292GespeichertAufWohngebaeudeIstOffen) {
+    struct TFall {
+        int16_t nutzung, nachweis, status;
+        TSommerstand stand;
+    };
+    const TFall faelle[] = {
+        {0, 2, 1, TSommerstand::Offen},         {1, 2, 1, TSommerstand::Erfuellt},
+        {2, 2, 1, TSommerstand::Erfuellt},      {0, 3, 1, TSommerstand::Erfuellt},
+        {0, 4, 2, TSommerstand::NichtErfuellt},
+    };
+    for (const TFall& f : faelle) {
+        TProjekt p;
+        p.SommerschutzPflicht = 1;
+        p.Nutzung = f.nutzung;
+        p.SommerschutzNachweis = f.nachweis;
+        p.StatusSommerschutz = f.status;
+        EXPECT_EQ(SommerschutzStand(p), f.stand) << f.nutzung << " " << f.nachweis;
     }
 }

@@ -100,6 +100,11 @@ protected:
         v.H_T_Strich_max = 0.62;
         v.e_P[0] = 1.23;
         std::strcpy(v.AusweisEnergietraeger, "Gas-Brennwertkessel");
+        // One placed wall, so that the stored results can be those of a balance of these inputs
+        // (a variant without components has none), and that balance's verdicts: all met.
+        TestPBauteil(v, 90, TestTyp(v, 90, 0, 0.35), 360.0, TestFassade(v, 90, 1, 0, 90.0));
+        v.StatusQ_P[0] = v.StatusH_T[0] = 1;
+        v.NachweisErfuellt = v.AnforderungenErfuellt = 1;
     }
 
     std::vector<TAnzeigeliste> Layout() {

@@ -4,6 +4,8 @@
 #include "main/documents/certificates/sommerschutz.h"
 #include "main/documents/dokumente.h"
 #include "main/report/tests/bericht_umgebung.h"
+#include "model/physics/tests/bilanz_testgebaeude.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/sommer.h"
 #include "platform/kern/text.h"
 #include "testing/seiten/seitenguete.h"
@@ -272,6 +274,13 @@ TEST_F(Sommerschutz, KfWStricheFuerFehlendeTraegerUndPhotovoltaik) {
     g.KfWEnergietraeger[0][0] = 0;
     g.KfWPhotovoltaik[1] = 1;
     g.KfWPhotovoltaikLeistung[1] = 2.5;
+    // Each variant with a placed wall, so that its stored Q_h can be that of a balance of its
+    // inputs (a variant without components has none).
+    for (TProjekt* p : {u.v, nachher}) {
+        TestPBauteil(*p, 90, TestTyp(*p, 90, 0, 0.35), 100.0, TestFassade(*p, 90, 1, 0, 90.0));
+        p->A_Bauteile = 100.0;
+        ASSERT_TRUE(BilanzGelaufen(*p));
+    }
     ASSERT_EQ(g.KfWCO2Berechnen(), 0);
     std::strcpy(g.KfWBeschreibung[1], A("Dach gedämmt").c_str());
     auto* f = u.Oeffnen(new TKfWCO2Window(*u.client, "KfW", 19));

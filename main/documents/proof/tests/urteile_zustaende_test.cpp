@@ -361,8 +361,11 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     const std::string a = Fliesstext(ausweis);
                     EXPECT_EQ(KastenAngekreuzt(ausweis, nichtErforderlich),
                               sommer == Sommer::NichtErforderlich);
-                    EXPECT_EQ(KastenAngekreuzt(ausweis, wirdGefuehrt),
-                              sommer == Sommer::Erfuellt || sommer == Sommer::NichtErfuellt);
+                    // A failing room ticks no box that reads as a proof made.
+                    EXPECT_EQ(KastenAngekreuzt(ausweis, wirdGefuehrt), sommer == Sommer::Erfuellt);
+                    EXPECT_EQ(Steht(a, A("Der sommerliche Wärmeschutz ist nicht erfüllt nach "
+                                         "DIN 4108-2 Abschnitt 8.")),
+                              sommer == Sommer::NichtErfuellt);
                     EXPECT_FALSE(KastenAngekreuzt(ausweis, anlagen));
                     // Its notes: what is missing, and why the figures are provisional.
                     EXPECT_EQ(Steht(a, gedruckt + "."), offen) << AnsiNachUtf8(gedruckt);

@@ -1,0 +1,418 @@
+// The certificate and the KfW CO2 sheet of the sample house in the states where they used to
+// say more than the proof established: a balance refused by an input or without volume or
+// area (no figure of the earlier run may stand, the notes name why), a design that fails a
+// requirement while its primary energy would qualify for a KfW class, an office with the KfW
+// confirmation requested, the non-residential summer way on a house, and a KfW CO2 variant
+// whose figures are provisional. Each page prints only what is true in its state.
+#include "main/documents/proof/tests/nachweis_umgebung.h"
+
+#include "main/documents/certificates/energieausweis.h"
+#include "main/documents/certificates/sommerschutz.h"
+#include "main/documents/proof/anforderungen.h"
+#include "main/report/ansichten.h"
+#include "main/shell/ergebnis_anzeige.h"
+#include "model/bauteil.h"
+#include "model/fassade.h"
+#include "model/fenster.h"
+#include "model/gesamtprojekt.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/physics/einfachbauteil.h"
+#include "model/physics/erdreich_umfang.h"
+#include "model/physics/nachweis_stand.h"
+#include "model/physics/schicht.h"
+#include "model/physics/unvollstaendig.h"
+#include "model/physics/vorlaeufig.h"
+#include "model/sommer.h"
+#include "platform/kern/text.h"
+#include "utilities/odiruzi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// A text with every run of blanks and line breaks as one blank.
+std::string Flach(const std::string& text) {
+    std::string flach;
+    for (char c : text + " ") {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            if (!flach.empty() && flach.back() != ' ') {
+                flach += ' ';
+            }
+        } else {
+            flach += c;
+        }
+    }
+    return flach;
+}
+
+// The text runs of all pages as one flowing text: a sentence broken over lines reads as one.
+std::string Fliesstext(const std::vector<TAnzeigeliste>& seiten) {
+    std::string flach;
+    for (const std::string& t : SeitenTexte(seiten)) {
+        flach += Flach(t);
+    }
+    return flach;
+}
+
+bool Steht(const std::string& flach, const std::string& satz) {
+    std::string gesucht = Flach(satz);
+    if (!gesucht.empty() && gesucht.back() == ' ' && satz.back() != ' ') {
+        gesucht.pop_back();
+    }
+    return flach.find(gesucht) != std::string::npos;
+}
+
+// True when a cross is drawn over the box in the cell of the label's run.
+bool Angekreuzt(const std::vector<TAnzeigeliste>& seiten, const std::string& label) {
+    for (const TAnzeigeliste& seite : seiten) {
+        for (const TDCPrimitiv* t : seite.Texte()) {
+            if (t->text != label) {
+                continue;
+            }
+            for (const TDCPrimitiv& p : seite.primitive) {
+                if (p.art == TPrimitivArt::Linie && p.punkte.size() == 2 &&
+                    p.punkte[0].x == int(t->x) + 3 && p.punkte[1].x == int(t->x) + 17 &&
+                    p.punkte[1].y - p.punkte[0].y == 14 && std::abs(p.punkte[0].y - t->y) < 19) {
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
+    ADD_FAILURE() << "Kein Kästchen " << AnsiNachUtf8(label);
+    return false;
+}
+
+std::string Zahl(double x) {
+    char t[64];
+    DOR_odiruzi(t, "%3.2lf", x);
+    return t;
+}
+
+TRBauteil* ErsteWand(TProjekt& v) {
+    for (TPBauteil* b : *v.PBauteile) {
+        TRBauteil* t = b->Typ;
+        if (t && t->Flaechenanteile.GetItemsInContainer() == 1 &&
+            t->Flaechenanteile[0]->OhneSchichten == 0 &&
+            t->Flaechenanteile[0]->Schichten->GetItemsInContainer() >= 3) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+const std::string kGefuehrt = A("          Nachweis der Begrenzung des ");
+const std::string kNichtErforderlich = A("          Nachweis nicht erforderlich, weil ");
+const std::string kAnlagen = A("          das Nichtwohngebäude ist mit ");
+const std::string kBestaetigt = A("Es wird bestätigt");
+const std::string kNichtBestaetigt = A("Es kann nicht bestätigt werden");
+
+} // namespace
+
+class AusweisZustaende : public ::testing::Test {
+public:
+    void SetUp() override {
+        AusweisTreiberRegistrieren();
+        SommerTreiberRegistrieren();
+        const std::string ordner = u.verzeichnis.Datei("beispiel");
+        std::filesystem::create_directories(ordner);
+        const std::filesystem::path quelle = (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." /
+                                              ".." / ".." / "examples" / "einfamilienhaus.pbt")
+                                                 .lexically_normal();
+        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
+        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
+                                   ordner + "/einfamilienhaus.pbe");
+        beispiel = std::make_unique<TGesamtProjekt>(ordner);
+        ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
+        OffenesProjekt = beispiel.get();
+        TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
+        LayoutVorratVerwerfen();
+        v = beispiel->AktuellesProjekt;
+        // An entered e_P that keeps Q_P'' far below both KfW limits.
+        v->AnlagenVerfahren = 3;
+        v->eP_Eingabe = 0.15;
+        v->Neuberechnen();
+        ASSERT_TRUE(BilanzGelaufen(*v));
+        ASSERT_LT(v->Q_P_Flaeche[0], 40.0);
+    }
+    void TearDown() override { OffenesProjekt = u.projekt; }
+
+    std::vector<TAnzeigeliste> Drucken(TDatenWindow* w, const std::string& bild = {}) {
+        u.Oeffnen(w);
+        SeitenLayout(*w);
+        if (!bild.empty()) {
+            EXPECT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/" + bild, 1));
+        }
+        std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*w);
+        u.Schliessen(w);
+        return seiten;
+    }
+    std::vector<TAnzeigeliste> Ausweis(const std::string& bild = {}) {
+        return Drucken(new TEnergiebedarfsausweisWindow(*u.client, "Ausweis", 16), bild);
+    }
+    std::vector<TAnzeigeliste> KfWCO2(const std::string& bild = {}) {
+        return Drucken(new TKfWCO2Window(*u.client, "KfW", 19), bild);
+    }
+
+    // A required summer proof with one room of set 0 that fails (region B, extremely light:
+    // S 0.12 against 0.08), the windows of the facade with the most glass made larger until
+    // the share is above 30 %.
+    void SommerRaumScheitert() {
+        v->SWRaeume->Flush();
+        v->SWFenster->Flush();
+        v->SommerschutzNachweis = 0;
+        v->SommerKlimaregion = 1;
+        for (int runde = 0; runde < 8 && !v->SommerschutzPflicht; ++runde) {
+            for (TPFenster* f : *v->PFenster) {
+                f->A *= 1.5;
+                f->A_Brutto *= 1.5;
+            }
+            v->Neuberechnen();
+        }
+        ASSERT_TRUE(v->SommerschutzPflicht) << v->f_Fenster;
+        for (TRFenster* t : *v->Fenster) {
+            t->U_w = 0.7;
+        }
+        auto* w = new TSWFenster;
+        w->Nummer = 1;
+        w->A = 4.0;
+        w->g = 0.6;
+        w->F_C = 1.0;
+        w->Glasanteil = 0.7;
+        w->Neigung = 90.0;
+        v->SWFenster->Add(w);
+        auto* r = new TSWRaum;
+        r->Nummer = 1;
+        r->NachweisA1 = 1;
+        r->Bauart = 2;
+        r->A_HF = 20.0;
+        r->Fenster.Add(TTypNummer(TTypNummer::Fenster, 1));
+        v->SWRaeume->Add(r);
+        v->Neuberechnen();
+    }
+
+    TNachweisUmgebung u;
+    std::unique_ptr<TGesamtProjekt> beispiel;
+    TProjekt* v = nullptr;
+};
+
+// No balance of the present inputs: no computed figure of the earlier run on the certificate,
+// "--" in its place, the reason in the notes, and no KfW confirmation. Geometry and permitted
+// values stay.
+TEST_F(AusweisZustaende, OhneBilanzKeineZahlDesFrueherenLaufs) {
+    struct TFall {
+        const char* was;
+        std::function<void(TProjekt&)> aendern;
+        const char* grund; // how the note names it (UTF-8)
+    };
+    const TFall faelle[] = {
+        {"Schicht ohne lambda",
+         [](TProjekt& w) { ErsteWand(w)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0; },
+         "Nachweis nicht vollständig: Schicht 3 des Bauteils „"},
+        {"U_w 0,05", [](TProjekt& w) { (*w.PFenster)[0]->Typ->U_w = 0.05; },
+         "Nachweis nicht vollständig: U"},
+        {"Flächenanteile 80 %",
+         [](TProjekt& w) { ErsteWand(w)->Flaechenanteile[0]->Flaechenanteil = 80.0; },
+         "Nachweis nicht vollständig: Flächenanteile des Bauteils „"},
+        {"kein beheiztes Volumen", [](TProjekt& w) { w.V_e = 0.0; },
+         "Nachweis nicht vollständig: Kein beheiztes Gebäudevolumen eingegeben."},
+        {"keine Bauteilfläche",
+         [](TProjekt& w) {
+             for (TPBauteil* b : *w.PBauteile) {
+                 b->A = 0.0;
+             }
+             for (TPFenster* f : *w.PFenster) {
+                 f->A = 0.0;
+             }
+             w.A_Bauteile = w.A_Fenster = 0.0;
+         },
+         "Nachweis nicht vollständig: Keine Bauteilflächen eingegeben."},
+    };
+    v->AusweisKfW = 1;
+    v->Heizungsart = 5; // the storage-heating note states Q_P'' too
+    v->Neuberechnen();
+    ASSERT_TRUE(SpeicherheizungHinweis(*v));
+    const int i = v->Verfahrensindex == 1 ? 1 : 0;
+    // The figures of the run before, as the certificate printed them.
+    const std::string qp = Zahl(v->Q_P_Flaeche[i]), ht = Zahl(v->H_T_Strich[i]),
+                      ep = Zahl(v->e_P[i]);
+    const std::string vorher = Fliesstext(Ausweis());
+    ASSERT_TRUE(Steht(vorher, qp)) << qp;
+    ASSERT_TRUE(Steht(vorher, ht)) << ht;
+    ASSERT_TRUE(Steht(vorher, kBestaetigt));
+    int n = 0;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_EQ(beispiel->Oeffnen(beispiel->ProjektPfad()), 0);
+        v = beispiel->AktuellesProjekt;
+        v->AnlagenVerfahren = 3;
+        v->eP_Eingabe = 0.15;
+        v->AusweisKfW = 1;
+        v->Heizungsart = 5;
+        v->Neuberechnen();
+        ASSERT_EQ(Zahl(v->Q_P_Flaeche[i]), qp);
+        // The input changes; the refused balance leaves the stored results as they were.
+        f.aendern(*v);
+        ASSERT_FALSE(BilanzGelaufen(*v));
+        const std::vector<TAnzeigeliste> seiten = Ausweis(n++ == 0 ? "ausweis_ohne_bilanz" : "");
+        const std::string a = Fliesstext(seiten);
+        EXPECT_FALSE(Steht(a, qp + " kWh")) << qp;
+        EXPECT_FALSE(Steht(a, ht + " W")) << ht;
+        EXPECT_FALSE(Steht(a, " " + ep + " ")) << ep;
+        EXPECT_FALSE(Steht(a, A("berechnete Wert beträgt ") + qp));
+        EXPECT_TRUE(Steht(a, A(f.grund))) << AnsiNachUtf8(a);
+        EXPECT_FALSE(Steht(a, kBestaetigt));
+        EXPECT_TRUE(Steht(a, kNichtBestaetigt));
+        EXPECT_FALSE(Steht(a, "konkret"));
+        // Permitted values and geometry are no results of the balance.
+        EXPECT_TRUE(Steht(a, Zahl(v->H_T_Strich_max)));
+    }
+}
+
+// A design that fails a requirement while Q_P'' lies far below the KfW limits: the notes name
+// each requirement not met in the words of the proof's closing verdict, the summer boxes tick
+// nothing that reads as a proof made, and the KfW block refuses with the reason.
+TEST_F(AusweisZustaende, NichtErfuelltSagtDasUndBestaetigtKeinKfWHaus) {
+    struct TFall {
+        const char* was;
+        int kfw;
+        std::function<void(AusweisZustaende&)> aendern;
+        const char* satz; // stands in the notes and the KfW block (UTF-8)
+    };
+    const TFall faelle[] = {
+        {"HT' nicht erfuellt, KfW 60", 1,
+         [](AusweisZustaende& t) {
+             t.v->Waermebrueckenart = 2;
+             t.v->H_WB_Eingabe = 400.0;
+             t.v->Neuberechnen();
+             ASSERT_EQ(t.v->StatusH_T[0], 2)
+                 << t.v->H_T_Strich[0] << " " << t.v->H_T_Strich_max << " " << t.v->H_WB[0];
+             ASSERT_LE(t.v->Q_P_Flaeche[0], 60.0);
+         },
+         "die Anforderung an den spezifischen Transmissionswärmebedarf HT' ist nicht erfüllt."},
+        {"Sommerraum scheitert, KfW 40", 2,
+         [](AusweisZustaende& t) {
+             t.SommerRaumScheitert();
+             ASSERT_EQ(SommerschutzStand(*t.v), TSommerstand::NichtErfuellt);
+             ASSERT_LE(t.v->Q_P_Flaeche[0], 40.0);
+         },
+         "Der sommerliche Wärmeschutz ist nicht erfüllt nach DIN 4108-2 Abschnitt 8."},
+    };
+    int n = 0;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (n > 0) {
+            ASSERT_EQ(beispiel->Oeffnen(beispiel->ProjektPfad()), 0);
+            v = beispiel->AktuellesProjekt;
+            v->AnlagenVerfahren = 3;
+            v->eP_Eingabe = 0.15;
+        }
+        v->AusweisKfW = int16_t(f.kfw);
+        f.aendern(*this);
+        ASSERT_TRUE(BilanzGelaufen(*v));
+        ASSERT_FALSE(NachweisErfuellt(*v, 0));
+        const std::vector<TAnzeigeliste> seiten = Ausweis(n++ == 0 ? "ausweis_nicht_erfuellt" : "");
+        const std::string a = Fliesstext(seiten);
+        // The proof's verdict, the same function.
+        const std::string urteil = AnforderungenUrteilText(*v);
+        EXPECT_TRUE(Steht(a, urteil)) << AnsiNachUtf8(urteil);
+        EXPECT_TRUE(Steht(a, A(f.satz))) << AnsiNachUtf8(a);
+        EXPECT_FALSE(Steht(a, kBestaetigt));
+        EXPECT_TRUE(Steht(a, kNichtBestaetigt));
+        EXPECT_FALSE(Angekreuzt(seiten, kGefuehrt));
+        EXPECT_FALSE(Angekreuzt(seiten, kAnlagen));
+        // Still printable: both form pages are there.
+        EXPECT_TRUE(Steht(a, A("III. Weitere energiebezogene Merkmale")));
+    }
+}
+
+// An office requests the KfW confirmation of a residential building: the certificate refuses
+// it and says why, with no figure per m² A_N.
+TEST_F(AusweisZustaende, BueroBestaetigtKeinWohngebaeude) {
+    v->Nutzung = 1;
+    v->AusweisKfW = 1;
+    v->Neuberechnen();
+    ASSERT_TRUE(BilanzGelaufen(*v));
+    const std::string a = Fliesstext(Ausweis("ausweis_buero_kfw"));
+    EXPECT_FALSE(Steht(a, kBestaetigt));
+    EXPECT_TRUE(Steht(a, kNichtBestaetigt));
+    EXPECT_TRUE(Steht(a, A("Das Gebäude ist kein Wohngebäude.")));
+    EXPECT_FALSE(Steht(a, "konkret"));
+}
+
+// The way after Anhang 1 Nr. 2.9.2 stored on a house: no proof made, so no box ticked, the
+// summer proof named as missing with its reason, and no KfW confirmation.
+TEST_F(AusweisZustaende, AnhangNr292AufEinemHausIstOffen) {
+    SommerRaumScheitert();
+    v->SWRaeume->Flush();
+    v->SommerschutzNachweis = 2;
+    v->AusweisKfW = 1;
+    v->Neuberechnen();
+    ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Offen);
+    const std::vector<TAnzeigeliste> seiten = Ausweis();
+    const std::string a = Fliesstext(seiten);
+    EXPECT_FALSE(Angekreuzt(seiten, kAnlagen));
+    EXPECT_FALSE(Angekreuzt(seiten, kGefuehrt));
+    EXPECT_FALSE(Angekreuzt(seiten, kNichtErforderlich));
+    EXPECT_TRUE(Steht(a, A("sommerlicher Wärmeschutz nicht nachgewiesen (Anhang 1 Nr. 2.9.2 gilt "
+                           "nicht für Wohngebäude)")))
+        << AnsiNachUtf8(a);
+    EXPECT_FALSE(Steht(a, kBestaetigt));
+    // On an office the same way is a proof.
+    v->Nutzung = 1;
+    v->Neuberechnen();
+    ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Erfuellt);
+    EXPECT_TRUE(Angekreuzt(Ausweis(), kAnlagen));
+}
+
+// A DIN 4108-2 room without the main facade's wall area names that input as what is missing.
+TEST_F(AusweisZustaende, RaumOhneWandflaecheNenntA_HF) {
+    SommerRaumScheitert();
+    (*v->SWRaeume)[0]->A_HF = 0.0;
+    v->Neuberechnen();
+    ASSERT_EQ(SommerschutzStand(*v), TSommerstand::Offen);
+    EXPECT_EQ(SommerschutzFehltGrund(*v), A("Raum ohne Wandfläche A_HF der Hauptfassade nach DIN "
+                                            "4108-2"));
+}
+
+// The KfW CO2 sheet: from final figures of both variants the saving is confirmed; a variant
+// whose figures are provisional makes the sheet say so and confirm nothing; a variant whose
+// balance cannot run prints no Q_h of an earlier run.
+TEST_F(AusweisZustaende, KfWCO2NurAusEndgueltigenWerten) {
+    beispiel->KfWVariante[0] = 0;
+    beispiel->KfWVariante[1] = 0;
+    ASSERT_EQ(beispiel->KfWCO2Berechnen(), 0);
+    const std::string qh = Zahl(v->Q_h[v->Jahresspalte == 13 ? 13 : 12]);
+    std::string k = Fliesstext(KfWCO2());
+    EXPECT_TRUE(Steht(k, A("Mit den Maßnahmen wird eine CO2-Einsparung von")));
+    EXPECT_TRUE(Steht(k, qh)) << qh;
+    EXPECT_FALSE(Steht(k, A("vorläufig")));
+
+    // The slab's perimeter left out: provisional.
+    for (TFassade* f : *v->Fassaden) {
+        if (UmfangBestimmtFaktor(f->Erdreich) && BodenplattenFlaeche(*v, *f) > 0) {
+            f->Umfang = 0;
+        }
+    }
+    v->Neuberechnen();
+    ASSERT_TRUE(ErgebnisVorlaeufig(*v));
+    ASSERT_EQ(beispiel->KfWCO2Berechnen(), 0);
+    k = Fliesstext(KfWCO2("kfw_co2_vorlaeufig"));
+    EXPECT_FALSE(Steht(k, A("Mit den Maßnahmen wird eine CO2-Einsparung von")));
+    EXPECT_TRUE(Steht(k, A("Eine CO2-Einsparung kann nicht bestätigt werden.")));
+    EXPECT_TRUE(Steht(k, A("Die berechneten Werte sind vorläufig.")));
+    EXPECT_TRUE(Steht(k, A("fehlt der exponierte Umfang P der Bodenplatte")));
+
+    // No balance of the present inputs: no Q_h of the run before.
+    const std::string qhVorher = Zahl(v->Q_h[v->Jahresspalte == 13 ? 13 : 12]);
+    ErsteWand(*v)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0;
+    ASSERT_FALSE(BilanzGelaufen(*v));
+    k = Fliesstext(KfWCO2());
+    EXPECT_FALSE(Steht(k, qhVorher)) << qhVorher;
+    EXPECT_TRUE(Steht(k, A("Eine CO2-Einsparung kann nicht bestätigt werden.")));
+    EXPECT_TRUE(Steht(k, A("Nachweis nicht vollständig: Schicht 3 des Bauteils")));
+}
