@@ -60,8 +60,8 @@ std::string DokumentenOrdner() {
     if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"); d && *d && fs::is_directory(d, ec)) {
         return UmgebungsPfad(d);
     }
-    const char* h = std::getenv("HOME");
-    fs::path home = h && *h ? fs::path(h) : fs::current_path(ec);
+    const std::string h = HeimVerzeichnis();
+    fs::path home = !h.empty() ? fs::path(h) : fs::current_path(ec);
     for (const char* name : {"Dokumente", "Documents"}) {
         if (fs::is_directory(home / name, ec)) {
             return UmgebungsPfad((home / name).string());

@@ -794,6 +794,71 @@ std::vector<std::string> VermerkLesen(const fs::path& datei) {
     return zeilen;
 }
 
+bool Einlesen(const fs::path& datei, std::string& inhalt) {
+    return DateiInhaltLesen(UmgebungsPfad(datei.string()), inhalt);
+}
+
+// Whether the content reads whole as a catalogue file of the art's file slot: its header, the
+// counter and every record up to the end.
+template <class T> bool GanzLesbar(const std::string& inhalt, const TKatalogArt& art, int slot) {
+    TBinaerLeser leser(inhalt);
+    TDateiKopf kopf;
+    std::int32_t zaehler = 0;
+    if (kopf.Lesen(leser, art.dateitypen[slot], art.selektor) != 1 || !leser.Lies(zaehler)) {
+        return false;
+    }
+    while (!leser.AmEnde()) {
+        T e;
+        if (e.Oeffnen(leser) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the content reads whole as the catalogue file of that name; false for a name that
+// is no catalogue's.
+bool KatalogGanzLesbar(const std::string& name, const std::string& inhalt) {
+    const std::pair<const TKatalogArt*, bool (*)(const std::string&, const TKatalogArt&, int)>
+        arten[] = {{&BaustoffArt, GanzLesbar<TBaustoff>},
+                   {&FensterArt, GanzLesbar<TRFenster>},
+                   {&BauteilArt, GanzLesbar<TRBauteil>}};
+    for (const auto& [art, lesbar] : arten) {
+        for (int i = 0; i < 4; ++i) {
+            if (art->dateinamen[i] && name == art->dateinamen[i]) {
+                return lesbar(inhalt, *art, i);
+            }
+        }
+    }
+    return false;
+}
+
+// A copy that an earlier takeover cut short (a full disk): a catalogue file in the user's
+// folder that holds the beginning of the source and less, and does not read whole while the
+// source does. A copy the user shortened by deleting records still reads whole and is kept.
+bool AbgeschnitteneKopie(const std::string& name, const fs::path& von, const fs::path& nach) {
+    std::error_code f;
+    const auto groesse = fs::file_size(nach, f);
+    if (f || groesse >= fs::file_size(von, f) || f) {
+        return false;
+    }
+    std::string quelle, kopie;
+    if (!Einlesen(von, quelle) || !Einlesen(nach, kopie) ||
+        quelle.compare(0, kopie.size(), kopie) != 0) {
+        return false;
+    }
+    return KatalogGanzLesbar(name, quelle) && !KatalogGanzLesbar(name, kopie);
+}
+
+// Copies the file whole or not at all: the content goes to a temporary name beside the target,
+// every write, the sync and the close are checked, and only a complete copy is renamed to the
+// target; on failure nothing is left.
+bool GanzKopieren(const fs::path& von, const fs::path& nach) {
+    std::string inhalt;
+    return Einlesen(von, inhalt) &&
+           AtomarSpeichern(UmgebungsPfad(nach.string()), inhalt.data(), inhalt.size());
+}
+
 } // namespace
 
 TDateiUebernahme BenutzerDateienUebernehmen(const std::string& programmOrdner,
@@ -818,18 +883,36 @@ TDateiUebernahme BenutzerDateienUebernehmen(const std::string& programmOrdner,
     std::vector<std::string> neu;
     for (const std::string& name : namen) {
         const fs::path von = q / name;
-        if (!fs::is_regular_file(von, f) ||
-            std::find(erledigt.begin(), erledigt.end(), von.string()) != erledigt.end()) {
+        const fs::path nach = ziel / name;
+        if (!fs::is_regular_file(von, f)) {
+            continue;
+        }
+        const bool vermerkt =
+            std::find(erledigt.begin(), erledigt.end(), von.string()) != erledigt.end();
+        // Checked also for a noted file: an earlier takeover noted its copies even when they
+        // were cut short.
+        if (fs::is_regular_file(fs::symlink_status(nach, f)) &&
+            AbgeschnitteneKopie(name, von, nach)) {
+            if (GanzKopieren(von, nach)) {
+                ergebnis.Ersetzt.push_back(name);
+                if (!vermerkt) {
+                    neu.push_back(von.string());
+                }
+            } else {
+                ergebnis.Fehlgeschlagen.push_back(name);
+            }
+            continue;
+        }
+        if (vermerkt) {
             continue;
         }
         fs::create_directories(ziel, f);
-        if (fs::exists(fs::symlink_status(ziel / name, f))) {
+        if (fs::exists(fs::symlink_status(nach, f))) {
             ergebnis.Vorhanden.push_back(name);
             neu.push_back(von.string());
             continue;
         }
-        f.clear();
-        if (fs::copy_file(von, ziel / name, fs::copy_options::none, f) && !f) {
+        if (GanzKopieren(von, nach)) {
             ergebnis.Uebernommen.push_back(name);
             neu.push_back(von.string());
         } else {

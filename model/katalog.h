@@ -198,13 +198,17 @@ std::vector<std::string> AnwenderKatalogDateien();
 // The takeover of the user's files (catalogues and the like) that an earlier version kept in
 // the program's folder: each of the named files found there that was never taken over is
 // copied into the user's folder (made when missing) and noted there, so that it is taken over
-// once only; the program's folder is left as it is. A file whose name the user's folder
-// already holds is not copied over it. Nothing happens when both folders are the same.
+// once only; the program's folder is left as it is. A copy is whole or not there: it is
+// written under a temporary name and renamed when complete, and only a complete copy is
+// noted. A file whose name the user's folder already holds is not copied over it, unless it
+// is a catalogue copy an earlier takeover cut short, which is copied anew. Nothing happens
+// when both folders are the same.
 struct TDateiUebernahme {
     std::vector<std::string> Uebernommen; // file names copied
     std::vector<std::string> Vorhanden;   // not copied: the user's folder has a file of the name
     std::vector<std::string>
-        Fehlgeschlagen; // not copied: the copy failed (tried at the next start)
+        Fehlgeschlagen;               // not copied: the copy failed (tried at the next start)
+    std::vector<std::string> Ersetzt; // a copy cut short before, copied anew
 };
 TDateiUebernahme BenutzerDateienUebernehmen(const std::string& programmOrdner,
                                             const std::string& benutzerOrdner,

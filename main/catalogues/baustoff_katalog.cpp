@@ -451,7 +451,8 @@ void TBaustoffDialog::BaustoffEinfuegen() {
     }
     if (!Katalog() || !Katalog()->Einfuegen(b)) {
         // The catalogue did not take it: it stays ours.
-        SpeicherfehlerMelden(7492, 7269, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+        SpeicherfehlerMelden(7492, 7269, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                             AnwenderDatei(Katalog()));
         delete b;
         return;
     }
@@ -479,7 +480,8 @@ void TBaustoffDialog::BaustoffKopieren() {
         ++kopie->Schluessel.Nummer;
         AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie)) {
-            SpeicherfehlerMelden(7492, 7269, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+            SpeicherfehlerMelden(7492, 7269, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                                 AnwenderDatei(Katalog()));
             delete kopie;
             return;
         }
@@ -534,7 +536,8 @@ void TBaustoffDialog::BaustoffAendern() {
     }
     Katalog()->Namensliste.Add(TBSZeiger(material));
     if (!gespeichert) {
-        Meldung(7359, 7437);
+        SpeicherfehlerMelden(7359, 7437, Katalog()->LetzterFehler,
+                             KatalogDatei(Katalog(), AktuellerSchluessel.Datenbank));
     }
     ListeFuellen();
 }

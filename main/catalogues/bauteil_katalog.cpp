@@ -497,7 +497,8 @@ void TBauteilDateiDialog::BauteilEinfuegen() {
     if (!Katalog() || !Katalog()->Einfuegen(b)) {
         // The catalogue did not take it: it is still ours.
         delete b;
-        SpeicherfehlerMelden(7452, 7268, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+        SpeicherfehlerMelden(7452, 7268, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                             AnwenderDatei(Katalog()));
         liste_->SetFocus();
         return;
     }
@@ -547,7 +548,8 @@ void TBauteilDateiDialog::BauteilKopieren() {
         ++kopie->Schluessel.Nummer;
         AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie.get())) {
-            SpeicherfehlerMelden(7452, 7268, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+            SpeicherfehlerMelden(7452, 7268, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                                 AnwenderDatei(Katalog()));
             AuswahlAktualisieren();
             return;
         }
@@ -565,7 +567,8 @@ void TBauteilDateiDialog::BauteilKopieren() {
         kopie->Verwendungen.Flush();
         // The copy is reported as saved only when the user's file holds it.
         if (!Katalog()->Einfuegen(kopie.get())) {
-            SpeicherfehlerMelden(7452, 7277, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+            SpeicherfehlerMelden(7452, 7277, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                                 AnwenderDatei(Katalog()));
             return;
         }
         kopie.release();

@@ -520,7 +520,8 @@ void TFensterDialog::FensterEinfuegen() {
     TextKopieren(f->Bezeichnung, sizeof f->Bezeichnung, name);
     if (!Katalog() || !Katalog()->Einfuegen(f.get())) {
         // The catalogue did not take it: it is still ours and goes here.
-        SpeicherfehlerMelden(7561, 7275, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+        SpeicherfehlerMelden(7561, 7275, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                             AnwenderDatei(Katalog()));
         liste_->SetFocus();
         return;
     }
@@ -567,7 +568,8 @@ void TFensterDialog::FensterKopieren() {
         ++kopie->Schluessel.Nummer;
         *AktuellerSchluessel = kopie->Schluessel;
         if (!Katalog()->Einfuegen(kopie.get())) {
-            SpeicherfehlerMelden(7561, 7275, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+            SpeicherfehlerMelden(7561, 7275, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                                 AnwenderDatei(Katalog()));
             AuswahlAktualisieren();
             return;
         }
@@ -586,7 +588,8 @@ void TFensterDialog::FensterKopieren() {
         }
         // Said to be saved only when the user's file holds it.
         if (!Katalog()->Einfuegen(kopie.get())) {
-            SpeicherfehlerMelden(7561, 7281, Katalog() ? Katalog()->LetzterFehler : TDateiFehler());
+            SpeicherfehlerMelden(7561, 7281, Katalog() ? Katalog()->LetzterFehler : TDateiFehler(),
+                                 AnwenderDatei(Katalog()));
             return;
         }
         kopie.release();

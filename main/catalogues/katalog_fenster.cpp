@@ -1,5 +1,6 @@
 #include "main/catalogues/katalog_fenster.h"
 
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/gesamtprojekt.h"
@@ -248,17 +249,9 @@ int TDateiDialog::Meldung(UINT text, UINT titel, UINT art) {
     return MessageBox(GetHandle(), LadeText(text).c_str(), LadeText(titel).c_str(), art);
 }
 
-int TDateiDialog::SpeicherfehlerMelden(UINT text, UINT titel, const TDateiFehler& fehler) {
-    std::string t = LadeText(text);
-    const std::string grund = DateiFehlerText(fehler);
-    if (!grund.empty()) {
-        const std::string vermutung = Utf8NachAnsi("Zu viele Dateien geöffnet! ");
-        if (t.rfind(vermutung, 0) == 0) {
-            t.erase(0, vermutung.size());
-        }
-        t += "\n" + grund;
-    }
-    return MessageBox(GetHandle(), t.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+int TDateiDialog::SpeicherfehlerMelden(UINT text, UINT titel, const TDateiFehler& fehler,
+                                       const std::string& pfad) {
+    return KatalogSpeicherfehlerMelden(GetHandle(), LadeText(text), LadeText(titel), pfad, fehler);
 }
 
 void TDateiDialog::KriterienZuruecksetzen(

@@ -4,6 +4,7 @@
 // show as soon as the window comes to the front.
 #pragma once
 
+#include "main/shell/katalog_dateifehler.h"
 #include "model/dateifehler.h"
 #include "model/schluessel.h"
 #include "platform/baumliste/sfttree.h"
@@ -147,9 +148,10 @@ protected:
     std::string EditText(int id) const;
     void Freigeben(int id, bool an);
     int Meldung(UINT text, UINT titel, UINT art = MB_OK | MB_ICONWARNING);
-    // A catalogue that wrote nothing: the text with the reason the catalogue gives, which then
-    // takes the place of the text's guess of too many open files.
-    int SpeicherfehlerMelden(UINT text, UINT titel, const TDateiFehler& fehler);
+    // A catalogue that wrote nothing: the text with the file, the reason the catalogue gives,
+    // which then takes the place of the text's guess of too many open files, and the remedy.
+    int SpeicherfehlerMelden(UINT text, UINT titel, const TDateiFehler& fehler,
+                             const std::string& pfad = {});
 
     // The switches off and the edits at their texts, disabled.
     void KriterienZuruecksetzen(std::initializer_list<int> schalter,
@@ -388,7 +390,8 @@ void TDateiDialog::KatalogNameAendern(Datei& katalog, Satz& s, UINT titel, UINT 
         return;
     }
     if (!KatalogNameSpeichern(katalog, s, name)) {
-        Meldung(7359, titel);
+        SpeicherfehlerMelden(7359, titel, katalog.LetzterFehler,
+                             KatalogDatei(&katalog, s.Schluessel.Datenbank));
     }
     ListeFuellen();
 }
@@ -420,7 +423,7 @@ void TDateiDialog::SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, 
     }
     vorher();
     if (!KatalogSaetzeLoeschen(*katalog, gewaehlt, datenbank)) {
-        SpeicherfehlerMelden(fehler, titel, katalog->LetzterFehler);
+        SpeicherfehlerMelden(fehler, titel, katalog->LetzterFehler, AnwenderDatei(katalog));
         return;
     }
     gewaehlt.clear();

@@ -1,6 +1,7 @@
 #include "main/editors/bauteil_editor.h"
 
 #include "main/editors/schichtbaum.h"
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "model/bauteil.h"
@@ -761,8 +762,13 @@ void TBauteilDialog::CmOk() {
         // The catalogue takes the edited record back without giving it up: on a failed write
         // the record stays in the catalogue under its former key and the editor stays open.
         if (!BauteilKatalog || !BauteilKatalog->BauteilUebernehmen(Bauteil)) {
-            Frage(this, "Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!",
-                  "Bauteil speichern", MB_ICONEXCLAMATION | MB_OK);
+            KatalogSpeicherfehlerMelden(
+                GetHandle(),
+                Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"),
+                Ansi("Bauteil speichern"),
+                KatalogDatei(BauteilKatalog, Bauteil->Schluessel.Datenbank),
+                BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler(),
+                MB_ICONEXCLAMATION);
             return;
         }
     } else if (Geaendert) {
@@ -856,8 +862,13 @@ bool TBauteilDialog::CanClose() {
                 // group in key order with a fresh number, so keys stay sorted and unique.
                 gespeichert = BauteilKatalog && BauteilKatalog->BauteilUebernehmen(Bauteil);
                 if (!gespeichert) {
-                    Frage(this, "Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!",
-                          "Bauteil speichern", MB_ICONEXCLAMATION | MB_OK);
+                    KatalogSpeicherfehlerMelden(
+                        GetHandle(),
+                        Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"),
+                        Ansi("Bauteil speichern"),
+                        KatalogDatei(BauteilKatalog, Bauteil->Schluessel.Datenbank),
+                        BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler(),
+                        MB_ICONEXCLAMATION);
                 }
             }
             if (!gespeichert) {

@@ -9,6 +9,7 @@
 #include "main/editors/optimierung.h"
 #include "main/editors/schichtbaum.h"
 #include "main/report/ansichten.h"
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
@@ -443,8 +444,10 @@ int TBauteilDialog::BauteilInDatenbankSpeichern() {
     // The catalogue keeps the copy only when its file was written; a failed write is told as
     // such and the copy goes.
     if (!BauteilKatalog || !BauteilKatalog->Einfuegen(kopie.get())) {
-        MessageBox(GetHandle(), LadeText(7452).c_str(),
-                   Ansi("Bauteil in Datenbank speichern").c_str(), MB_ICONEXCLAMATION | MB_OK);
+        KatalogSpeicherfehlerMelden(
+            GetHandle(), LadeText(7452), Ansi("Bauteil in Datenbank speichern"),
+            AnwenderDatei(BauteilKatalog),
+            BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler(), MB_ICONEXCLAMATION);
         return 0;
     }
     kopie.release();

@@ -3,6 +3,7 @@
 #include "main/editors/fenster_editor_zeilen.h"
 #include "main/editors/hersteller_dialog.h"
 #include "main/report/ansichten.h"
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
@@ -1118,7 +1119,9 @@ void TFensterBearbeitenDialog::InDatenbankSpeichern() {
         kopie.release();
         Meldung(this, 7282, 7281, MB_ICONEXCLAMATION | MB_OK);
     } else {
-        Meldung(this, 7561, 7281, MB_ICONEXCLAMATION | MB_OK);
+        KatalogSpeicherfehlerMelden(
+            GetHandle(), LadeText(7561), LadeText(7281), AnwenderDatei(FensterKatalog),
+            FensterKatalog ? FensterKatalog->LetzterFehler : TDateiFehler(), MB_ICONEXCLAMATION);
     }
 }
 
@@ -1247,7 +1250,11 @@ bool TFensterBearbeitenDialog::KatalogSchreiben() {
         if (platz && !platz(long(Fenster->Speicherbedarf()), LadeText(7274).c_str())) {
             *Fenster = *Sicherung;
         } else if (!FensterKatalog || !FensterKatalog->Speichern(Fenster->Schluessel.Datenbank)) {
-            Meldung(this, 7359, 7544, MB_ICONEXCLAMATION | MB_OK);
+            KatalogSpeicherfehlerMelden(GetHandle(), LadeText(7359), LadeText(7544),
+                                        KatalogDatei(FensterKatalog, Fenster->Schluessel.Datenbank),
+                                        FensterKatalog ? FensterKatalog->LetzterFehler
+                                                       : TDateiFehler(),
+                                        MB_ICONEXCLAMATION);
             *Fenster = *Sicherung;
         }
     }

@@ -2,6 +2,7 @@
 #include "main/editors/bauteil_editor.h"
 #include "main/editors/bauteil_fenster.h"
 #include "main/editors/schichtbaum.h"
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
 #include "model/katalog.h"
@@ -613,6 +614,9 @@ void TBauteilDialog::BaustoffInDatenbankSpeichern() {
         Meldung(this, "Baustoff wurde in Anwender-Datenbank gespeichert!", "Baustoff speichern");
     } else {
         delete kopie;
-        Meldung(this, "Fehler! Baustoff konnte nicht gespeichert werden!", "Baustoff speichern");
+        KatalogSpeicherfehlerMelden(
+            GetHandle(), Utf8NachAnsi("Fehler! Baustoff konnte nicht gespeichert werden!"),
+            Utf8NachAnsi("Baustoff speichern"), AnwenderDatei(BaustoffKatalog),
+            BaustoffKatalog ? BaustoffKatalog->LetzterFehler : TDateiFehler());
     }
 }

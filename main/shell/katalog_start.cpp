@@ -1,5 +1,6 @@
 #include "main/shell/katalog_start.h"
 
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/shell_zustand.h"
 #include "model/katalog.h"
 #include "platform/kern/text.h"
@@ -9,6 +10,7 @@
 #include "upgrade/catalogues/katalog_umwandlung.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -108,6 +110,45 @@ std::string KatalogOrdner(int art, int index) {
     return ProgrammPfad;
 }
 
+std::string KatalogPfad(int art, int index) {
+    switch (art) {
+    case KATALOG_BAUSTOFF:
+        return BaustoffKatalog && index >= 0 && index <= 3 ? BaustoffKatalog->Pfad[index] : "";
+    case KATALOG_FENSTER:
+        return FensterKatalog && index >= 0 && index <= 3 ? FensterKatalog->Pfad[index] : "";
+    case KATALOG_BAUTEIL:
+        return BauteilKatalog && index >= 1 && index <= 2 ? BauteilKatalog->Pfad[index - 1] : "";
+    }
+    return "";
+}
+
+TDateiFehler KatalogLesefehler(int art) {
+    switch (art) {
+    case KATALOG_BAUSTOFF:
+        return BaustoffKatalog ? BaustoffKatalog->LetzterFehler : TDateiFehler();
+    case KATALOG_FENSTER:
+        return FensterKatalog ? FensterKatalog->LetzterFehler : TDateiFehler();
+    case KATALOG_BAUTEIL:
+        return BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler();
+    }
+    return TDateiFehler();
+}
+
+// The message for a file that stays closed, with its path and the cause of the last reading.
+// An empty file (a copy cut short at its start) is told as ending too early rather than as
+// foreign.
+void NichtVerfuegbarMelden(TWindow* client, int art, int index) {
+    const std::string pfad = KatalogPfad(art, index);
+    TDateiFehler fehler = KatalogLesefehler(art);
+    std::error_code f;
+    if (fehler.Grund == TFehlerGrund::FremdeDatei && !pfad.empty() &&
+        std::filesystem::file_size(SystemPfad(pfad), f) == 0 && !f) {
+        fehler = TDateiFehler::Aus(TFehlerGrund::Abgeschnitten, TSatzArt::Dateikopf);
+    }
+    const TKatalogMeldung m = KatalogFehlerMeldung(art, index, pfad, fehler);
+    MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
+}
+
 std::string Liste(const std::vector<std::string>& namen) {
     std::string t;
     for (const std::string& n : namen) {
@@ -122,7 +163,32 @@ std::string BenutzerKatalogOrdner() {
     if (BaustoffKatalog) {
         return OrdnerVon(BaustoffKatalog->Pfad[2]);
     }
-    return BenutzerDatenVerzeichnis() + "/";
+    const std::string ordner = BenutzerDatenVerzeichnis();
+    return ordner.empty() ? std::string() : ordner + "/";
+}
+
+std::string OhneHeimordnerText() {
+    if (!HeimVerzeichnis().empty()) {
+        return {};
+    }
+    const std::string daten = BenutzerDatenVerzeichnis();
+    const std::string ersatz = ErsatzHeimVerzeichnis();
+    const std::string warum = "Für Ihren Benutzer ist kein Heimordner bekannt (HOME ist nicht "
+                              "gesetzt, und die Benutzerdatenbank nennt keinen).";
+    const std::string abhilfe = "Setzen Sie HOME (oder XDG_DATA_HOME und XDG_CONFIG_HOME) und "
+                                "starten Sie das Programm neu.";
+    if (daten.empty()) {
+        return warum +
+               " Ihre eigenen Kataloge, Formeln und Einstellungen können nicht gespeichert "
+               "werden.\n" +
+               abhilfe;
+    }
+    if (!ersatz.empty() && daten.rfind(UmgebungsPfad(ersatz) + "/", 0) == 0) {
+        return warum + " Ihre eigenen Kataloge, Formeln und Einstellungen werden in dieser " +
+               "Sitzung vorläufig in\n  " + AnsiNachUtf8(daten) +
+               "\ngespeichert und gehen verloren, wenn der Rechner neu startet.\n" + abhilfe;
+    }
+    return {};
 }
 
 std::vector<std::string> UebernahmeDateien() {
@@ -150,6 +216,12 @@ std::string UebernahmeText(const TDateiUebernahme& u, const std::string& program
              programmOrdner + " übernommen, weil Ihr Datenordner " + benutzerOrdner +
              " schon eine Datei dieses Namens hat (sie bleibt in Gebrauch):\n  " +
              Liste(u.Vorhanden);
+    }
+    if (!u.Ersetzt.empty()) {
+        t += std::string(t.empty() ? "" : "\n\n") + "In Ihrem Datenordner " + benutzerOrdner +
+             " lagen unvollständige Kopien aus einer früheren Übernahme. Sie wurden aus dem "
+             "Programmordner " +
+             programmOrdner + " vollständig neu kopiert:\n  " + Liste(u.Ersetzt);
     }
     if (!u.Fehlgeschlagen.empty()) {
         t += std::string(t.empty() ? "" : "\n\n") + "Nicht in Ihren Datenordner " + benutzerOrdner +
@@ -228,11 +300,15 @@ bool KatalogKonvertierbar(int code, int art) {
     return false;
 }
 
-TKatalogMeldung KatalogFehlerMeldung(int art, int index) {
+TKatalogMeldung KatalogFehlerMeldung(int art, int index, const std::string& pfad,
+                                     const TDateiFehler& fehler) {
     TKatalogMeldung m;
     m.caption = Katalogwort(index) + " " + Elementwort(art) + "-Datei";
-    m.text = Formatiert(7091, m.caption) + "\r\n" + LadeText(7092) + "\r\n" +
-             Formatiert(7093, m.caption);
+    const bool geliefert = index <= 1;
+    const std::string hinweis =
+        fehler.Fehlerhaft() ? KatalogDateiHinweis(pfad, fehler, geliefert) : std::string();
+    m.text = Formatiert(7091, m.caption) + "\r\n" + (hinweis.empty() ? LadeText(7092) : hinweis) +
+             "\r\n" + Formatiert(7093, m.caption);
     return m;
 }
 
@@ -248,8 +324,7 @@ TKatalogMeldung KatalogKonvertierMeldung(int code, int art, int index, const cha
 
 bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
     if (code == 1) {
-        TKatalogMeldung m = KatalogFehlerMeldung(art, index);
-        MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
+        NichtVerfuegbarMelden(client, art, index);
         return true;
     }
     if (code < 2 || code > 9) {
@@ -268,8 +343,7 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
     if (ergebnis != KATALOG_UMGEWANDELT) {
         // Telling the user of a conversion that did not happen would hide that the file's
         // elements are missing: the file is reported as not available instead.
-        TKatalogMeldung m = KatalogFehlerMeldung(art, index);
-        MessageBox(Besitzer(client), m.text.c_str(), m.caption.c_str(), MB_OK | MB_ICONWARNING);
+        NichtVerfuegbarMelden(client, art, index);
         return true;
     }
     // The converter has loaded the new file into the catalogue: reading it again would double
@@ -280,6 +354,10 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
 }
 
 void KatalogeLesen(TWindow* client) {
+    if (const std::string ohne = OhneHeimordnerText(); !ohne.empty()) {
+        MessageBox(Besitzer(client), Utf8NachAnsi(ohne).c_str(),
+                   Utf8NachAnsi("Kein Heimordner").c_str(), MB_OK | MB_ICONWARNING);
+    }
     BenutzerdatenUebernehmen(client);
     if (BaustoffKatalog) {
         BaustoffKatalog->Namensliste.Flush();

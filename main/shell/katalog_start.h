@@ -3,6 +3,8 @@
 // format is converted and the user told where its backup lies).
 #pragma once
 
+#include "model/dateifehler.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -38,8 +40,10 @@ struct TKatalogMeldung {
     std::string caption;
     std::string text;
 };
-// The file cannot be used ("Fehler bei ... öffnen").
-TKatalogMeldung KatalogFehlerMeldung(int art, int index);
+// The file cannot be used ("Fehler bei ... öffnen"): with the file at pfad, the cause the
+// catalogue found and what the user can do; without a cause the old guess of the reason.
+TKatalogMeldung KatalogFehlerMeldung(int art, int index, const std::string& pfad = {},
+                                     const TDateiFehler& fehler = {});
 // The file was converted; ext is the backup's extension.
 TKatalogMeldung KatalogKonvertierMeldung(int code, int art, int index, const char* ext);
 
@@ -52,6 +56,9 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index);
 // The folder of the user's catalogue files (with a '/' at its end): the user's data folder,
 // unless the catalogues were made with one folder for all their files.
 std::string BenutzerKatalogOrdner();
+// The notice (UTF-8) that the user has no home folder, so that the user's data lies only in the
+// temporary stand-in or cannot be kept at all; empty when there is a home folder.
+std::string OhneHeimordnerText();
 // The files of the user that an earlier version kept in the program folder: the user's
 // catalogues, the formula collection and the catalogue windows' page settings.
 std::vector<std::string> UebernahmeDateien();

@@ -1,5 +1,6 @@
 // Storing a component type or window type of the project as a new record of the user's
 // catalogue, so that other projects can insert it.
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/optionen.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/projekt_speichern.h"
@@ -24,15 +25,12 @@ std::string A(const char* utf8) {
 // The user's catalogue.
 constexpr int16_t kAnwenderKatalog = 2;
 
-// A failed insertion stored nothing: the text of the editors for it, with the reason.
+// A failed insertion stored nothing: the text of the editors for it, with the file and the
+// reason.
 template <class K>
 void NichtGespeichertMelden(HWND owner, UINT text, const K* katalog, const char* captionUtf8) {
-    std::string meldung = LadeText(text);
-    const std::string grund = katalog ? DateiFehlerText(katalog->LetzterFehler) : "";
-    if (!grund.empty()) {
-        meldung += "\n" + grund;
-    }
-    MessageBox(owner, meldung.c_str(), A(captionUtf8).c_str(), MB_OK | MB_ICONWARNING);
+    KatalogSpeicherfehlerMelden(owner, LadeText(text), A(captionUtf8), AnwenderDatei(katalog),
+                                katalog ? katalog->LetzterFehler : TDateiFehler());
 }
 
 // The name of the copy through the input dialog: false when it was not confirmed.

@@ -3,12 +3,17 @@
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -201,6 +206,62 @@ DWORD Liste(const std::vector<std::string>& namen, char* buf, DWORD size) {
 
 } // namespace
 
+std::string HeimVerzeichnis() {
+    if (const char* h = std::getenv("HOME"); h && *h == '/') {
+        return h;
+    }
+    // Without HOME (started by a service, or with a cleared environment) the user database
+    // knows the home folder.
+    long groesse = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> puffer(std::size_t(groesse > 0 ? groesse : 16384));
+    passwd eintrag{};
+    passwd* gefunden = nullptr;
+    while (::getpwuid_r(::getuid(), &eintrag, puffer.data(), puffer.size(), &gefunden) == ERANGE &&
+           puffer.size() < (std::size_t(1) << 20)) {
+        puffer.resize(puffer.size() * 2);
+    }
+    if (gefunden && gefunden->pw_dir && gefunden->pw_dir[0] == '/') {
+        return gefunden->pw_dir;
+    }
+    return {};
+}
+
+std::string ErsatzHeimVerzeichnis() {
+    if (!HeimVerzeichnis().empty()) {
+        return {};
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string ordner = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/kolviren-heim-" +
+                               std::to_string(::getuid());
+    // Only a folder of this user that nobody else may enter: the name is one another user
+    // could have taken first.
+    ::mkdir(ordner.c_str(), 0700);
+    struct stat st {};
+    if (::lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (st.st_mode & 0077) != 0) {
+        return {};
+    }
+    return ordner;
+}
+
+namespace {
+
+// $variable when it names an absolute folder (a relative one is ignored, as the XDG rules
+// say), else the home folder's unterordner, else the stand-in's; empty when none is there.
+// Never a folder relative to the current one.
+std::string XdgBasis(const char* variable, const char* unterordner) {
+    if (const char* x = std::getenv(variable); x && *x == '/') {
+        return x;
+    }
+    std::string heim = HeimVerzeichnis();
+    if (heim.empty()) {
+        heim = ErsatzHeimVerzeichnis();
+    }
+    return heim.empty() ? std::string() : heim + "/" + unterordner;
+}
+
+} // namespace
+
 std::string WindowsVerzeichnis() {
     if (!WinVerz().empty()) {
         return WinVerz();
@@ -208,15 +269,8 @@ std::string WindowsVerzeichnis() {
     if (const char* k = std::getenv("KV_KONFIG_VERZEICHNIS"); k && *k) {
         return UmgebungsPfad(k);
     }
-    std::string basis;
-    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
-        basis = x;
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
-        basis = std::string(h) + "/.config";
-    } else {
-        basis = ".";
-    }
-    return UmgebungsPfad(basis + "/kolviren");
+    const std::string basis = XdgBasis("XDG_CONFIG_HOME", ".config");
+    return basis.empty() ? std::string() : UmgebungsPfad(basis + "/kolviren");
 }
 
 std::string ProgrammVerzeichnis() {
@@ -232,15 +286,8 @@ std::string ProgrammVerzeichnis() {
 }
 
 std::string BenutzerDatenVerzeichnis() {
-    std::string basis;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) {
-        basis = x;
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
-        basis = std::string(h) + "/.local/share";
-    } else {
-        basis = ".";
-    }
-    return UmgebungsPfad(basis + "/kolviren");
+    const std::string basis = XdgBasis("XDG_DATA_HOME", ".local/share");
+    return basis.empty() ? std::string() : UmgebungsPfad(basis + "/kolviren");
 }
 
 void WindowsVerzeichnisSetzen(const std::string& pfad) {
@@ -255,7 +302,9 @@ std::string ProfilPfad(const char* datei) {
     if (d.find('/') != std::string::npos) {
         return d;
     }
-    return WindowsVerzeichnis() + "/" + d;
+    // Without a config folder the profile has no place: nothing is read or written.
+    const std::string ordner = WindowsVerzeichnis();
+    return ordner.empty() ? std::string() : ordner + "/" + d;
 }
 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* standard, char* buf,

@@ -34,8 +34,18 @@ private:
     std::string datei_;
 };
 
+// The user's home folder: $HOME, else the user database's entry; empty when neither names an
+// absolute folder.
+std::string HeimVerzeichnis();
+// Where there is no home folder at all: a folder of this user alone in the temporary folder,
+// which stands in for it until the machine restarts (the user is told at start); empty when
+// there is a home folder, or when that folder is not this user's alone.
+std::string ErsatzHeimVerzeichnis();
+
 // The folders that stand in for the Windows directory and the program directory. Both can be
 // set (tests, installations); by default they follow the XDG rules and the program's folder.
+// Without an absolute XDG folder and without a home folder they lie in the stand-in for the
+// home folder, never in the current folder; empty when there is no stand-in either.
 std::string WindowsVerzeichnis();
 std::string ProgrammVerzeichnis();
 void WindowsVerzeichnisSetzen(const std::string& pfad);

@@ -1,6 +1,7 @@
 #include "platform/system/dateien.h"
 
 #include "platform/kern/binio.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 
@@ -30,10 +31,13 @@ namespace {
 
 std::string TempOrdner() {
     std::string basis;
-    if (const char* c = std::getenv("XDG_CACHE_HOME"); c && *c) {
+    // Only an absolute folder: a relative one would put the files into the current folder.
+    if (const char* c = std::getenv("XDG_CACHE_HOME"); c && *c == '/') {
         basis = c;
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
-        basis = std::string(h) + "/.cache";
+    } else if (const std::string h = HeimVerzeichnis(); !h.empty()) {
+        basis = h + "/.cache";
+    } else if (const std::string e = ErsatzHeimVerzeichnis(); !e.empty()) {
+        basis = e + "/.cache";
     } else {
         return {};
     }

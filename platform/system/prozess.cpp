@@ -1,5 +1,6 @@
 #include "platform/system/prozess.h"
 
+#include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 
@@ -361,11 +362,11 @@ bool EigenerOrdner(const std::string& ordner) {
 
 // The user's own folder when there is no runtime directory: under the home folder's cache.
 std::string PrivaterOrdner() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
+    const std::string home = HeimVerzeichnis();
+    if (home.empty()) {
         return {};
     }
-    std::string cache = std::string(home) + "/.cache";
+    std::string cache = home + "/.cache";
     ::mkdir(cache.c_str(), 0700);
     std::string ordner = cache + "/kolviren-bus-" + std::to_string(::getuid());
     return EigenerOrdner(ordner) ? ordner : std::string();
@@ -375,7 +376,7 @@ std::string PrivaterOrdner() {
 
 std::string BusVerzeichnis() {
     std::string basis;
-    if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x) {
+    if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x == '/') {
         basis = x;
     } else {
         // A fixed name in the temporary folder that another user may have taken first: used

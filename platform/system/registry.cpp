@@ -263,6 +263,9 @@ void AusstehendeMeldungZeigen() {
 class TDateiSperre {
 public:
     TDateiSperre() {
+        if (RegistryPfad().empty()) {
+            return;
+        }
         std::error_code ec;
         fs::path p(SystemPfad(RegistryPfad()));
         if (p.has_parent_path()) {
@@ -349,7 +352,9 @@ std::string RegistryPfad() {
     if (!GesetzterPfad().empty()) {
         return GesetzterPfad();
     }
-    return WindowsVerzeichnis() + "/registry.kvreg";
+    // Without a config folder there is no store: nothing is written beside the current folder.
+    const std::string ordner = WindowsVerzeichnis();
+    return ordner.empty() ? std::string() : ordner + "/registry.kvreg";
 }
 
 void RegistryPfadSetzen(const std::string& pfad) {

@@ -255,9 +255,12 @@ TEST(BaustoffKatalog, EinfuegenDasNichtGespeichertWirdLaesstAllesWieEsWar) {
         k.dlg->BaustoffEinfuegen();
     }
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-    EXPECT_EQ(boxen.Aufrufe()[0].text,
-              Ansi("Baustoff wurde nicht eingefügt!\n"
-                   "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
+    EXPECT_EQ(
+        boxen.Aufrufe()[0].text,
+        Ansi("Baustoff wurde nicht eingefügt!\nDatei: ") + BaustoffKatalog->Pfad[2] +
+            Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                 "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                 "versuchen Sie es erneut."));
     EXPECT_EQ(BaustoffKatalog->Liste.GetItemsInContainer(), 7);
     EXPECT_EQ(BaustoffKatalog->Namensliste.GetItemsInContainer(), 7);
     BaustoffKatalog->Pfad[2] = richtig;
@@ -333,8 +336,12 @@ TEST(BaustoffKatalog, AendernBehaeltDasDatumUndSortiertDenNamen) {
         k.dlg->BaustoffAendern();
     }
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-    EXPECT_EQ(boxen.Aufrufe()[0].text,
-              Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"));
+    EXPECT_EQ(
+        boxen.Aufrufe()[0].text,
+        Ansi("Änderungen wurden nicht gespeichert!\nDatei: ") + BaustoffKatalog->Pfad[2] +
+            Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                 "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                 "versuchen Sie es erneut."));
     EXPECT_EQ(k.Namen(),
               (std::vector<std::string>{Ansi("Außenputz"), "Mineralwolle", "Abdichtung"}));
     EXPECT_EQ(BaustoffKatalog->Namensliste.GetItemsInContainer(), 7);

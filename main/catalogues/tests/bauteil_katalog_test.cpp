@@ -173,9 +173,12 @@ TEST(BauteilKatalog, SchreibfehlerWirdGemeldetUndAendertNichts) {
         TModalSkript s(NameUndSonstAbbruch("Decke neu"));
         k.dlg->BauteilEinfuegen();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Bauteil wurde nicht eingefügt!\n"
-                       "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
+        EXPECT_EQ(
+            boxen.Aufrufe()[0].text,
+            Ansi("Bauteil wurde nicht eingefügt!\nDatei: ") + BauteilKatalog->Pfad[1] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
     }
     EXPECT_EQ(k.Namen(), (std::vector<std::string>{"Decke A", "Decke B"}));
     EXPECT_TRUE(BauteilWindows.empty());
@@ -189,9 +192,12 @@ TEST(BauteilKatalog, SchreibfehlerWirdGemeldetUndAendertNichts) {
         k.dlg->BauteilKopieren();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].caption, "Bauteil in Datenbank speichern");
-        EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Bauteil wurde nicht eingefügt!\n"
-                       "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
+        EXPECT_EQ(
+            boxen.Aufrufe()[0].text,
+            Ansi("Bauteil wurde nicht eingefügt!\nDatei: ") + BauteilKatalog->Pfad[1] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
     }
 
     // Rename: the old name stays in the catalogue as in the file.
@@ -202,8 +208,12 @@ TEST(BauteilKatalog, SchreibfehlerWirdGemeldetUndAendertNichts) {
         TModalSkript s(NameUndSonstAbbruch("Umbenannt"));
         k.dlg->BauteilUmbenennen();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"));
+        EXPECT_EQ(
+            boxen.Aufrufe()[0].text,
+            Ansi("Änderungen wurden nicht gespeichert!\nDatei: ") + BauteilKatalog->Pfad[1] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
     }
     EXPECT_EQ(k.Namen(), (std::vector<std::string>{"Wand alt", "Decke A", "Decke B"}));
     EXPECT_EQ(BauteilKatalog->Liste.GetItemsInContainer(), 6);

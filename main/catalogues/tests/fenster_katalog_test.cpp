@@ -131,9 +131,12 @@ TEST(FensterKatalog, EinfuegenInLeerenKatalogUndKopieren) {
         TMessageBoxProtokoll boxen;
         k.dlg->FensterKopieren();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Fenster wurde nicht eingefügt!\n"
-                       "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden."));
+        EXPECT_EQ(
+            boxen.Aufrufe()[0].text,
+            Ansi("Fenster wurde nicht eingefügt!\nDatei: ") + FensterKatalog->Pfad[2] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
     }
     k.Datenbank(IDC_FK_ANWENDER);
     k.Zeile(1);
@@ -142,8 +145,12 @@ TEST(FensterKatalog, EinfuegenInLeerenKatalogUndKopieren) {
         TModalSkript s(NameUndSonstOk("Anderer Name"));
         k.dlg->FensterUmbenennen();
         ASSERT_EQ(boxen.Aufrufe().size(), 2u);
-        EXPECT_EQ(boxen.Aufrufe()[1].text,
-                  Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"));
+        EXPECT_EQ(
+            boxen.Aufrufe()[1].text,
+            Ansi("Änderungen wurden nicht gespeichert!\nDatei: ") + FensterKatalog->Pfad[2] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
     }
     EXPECT_EQ(k.Namen(), (std::vector<std::string>{"Kunststoff", "Neues Fenster"}));
     EXPECT_EQ(FensterKatalog->Namensliste.GetItemsInContainer(), 5);

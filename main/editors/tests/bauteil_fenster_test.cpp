@@ -164,7 +164,11 @@ TEST(BauteilFenster, InDatenbankSpeichernMeldetDenFehlschlag) {
         int ergebnis;
     } const faelle[] = {
         {true, "Bauteil wurde in die Anwender-Datenbank gespeichert!", 1},
-        {false, "Zu viele Dateien geöffnet! Bauteil wurde nicht eingefügt!", 0},
+        {false,
+         "Bauteil wurde nicht eingefügt!\nDatei: @\nDie Datei kann nicht gespeichert werden: der "
+         "Ordner ist nicht vorhanden.\nPrüfen Sie, ob der Ordner vorhanden und der Datenträger "
+         "erreichbar ist, und versuchen Sie es erneut.",
+         0},
     };
     for (const Fall& f : faelle) {
         TKatalogTyp k;
@@ -183,7 +187,12 @@ TEST(BauteilFenster, InDatenbankSpeichernMeldetDenFehlschlag) {
         TMessageBoxProtokoll boxen;
         EXPECT_EQ(k.dlg->BauteilInDatenbankSpeichern(), f.ergebnis);
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text, Ansi(f.meldung));
+        // The file the catalogue writes stands in the text at '@'.
+        std::string meldung = Ansi(f.meldung);
+        if (const auto at = meldung.find('@'); at != std::string::npos) {
+            meldung.replace(at, 1, katalog.Pfad[1]);
+        }
+        EXPECT_EQ(boxen.Aufrufe()[0].text, meldung);
         EXPECT_EQ(boxen.Aufrufe()[0].caption, "Bauteil in Datenbank speichern");
         if (f.schreibbar) {
             ASSERT_EQ(katalog.Liste.GetItemsInContainer(), 1);

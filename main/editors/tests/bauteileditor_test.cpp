@@ -408,8 +408,12 @@ TEST(BauteilEditor, OkImKatalogBehaeltDenSatzWennDasSchreibenScheitert) {
         TMessageBoxProtokoll boxen;
         dlg.CmOk();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"));
+        EXPECT_EQ(
+            boxen.Aufrufe()[0].text,
+            Ansi("Änderungen wurden nicht gespeichert!\nDatei: ") + katalog.Pfad[1] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
         // Still open, still modified, and the record still the catalogue's.
         EXPECT_TRUE(dlg.IsWindow());
         EXPECT_EQ(dlg.Geaendert, 1);

@@ -129,8 +129,12 @@ TEST(FensterKatalog, SchreibfehlerBehaeltAlteDateiUndMeldet) {
     }
     EXPECT_TRUE(geschlossen);
     ASSERT_EQ(boxen.Aufrufe().size(), 2u);
+    // The write limit stands for a full disk: the file, the cause and the remedy are named.
     EXPECT_EQ(boxen.Aufrufe()[1].text,
-              Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"));
+              Ansi("Änderungen wurden nicht gespeichert!\nDatei: ") + k.datei +
+                  Ansi("\nDie Datei kann nicht gespeichert werden: auf dem Datenträger ist kein "
+                       "Platz mehr.\nSchaffen Sie Platz auf dem Datenträger und versuchen Sie es "
+                       "erneut."));
     EXPECT_EQ(boxen.Aufrufe()[1].caption, "Fenster speichern");
     EXPECT_EQ(DateiAlsText(k.datei), vorher);
     // The record is what the file holds.
@@ -175,8 +179,12 @@ TEST(FensterKatalog, InDatenbankSpeichern) {
         TMessageBoxProtokoll boxen;
         e->InDatenbankSpeichern();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Zu viele Dateien geöffnet! Fenster wurde nicht eingefügt!"));
+        EXPECT_EQ(
+            boxen.Aufrufe()[0].text,
+            Ansi("Fenster wurde nicht eingefügt!\nDatei: ") + katalog.Pfad[2] +
+                Ansi("\nDie Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.\n"
+                     "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+                     "versuchen Sie es erneut."));
     }
     EXPECT_EQ(katalog.Liste.GetItemsInContainer(), 1);
     SetModalHaken(std::move(vorher));

@@ -99,7 +99,7 @@ TEST(AufbauInDatenbank, BauteilGespeichertOderFehlerGemeldet) {
         UINT icon;
     } const faelle[] = {
         {true, "Bauteil wurde in die Anwender-Datenbank gespeichert!", MB_ICONWARNING},
-        {false, "Zu viele Dateien geöffnet! Bauteil wurde nicht eingefügt!", MB_ICONWARNING},
+        {false, "Bauteil wurde nicht eingefügt!\nDatei: ", MB_ICONWARNING},
     };
     for (const Fall& f : faelle) {
         const std::string ordner =

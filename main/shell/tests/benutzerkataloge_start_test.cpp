@@ -197,6 +197,41 @@ TEST(BenutzerkatalogeStart, AlteBenutzerkatalogeImProgrammordnerWerdenEinmalUebe
     EXPECT_TRUE(installation.Unveraendert());
 }
 
+// What an earlier takeover left on a full disk: a cut copy of the old user materials in the
+// user's folder, noted as taken over. The next start recognises it and copies the file anew,
+// whole, and says so; the catalogue is not refused as damaged.
+TEST(BenutzerkatalogeStart, AbgeschnitteneKopieEinerFrueherenUebernahmeWirdErsetzt) {
+    TShellUmgebung u;
+    TInstallation installation(u);
+    {
+        TBaustoffDatei b(installation.daten);
+        b.Oeffnen(2);
+        for (int nr = 0; nr < 3; ++nr) {
+            const std::string name = "Alter Stoff " + std::to_string(nr);
+            ASSERT_EQ(b.Einfuegen(NeuerBaustoff(2, 1, 0, nr, name.c_str())), 1);
+        }
+    }
+    installation.Schuetzen();
+    const std::string quelle = DateiAlsText(installation.daten + "/bs_anw.dat");
+    fs::create_directories(u.benutzer);
+    TextAlsDatei(u.benutzer + "/bs_anw.dat", quelle.substr(0, quelle.size() / 2));
+    TextAlsDatei(u.benutzer + "/uebernommen.txt",
+                 (fs::path(installation.daten) / "bs_anw.dat").string() + "\n");
+
+    TMessageBoxProtokoll boxen;
+    TGestarteteShell shell(BeispielProjekt());
+    ASSERT_EQ(Titel(boxen), std::vector<std::string>{"Eigene Kataloge übernommen"});
+    const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
+    EXPECT_NE(text.find("unvollständige Kopien"), std::string::npos) << text;
+    EXPECT_NE(text.find("bs_anw.dat"), std::string::npos) << text;
+    EXPECT_EQ(DateiAlsText(u.benutzer + "/bs_anw.dat"), quelle);
+    EXPECT_FALSE(BaustoffKatalog->Gesperrt(2));
+    for (const char* name : {"Alter Stoff 0", "Alter Stoff 1", "Alter Stoff 2"}) {
+        EXPECT_TRUE(MitNamen(BaustoffKatalog->Liste, 2, name)) << name;
+    }
+    EXPECT_TRUE(installation.Unveraendert());
+}
+
 // One record outside its range in the user's material, window and component catalogue: the start
 // opens every other record and the shipped catalogues, names the three in one notice, and leaves
 // the files as they are; copying into such a catalogue then works.

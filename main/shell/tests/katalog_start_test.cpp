@@ -207,3 +207,61 @@ TEST(KatalogStart, StandardkonverterWandeltUmUndLaesstSicherungskatalogeStehen) 
     EXPECT_TRUE(BaustoffKatalog->Gesperrt(3));
     EXPECT_EQ(DateiAlsText(umgebung.daten + "/bs_bak.dat"), bak);
 }
+
+// A user catalogue cut short, foreign or empty, and a shipped one that is foreign: the start
+// names the file, the cause the catalogue found and what the user can do, and the file stays
+// closed and as it was.
+TEST(KatalogStart, UnbrauchbareDateiNenntDateiGrundUndAbhilfe) {
+    std::string katalogdatei;
+    {
+        TTestVerzeichnis dir;
+        TBaustoffDatei b(dir.Pfad());
+        ASSERT_EQ(b.Oeffnen(2), 0);
+        for (int nr = 0; nr < 2; ++nr) {
+            auto* m = new TBaustoff;
+            m->Schluessel.Datenbank = 2;
+            m->Schluessel.Gruppe = 1;
+            m->Schluessel.Nummer = int16_t(nr);
+            TextKopieren(m->Name, sizeof m->Name, "Stoff");
+            ASSERT_EQ(b.Einfuegen(m), 1);
+        }
+        katalogdatei = DateiAlsText(dir.Datei("bs_anw.dat"));
+    }
+    const std::string eigene =
+        "Ersetzen Sie die Datei durch eine Sicherungskopie oder benennen Sie sie um und starten "
+        "Sie das Programm neu; ohne die Datei beginnt dieser Katalog leer. Bis dahin wird die "
+        "Datei nicht überschrieben.";
+    struct Fall {
+        const char* datei;
+        std::string inhalt;
+        const char* titel;
+        const char* grund;
+        std::string abhilfe;
+    } const faelle[] = {
+        {"bs_anw.dat", katalogdatei.substr(0, katalogdatei.size() - 10), "Anwender Baustoff-Datei",
+         "Die Datei ist beschädigt: sie endet zu früh (in einem Katalogeintrag).", eigene},
+        {"bs_anw.dat", "kein Katalog", "Anwender Baustoff-Datei",
+         "Die Datei ist keine Datei dieses Programms oder von anderer Art.", eigene},
+        {"bs_anw.dat", "", "Anwender Baustoff-Datei",
+         "Die Datei ist beschädigt: sie endet zu früh (im Dateikopf).", eigene},
+        {"bt_qks.dat", "kein Katalog", "Hersteller Bauteil-Datei",
+         "Die Datei ist keine Datei dieses Programms oder von anderer Art.",
+         "Die Datei gehört zur Installation: installieren Sie das Programm erneut."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " " + std::to_string(f.inhalt.size()));
+        TShellUmgebung umgebung;
+        const std::string pfad = umgebung.daten + "/" + f.datei;
+        TextAlsDatei(pfad, f.inhalt);
+        TKataloge kataloge;
+        TMessageBoxProtokoll boxen;
+        KatalogeLesen(nullptr);
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].caption), f.titel);
+        EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+                  std::string("Fehler bei ") + f.titel + " öffnen\r\nDatei: " + pfad + "\n" +
+                      f.grund + "\n" + f.abhilfe + "\r\n" + f.titel +
+                      " steht nicht zur Verfügung!");
+        EXPECT_EQ(DateiAlsText(pfad), f.inhalt);
+    }
+}

@@ -1,0 +1,93 @@
+#include "main/shell/katalog_dateifehler.h"
+
+#include "model/katalog.h"
+#include "platform/kern/messagebox.h"
+#include "platform/kern/text.h"
+
+namespace {
+
+// What the user can do about the cause (UTF-8); null where nothing sensible can be said.
+const char* Abhilfe(TFehlerGrund grund, bool geliefert) {
+    switch (grund) {
+    case TFehlerGrund::KeinPlatz:
+        return "Schaffen Sie Platz auf dem Datenträger und versuchen Sie es erneut.";
+    case TFehlerGrund::KeineBerechtigung:
+        return "Prüfen Sie, ob Sie die Datei und ihren Ordner schreiben dürfen, und versuchen "
+               "Sie es erneut.";
+    case TFehlerGrund::OrdnerFehlt:
+        return "Prüfen Sie, ob der Ordner vorhanden und der Datenträger erreichbar ist, und "
+               "versuchen Sie es erneut.";
+    case TFehlerGrund::SchreibFehler:
+        return "Prüfen Sie den Datenträger und versuchen Sie es erneut.";
+    case TFehlerGrund::NichtLesbar:
+    case TFehlerGrund::FremdeDatei:
+    case TFehlerGrund::NeuereVersion:
+    case TFehlerGrund::AeltereVersion:
+    case TFehlerGrund::Abgeschnitten:
+    case TFehlerGrund::Widerspruch:
+    case TFehlerGrund::Gesperrt:
+        // The file was refused at reading and is kept from being overwritten until it reads
+        // whole at a later start.
+        return geliefert ? "Die Datei gehört zur Installation: installieren Sie das Programm "
+                           "erneut."
+                         : "Ersetzen Sie die Datei durch eine Sicherungskopie oder benennen Sie "
+                           "sie um und starten Sie das Programm neu; ohne die Datei beginnt "
+                           "dieser Katalog leer. Bis dahin wird die Datei nicht überschrieben.";
+    case TFehlerGrund::NichtVorhanden:
+    case TFehlerGrund::Keiner:
+        break;
+    }
+    return nullptr;
+}
+
+std::string Vermutung() {
+    return Utf8NachAnsi("Zu viele Dateien geöffnet! ");
+}
+
+} // namespace
+
+std::string KatalogDateiHinweis(const std::string& pfad, const TDateiFehler& fehler,
+                                bool geliefert) {
+    std::string t;
+    if (!pfad.empty()) {
+        t += "Datei: " + pfad;
+    }
+    const std::string grund = DateiFehlerText(fehler);
+    if (!grund.empty()) {
+        t += (t.empty() ? "" : "\n") + grund;
+    }
+    if (const char* abhilfe = Abhilfe(fehler.Grund, geliefert)) {
+        t += (t.empty() ? "" : "\n") + Utf8NachAnsi(abhilfe);
+    }
+    return t;
+}
+
+std::string KatalogSpeicherfehlerText(const std::string& text, const std::string& pfad,
+                                      const TDateiFehler& fehler) {
+    std::string t = text;
+    if (fehler.Fehlerhaft() && t.rfind(Vermutung(), 0) == 0) {
+        t.erase(0, Vermutung().size());
+    }
+    const std::string hinweis = KatalogDateiHinweis(pfad, fehler);
+    if (!hinweis.empty()) {
+        t += "\n" + hinweis;
+    }
+    return t;
+}
+
+int KatalogSpeicherfehlerMelden(HWND owner, const std::string& text, const std::string& caption,
+                                const std::string& pfad, const TDateiFehler& fehler, UINT icon) {
+    return MessageBox(owner, KatalogSpeicherfehlerText(text, pfad, fehler).c_str(), caption.c_str(),
+                      MB_OK | icon);
+}
+
+std::string KatalogDatei(const TBaustoffDatei* katalog, int index) {
+    return katalog && index >= 0 && index <= 3 ? katalog->Pfad[index] : std::string();
+}
+std::string KatalogDatei(const TFensterDatei* katalog, int index) {
+    return katalog && index >= 0 && index <= 3 ? katalog->Pfad[index] : std::string();
+}
+std::string KatalogDatei(const TBauteilDatei* katalog, int index) {
+    // Component types have the maker's file in slot 0 and the user's in slot 1.
+    return katalog && index >= 1 && index <= 2 ? katalog->Pfad[index - 1] : std::string();
+}

@@ -1,0 +1,104 @@
+// The user's folders when the environment lacks HOME or names relative XDG folders: they come
+// from the user database's home folder and never from the current folder.
+#include "platform/kern/profile.h"
+#include "testing/test_hilfen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or with null unsets) environment variables while it lives.
+class TUmgebung {
+public:
+    void Setzen(const char* name, const char* wert) {
+        if (std::none_of(alt_.begin(), alt_.end(),
+                         [&](const auto& a) { return a.first == name; })) {
+            const char* v = std::getenv(name);
+            alt_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        if (wert) {
+            setenv(name, wert, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~TUmgebung() {
+        for (const auto& [name, wert] : alt_) {
+            if (wert) {
+                setenv(name.c_str(), wert->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> alt_;
+};
+
+// Runs in another folder while it lives.
+class TArbeitsordner {
+public:
+    explicit TArbeitsordner(const std::string& ordner) : alt_(fs::current_path()) {
+        fs::current_path(ordner);
+    }
+    ~TArbeitsordner() { fs::current_path(alt_); }
+
+private:
+    fs::path alt_;
+};
+
+} // namespace
+
+TEST(OhneHeimordner, OrdnerAusDerBenutzerdatenbankNieImArbeitsordner) {
+    const passwd* pw = ::getpwuid(::getuid());
+    ASSERT_TRUE(pw && pw->pw_dir && pw->pw_dir[0] == '/');
+    const std::string heim = pw->pw_dir;
+
+    TTestVerzeichnis dir;
+    TArbeitsordner arbeit(dir.Pfad());
+    TUmgebung umgebung;
+    umgebung.Setzen("KV_KONFIG_VERZEICHNIS", nullptr);
+    WindowsVerzeichnisSetzen("");
+
+    struct Fall {
+        const char* home;
+        const char* daten;  // XDG_DATA_HOME
+        const char* konfig; // XDG_CONFIG_HOME
+        std::string datenOrdner, konfigOrdner;
+    } const faelle[] = {
+        // Nothing set: the user database's home folder.
+        {nullptr, nullptr, nullptr, heim + "/.local/share/kolviren", heim + "/.config/kolviren"},
+        {"", "", "", heim + "/.local/share/kolviren", heim + "/.config/kolviren"},
+        // Relative folders would be the current folder's: they are not taken.
+        {".", "daten", "./konfig", heim + "/.local/share/kolviren", heim + "/.config/kolviren"},
+        {"/home/anna", nullptr, nullptr, "/home/anna/.local/share/kolviren",
+         "/home/anna/.config/kolviren"},
+        {nullptr, "/srv/d", "/srv/k", "/srv/d/kolviren", "/srv/k/kolviren"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.home ? f.home : "(kein HOME)") + " " +
+                     (f.daten ? f.daten : "(kein XDG_DATA_HOME)"));
+        umgebung.Setzen("HOME", f.home);
+        umgebung.Setzen("XDG_DATA_HOME", f.daten);
+        umgebung.Setzen("XDG_CONFIG_HOME", f.konfig);
+        EXPECT_EQ(BenutzerDatenVerzeichnis(), f.datenOrdner);
+        EXPECT_EQ(WindowsVerzeichnis(), f.konfigOrdner);
+        EXPECT_EQ(ProfilPfad("gebplan.ini"), f.konfigOrdner + "/gebplan.ini");
+        EXPECT_EQ(HeimVerzeichnis(), f.home && f.home[0] == '/' ? f.home : heim);
+        // With a home folder no stand-in is made.
+        EXPECT_EQ(ErsatzHeimVerzeichnis(), "");
+    }
+    // Nothing was put into the folder the program was started from.
+    EXPECT_TRUE(fs::is_empty(dir.Pfad()));
+}
