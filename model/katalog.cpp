@@ -40,9 +40,11 @@ std::string FalschText(const TRBauteil& typ) {
 }
 
 // Repairs what the project reader repairs in the same record: the values of a window type and
-// those of a component type and its sections go to the nearer end of their ranges; material
-// values (of a material or a layer) are not guessed at.
-void Reparieren(TBaustoff&, const std::string&, std::vector<std::string>*) {}
+// those of a component type and its sections go to the nearer end of their ranges; of the
+// material values (of a material or a layer) only a conductivity below its range is raised.
+void Reparieren(TBaustoff& b, const std::string& wo, std::vector<std::string>* meldungen) {
+    LambdaBegrenzen(b, wo, meldungen);
+}
 void Reparieren(TRFenster& f, const std::string& wo, std::vector<std::string>* meldungen) {
     WerteBegrenzen(static_cast<TRFensterAbbild*>(&f), FenstertypBereiche(), wo, meldungen);
 }
@@ -308,8 +310,8 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::VorSchreibenSich
 }
 
 template <class T, class Z, int N>
-bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
-                                    std::string& daten) const {
+bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne, std::string& daten,
+                                    TDateiFehler* pruefung) const {
     const int slot = Slot(index);
     TBinaerSchreiber schreiber;
     TDateiKopf kopf;
@@ -319,6 +321,12 @@ bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
     for (const T* e : Liste) {
         if (e->Schluessel.Datenbank != index || Enthalten(ohne, e)) {
             continue;
+        }
+        if (const char* falsch = pruefung ? EintragFalsch(*e) : nullptr) {
+            *pruefung =
+                TDateiFehler::Aus(TFehlerGrund::WertUnmoeglich, TSatzArt::Katalogeintrag, falsch);
+            pruefung->Eintrag = std::string(e->Name, strnlen(e->Name, sizeof e->Name));
+            return false;
         }
         if (!e->Speichern(schreiber)) {
             return false;
@@ -339,8 +347,9 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int ind
         return 0;
     }
     std::string daten;
-    if (!Inhalt(index, {}, daten) || !VorSchreibenSichern(slot)) {
-        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+    TDateiFehler fehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+    if (!Inhalt(index, {}, daten, &fehler) || !VorSchreibenSichern(slot)) {
+        LetzterFehler = fehler;
         return 0;
     }
     if (!benutzerOrdner_.empty() && art_.ersterIndex + slot >= 2) {
@@ -414,10 +423,11 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
     std::vector<std::string> alt(indexe.size());
     for (std::size_t i = 0; i < indexe.size(); ++i) {
         const int s = Slot(indexe[i]);
-        if (s < 0 || gesperrt_[s] || !Inhalt(indexe[i], weg, neu[i]) ||
+        TDateiFehler fehler = TDateiFehler::Aus(
+            s >= 0 && gesperrt_[s] ? TFehlerGrund::Gesperrt : TFehlerGrund::SchreibFehler);
+        if (s < 0 || gesperrt_[s] || !Inhalt(indexe[i], weg, neu[i], &fehler) ||
             !Inhalt(indexe[i], {}, alt[i]) || !VorSchreibenSichern(s)) {
-            LetzterFehler = TDateiFehler::Aus(s >= 0 && gesperrt_[s] ? TFehlerGrund::Gesperrt
-                                                                     : TFehlerGrund::SchreibFehler);
+            LetzterFehler = fehler;
             return 0;
         }
     }
