@@ -12,8 +12,10 @@ class TProjekt;
 class TRBauteil;
 
 // What is wrong with the stored values of a component type, its sections and layers, as the hint
-// of a file error: a section of more than kMaxSchichten layers, or a value that is not a finite,
-// normal number of its range (model/wertebereiche.h). Null when every value is possible. Project
+// of a file error: a section of more than kMaxSchichten layers, a layer that holds no material
+// (no name, thickness, conductivity or density: bytes of other records read in its place), or a
+// value that is not a finite, normal number of its range (model/wertebereiche.h). Null when every
+// value is possible. Project
 // files and catalogue files
 // refuse such a type alike.
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ);

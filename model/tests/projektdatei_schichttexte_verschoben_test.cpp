@@ -3,6 +3,7 @@
 // be read from the wrong place. Every such change of the sample is refused as damaged, or the
 // repair notice names what was put right.
 #include "model/bauteil.h"
+#include "model/dateifehler.h"
 #include "model/tests/bearbeiten_pruefung.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
@@ -41,7 +42,7 @@ std::set<std::size_t> SchichtAnzahlen(const TGesamtProjekt& g, const std::string
 
 } // namespace
 
-TEST(ProjektdateiVerschoben, SchichttextAnzahlPlusEinsWirdAbgelehnt) {
+TEST(ProjektdateiVerschoben, SchichttextAnzahlGeaendertWirdAbgelehnt) {
     TTestVerzeichnis dir;
     std::string gut;
     ASSERT_TRUE(DateiInhaltLesen(bearbeiten::Beispielpfad(), gut));
@@ -49,7 +50,8 @@ TEST(ProjektdateiVerschoben, SchichttextAnzahlPlusEinsWirdAbgelehnt) {
     ASSERT_TRUE(g);
     const std::set<std::size_t> orte = SchichtAnzahlen(*g, gut);
     ASSERT_GT(orte.size(), 10u);
-    int angenommen = 0;
+    int faelle = 0;
+    int ohneBaustoff = 0;
     for (const std::size_t ort : orte) {
         for (int delta : {1, 2, -1}) {
             std::string d = gut;
@@ -59,24 +61,23 @@ TEST(ProjektdateiVerschoben, SchichttextAnzahlPlusEinsWirdAbgelehnt) {
                 continue;
             a = int16_t(a + delta);
             std::memcpy(d.data() + ort, &a, 2);
+            ++faelle;
             TGesamtProjekt h(dir.Pfad());
             TBinaerLeser l(d);
             const int r = h.Oeffnen(l, dir.Datei("p.pbt"));
             if (r == 0) {
-                ++angenommen;
-                TBinaerSchreiber s;
-                ASSERT_TRUE(h.Schreiben(s));
-                std::size_t unterschied = 0;
-                for (std::size_t i = 0; i < std::min(s.Daten().size(), gut.size()); ++i)
-                    unterschied += s.Daten()[i] != gut[i];
-                ADD_FAILURE() << "Anzahl bei " << ort << " " << delta << ": angenommen, "
-                              << h.Reparaturen.size() << " Reparaturen, Groesse "
-                              << s.Daten().size() << " statt " << gut.size() << ", " << unterschied
-                              << " Bytes anders"
-                              << (h.Reparaturen.empty() ? std::string()
-                                                        : ": " + AnsiNachUtf8(h.Reparaturen[0]));
+                // Read through: then the notice must name what was put right.
+                EXPECT_FALSE(h.Reparaturen.empty()) << "Anzahl bei " << ort << " " << delta;
+                continue;
             }
+            EXPECT_EQ(r, 1);
+            EXPECT_TRUE(h.Projekte->IsEmpty());
+            const std::string text = AnsiNachUtf8(DateiFehlerText(h.LetzterFehler));
+            EXPECT_EQ(text.rfind("Die Datei ist beschädigt", 0), 0u) << text;
+            ohneBaustoff += text.find("eine Schicht ohne Baustoff") != std::string::npos;
         }
     }
-    EXPECT_EQ(angenommen, 0);
+    EXPECT_GT(faelle, 30);
+    // The shift that lines up again behind the next layer is among them.
+    EXPECT_GT(ohneBaustoff, 0);
 }
