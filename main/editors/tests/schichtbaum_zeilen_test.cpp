@@ -226,7 +226,8 @@ TEST(SchichtbaumZeilen, LambdaNullWirdAbgelehnt) {
          "die Rechenzeichen + - * / ^ ( ), ohne Einheit."},
         {"0,04", true, ""},
         {"0.04", true, ""},
-        {"0.000001", true, ""},
+        {"0.001", true, ""},
+        {"0.00001", false, "Wert ist nicht im Bereich zwischen\n\n0,001 und 1000000!"},
     };
     for (const auto& f : faelle) {
         double wert = -1;

@@ -448,8 +448,9 @@ TEST(Aufmass, WertzelleNimmtGenauDenBereichDesLesers) {
          "%s 2^-1074 = 4,94065646e-324 %s liegt so nahe an 0, dass damit "
          "nicht gerechnet werden kann.\n\nGeben Sie 0 oder einen Wert "
          "zwischen -999999,99 und 999999,99 %s ein!"},
+        // The calculator reads it as (-2)^-1074.
         {"-2^-1074", false, 0,
-         "%s -2^-1074 = -4,94065646e-324 %s liegt so nahe an 0, dass damit "
+         "%s -2^-1074 = 4,94065646e-324 %s liegt so nahe an 0, dass damit "
          "nicht gerechnet werden kann.\n\nGeben Sie 0 oder einen Wert "
          "zwischen -999999,99 und 999999,99 %s ein!"},
     };
