@@ -127,6 +127,23 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
     case TFehlerGrund::OrdnerFehlt:
         t = "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.";
         break;
+    case TFehlerGrund::WertUnmoeglich:
+        t = "Die Datei wurde nicht geschrieben, denn sie ließe sich nicht wieder öffnen: ";
+        t += fehler.Hinweis ? fehler.Hinweis : "ein Wert liegt außerhalb seines Bereichs";
+        if (fehler.Satz == TSatzArt::Variante && !fehler.VarianteName.empty()) {
+            t += " (in den Daten der Variante „" + AnsiNachUtf8(fehler.VarianteName) + "“)";
+        } else if (satz) {
+            t += std::string(" (") + satz;
+            if (!fehler.Eintrag.empty()) {
+                t += " „" + AnsiNachUtf8(fehler.Eintrag) + "“";
+            }
+            if (!fehler.VarianteName.empty()) {
+                t += " der Variante „" + AnsiNachUtf8(fehler.VarianteName) + "“";
+            }
+            t += ")";
+        }
+        t += ". Korrigieren Sie den Wert und speichern Sie erneut.";
+        break;
     case TFehlerGrund::SchreibFehler:
         t = "Die Datei kann nicht gespeichert werden.";
         // The cause of the failed step, in German for the common ones.

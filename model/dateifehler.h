@@ -19,6 +19,7 @@ enum class TFehlerGrund : std::uint8_t {
     KeineBerechtigung, // no permission to write there, or a read-only file system
     OrdnerFehlt,       // the target folder does not exist
     SchreibFehler,     // any other failure of the save
+    WertUnmoeglich,    // not saved: a value lies outside its range, the reader would not take it
 };
 
 // The kind of record in which a read failed, where it is known.
@@ -47,7 +48,8 @@ struct TDateiFehler {
     int Variante = -1;             // number (position) of the variant, where known
     int Fehlernummer = 0;          // errno of a failed save
     const char* Hinweis = nullptr; // what did not fit together (UTF-8 literal), or null
-    std::string Eintrag; // name of the record the failure lies in (Windows-1252), or empty
+    std::string Eintrag;      // name of the record the failure lies in (Windows-1252), or empty
+    std::string VarianteName; // name of the variant (Windows-1252), where known
 
     bool Fehlerhaft() const { return Grund != TFehlerGrund::Keiner; }
 

@@ -1,6 +1,7 @@
 #include "model/gesamtprojekt.h"
 
 #include "model/dateikopf.h"
+#include "model/struktur.h"
 #include "model/variante.h"
 #include "model/wertebereiche.h"
 #include "platform/kern/binio.h"
@@ -271,6 +272,11 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
 
 bool TGesamtProjekt::Speichern(const char* pfad) {
     const std::string ziel = pfad ? std::string(pfad) : ProjektPfad();
+    // A value the reader would refuse or change is not written: the file must open again as
+    // it was saved.
+    if (!WertePruefen()) {
+        return false;
+    }
     TBinaerSchreiber& schreiber = speicherPuffer_;
     schreiber.Leeren();
     if (!Schreiben(schreiber)) {
@@ -281,6 +287,24 @@ bool TGesamtProjekt::Speichern(const char* pfad) {
     const bool gut = schreiber.Speichern(ziel, &fehlernummer);
     LetzterFehler = TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer);
     return gut;
+}
+
+bool TGesamtProjekt::WertePruefen() {
+    if (const char* hinweis = ProjektdatenWertFalsch(*this)) {
+        LetzterFehler =
+            TDateiFehler::Aus(TFehlerGrund::WertUnmoeglich, TSatzArt::Projektdaten, hinweis);
+        return false;
+    }
+    for (const TProjekt* v : *Projekte) {
+        TDateiFehler fehler;
+        if (!VarianteWertePruefen(*v, &fehler)) {
+            fehler.Grund = TFehlerGrund::WertUnmoeglich;
+            fehler.VarianteName = std::string(v->Name, strnlen(v->Name, sizeof v->Name));
+            LetzterFehler = fehler;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TGesamtProjekt::Schreiben(TBinaerSchreiber& schreiber) const {

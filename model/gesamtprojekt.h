@@ -94,8 +94,13 @@ public:
     int Oeffnen(TBinaerLeser& leser, const std::string& pfad);
     // Writes the project file to pfad, or to the project's own path when pfad is null. The
     // stored ProjektDatei stays the project's own path. The previous file stays as it was when
-    // anything fails; the result is then false.
+    // anything fails; the result is then false. Nothing is written while a stored value lies
+    // outside its range (WertePruefen).
     bool Speichern(const char* pfad = nullptr);
+    // True when every stored input value of the project data and of every variant passes the
+    // check the reader applies (VarianteWertePruefen); else false, and LetzterFehler
+    // (WertUnmoeglich) names the variant, the record and the quantity.
+    bool WertePruefen();
     // The bytes of the project file; false (the bytes are not to be used) for a project
     // without variant or when a record fails.
     bool Schreiben(TBinaerSchreiber& schreiber) const;

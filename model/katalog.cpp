@@ -42,9 +42,11 @@ std::string FalschText(const TRBauteil& typ) {
 }
 
 // Repairs what the project reader repairs in the same record: the values of a window type and
-// those of a component type and its sections go to the nearer end of their ranges; material
-// values (of a material or a layer) are not guessed at.
-void Reparieren(TBaustoff&, const std::string&, std::vector<std::string>*) {}
+// those of a component type and its sections go to the nearer end of their ranges; of the
+// material values (of a material or a layer) only a conductivity below its range is raised.
+void Reparieren(TBaustoff& b, const std::string& wo, std::vector<std::string>* meldungen) {
+    LambdaBegrenzen(b, wo, meldungen);
+}
 void Reparieren(TRFenster& f, const std::string& wo, std::vector<std::string>* meldungen) {
     // U_w typed or taken from a table stays; U_w of frame and glazing follows them.
     if (WerteBegrenzen(static_cast<TRFensterAbbild*>(&f), FenstertypBereiche(), wo, meldungen) &&
@@ -484,8 +486,8 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::VorSchreibenSich
 }
 
 template <class T, class Z, int N>
-bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
-                                    std::string& daten) const {
+bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne, std::string& daten,
+                                    TDateiFehler* pruefung) const {
     const int slot = Slot(index);
     TBinaerSchreiber schreiber;
     TDateiKopf kopf;
@@ -493,6 +495,12 @@ bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
     kopf.Schreiben(schreiber);
     schreiber.Schreibe(Zaehler[slot]);
     for (const T* e : ElementeVon(index, ohne)) {
+        if (const char* falsch = pruefung ? EintragFalsch(*e) : nullptr) {
+            *pruefung =
+                TDateiFehler::Aus(TFehlerGrund::WertUnmoeglich, TSatzArt::Katalogeintrag, falsch);
+            pruefung->Eintrag = std::string(e->Name, strnlen(e->Name, sizeof e->Name));
+            return false;
+        }
         if (!e->Speichern(schreiber)) {
             return false;
         }
@@ -504,8 +512,9 @@ bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne,
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Schreiben(int index) {
     const int slot = Slot(index);
     std::string daten;
-    if (!Inhalt(index, {}, daten) || !VorSchreibenSichern(slot)) {
-        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+    TDateiFehler fehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+    if (!Inhalt(index, {}, daten, &fehler) || !VorSchreibenSichern(slot)) {
+        LetzterFehler = fehler;
         return 0;
     }
     int fehlernummer = 0;
@@ -652,9 +661,10 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
     std::vector<std::string> alt(indexe.size());
     for (std::size_t i = 0; i < indexe.size(); ++i) {
         const int s = Slot(indexe[i]);
-        if (!Inhalt(indexe[i], weg, neu[i]) || !Inhalt(indexe[i], {}, alt[i]) ||
+        TDateiFehler fehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        if (!Inhalt(indexe[i], weg, neu[i], &fehler) || !Inhalt(indexe[i], {}, alt[i]) ||
             !VorSchreibenSichern(s)) {
-            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+            LetzterFehler = fehler;
             return 0;
         }
     }

@@ -137,8 +137,10 @@ private:
     int Schreiben(int index);
 
     // The file form of the index, leaving out the elements in ohne. False when a record cannot
-    // be written.
-    bool Inhalt(int index, const std::vector<T*>& ohne, std::string& daten) const;
+    // be written, or, with pruefung given, when a record holds a value the reader would not take
+    // back as it is (*pruefung then names the record and the quantity).
+    bool Inhalt(int index, const std::vector<T*>& ohne, std::string& daten,
+                TDateiFehler* pruefung = nullptr) const;
 
     // Before the first write of a file whose reading repaired or set aside records: the file
     // as it was goes to a free backup name beside it. False (nothing may be written) when that

@@ -43,26 +43,13 @@ public:
     explicit TPruefung(const TProjekt& v) : v_(v) {}
 
     bool Pruefen() {
-        return Typen() && Werte() && Platzierte() && Verwendungen() && Fassaden() && Traeger() &&
-               Sommer(*v_.SWRaeume, *v_.SWFenster, v_.NaechsteSWFensterNummer) &&
+        return Typen() && WertePruefen() && Platzierte() && Verwendungen() && Fassaden() &&
+               Traeger() && Sommer(*v_.SWRaeume, *v_.SWFenster, v_.NaechsteSWFensterNummer) &&
                Sommer(*v_.SWRaeumeA1, *v_.SWFensterA1, v_.NaechsteSWFensterNummerA1);
     }
 
-    TDateiFehler fehler;
-
-private:
-    bool Falsch(TSatzArt satz, const char* hinweis) {
-        fehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, satz, hinweis);
-        return false;
-    }
-    bool Falsch(TSatzArt satz, const char* hinweis, std::string eintrag) {
-        Falsch(satz, hinweis);
-        fehler.Eintrag = std::move(eintrag);
-        return false;
-    }
-
     // Every stored input quantity inside its range (model/wertebereiche.h).
-    bool Werte() {
+    bool WertePruefen() {
         if (const char* h = VarianteWertFalsch(v_))
             return Falsch(TSatzArt::Variante, h);
         for (const TRBauteil* t : *v_.Bauteile)
@@ -71,12 +58,20 @@ private:
         for (const TRFenster* t : *v_.Fenster)
             if (const char* h = FenstertypWertFalsch(*t))
                 return Falsch(TSatzArt::Fenstertyp, h, NameVon(t->Name));
-        for (const TPBauteil* p : *v_.PBauteile)
+        for (const TPBauteil* p : *v_.PBauteile) {
             if (const char* h = BauteilWertFalsch(*p))
                 return Falsch(TSatzArt::Bauteil, h, NameVon(p->Name));
-        for (const TPFenster* p : *v_.PFenster)
+            for (const TDimVolumen* m : p->Masse)
+                if (const char* h = FlaechenlinieWertFalsch(*m))
+                    return Falsch(TSatzArt::Bauteil, h, NameVon(p->Name));
+        }
+        for (const TPFenster* p : *v_.PFenster) {
             if (const char* h = FensterWertFalsch(*p))
                 return Falsch(TSatzArt::Fenster, h, NameVon(p->Name));
+            for (const TDimVolumen* m : p->Masse)
+                if (const char* h = FlaechenlinieWertFalsch(*m))
+                    return Falsch(TSatzArt::Fenster, h, NameVon(p->Name));
+        }
         for (const TFassade* f : *v_.Fassaden)
             if (const char* h = FassadeWertFalsch(*f))
                 return Falsch(TSatzArt::Fassade, h, NameVon(f->Name));
@@ -92,6 +87,19 @@ private:
             if (const char* h = MasslinieWertFalsch(*m))
                 return Falsch(TSatzArt::Masslinie, h, NameVon(m->Name));
         return true;
+    }
+
+    TDateiFehler fehler;
+
+private:
+    bool Falsch(TSatzArt satz, const char* hinweis) {
+        fehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, satz, hinweis);
+        return false;
+    }
+    bool Falsch(TSatzArt satz, const char* hinweis, std::string eintrag) {
+        Falsch(satz, hinweis);
+        fehler.Eintrag = std::move(eintrag);
+        return false;
     }
 
     bool Typen() {
@@ -328,12 +336,24 @@ private:
         for (TRFenster* t : *v_.Fenster)
             WerteBegrenzen(static_cast<TRFensterAbbild*>(t), FenstertypBereiche(),
                            wo("Fenstertyp", t->Name, sizeof t->Name), &zeilen);
-        for (TPBauteil* p : *v_.PBauteile)
+        for (TPBauteil* p : *v_.PBauteile) {
             WerteBegrenzen(static_cast<TPBauteilAbbild*>(p), BauteilBereiche(),
                            wo("Bauteil", p->Name, sizeof p->Name), &zeilen);
-        for (TPFenster* p : *v_.PFenster)
+            for (TDimVolumen* m : p->Masse)
+                WerteBegrenzen(static_cast<TDimVolumenAbbild*>(m), FlaechenlinieBereiche(),
+                               wo("Bauteil", p->Name, sizeof p->Name) + ", " +
+                                   wo("Maßlinie", m->Name, sizeof m->Name),
+                               &zeilen);
+        }
+        for (TPFenster* p : *v_.PFenster) {
             WerteBegrenzen(static_cast<TPFensterAbbild*>(p), FensterBereiche(),
                            wo("Fenster", p->Name, sizeof p->Name), &zeilen);
+            for (TDimVolumen* m : p->Masse)
+                WerteBegrenzen(static_cast<TDimVolumenAbbild*>(m), FlaechenlinieBereiche(),
+                               wo("Fenster", p->Name, sizeof p->Name) + ", " +
+                                   wo("Maßlinie", m->Name, sizeof m->Name),
+                               &zeilen);
+        }
         for (TFassade* f : *v_.Fassaden)
             WerteBegrenzen(static_cast<TFassadeAbbild*>(f), FassadeBereiche(),
                            wo("Fassade", f->Name, sizeof f->Name), &zeilen);
@@ -518,9 +538,17 @@ private:
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ) {
     static const std::string zuViele = "ein Flächenbereich eines Bauteiltyps hat mehr als " +
                                        std::to_string(kMaxSchichten) + " Schichten";
-    for (const TEinfachBauteil* e : typ.Flaechenanteile)
+    for (const TEinfachBauteil* e : typ.Flaechenanteile) {
         if (e->AnzahlSchichten() > kMaxSchichten)
             return zuViele.c_str();
+        // Every layer is made from a material and has its name. A layer with neither name nor
+        // thickness, conductivity or density is what a reader makes of bytes that belong to
+        // other records: a count before it said more than the file holds there, and the records
+        // behind it would be read from the wrong place.
+        for (const TSchicht* s : *e->Schichten)
+            if (s->Name[0] == 0 && s->Dicke == 0.0 && s->Lambda == 0.0 && s->Rohdichte == 0.0)
+                return "eine Schicht ohne Baustoff; die Datensätze stehen nicht an ihrem Platz";
+    }
     return BauteiltypWertFalsch(typ);
 }
 
@@ -548,6 +576,14 @@ void ReparaturHinweisZeigen(HWND owner, const std::vector<std::string>& reparatu
         return;
     MessageBox(owner, ReparaturHinweisText(reparaturen).c_str(),
                Utf8NachAnsi("Projekt repariert").c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+bool VarianteWertePruefen(const TProjekt& v, TDateiFehler* fehler) {
+    TPruefung p(v);
+    if (p.WertePruefen())
+        return true;
+    FehlerMelden(fehler, p.fehler);
+    return false;
 }
 
 bool VarianteStrukturPruefen(const TProjekt& v, TDateiFehler* fehler) {

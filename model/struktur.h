@@ -12,8 +12,10 @@ class TProjekt;
 class TRBauteil;
 
 // What is wrong with the stored values of a component type, its sections and layers, as the hint
-// of a file error: a section of more than kMaxSchichten layers, or a value that is not a finite,
-// normal number of its range (model/wertebereiche.h). Null when every value is possible. Project
+// of a file error: a section of more than kMaxSchichten layers, a layer that holds no material
+// (no name, thickness, conductivity or density: bytes of other records read in its place), or a
+// value that is not a finite, normal number of its range (model/wertebereiche.h). Null when every
+// value is possible. Project
 // files and catalogue files
 // refuse such a type alike.
 const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ);
@@ -29,11 +31,18 @@ const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ);
 // *fehler (when given) says what did not fit together.
 bool VarianteStrukturPruefen(const TProjekt& v, TDateiFehler* fehler = nullptr);
 
+// The part of VarianteStrukturPruefen that concerns the stored input quantities: true when every
+// one of every record is a finite, normal number of its range, else false and *fehler names the
+// record and the quantity. The writers run it before they write, so that no file is written
+// that the reader would refuse or change.
+bool VarianteWertePruefen(const TProjekt& v, TDateiFehler* fehler = nullptr);
+
 // Puts right, in a variant just read, what the program can repair without guessing, before
 // the structural check runs:
 // - a stored input value that is a finite number within ±ReparaturGrenze but outside its
 //   quantity's range (model/wertebereiche.h) is set to the nearer end of the range; the
-//   material values of layers are not repaired but refused;
+//   material values of layers are not repaired but refused, but for a conductivity below its
+//   range, which is raised to it (LambdaBegrenzen);
 // - a numbering counter at or below a number in use is raised to the highest number in use + 1;
 // - a type's usage list that does not name exactly the placed elements of that type is built
 //   again from them;

@@ -51,6 +51,7 @@ constexpr double TempMin = -60.0;        // °C
 constexpr double TempMax = 100.0;        // °C
 constexpr double Stunden = 8760.0;       // h in a year
 constexpr double Schichtdicke = 99999.0; // mm, as the layer table takes it
+constexpr double LambdaMin = 0.001;      // W/(m·K), see `lambda` below
 
 // Material values of a catalogue material and of a layer alike. The conductivity is checked
 // apart (see BaustoffWertFalsch and SchichtWertFalsch).
@@ -67,12 +68,14 @@ const TWertebereich baustoff[] = {
 };
 // The conductivity of a material, when it has one (lambda = 0: a system material, which carries
 // its resistance instead, or a material whose lambda the user has still to set; the chooser warns
-// and the balance refuses such a layer). A system material is stored with lambda = d / R; the
-// layer table takes d up to 99999 mm and R from 0.0001 to 9999 m²K/W, hence the bounds (the
-// balance itself refuses a layer below 1e-6).
+// and the balance refuses such a layer). No building material conducts less than a few
+// thousandths (vacuum insulation panels, about 0.004 W/(m·K); still air 0.025), so 0.001 leaves
+// room for every real one and keeps out a typing slip of a few zeros, which would make the wall
+// of any building pass. A system material is stored with lambda = d / R and meets the same bound.
+// The upper bound lies far above any metal.
 const TWertebereich lambda[] = {
-    STOFF(Lambda, 1e-8, 1e6, "lambda", "Wärmeleitfähigkeit lambda",
-          "0 oder 0,00000001 bis 1000000 W/(m·K)"),
+    STOFF(Lambda, LambdaMin, 1e6, "lambda", "Wärmeleitfähigkeit lambda",
+          "0 oder 0,001 bis 1000000 W/(m·K)"),
 };
 
 const TWertebereich bauteiltyp[] = {
@@ -249,9 +252,17 @@ const TWertebereich variante[] = {
     BEREICH(TProjektDaten, V_e, 1, -Volumen, Volumen, "V_e", "-100000000 bis 100000000 m³"),
 };
 
+// The value of one line of the take-off dialog, typed into its cell or computed from its formula:
+// what the cell takes. Lines may subtract; their sum is the variant's V_e or the placed
+// element's A, which their own ranges bound.
+constexpr double Masslinie = 999999.99;
 const TWertebereich masslinie[] = {
-    BEREICH(TDimVolumenAbbild, Wert, 1, -1e9, 1e9, "Wert einer Maßlinie",
-            "-1000000000 bis 1000000000"),
+    BEREICH(TDimVolumenAbbild, Wert, 1, -Masslinie, Masslinie, "Volumen",
+            "-999999,99 bis 999999,99 m³"),
+};
+const TWertebereich flaechenlinie[] = {
+    BEREICH(TDimVolumenAbbild, Wert, 1, -Masslinie, Masslinie, "Fläche",
+            "-999999,99 bis 999999,99 m²"),
 };
 
 const TWertebereich projektdaten[] = {
@@ -354,6 +365,9 @@ std::span<const TWertebereich> VarianteBereiche() {
 std::span<const TWertebereich> MasslinieBereiche() {
     return masslinie;
 }
+std::span<const TWertebereich> FlaechenlinieBereiche() {
+    return flaechenlinie;
+}
 std::span<const TWertebereich> ProjektdatenBereiche() {
     return projektdaten;
 }
@@ -408,6 +422,9 @@ const char* VarianteWertFalsch(const TProjektDaten& v) {
 }
 const char* MasslinieWertFalsch(const TDimVolumenAbbild& m) {
     return WerteFalsch(&m, masslinie);
+}
+const char* FlaechenlinieWertFalsch(const TDimVolumenAbbild& m) {
+    return WerteFalsch(&m, flaechenlinie);
 }
 const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p) {
     return WerteFalsch(&p, projektdaten);
@@ -508,14 +525,23 @@ bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const 
             std::memcpy(ort, &neu, sizeof neu);
             geaendert = true;
             if (meldungen)
-                // In the user's unit, as the range is written.
-                meldungen->push_back(wo + ": " +
-                                     Utf8NachAnsi(std::string(b.Name) + " " + Zahl(x * b.Anzeige) +
-                                                  BereichEinheit(b) + " lag außerhalb von " +
-                                                  b.Bereich + " und ist jetzt " +
-                                                  Zahl(neu * b.Anzeige) + BereichEinheit(b) + "."));
+                // In the user's unit, as the range is written, and as the user writes a number.
+                meldungen->push_back(
+                    wo + ": " +
+                    Utf8NachAnsi(std::string(b.Name) + " " + ZahlFuerMeldung(x * b.Anzeige) +
+                                 BereichEinheit(b) + " lag außerhalb von " + b.Bereich +
+                                 " und ist jetzt " + ZahlFuerMeldung(neu * b.Anzeige) +
+                                 BereichEinheit(b) + "."));
         }
     return geaendert;
+}
+
+bool LambdaBegrenzen(TBaustoffBild& b, const std::string& wo, std::vector<std::string>* meldungen) {
+    // Only a positive value below the bound: 0 means "not given", and a negative or no number
+    // is damage, which the check refuses.
+    if (!(b.Lambda > 0.0 && b.Lambda < LambdaMin) || !WertReparierbar(b.Lambda))
+        return false;
+    return WerteBegrenzen(&b, lambda, wo, meldungen);
 }
 
 bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
@@ -529,8 +555,15 @@ bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
         geaendert = WerteBegrenzen(&rest, flaechenanteil, woBereich, meldungen) || geaendert;
         if (e->OhneSchichten)
             geaendert = WerteBegrenzen(&rest, direktesU, woBereich, meldungen) || geaendert;
-        // The material values of a layer are not repaired: a layer with an impossible one
-        // is refused, as a catalogue refuses it.
+        // The material values of a layer are not repaired (a layer with an impossible one is
+        // refused, as a catalogue refuses it), but for a conductivity below the lower bound.
+        int schicht = 0;
+        for (TSchicht* s : *e->Schichten) {
+            ++schicht;
+            geaendert = LambdaBegrenzen(*s, woBereich + ", Schicht " + std::to_string(schicht),
+                                        meldungen) ||
+                        geaendert;
+        }
     }
     // The reader computed the temperature profiles from the values as they were.
     if (geaendert)

@@ -83,7 +83,8 @@ std::span<const TWertebereich> FassadeBereiche();
 std::span<const TWertebereich> SommerfensterBereiche();
 std::span<const TWertebereich> SommerraumBereiche();
 std::span<const TWertebereich> VarianteBereiche();
-std::span<const TWertebereich> MasslinieBereiche();
+std::span<const TWertebereich> MasslinieBereiche();     // a line of the variant's volume
+std::span<const TWertebereich> FlaechenlinieBereiche(); // a line of a placed element's area
 std::span<const TWertebereich> ProjektdatenBereiche();
 
 // The checks per record; each gives the hint of the first impossible value or null.
@@ -101,6 +102,7 @@ const char* SommerfensterWertFalsch(const TSWFensterAbbild& f);
 const char* SommerraumWertFalsch(const TSWRaumAbbild& r);
 const char* VarianteWertFalsch(const TProjektDaten& v);
 const char* MasslinieWertFalsch(const TDimVolumenAbbild& m);
+const char* FlaechenlinieWertFalsch(const TDimVolumenAbbild& m);
 const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p);
 
 // Sets every repairable value (WertReparierbar) of the record image that lies outside its range
@@ -110,13 +112,17 @@ const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p);
 // „Wand“"). True when anything was changed.
 bool WerteBegrenzen(void* abbild, std::span<const TWertebereich> tabelle, const std::string& wo,
                     std::vector<std::string>* meldungen);
-// The same for a component type and its sections; the material values of its layers are left
-// for the check.
+// The conductivity of a material or layer that lies above 0 but below its range (an earlier
+// version took values down to 0.00000001) is set to the lower bound, with a line as above; any
+// other value is left for the check. True when it was changed.
+bool LambdaBegrenzen(TBaustoffBild& b, const std::string& wo, std::vector<std::string>* meldungen);
+// The same for a component type and its sections; of the material values of its layers only the
+// conductivity is repaired (LambdaBegrenzen), the others are left for the check.
 bool BauteiltypWerteBegrenzen(TRBauteil& t, const std::string& wo,
                               std::vector<std::string>* meldungen);
 
 // The first value of the record outside its range as a notice names it (Windows-1252), with
-// the value as it was read: "lambda 1e+10 liegt außerhalb von 0 oder 0,00000001 bis 1000000
+// the value as it was read: "lambda 1e+10 liegt außerhalb von 0 oder 0,001 bis 1000000
 // W/(m·K)"; empty when every value fits. For a component type the section and layer come
 // first ("Bereich 1, Schicht 2: ...").
 std::string BaustoffWertFalschText(const TBaustoffBild& b);

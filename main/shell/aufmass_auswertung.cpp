@@ -1,11 +1,19 @@
 #include "main/shell/aufmass_auswertung.h"
 
 #include "model/dimlinie.h"
+#include "model/pbauteil.h"
+#include "model/projekt.h"
+#include "model/wertebereiche.h"
+#include "platform/kern/text.h"
 #include "platform/system/dienste.h"
+#include "utilities/zahleingabe.h"
 #include "utilities/odiruzi.h"
 #include "utilities/rechner.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -158,4 +166,36 @@ double LinienSumme(const TISListImp<TDimVolumen>& linien) {
         summe += d->Wert;
     }
     return summe;
+}
+
+const TWertebereich& LinienBereich(bool flaeche) {
+    return (flaeche ? FlaechenlinieBereiche() : MasslinieBereiche())[0];
+}
+
+const TWertebereich& SummenBereich(bool flaeche) {
+    // A placed window's A has the same range as a placed component's.
+    return flaeche ? *BereichVon(BauteilBereiche(), offsetof(TPBauteilAbbild, A))
+                   : *BereichVon(VarianteBereiche(), offsetof(TProjektDaten, V_e));
+}
+
+std::string LinienwertAblehnung(const TWertebereich& b, const std::string& formel, double wert) {
+    if (WertMoeglich(wert, b.Min, b.Max)) {
+        return {};
+    }
+    const std::string einheit = BereichEinheit(b);
+    std::string zahl = ZahlFuerMeldung(wert);
+    // A formula shows what was typed and what it gave.
+    if (!formel.empty()) {
+        zahl = AnsiNachUtf8(formel) + " = " + zahl;
+    }
+    const std::string feld = std::string(b.Name) + " " + zahl + einheit;
+    const std::string bereich = ZahlFuerMeldung(b.Min) + " und " + ZahlFuerMeldung(b.Max) + einheit;
+    if (std::isfinite(wert) && wert != 0.0 && std::fabs(wert) < DBL_MIN) {
+        // Inside the bounds, but too close to 0 for any input: say so, not that it is outside.
+        return Utf8NachAnsi(feld +
+                            " liegt so nahe an 0, dass damit nicht gerechnet werden "
+                            "kann.\n\nGeben Sie 0 oder einen Wert zwischen " +
+                            bereich + " ein!");
+    }
+    return Utf8NachAnsi(feld + " ist nicht im Bereich zwischen\n\n" + bereich + "!");
 }

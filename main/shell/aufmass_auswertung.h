@@ -11,6 +11,7 @@
 
 class TRuntimeError;
 class TDimVolumen;
+struct TWertebereich;
 
 // How an evaluation ended, in the order in which the dialog tests it.
 enum class TAuswertungsEnde {
@@ -59,3 +60,15 @@ std::vector<std::string> TextZeilen(const std::string& text);
 
 // The sum of the values of a list of lines.
 double LinienSumme(const TISListImp<TDimVolumen>& linien);
+
+// The range of a line's value (model/wertebereiche.h) and of the sum the caller takes over
+// (a placed element's A, a variant's V_e), by the dialog's mode.
+const TWertebereich& LinienBereich(bool flaeche);
+const TWertebereich& SummenBereich(bool flaeche);
+
+// Why a line's value is refused, or empty when its range takes it: the quantity as the value
+// column names it, the value as typed (a formula with its result) and as the user reads it, with
+// decimal commas, and the range (Windows-1252), e.g. "Volumen 1000000 m³ ist nicht im Bereich
+// zwischen\n\n-999999,99 und 999999,99 m³!"). formel is the typed formula (shown before its
+// value), empty for a plain number or a value computed in the formula part.
+std::string LinienwertAblehnung(const TWertebereich& b, const std::string& formel, double wert);

@@ -6,6 +6,7 @@
 #include "main/shell/shell_zustand.h"
 #include "model/dimlinie.h"
 #include "model/formel.h"
+#include "model/wertebereiche.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -14,6 +15,7 @@
 #include "utilities/zahleingabe.h"
 #include "utilities/odiruzi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -118,7 +120,7 @@ TFlaechenVolumenDialog::TFlaechenVolumenDialog(TWindow* parent, int resId,
     }
     new TEdit(this, 109, 30);
     auto* umfang = new TEdit(this, 115, 30);
-    umfang->SetValidator(new TDoubleValidator(0, 9999));
+    umfang->SetValidator(new TDoubleValidator(0, 9999, "l_g"));
     new TEdit(this, 104, 2048);
     new TEdit(this, 101, 2048);
     for (int id : {122, 105, 124, 106, 110, 108, 103, 102}) {
@@ -377,7 +379,17 @@ void TFlaechenVolumenDialog::Auswerten(bool interaktiv) {
     const TAuswertung a = FormelAuswerten(variablen, formel, grad, laufzeitfehler_);
     Linie->Wert = a.Wert;
     if (a.Ende == TAuswertungsEnde::Ok) {
-        Static(561, SummenText(a.Wert));
+        // A result outside the line's range would be refused by the reader: it counts as a
+        // failed evaluation and is reported every time, as an overflow is.
+        const std::string falsch =
+            LinienwertAblehnung(LinienBereich(Modus == AUFMASS_FLAECHE), std::string(), a.Wert);
+        if (falsch.empty()) {
+            Static(561, SummenText(a.Wert));
+            return;
+        }
+        Linie->Wert = 0.0;
+        Static(561, "0");
+        Warnung(GetHandle(), falsch, "Laufzeit-Fehler");
         return;
     }
     Static(561, "0");
@@ -651,7 +663,8 @@ void TFlaechenVolumenDialog::EditBeginnen() {
                   zelle.Height(), s == 1 ? UINT(sizeof TDimVolumen::Name) : 80u);
     ZellEdit->Attr.Style |= WS_BORDER | ES_AUTOHSCROLL;
     if (s == 2) {
-        ZellEdit->SetValidator(new TDoubleValidator2(-999999.99, 999999.99));
+        const TWertebereich& b = LinienBereich(Modus == AUFMASS_FLAECHE);
+        ZellEdit->SetValidator(new TDoubleValidator(b.Min, b.Max, Utf8NachAnsi(b.Name)));
     }
     ZellEdit->Create();
     ZellEdit->SetSelection(0, 0x7FFF);
@@ -678,6 +691,7 @@ bool TFlaechenVolumenDialog::EditBeenden() {
         return ablehnen("Geben Sie einen Namen ein!");
     }
     double wert = 0.0;
+    std::string getippt; // a formula as typed, for the message
     if (EditSpalte == 0 || EditSpalte == 2) {
         // A formula counts with its value; a text that is no number keeps the old value.
         const TZahlEingabe eingabe =
@@ -686,15 +700,17 @@ bool TFlaechenVolumenDialog::EditBeenden() {
             return ablehnen(eingabe.meldung);
         }
         wert = eingabe.wert;
+        if (eingabe.formel) {
+            getippt = text;
+        }
         text = ZahlAlsEingabe(wert);
     }
     if (EditSpalte == 2) {
-        if (wert < -999999.99 || wert > 999999.99) {
-            char meldung[250];
-            std::snprintf(meldung, sizeof meldung,
-                          "Wert ist nicht im Bereich zwischen\n\n%1.0lf und %1.0lf!", -999999.99,
-                          999999.99);
-            return ablehnen(meldung);
+        // The range the readers check, so that the file opens again with this value.
+        const std::string falsch =
+            LinienwertAblehnung(LinienBereich(Modus == AUFMASS_FLAECHE), getippt, wert);
+        if (!falsch.empty()) {
+            return ablehnen(falsch);
         }
         char t[64];
         std::snprintf(t, sizeof t, "%4.3lf", wert);
@@ -740,15 +756,25 @@ void TFlaechenVolumenDialog::CmOk() {
     }
     ZeileSpeichern();
     // Lines may subtract openings, but the sum is the element's area or the variant's
-    // volume: below 0, or too large to be a number, it is refused and the dialog stays.
+    // volume: below 0, beyond its range or too close to 0 to be a value, it is refused and the
+    // dialog stays.
     const double summe = LinienSumme(Linien());
-    if (!std::isfinite(summe) || summe < 0) {
+    const TWertebereich& bereich = SummenBereich(Modus != AUFMASS_VOLUMEN);
+    if (!WertMoeglich(summe, std::min(bereich.Min, 0.0), bereich.Max) || summe < 0) {
         const bool flaeche = Modus != AUFMASS_VOLUMEN;
-        std::string text = !std::isfinite(summe)
-                               ? A(flaeche ? "Die Summe der Flächen ist zu groß!"
-                                           : "Die Summe der Volumen ist zu groß!")
-                               : A(flaeche ? "Die Summe der Flächen ist kleiner als 0 m²!"
-                                           : "Die Summe der Volumen ist kleiner als 0 m³!");
+        std::string text;
+        if (!std::isfinite(summe) || summe > bereich.Max) {
+            text = A(flaeche ? "Die Summe der Flächen ist zu groß!"
+                             : "Die Summe der Volumen ist zu groß!");
+        } else if (summe < 0) {
+            text = A(flaeche ? "Die Summe der Flächen ist kleiner als 0 m²!"
+                             : "Die Summe der Volumen ist kleiner als 0 m³!");
+        } else {
+            text = A(flaeche ? "Die Summe der Flächen liegt so nahe an 0, dass damit nicht "
+                               "gerechnet werden kann!"
+                             : "Die Summe der Volumen liegt so nahe an 0, dass damit nicht "
+                               "gerechnet werden kann!");
+        }
         text += A("\nKorrigieren Sie die Eingabe!");
         Warnung(GetHandle(), text, "Eingabe-Prüfung");
         baum_->SetFocus();

@@ -115,8 +115,10 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
         TBaustoff* gut = NeuerBaustoff(2, 1, 0, 0, "Guter Stoff");
         gut->Lambda = 0.5;
         ASSERT_EQ(b.Einfuegen(gut), 1);
+        // Written with a possible value, which the file's bytes then change: the writer
+        // takes no value outside its range.
         TBaustoff* falsch = NeuerBaustoff(2, 1, 0, 1, "Stoff 1e10");
-        falsch->Lambda = 1e10;
+        falsch->Lambda = 0.4321;
         ASSERT_EQ(b.Einfuegen(falsch), 1);
 
         TFensterDatei f(o.programm, o.benutzer);
@@ -125,7 +127,7 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
         ASSERT_EQ(f.Einfuegen(NeuesFenster(0, 1, 0, 0, "DIN-Fenster")), 1);
         ASSERT_EQ(f.Einfuegen(NeuesFenster(2, 0, 0, 0, "Gutes Fenster")), 1);
         TRFenster* psi = NeuesFenster(2, 0, 0, 1, "Fenster Psi");
-        psi->Psi = 5;
+        psi->Psi = 0.4321;
         ASSERT_EQ(f.Einfuegen(psi), 1);
 
         TBauteilDatei t(o.programm, o.benutzer);
@@ -137,9 +139,12 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
         ASSERT_EQ(t.Einfuegen(EinschichtigeWand(0, "Gute Wand")), 1);
         TRBauteil* direkt = NeuesBauteil(2, 0, 1, "Wand U 25");
         direkt->Flaechenanteile[0]->OhneSchichten = 1;
-        direkt->Flaechenanteile[0]->U = 25;
+        direkt->Flaechenanteile[0]->U = 4.321;
         ASSERT_EQ(t.Einfuegen(direkt), 1);
     }
+    ASSERT_TRUE(DoubleErsetzen(o.benutzer + "/bs_anw.dat", 0.4321, 1e10));
+    ASSERT_TRUE(DoubleErsetzen(o.benutzer + "/fnst_anw.dat", 0.4321, 5));
+    ASSERT_TRUE(DoubleErsetzen(o.benutzer + "/bt_anw.dat", 4.321, 25));
     const std::string bs = DateiAlsText(o.benutzer + "/bs_anw.dat");
     const std::string fnst = DateiAlsText(o.benutzer + "/fnst_anw.dat");
     const std::string bt = DateiAlsText(o.benutzer + "/bt_anw.dat");
@@ -160,7 +165,7 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
     ASSERT_EQ(b.Hinweise.size(), 1u);
     EXPECT_EQ(Utf8(b.Hinweise[0]),
               "bs_anw.dat, Eintrag „Stoff 1e10“: lambda 1e+10 liegt außerhalb von 0 oder "
-              "0,00000001 bis 1000000 W/(m·K); der Eintrag wird nicht verwendet.");
+              "0,001 bis 1000000 W/(m·K); der Eintrag wird nicht verwendet.");
 
     ASSERT_EQ(f.Liste.GetItemsInContainer(), 3);
     ASSERT_EQ(f.Hinweise.size(), 1u);

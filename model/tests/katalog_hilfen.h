@@ -70,6 +70,24 @@ inline std::string KopfDatei(const char* version, int dateityp) {
     return s.Daten();
 }
 
+// Writes `wert` over every place of a file that holds the double `platzhalter` (a value and
+// what was computed equal to it), as damage or an earlier version leaves a value there: the
+// writers refuse to write a value outside its range. False when the placeholder is not there.
+inline bool DoubleErsetzen(const std::string& pfad, double platzhalter, double wert) {
+    std::string inhalt;
+    if (!DateiInhaltLesen(pfad, inhalt))
+        return false;
+    const std::string alt(reinterpret_cast<const char*>(&platzhalter), sizeof platzhalter);
+    std::size_t p = inhalt.find(alt);
+    if (p == std::string::npos)
+        return false;
+    for (; p != std::string::npos; p = inhalt.find(alt, p + sizeof wert))
+        std::memcpy(inhalt.data() + p, &wert, sizeof wert);
+    TBinaerSchreiber s;
+    s.Schreibe(inhalt.data(), inhalt.size());
+    return s.Speichern(pfad);
+}
+
 // While it lives no file can grow beyond a few bytes, so every save fails (also for root).
 class TSchreibsperre {
 public:

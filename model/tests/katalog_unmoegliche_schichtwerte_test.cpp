@@ -25,17 +25,30 @@ struct TFall {
 };
 
 // The user file with a wall of one layer and, behind it, a second wall whose layer is changed.
+// The change is made in the file's bytes: the writer takes no value outside its range.
 std::string Datei(const std::string& ordner, const std::function<void(TSchicht&)>& aendern) {
     TBauteilDatei k(ordner);
     EXPECT_EQ(k.Oeffnen(2), 0);
+    unsigned char vorher[TSchicht::BildGroesse];
+    unsigned char nachher[TSchicht::BildGroesse];
     for (int nr = 0; nr < 2; ++nr) {
         TRBauteil* wand = EinschichtigeWand(nr, "Wand");
         if (nr == 1) {
-            aendern(*(*wand->Flaechenanteile[0]->Schichten)[0]);
+            TSchicht s = *(*wand->Flaechenanteile[0]->Schichten)[0];
+            s.BildSchreiben(vorher);
+            aendern(s);
+            s.BildSchreiben(nachher);
         }
         EXPECT_EQ(k.Einfuegen(wand), 1);
     }
-    return DateiAlsText(k.Pfad[1]);
+    std::string inhalt = DateiAlsText(k.Pfad[1]);
+    const std::size_t p = inhalt.rfind(std::string(reinterpret_cast<char*>(vorher), sizeof vorher));
+    EXPECT_NE(p, std::string::npos);
+    if (p != std::string::npos) {
+        inhalt.replace(p, sizeof nachher, reinterpret_cast<char*>(nachher), sizeof nachher);
+        TextAlsDatei(k.Pfad[1], inhalt);
+    }
+    return inhalt;
 }
 
 } // namespace

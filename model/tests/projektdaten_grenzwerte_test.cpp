@@ -80,10 +80,11 @@ TEST(ProjektdatenGrenzwerte, WertAusserhalbDesBereichsWirdRepariertStattDasProje
         EXPECT_EQ(faktor, "Projektdaten: CO2-Faktor 150 kg/kWh lag außerhalb von 0 bis 100 "
                           "kg/kWh und ist jetzt 100 kg/kWh.");
         const std::string leistung = AnsiNachUtf8(h->Reparaturen[std::size_t(2 + s)]);
-        EXPECT_EQ(leistung.rfind("Projektdaten: Leistung (Photovoltaik) 2e+06 kW lag außerhalb von "
-                                 "0 bis 1000000 kW",
-                                 0),
-                  0u)
+        EXPECT_EQ(
+            leistung.rfind("Projektdaten: Leistung (Photovoltaik) 2000000 kW lag außerhalb von "
+                           "0 bis 1000000 kW",
+                           0),
+            0u)
             << leistung;
     }
 }

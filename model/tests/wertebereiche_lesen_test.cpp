@@ -28,6 +28,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 const double Unmoeglich[] = {kNaN, kInf, -kInf, 5e-324, -1e308, 1e308};
+// A value inside every range that no record of the tests holds otherwise.
+constexpr double Platzhalter = 0.123456789;
 
 std::string Text(const TDateiFehler& f) {
     return AnsiNachUtf8(DateiFehlerText(f));
@@ -257,11 +259,14 @@ void KatalogPruefen(const char* art, const std::function<T*(int nr, const char* 
                     Datei k(dir.Pfad());
                     ASSERT_EQ(k.Oeffnen(index), 0);
                     ASSERT_EQ(k.Einfuegen(neu(1, "gut")), 1);
+                    // Stored with a possible value, which the file's bytes then change: the
+                    // writer takes no value outside its range.
                     T* falsch = neu(2, "Eintrag mit Fehler");
-                    Setzen(abbild(*falsch), b, i, x);
+                    Setzen(abbild(*falsch), b, i, Platzhalter);
                     ASSERT_EQ(k.Einfuegen(falsch), 1);
                     pfad = k.Pfad[index - (index >= 1 && std::is_same_v<T, TRBauteil> ? 1 : 0)];
                 }
+                ASSERT_TRUE(DoubleErsetzen(pfad, Platzhalter, x));
                 const std::string vorher = DateiAlsText(pfad);
                 Datei k(dir.Pfad());
                 ++faelle;
@@ -343,36 +348,47 @@ TEST(WertebereicheKatalog, BauteilkatalogLaesstUnmoeglicheWerteAus) {
         std::span<const TWertebereich>(&u, 1), 2);
 }
 
-// The faults of the component catalogue as met: λ 0, 1e-9 or subnormal with a thickness, a
-// thickness of 1e9 mm; such a type is left out. λ = 0 without a thickness (a system material)
+// The faults of the component catalogue as met: λ subnormal with a thickness, a thickness of
+// 1e9 mm; such a type is left out. λ 1e-9, below the lower bound, is raised to it with a notice
+// (an earlier version took values down to 1e-8). λ = 0 without a thickness (a system material)
 // stays readable.
 TEST(WertebereicheKatalog, SchichtwerteDerGemeldetenFaelle) {
     struct TFall {
         double lambda;
         double dicke;
-        bool gut;
+        int typen;            // types read
+        std::size_t hinweise; // notices
     };
     const TFall faelle[] = {
-        {1e-9, 175, false},  {5e-324, 175, false}, {0.99, 1e9, false},
-        {0.04, 10000, true}, {0.0, 0.0, true},
+        {1e-9, 175, 1, 1},   {5e-324, 175, 0, 1}, {0.99, 1e9, 0, 1},
+        {0.04, 10000, 1, 0}, {0.0, 0.0, 1, 0},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.lambda) + " " + std::to_string(f.dicke));
         TTestVerzeichnis dir;
+        std::string pfad;
         {
             TBauteilDatei k(dir.Pfad());
             ASSERT_EQ(k.Oeffnen(2), 0);
             TRBauteil* t = EinschichtigeWand(1, "Wand");
             TSchicht& s = *(*t->Flaechenanteile[0]->Schichten)[0];
-            s.Lambda = f.lambda;
-            s.Dicke = f.dicke;
+            // Written with possible values, which the file's bytes then change.
+            s.Lambda = Platzhalter;
+            s.Dicke = 1234.5;
             ASSERT_EQ(k.Einfuegen(t), 1);
+            pfad = k.Pfad[1];
         }
+        ASSERT_TRUE(DoubleErsetzen(pfad, Platzhalter, f.lambda));
+        ASSERT_TRUE(DoubleErsetzen(pfad, 1234.5, f.dicke));
         // A layer no input gives costs only its component type.
         TBauteilDatei k(dir.Pfad());
         EXPECT_EQ(k.Oeffnen(2), 0) << Text(k.LetzterFehler);
-        EXPECT_EQ(k.Liste.GetItemsInContainer(), f.gut ? 1 : 0);
-        EXPECT_EQ(k.Hinweise.size(), f.gut ? 0u : 1u);
+        EXPECT_EQ(k.Liste.GetItemsInContainer(), f.typen);
+        EXPECT_EQ(k.Hinweise.size(), f.hinweise);
+        if (f.typen == 1 && f.lambda != 0.0) {
+            EXPECT_EQ((*k.Liste[0]->Flaechenanteile[0]->Schichten)[0]->Lambda,
+                      std::max(f.lambda, LambdaBereich().Min));
+        }
     }
 }
 

@@ -223,7 +223,8 @@ TEST(EingabefelderWieLeser, BaustoffDatensaetze) {
     }
     // lambda: 0 is "not given"; a formula below the range is refused like a typed number.
     WbFeldPruefen(static_cast<TEdit*>(info.ChildWithId(IDC_BI_LAMBDA)), LambdaBereich(), true,
-                  WbBaustoffLeser, {{"1/10^9", false}, {"1/10^8", true}, {"0", true}});
+                  WbBaustoffLeser,
+                  {{"1/10^5", false}, {"0,00001", false}, {"1/10^3", true}, {"0", true}});
 
     TBaustoff sys = WbBaustoff();
     sys.Schluessel.Gruppe = 10;
@@ -306,7 +307,7 @@ TEST(EingabefelderWieLeser, SystembaustoffLambdaAusRUndDicke) {
         EXPECT_NE(text.find("lambda = 99999000 W/(m·K)"), std::string::npos) << text;
         EXPECT_NE(text.find("lambda: Wert ist nicht im Bereich zwischen"), std::string::npos)
             << text;
-        EXPECT_NE(text.find("0,00000001 und 1000000"), std::string::npos) << text;
+        EXPECT_NE(text.find("0,001 und 1000000"), std::string::npos) << text;
         // Still open: an R that gives a possible lambda is taken.
         r->SetText("");
         r->Eintippen("2,5");

@@ -180,8 +180,9 @@ TEST(SchichtbaumZeilen, BereicheDerZelleingabe) {
         // The ranges the readers check, formulas counting with their value, subnormal ones too.
         {4, "1000000", true},
         {4, "1000001", false},
-        {4, "1/10^8", true},
-        {4, "1/10^9", false},
+        {4, "1/10^3", true},
+        {4, "1/10^5", false},
+        {4, "0,00001", false},
         {2, "2^-1074", false},
         {6, "2^-1074", false},
         {1, "2^-1074", false},
@@ -215,7 +216,7 @@ TEST(SchichtbaumZeilen, LambdaNullWirdAbgelehnt) {
         {"0.000", false,
          "Der lambda-Wert muss größer als 0 sein!\nSetzen Sie den korrekten "
          "lambda-Wert ein!"},
-        {"-0.04", false, "Wert ist nicht im Bereich zwischen\n\n0,00000001 und 1000000!"},
+        {"-0.04", false, "Wert ist nicht im Bereich zwischen\n\n0,001 und 1000000!"},
         {"abc", false,
          "\"abc\" ist keine Zahl.\n\nErlaubt sind Ziffern, ein Dezimalkomma oder -punkt und "
          "die Rechenzeichen + - * / ^ ( ), ohne Einheit."},
@@ -225,7 +226,8 @@ TEST(SchichtbaumZeilen, LambdaNullWirdAbgelehnt) {
          "die Rechenzeichen + - * / ^ ( ), ohne Einheit."},
         {"0,04", true, ""},
         {"0.04", true, ""},
-        {"0.000001", true, ""},
+        {"0.001", true, ""},
+        {"0.00001", false, "Wert ist nicht im Bereich zwischen\n\n0,001 und 1000000!"},
     };
     for (const auto& f : faelle) {
         double wert = -1;

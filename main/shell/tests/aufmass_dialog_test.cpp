@@ -1,6 +1,7 @@
 #include "main/resources/viruzo_texte.h"
 #include "main/shell/aufmass_dialog.h"
 #include "model/dimlinie.h"
+#include "model/wertebereiche.h"
 #include "platform/kern/text.h"
 #include "platform/qt/anwendung.h"
 #include "platform/qt/tastatur_haken.h"
@@ -9,6 +10,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -148,8 +150,9 @@ TEST(Aufmass, FensterOhneUmfangFragtNachLg) {
     }
 }
 
-// A value cell takes numbers up to 999999.99; beyond, the range message names the limits as
-// whole numbers and the cell stays in editing.
+// A value cell takes numbers up to 999999.99 (the range of the line's record that the readers
+// check); beyond, the range message names the quantity, the value and the limits with decimal
+// commas, and the cell stays in editing.
 TEST(Aufmass, WertebereichDerWertzelle) {
     TAufmass t(AUFMASS_VOLUMEN, 0, {{"EG", 1.0}});
     for (const char* eingabe : {"1000000", "-1000000"}) {
@@ -160,7 +163,9 @@ TEST(Aufmass, WertebereichDerWertzelle) {
         EXPECT_FALSE(t.dlg->EditBeenden());
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  "Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!");
+                  A((std::string("Volumen ") + eingabe +
+                     " m³ ist nicht im Bereich zwischen\n\n-999999,99 und 999999,99 m³!")
+                        .c_str()));
         EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Eingabe-Prüfung"));
         EXPECT_TRUE(boxen.Aufrufe()[0].type & MB_TASKMODAL);
         EXPECT_NE(t.dlg->ZellEdit, nullptr);
@@ -417,4 +422,95 @@ TEST(Aufmass, WertzelleRechnetOderLehntAb) {
             EXPECT_EQ(t.Spalte(2), std::vector<std::string>{"7.000"});
         }
     }
+}
+
+// The value cell of both modes typed key by key at and beyond the ends of its range, as plain
+// numbers and as formulas: it takes exactly what the reader of the line's record takes, and a
+// refusal names the quantity, the typed formula and its value, and the range in the mode's unit.
+TEST(Aufmass, WertzelleNimmtGenauDenBereichDesLesers) {
+    struct TFall {
+        const char* getippt;
+        bool an;
+        double wert;         // when taken
+        const char* meldung; // when refused (UTF-8)
+    } const faelle[] = {
+        {"999999,99", true, 999999.99, nullptr},
+        {"-999999,99", true, -999999.99, nullptr},
+        {"1000000-1", true, 999999.0, nullptr},
+        {"0*5", true, 0.0, nullptr},
+        {"1000000", false, 0,
+         "%s 1000000 %s ist nicht im Bereich zwischen\n\n-999999,99 und "
+         "999999,99 %s!"},
+        {"999999+1", false, 0,
+         "%s 999999+1 = 1000000 %s ist nicht im Bereich zwischen\n\n"
+         "-999999,99 und 999999,99 %s!"},
+        {"2^-1074", false, 0,
+         "%s 2^-1074 = 4,94065646e-324 %s liegt so nahe an 0, dass damit "
+         "nicht gerechnet werden kann.\n\nGeben Sie 0 oder einen Wert "
+         "zwischen -999999,99 und 999999,99 %s ein!"},
+        // The calculator reads it as (-2)^-1074.
+        {"-2^-1074", false, 0,
+         "%s -2^-1074 = 4,94065646e-324 %s liegt so nahe an 0, dass damit "
+         "nicht gerechnet werden kann.\n\nGeben Sie 0 oder einen Wert "
+         "zwischen -999999,99 und 999999,99 %s ein!"},
+    };
+    for (const int modus : {AUFMASS_VOLUMEN, AUFMASS_FLAECHE}) {
+        const bool flaeche = modus == AUFMASS_FLAECHE;
+        const char* groesse = flaeche ? "Fläche" : "Volumen";
+        const char* einheit = flaeche ? "m²" : "m³";
+        for (const TFall& f : faelle) {
+            SCOPED_TRACE(std::string(groesse) + ": " + f.getippt);
+            TAufmass t(modus, 3, {{"EG", 7.0}});
+            Doppelklick(*t.dlg->Baum(), 0, 2);
+            ASSERT_NE(t.dlg->ZellEdit, nullptr);
+            auto* feld = static_cast<QWidget*>(t.dlg->ZellEdit->GetHandle());
+            QTest::keyClick(feld, Qt::Key_End);
+            for (int i = 0; i < 10; ++i) {
+                QTest::keyClick(feld, Qt::Key_Backspace);
+            }
+            QTest::keyClicks(feld, f.getippt);
+            TMessageBoxProtokoll boxen;
+            QTest::keyClick(feld, Qt::Key_Return);
+            TApplication::PumpWaitingMessages();
+            if (f.an) {
+                EXPECT_TRUE(boxen.Aufrufe().empty());
+                EXPECT_EQ(t.dlg->ZellEdit, nullptr);
+                EXPECT_DOUBLE_EQ(t.linien[0]->Wert, f.wert);
+                EXPECT_EQ(flaeche ? FlaechenlinieWertFalsch(*t.linien[0])
+                                  : MasslinieWertFalsch(*t.linien[0]),
+                          nullptr);
+                continue;
+            }
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            char erwartet[400];
+            std::snprintf(erwartet, sizeof erwartet, f.meldung, groesse, einheit, einheit);
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text), erwartet);
+            EXPECT_EQ(boxen.Aufrufe()[0].caption, A("Eingabe-Prüfung"));
+            EXPECT_NE(t.dlg->ZellEdit, nullptr);
+            EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 7.0);
+            t.dlg->EditAbbrechen();
+        }
+    }
+}
+
+// A formula whose result lies outside the line's range gives 0, as a failed evaluation does,
+// and says why every time, also when nobody asked for the evaluation.
+TEST(Aufmass, FormelergebnisAusserhalbDesBereichsGibtNull) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"EG", 5.0}});
+    t.dlg->FormelAn();
+    TMessageBoxProtokoll boxen;
+    t.Edit(101).SetText("10^7");
+    t.dlg->Berechnen();
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+              "Volumen 10000000 m³ ist nicht im Bereich zwischen\n\n-999999,99 und 999999,99 m³!");
+    EXPECT_EQ(boxen.Aufrufe()[0].caption, "Laufzeit-Fehler");
+    EXPECT_EQ(t.linien[0]->Wert, 0.0);
+    EXPECT_EQ(t.dlg->ErgebnisAnzeige(), "0");
+    t.dlg->Auswerten(false);
+    EXPECT_EQ(boxen.Aufrufe().size(), 2u);
+    t.Edit(101).SetText("999999,99");
+    t.dlg->Berechnen();
+    EXPECT_EQ(boxen.Aufrufe().size(), 2u);
+    EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 999999.99);
 }

@@ -242,22 +242,27 @@ TEST(BenutzerkatalogeStart, EintragAusserhalbDesBereichsWirdGemeldetDerRestBleib
         TBaustoffDatei b(installation.daten, u.benutzer);
         b.Oeffnen(2);
         ASSERT_EQ(b.Einfuegen(NeuerBaustoff(2, 1, 0, 0, "Guter Stoff")), 1);
+        // Written with possible values, which the files' bytes then change: the writers take
+        // no value outside its range.
         TBaustoff* falsch = NeuerBaustoff(2, 1, 0, 1, "Stoff 1e10");
-        falsch->Lambda = 1e10;
+        falsch->Lambda = 0.4321;
         ASSERT_EQ(b.Einfuegen(falsch), 1);
         TFensterDatei f(installation.daten, u.benutzer);
         f.Oeffnen(2);
         TRFenster* psi = NeuesFenster(2, 0, 0, 0, "Fenster Psi");
-        psi->Psi = 5;
+        psi->Psi = 0.4321;
         ASSERT_EQ(f.Einfuegen(psi), 1);
         TBauteilDatei t(installation.daten, u.benutzer);
         t.Oeffnen(2);
         TRBauteil* direkt = NeuesBauteil(2, 0, 0, "Wand U 25");
         direkt->Flaechenanteile[0]->OhneSchichten = 1;
-        direkt->Flaechenanteile[0]->U = 25;
+        direkt->Flaechenanteile[0]->U = 4.321;
         ASSERT_EQ(t.Einfuegen(direkt), 1);
         ASSERT_EQ(t.Einfuegen(EinschichtigeWand(1, "Gute Wand")), 1);
     }
+    ASSERT_TRUE(DoubleErsetzen(u.benutzer + "/bs_anw.dat", 0.4321, 1e10));
+    ASSERT_TRUE(DoubleErsetzen(u.benutzer + "/fnst_anw.dat", 0.4321, 5));
+    ASSERT_TRUE(DoubleErsetzen(u.benutzer + "/bt_anw.dat", 4.321, 25));
     installation.Schuetzen();
     const std::string bs = DateiAlsText(u.benutzer + "/bs_anw.dat");
     const std::string fnst = DateiAlsText(u.benutzer + "/fnst_anw.dat");

@@ -45,6 +45,14 @@ TEST(StandardKataloge, DateienHaltenJedenAufbauUndJedesFenster) {
     TFensterDatei fenster(Ordner());
     ASSERT_EQ(fenster.Oeffnen(0), 0);
     EXPECT_EQ(fenster.Liste.GetItemsInContainer(), 6);
+    // Every shipped value lies in its range (lambda from 0,001 W/(m·K) included): the files
+    // open without a repair or a record left out.
+    EXPECT_TRUE(bauteile.Hinweise.empty());
+    EXPECT_TRUE(fenster.Hinweise.empty());
+    TBaustoffDatei baustoffe(Ordner());
+    ASSERT_EQ(baustoffe.Oeffnen(0), 0);
+    EXPECT_TRUE(baustoffe.Hinweise.empty());
+    EXPECT_GT(baustoffe.Liste.GetItemsInContainer(), 100);
 }
 
 TEST(StandardKataloge, UWertIstDerDesModellsFuerDieSchichten) {
