@@ -84,8 +84,8 @@ TEST_F(Formulartest, TabFolgtDerTabReihenfolgeDerSteuerelemente) {
     EXPECT_EQ(t.abbrechen->TabOrder(), 1);
     Zeigen(t.form);
 
-    std::vector<QWidget*> knoepfe = W(t.art)->findChildren<QWidget*>();
-    ASSERT_EQ(knoepfe.size(), 2u);
+    const QList<QWidget*> knoepfe = W(t.art)->findChildren<QWidget*>();
+    ASSERT_EQ(knoepfe.size(), 2);
     t.name->SetFocus();
     const std::vector<QWidget*> vor = Runde(Qt::NoModifier, 20);
     const std::vector<QWidget*> erwartet{knoepfe[0],   knoepfe[1],  W(t.notiz),
