@@ -1116,7 +1116,7 @@ void TFensterBearbeitenDialog::InDatenbankSpeichern() {
     // that nothing was saved.
     if (FensterKatalog && FensterKatalog->Einfuegen(kopie.get())) {
         kopie.release();
-        Meldung(this, 7282, 7281, MB_ICONEXCLAMATION | MB_OK);
+        Meldung(this, 7282, 7281, MB_ICONINFORMATION | MB_OK);
     } else {
         Meldung(this, 7561, 7281, MB_ICONEXCLAMATION | MB_OK);
     }
