@@ -34,6 +34,14 @@ template <class T> T* Darunter(TWindow* fenster) {
     return nullptr;
 }
 
+// A click into the first column of a row of a catalogue list.
+void ZeileKlicken(TSftTree& l, int zeile) {
+    TRect r;
+    ASSERT_TRUE(l.ZellRechteck(zeile, 0, r));
+    QTest::mouseClick(Widget(l), Qt::LeftButton, {}, QPoint(r.left + 20, r.top + 4));
+    TApplication::PumpWaitingMessages();
+}
+
 void Klicken(TWindow* w) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(Widget(*w), Qt::LeftButton);
@@ -45,6 +53,7 @@ struct TFall {
     UINT befehl;         // the menu command that opens the catalogue
     int aendern;         // its "Ändern" button
     int kopieren;        // its "Kopieren" button
+    int anwender;        // its choice of the user's catalogue
     const char* kopiert; // the confirmation of the copy
 };
 
@@ -59,9 +68,9 @@ TEST(KatalogEditorSchliessen, KatalogKommtNachVorn) {
     TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
     ASSERT_NE(ProjektWindow, nullptr);
     const TFall faelle[] = {
-        {"Bauteile", 4010, IDC_BTK_AENDERN, IDC_BTK_KOPIEREN,
+        {"Bauteile", 4010, IDC_BTK_AENDERN, IDC_BTK_KOPIEREN, IDC_BTK_ANWENDER,
          "Bauteil wurde in die Anwender-Datenbank gespeichert!"},
-        {"Fenster", 4005, IDC_FK_AENDERN, IDC_FK_KOPIEREN,
+        {"Fenster", 4005, IDC_FK_AENDERN, IDC_FK_KOPIEREN, IDC_FK_ANWENDER,
          "Fenster wurde in die Anwender-Datenbank gespeichert!"},
     };
     for (const TFall& f : faelle) {
@@ -75,11 +84,24 @@ TEST(KatalogEditorSchliessen, KatalogKommtNachVorn) {
             TSftTree* liste = Darunter<TSftTree>(katalog);
             ASSERT_NE(liste, nullptr);
             ASSERT_GT(liste->Zeilenzahl(), 1);
-            liste->Auswaehlen(0);
-            liste->CaretSetzen(0);
             auto* dlg = Darunter<TDialog>(katalog);
             ASSERT_NE(dlg, nullptr);
 
+            // A copy from the catalogue it first opens with into the user's: a success, told
+            // with the information icon.
+            if (knopf == IDOK) {
+                ZeileKlicken(*liste, 0);
+                TMessageBoxProtokoll boxen;
+                Klicken(dlg->ChildWithId(f.kopieren));
+                ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+                EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text), f.kopiert);
+                EXPECT_EQ(boxen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
+            }
+
+            // The copy changed in its editor, which goes with OK or Abbrechen.
+            Klicken(dlg->ChildWithId(f.anwender));
+            ASSERT_GT(liste->Zeilenzahl(), 1);
+            ZeileKlicken(*liste, 0);
             Klicken(dlg->ChildWithId(f.aendern));
             TMDIChild* editor = shell.Client().GetActiveMDIChild();
             ASSERT_NE(editor, nullptr);
@@ -96,17 +118,6 @@ TEST(KatalogEditorSchliessen, KatalogKommtNachVorn) {
             EXPECT_TRUE(FensterWindows.empty());
             EXPECT_EQ(shell.Client().GetActiveMDIChild(), katalog)
                 << "the catalogue comes back to the front";
-
-            if (knopf == IDOK) {
-                // A copy into the user's catalogue: a success, told with the information icon.
-                TMessageBoxProtokoll boxen;
-                liste->Auswaehlen(0);
-                liste->CaretSetzen(0);
-                Klicken(dlg->ChildWithId(f.kopieren));
-                ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-                EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text), f.kopiert);
-                EXPECT_EQ(boxen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
-            }
             katalog->Schliessen();
             TApplication::PumpWaitingMessages();
         }
