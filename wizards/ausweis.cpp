@@ -63,6 +63,7 @@ TFormEBAusweis::TFormEBAusweis(TComponent* AOwner) : TForm(AOwner) {
     BitBtnAbbrechen->SetCancel(true);
     BitBtnHilfe = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnHilfe", 580, "&Hilfe");
     BitBtnHilfe->OnClick = [this](TObject* s) { HilfeBtOnClick(s); };
+    zodudovu::KnopfreiheOrdnen(PanelKnoepfe, {BitBtnFertig, BitBtnAbbrechen, BitBtnHilfe});
 
     auto geaendert = [this](TObject* s) { DatenGeandert(s); };
 

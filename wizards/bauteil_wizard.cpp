@@ -60,6 +60,7 @@ TFormBauteilAenderung::TFormBauteilAenderung(TComponent* AOwner) : TForm(AOwner)
     BitBtnHilfe->Name = "BitBtnHilfe";
     BitBtnHilfe->SetCaption("&Hilfe");
     BitBtnHilfe->OnClick = [this](TObject* s) { HilfeButtonOnClick(s); };
+    zodudovu::KnopfreiheOrdnen(panel, {BitBtnOK, BitBtnAbbrechen, BitBtnHilfe});
 
     struct TSeite {
         const char* caption;
@@ -312,6 +313,7 @@ TFormBauteilNeu::TFormBauteilNeu(TComponent* AOwner) : TForm(AOwner) {
     BitBtnHilfe = Knopf(this, panel, TBitBtnKind::bkCustom, 580);
     BitBtnHilfe->SetCaption("&Hilfe");
     BitBtnHilfe->OnClick = [](TObject*) { zodudovu::HilfeZeigen(1220); };
+    zodudovu::KnopfreiheOrdnen(panel, {BitBtnOK, BitBtnAbbrechen, BitBtnHilfe});
 }
 
 TFormBauteilNeu::~TFormBauteilNeu() = default;

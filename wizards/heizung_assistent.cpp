@@ -90,6 +90,8 @@ TFormAnlage::TFormAnlage(TComponent* AOwner) : TForm(AOwner) {
     BitBtnFertig->SetDefault(true);
     BitBtnZurueck->Hide();
     BitBtnFertig->Hide();
+    zodudovu::KnopfreiheOrdnen(
+        PanelKnoepfe, {BitBtnWeiter, BitBtnFertig, BitBtnZurueck, BitBtnAbbruch, BitBtnHilfe});
 
     // ---- Page 0: introduction ----
     TabSheet6 = Seite("TabSheet6", "Assistent Heizungsanlage");

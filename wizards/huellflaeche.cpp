@@ -58,6 +58,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     for (TBitBtn* b : {BitBtnWeiter, BitBtnZurueck, BitBtnHilfe}) {
         b->OnClick = [this](TObject* s) { ButtonOnClick(s); };
     }
+    zodudovu::KnopfreiheOrdnen(
+        PanelKnoepfe, {BitBtnWeiter, BitBtnFertig, BitBtnZurueck, BitBtnAbbruch, BitBtnHilfe});
 
     SeitenAnlegen();
     PageControl1->SetActivePage(Seiten[0]);

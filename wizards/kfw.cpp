@@ -109,6 +109,7 @@ TFormKfWCO2::TFormKfWCO2(TComponent* AOwner) : TForm(AOwner) {
     BitBtnAbbrechen->SetCancel(true);
     BitBtnHelp = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnHelp", 580, "&Hilfe");
     BitBtnHelp->OnClick = [this](TObject* s) { BitBtnHelpClick(s); };
+    zodudovu::KnopfreiheOrdnen(PanelKnoepfe, {BitBtnFertig, BitBtnAbbrechen, BitBtnHelp});
 
     TabSheetPaket4 = zodudovu::Seite(this, PageControl1, "TabSheetPaket4", "Paket4",
                                      "KfW-CO2-Nachweis Maßnahmepaket 4");
@@ -252,6 +253,7 @@ TFormKfWCO2Zusatz::TFormKfWCO2Zusatz(TComponent* AOwner) : TForm(AOwner) {
     BitBtnAbbrechen->SetCancel(true);
     BitBtnHelp = zodudovu::FussKnopf(this, PanelKnoepfe, "BitBtnHelp", 455, "&Hilfe");
     BitBtnHelp->OnClick = [this](TObject* s) { BitBtnHelpClick(s); };
+    zodudovu::KnopfreiheOrdnen(PanelKnoepfe, {BitBtnFertig, BitBtnAbbrechen, BitBtnHelp});
 
     Beschriftung(this, this, 12, 10, 300, "Energieträger/Heizungssystem");
     Beschriftung(this, this, 318, 10, 110, "Faktor f in kg CO2 / kWh", false, 30);

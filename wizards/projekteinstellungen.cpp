@@ -91,6 +91,8 @@ TFormProjekteinstellungen::TFormProjekteinstellungen(TComponent* AOwner) : TForm
     BitBtnApply->OnClick = [this](TObject*) { DatenApply(); };
     BitBtnClose->OnClick = [this](TObject* s) { BitBtnCloseClick(s); };
     BitBtnHelp->OnClick = [this](TObject* s) { BitBtnHelpClick(s); };
+    zodudovu::KnopfreiheOrdnen(PanelKnoepfe, {BitBtnWeiter, BitBtnFertig, BitBtnZurueck,
+                                              BitBtnApply, BitBtnCancel, BitBtnClose, BitBtnHelp});
 
     StartseiteAnlegen();
     SeitenProjektdatenAnlegen();

@@ -45,8 +45,8 @@ void TFormProjekteinstellungen::SeitenLueftungAnlegen() {
                "Der mit Hilfe der Anlage erreichte Luftwechsel muß EnEV § 5 Abs. 2 genügen.");
     Abstand(s, 6);
     LabelLABedingung1 = Beschriftung(
-        s, "Mindestens einer der drei Anforderungen ist nicht erfüllt. Die Lüftungsanlage darf "
-           "nicht berücksichtigt werden. Die Anlagenaufwandszahl eP muss ohne Lüftungs- anlage "
+        s, "Mindestens eine der drei Anforderungen ist nicht erfüllt. Die Lüftungsanlage darf "
+           "nicht berücksichtigt werden. Die Anlagenaufwandszahl eP muss ohne Lüftungsanlage "
            "bestimmt werden. ");
     LabelLABedingung1->Name = "LabelLABedingung1";
     LabelLABedingung2 = Beschriftung(

@@ -57,6 +57,8 @@ template <class Form> void SommerRahmen(Form* f, int hoehe) {
     f->BitBtnWeiter->OnClick = [f](TObject* s) { f->BitBtnWeiterClick(s); };
     f->BitBtnZurueck->OnClick = [f](TObject* s) { f->BitBtnZurueckClick(s); };
     f->BitBtnHilfe->OnClick = [f](TObject* s) { f->BitBtnHilfeClick(s); };
+    KnopfreiheOrdnen(p, {f->BitBtnWeiter, f->BitBtnFertig, f->BitBtnZurueck, f->BitBtnAbbrechen,
+                         f->BitBtnHilfe});
 }
 
 // The tabs are hidden and the pages follow the wizard's order; puts them back into it.

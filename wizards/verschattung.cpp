@@ -89,6 +89,8 @@ TFormVerschattung::TFormVerschattung(TComponent* AOwner) : TForm(AOwner) {
     BitBtnWeiter->OnClick = [this](TObject* s) { BitBtnWeiterClick(s); };
     BitBtnZurueck->OnClick = [this](TObject* s) { BitBtnZurueckClick(s); };
     BitBtnHilfe->OnClick = [this](TObject* s) { BitBtnHilfeClick(s); };
+    zodudovu::KnopfreiheOrdnen(PanelKnoepfe, {BitBtnWeiter, BitBtnFertig, BitBtnZurueck,
+                                              BitBtnUebernehmen, BitBtnAbbrechen, BitBtnHilfe});
 
     Seiten.resize(6);
     FcSeite(0, EditAbminderungVariabelText, EditAbminderungVariabel, "VariableAbminderungsfaktoren",

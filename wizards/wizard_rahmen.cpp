@@ -28,6 +28,18 @@ void StartVorbereiten(const char* hilfePfad, void* parent) {
     formulare::Application->Handle = static_cast<HWND>(parent);
 }
 
+void KnopfreiheOrdnen(formulare::TWinControl* reihe,
+                      std::initializer_list<formulare::TWinControl*> knoepfe) {
+    // Behind everything else of the form: the pages come first.
+    reihe->SetTabOrder(reihe->Parent() ? int(reihe->Parent()->TabFolge().size()) : 0);
+    int platz = 0;
+    for (formulare::TWinControl* k : knoepfe) {
+        if (k) {
+            k->SetTabOrder(platz++);
+        }
+    }
+}
+
 void HilfeZeigen(DWORD kontext) {
     std::string text = Text(113);
     std::string titel = Text(114);

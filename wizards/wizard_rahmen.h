@@ -5,6 +5,7 @@
 #include "platform/formulare/steuerelemente.h"
 #include "platform/kern/wintypes.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ extern bool DatenLaden;
 // Steps 1 and 2 of every start function: keeps the help path and makes a non-null parent the
 // owner window of the forms.
 void StartVorbereiten(const char* hilfePfad, void* parent);
+
+// The keyboard's way through a wizard's button row: after the last control of the page, Tab
+// reaches the buttons in the order given (the one that goes on first, then "Zurück", and only
+// then those that leave or help), so that Tab and Enter after a field go on. Null entries are
+// skipped.
+void KnopfreiheOrdnen(formulare::TWinControl* reihe,
+                      std::initializer_list<formulare::TWinControl*> knoepfe);
 
 // The help button: the topic `kontext` of the help file, or, with 0, the notice that the page
 // has no topic.

@@ -496,7 +496,7 @@ void TBaustoffDialog::BaustoffKopieren() {
         kopie->Schluessel.Untergruppe = 0;
         kopie->Schluessel.Nummer = int16_t(Katalog()->Liste.GetItemsInContainer());
         if (Katalog()->Einfuegen(kopie)) {
-            Meldung(7438, 7437);
+            Meldung(7438, 7437, MB_OK | MB_ICONINFORMATION);
         } else {
             Meldung(7439, 7437);
             delete kopie;

@@ -572,7 +572,7 @@ void TBauteilDateiDialog::BauteilKopieren() {
             return;
         }
         kopie.release();
-        Meldung(7278, 7277);
+        Meldung(7278, 7277, MB_OK | MB_ICONINFORMATION);
     }
 }
 

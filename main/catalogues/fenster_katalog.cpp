@@ -593,7 +593,7 @@ void TFensterDialog::FensterKopieren() {
             return;
         }
         kopie.release();
-        Meldung(7282, 7281);
+        Meldung(7282, 7281, MB_OK | MB_ICONINFORMATION);
     }
 }
 

@@ -451,8 +451,8 @@ int TBauteilDialog::BauteilInDatenbankSpeichern() {
         return 0;
     }
     kopie.release();
-    Warnung(this, "Bauteil wurde in die Anwender-Datenbank gespeichert!",
-            "Bauteil in Datenbank speichern");
+    MessageBox(GetHandle(), Ansi("Bauteil wurde in die Anwender-Datenbank gespeichert!").c_str(),
+               Ansi("Bauteil in Datenbank speichern").c_str(), MB_ICONINFORMATION | MB_OK);
     return 1;
 }
 

@@ -1117,7 +1117,7 @@ void TFensterBearbeitenDialog::InDatenbankSpeichern() {
     // that nothing was saved.
     if (FensterKatalog && FensterKatalog->Einfuegen(kopie.get())) {
         kopie.release();
-        Meldung(this, 7282, 7281, MB_ICONEXCLAMATION | MB_OK);
+        Meldung(this, 7282, 7281, MB_ICONINFORMATION | MB_OK);
     } else {
         KatalogSpeicherfehlerMelden(
             GetHandle(), LadeText(7561), LadeText(7281), AnwenderDatei(FensterKatalog),

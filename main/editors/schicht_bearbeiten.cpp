@@ -611,7 +611,8 @@ void TBauteilDialog::BaustoffInDatenbankSpeichern() {
     kopie->Schluessel.Nummer =
         int16_t(BaustoffKatalog ? BaustoffKatalog->Liste.GetItemsInContainer() : 0);
     if (BaustoffKatalog && BaustoffKatalog->Einfuegen(kopie)) {
-        Meldung(this, "Baustoff wurde in Anwender-Datenbank gespeichert!", "Baustoff speichern");
+        Meldung(this, "Baustoff wurde in Anwender-Datenbank gespeichert!", "Baustoff speichern",
+                MB_ICONINFORMATION | MB_OK);
     } else {
         delete kopie;
         KatalogSpeicherfehlerMelden(

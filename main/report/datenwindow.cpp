@@ -1221,9 +1221,37 @@ void BerichtDruckerFreigeben() {
     Druckerobjekt().reset();
 }
 
+std::string PdfDateiVorschlag(const std::string& projektOrdner, const std::string& projektName,
+                              const std::string& titel) {
+    auto sauber = [](std::string s) {
+        for (char& c : s) {
+            if (static_cast<unsigned char>(c) < 32 || std::strchr("/\\:*?\"<>|", c)) {
+                c = '_';
+            }
+        }
+        const auto anfang = s.find_first_not_of(' ');
+        const auto ende = s.find_last_not_of(' ');
+        return anfang == std::string::npos ? std::string() : s.substr(anfang, ende - anfang + 1);
+    };
+    const std::string name = sauber(projektName);
+    if (projektOrdner.empty() || name.empty()) {
+        return {};
+    }
+    const std::string dokument = sauber(titel);
+    std::string ordner = projektOrdner;
+    if (ordner.back() != '/' && ordner.back() != '\\') {
+        ordner += '/';
+    }
+    return SystemPfad(ordner + name + (dokument.empty() ? "" : " " + dokument) + ".pdf");
+}
+
 bool TDatenWindow::Drucken(TPrinter& drucker, bool gefragt) {
     TGebplanPrintout ausdruck(&drucker, GetCaption().c_str(), this, 1);
     ausdruck.SetBanding(BandingEinstellung());
+    if (OffenesProjekt) {
+        ausdruck.SetPdfVorschlag(PdfDateiVorschlag(OffenesProjekt->GetProjektPfad(),
+                                                   OffenesProjekt->GetFileName(0), GetCaption()));
+    }
     DruckerdatenSetzen(drucker, *this, Seitenanzahl);
     BerichtDruckAktiv = 1;
     const TSeitenstand stand = StandMerken(*this);

@@ -323,6 +323,12 @@ TPrinter* BerichtDruckerWennDa();
 bool BerichtDruckerStandardFolgen();
 // The printer goes (at the program's end).
 void BerichtDruckerFreigeben();
+// The PDF file proposed when a report is printed: "<project> <title>.pdf" in the project's
+// folder (all Windows-1252; the result is the system's path), so that each document of a
+// project gets a file of its own. Signs no file name may hold become "_". Empty without a
+// project name or folder: the printer then proposes the title in the user's documents.
+std::string PdfDateiVorschlag(const std::string& projektOrdner, const std::string& projektName,
+                              const std::string& titel);
 
 // One page of a report window on the printer: the page stretched over the printable area,
 // separately in x and y. Pages are those of the printer data's MinPage to MaxPage.

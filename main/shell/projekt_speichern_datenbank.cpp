@@ -104,7 +104,7 @@ bool TProjektDialog::BauteilInDatenbankSpeichern(const TRBauteil* typ) {
     }
     kopie.release();
     MessageBox(GetHandle(), A("Bauteil wurde in die Anwender-Datenbank gespeichert!").c_str(),
-               A("Bauteil in Datenbank speichern").c_str(), MB_OK | MB_ICONWARNING);
+               A("Bauteil in Datenbank speichern").c_str(), MB_OK | MB_ICONINFORMATION);
     return true;
 }
 
@@ -129,6 +129,7 @@ bool TProjektDialog::FensterInDatenbankSpeichern(const TRFenster* typ) {
         return false;
     }
     kopie.release();
-    MessageBox(GetHandle(), LadeText(7282).c_str(), LadeText(7281).c_str(), MB_OK | MB_ICONWARNING);
+    MessageBox(GetHandle(), LadeText(7282).c_str(), LadeText(7281).c_str(),
+               MB_OK | MB_ICONINFORMATION);
     return true;
 }

@@ -168,6 +168,9 @@ int TPrintDialog::Execute() {
         parent_ && parent_->IsWindow() ? static_cast<QWidget*>(parent_->GetHandle()) : nullptr;
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinstellen(drucker, data_);
+    if (!dokumentName_.empty()) {
+        drucker.setDocName(QString::fromStdString(dokumentName_));
+    }
     if (data_.Flags & PD_PRINTSETUP) {
         QPageSetupDialog dlg(&drucker, eltern);
         if (dlg.exec() != QDialog::Accepted) {
@@ -536,12 +539,21 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     // may be replaced; a file the program set (a batch job, a benchmark, a file name of its
     // own making) is replaced without a question, so that nothing waits for an answer.
     const bool interaktiv = prompt && DialogWirdGezeigt();
+    const std::string& vorschlag = printout.PdfVorschlag();
+    if (prompt && !vorschlag.empty() && data_.IstPdf()) {
+        // Each document starts at its own file, never at the one the last document went to.
+        data_.Datei = vorschlag;
+    }
     for (;;) {
         bool imDialogBestaetigt = false;
         if (prompt) {
             // The dialog starts at "all pages".
             data_.Flags &= ~unsigned(PD_PAGENUMS | PD_SELECTION);
             TPrintDialog dialog(parent, data_);
+            if (!vorschlag.empty()) {
+                dialog.SetDokumentName(
+                    QFileInfo(QString::fromStdString(vorschlag)).fileName().toStdString());
+            }
             if (dialog.Execute() != IDOK) {
                 return false;
             }
@@ -549,7 +561,9 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
         }
         zielDatei.clear();
         if (data_.IstPdf()) {
-            zielDatei = data_.Datei.empty() ? StandardPdfDatei(printout.GetTitle()) : data_.Datei;
+            zielDatei = !data_.Datei.empty() ? data_.Datei
+                        : !vorschlag.empty() ? vorschlag
+                                             : StandardPdfDatei(printout.GetTitle());
         }
         if (zielDatei.empty() || !interaktiv || imDialogBestaetigt ||
             !QFileInfo::exists(QString::fromStdString(zielDatei))) {

@@ -75,6 +75,9 @@ public:
     };
 
     TPrintDialog(TWindow* parent, TData& data);
+    // The document's file name that the system's dialog proposes when the user turns to
+    // printing into a file on a printer of paper (the PDF printer proposes the data's file).
+    void SetDokumentName(const std::string& name) { dokumentName_ = name; }
     // IDOK when the user confirmed (the data then hold the choice), else IDCANCEL.
     int Execute();
     // After a confirmed print dialog of the system: the file it names was chosen there, and
@@ -85,6 +88,7 @@ private:
     TWindow* parent_;
     TData& data_;
     bool dateiBestaetigt_ = false;
+    std::string dokumentName_;
 };
 
 // Test seam: with a hook set, the print and set-up dialogs call it instead of showing
@@ -153,6 +157,11 @@ public:
     virtual void EndPrinting();
 
     const std::string& GetTitle() const { return title_; }
+    // The PDF file proposed for this document (the system's path): where the print dialog of
+    // the PDF printer starts, whatever file an earlier document went to. Empty: the title in
+    // the user's documents.
+    void SetPdfVorschlag(const std::string& pfad) { pdfVorschlag_ = pfad; }
+    const std::string& PdfVorschlag() const { return pdfVorschlag_; }
     TDC* GetDC() const { return DC; }
     TSize GetPageSize() const { return PageSize; }
     void SetBanding(bool an) { banding_ = an; }
@@ -164,6 +173,7 @@ protected:
 
 private:
     std::string title_;
+    std::string pdfVorschlag_;
     bool banding_ = false;
 };
 
@@ -183,7 +193,8 @@ public:
 
     // The set-up dialog (printer, paper, orientation); true when confirmed.
     virtual bool Setup(TWindow* parent);
-    // Prints the printout, with the print dialog first when `prompt` is set. A PDF file that
+    // Prints the printout, with the print dialog first when `prompt` is set; the PDF printer's
+    // dialog starts at the printout's proposed file. A PDF file that
     // exists already is replaced, when the print dialog is shown, only when the user says so
     // ("Nein" goes back to the print dialog); without the dialog (a file the program set) it
     // is replaced without a question. A job of more

@@ -38,6 +38,71 @@ struct TBotschaftEreignis : QEvent {
     TMessage msg;
 };
 
+// Where Tab can go, in the order it goes: each control that takes the focus, then the inner
+// windows of a control that takes none itself (a radio group's buttons, a page control's
+// tabs), then its controls in their tab order. `marke` is the control with the focus when it
+// is no stop itself, so that Tab goes on from its place.
+struct TTabStopp {
+    QWidget* fenster;
+    bool marke;
+};
+
+void TabStoppsSammeln(const TWinControl* eltern, const TWinControl* fokus,
+                      std::vector<TTabStopp>& stopps) {
+    for (TWinControl* c : eltern->TabFolge()) {
+        QWidget* w = c->Impl()->widget;
+        if (!w || !w->isVisible() || !w->isEnabled()) {
+            continue;
+        }
+        const std::size_t vorher = stopps.size();
+        if (w->focusPolicy() & Qt::TabFocus) {
+            stopps.push_back({w, false});
+        } else {
+            for (QWidget* k : w->findChildren<QWidget*>()) {
+                if ((k->focusPolicy() & Qt::TabFocus) && k->isVisible() && k->isEnabled() &&
+                    FokusSteuerZu(k) == c) {
+                    stopps.push_back({k, false});
+                }
+            }
+        }
+        if (c == fokus && stopps.size() == vorher) {
+            stopps.push_back({w, true});
+        }
+        TabStoppsSammeln(c, fokus, stopps);
+    }
+}
+
+// Tab and Shift+Tab on a form: the next (or previous) stop in the forms' own tab order, round
+// the form. Our rule, not the window system's focus chain, which follows the order the windows
+// were made in and differs between platforms.
+bool TabWeiter(TForm* form, bool vor) {
+    QWidget* fokus = QApplication::focusWidget();
+    TWinControl* fokusSteuer = fokus && FormZu(fokus) == form ? FokusSteuerZu(fokus) : nullptr;
+    std::vector<TTabStopp> stopps;
+    TabStoppsSammeln(form, fokusSteuer, stopps);
+    int n = int(stopps.size());
+    int hier = -1;
+    for (int i = 0; i < n && fokus; ++i) {
+        QWidget* s = stopps[std::size_t(i)].fenster;
+        if (s == fokus || s->focusProxy() == fokus || s->isAncestorOf(fokus)) {
+            hier = i;
+            break;
+        }
+    }
+    for (int schritt = 1; schritt <= n; ++schritt) {
+        int i = hier < 0 ? (vor ? schritt - 1 : n - schritt)
+                         : ((hier + (vor ? schritt : -schritt)) % n + n) % n;
+        const TTabStopp& s = stopps[std::size_t(i)];
+        if (!s.marke) {
+            if (s.fenster != fokus) {
+                s.fenster->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 // The window of a form: a menu bar (when the form has a menu) above the client area.
 class TFormFenster : public QWidget {
 public:
@@ -79,6 +144,9 @@ protected:
             }
         }
         QWidget::keyPressEvent(e);
+    }
+    bool focusNextPrevChild(bool vor) override {
+        return TabWeiter(form, vor) || QWidget::focusNextPrevChild(vor);
     }
     bool event(QEvent* e) override {
         if (e->type() == kBotschaft) {

@@ -333,6 +333,8 @@ TControl::~TControl() {
     if (parent_) {
         auto& v = parent_->controls_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        auto& t = parent_->tabFolge_;
+        t.erase(std::remove(t.begin(), t.end(), this), t.end());
     }
     if (impl_->widget) {
         impl_->widget->setProperty(kSteuer, QVariant());
@@ -348,6 +350,8 @@ void TControl::SetParent(TWinControl* parent) {
     if (alt) {
         auto& v = alt->controls_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        auto& t = alt->tabFolge_;
+        t.erase(std::remove(t.begin(), t.end(), this), t.end());
     }
     parent_ = parent;
     QWidget* w = impl_->widget;
@@ -554,6 +558,44 @@ bool TWinControl::Focused() const {
 bool TWinControl::CanFocus() const {
     QWidget* w = Impl()->widget;
     return w && w->isVisible() && w->isEnabled();
+}
+
+std::vector<TWinControl*> TWinControl::TabFolge() const {
+    std::vector<TWinControl*> folge;
+    for (TWinControl* c : tabFolge_) {
+        if (std::find(controls_.begin(), controls_.end(), c) != controls_.end()) {
+            folge.push_back(c);
+        }
+    }
+    for (TControl* c : controls_) {
+        auto* wc = dynamic_cast<TWinControl*>(c);
+        if (wc && std::find(folge.begin(), folge.end(), wc) == folge.end()) {
+            folge.push_back(wc);
+        }
+    }
+    tabFolge_ = folge;
+    return folge;
+}
+
+int TWinControl::TabOrder() const {
+    if (!Parent()) {
+        return -1;
+    }
+    const std::vector<TWinControl*> folge = Parent()->TabFolge();
+    auto it = std::find(folge.begin(), folge.end(), this);
+    return it == folge.end() ? -1 : int(it - folge.begin());
+}
+
+void TWinControl::SetTabOrder(int n) {
+    TWinControl* p = Parent();
+    if (!p) {
+        return;
+    }
+    std::vector<TWinControl*> folge = p->TabFolge();
+    folge.erase(std::remove(folge.begin(), folge.end(), this), folge.end());
+    n = std::clamp(n, 0, int(folge.size()));
+    folge.insert(folge.begin() + n, this);
+    p->tabFolge_ = folge;
 }
 
 // The window system's rule of alignment: top, bottom, left and right controls take their

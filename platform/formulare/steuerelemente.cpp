@@ -934,6 +934,8 @@ TMemo::TMemo(TComponent* AOwner)
     : TWinControl(AOwner, Einfach(new QPlainTextEdit)), lines_(new Liste) {
     lines_->m = this;
     auto* e = Fenster<QPlainTextEdit>(this);
+    // Tab goes on to the next control, as in every field of a form; a memo takes no tabs.
+    e->setTabChangesFocus(true);
     // One notification per change of the text (a text set from code is one change).
     QObject::connect(e, &QPlainTextEdit::textChanged, e,
                      [this, e] { NachAenderung(e->textCursor().position()); });

@@ -209,6 +209,14 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
+    // The place among the controls of its parent that Tab visits (0 first). Setting it moves
+    // the control there and those behind it one place on; a control put into a parent later
+    // comes last. Tab goes through a form depth first: a container's controls follow it.
+    int TabOrder() const;
+    void SetTabOrder(int n);
+    // The controls in the order Tab visits them (private to the kit).
+    std::vector<TWinControl*> TabFolge() const;
+
     // Lays out the aligned children (runs by itself on every change of size or alignment).
     void Realign();
 
@@ -222,6 +230,8 @@ protected:
 private:
     friend class TControl;
     std::vector<TControl*> controls_;
+    // The tab order once one was set; controls not in it follow in the order they came.
+    mutable std::vector<TWinControl*> tabFolge_;
 };
 
 class TLabel : public TControl {

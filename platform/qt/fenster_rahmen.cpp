@@ -757,6 +757,24 @@ void TMDIClient::NaechstesKindAktivieren(bool rueckwaerts) {
     kinder[std::size_t(i)]->SetFocus();
 }
 
+namespace {
+
+// The children of each client in the order they were last active: a child that goes gives the
+// front back to the one the user worked in before it (a catalogue after the editor it opened),
+// whatever was raised in between.
+std::map<const TMDIClient*, std::vector<TMDIChild*>>& Aktivierungsfolge() {
+    static std::map<const TMDIClient*, std::vector<TMDIChild*>> folge;
+    return folge;
+}
+
+void AusFolgeNehmen(const TMDIChild* kind) {
+    for (auto& [client, folge] : Aktivierungsfolge()) {
+        std::erase(folge, kind);
+    }
+}
+
+} // namespace
+
 TMDIClient::TMDIClient(HINSTANCE module) : TWindow(nullptr, nullptr, module) {
     Attr.Style = WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE;
 }
@@ -785,6 +803,11 @@ void TMDIClient::AktivesKindSetzen(TMDIChild* neu) {
         return;
     }
     aktiv_ = neu;
+    if (neu) {
+        std::vector<TMDIChild*>& folge = Aktivierungsfolge()[this];
+        std::erase(folge, neu);
+        folge.push_back(neu);
+    }
     HWND hAlt = alt ? alt->GetHandle() : nullptr;
     HWND hNeu = neu ? neu->GetHandle() : nullptr;
     if (alt && alt->IsWindow()) {
@@ -888,6 +911,7 @@ TMDIChild::TMDIChild(TMDIClient& parent, const char* title, TWindow* clientWnd, 
 }
 
 TMDIChild::~TMDIChild() {
+    AusFolgeNehmen(this);
     if (auto* c = GetMDIClient(); c && c->aktiv_ == this) {
         c->aktiv_ = nullptr;
     }
@@ -1060,10 +1084,23 @@ bool TMDIChild::Schliessen() {
         // As in the window system: the active child's going activates the next one, which
         // is maximised when the children were (the area itself would restore it).
         const bool maximiert = sub->isMaximized();
+        // The child active before this one, looked up before the area activates one of its
+        // own choosing while this one goes.
+        AusFolgeNehmen(this);
+        TMDIChild* vorher = nullptr;
+        const std::vector<TMDIChild*> folge = Aktivierungsfolge()[c];
+        for (auto it = folge.rbegin(); it != folge.rend() && !vorher; ++it) {
+            if ((*it)->IsWindow() && (*it)->GetMDIClient() == c) {
+                vorher = *it;
+            }
+        }
         bereich->removeSubWindow(sub);
         QList<QMdiSubWindow*> rest = bereich->subWindowList(QMdiArea::StackingOrder);
         if (warAktiv && !rest.isEmpty()) {
             QMdiSubWindow* naechstes = rest.last();
+            if (vorher && rest.contains(static_cast<QMdiSubWindow*>(vorher->GetHandle()))) {
+                naechstes = static_cast<QMdiSubWindow*>(vorher->GetHandle());
+            }
             if (maximiert) {
                 naechstes->showMaximized();
             }

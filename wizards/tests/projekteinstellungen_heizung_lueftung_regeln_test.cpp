@@ -462,6 +462,22 @@ TEST_F(HeizungRegelnTest, LueftungWarnungBisAlleDreiBedingungenErfuellt) {
     EXPECT_FALSE(form->LabelLABedingung1->Enabled());
 }
 
+// The warning of the conditions page as one German sentence, no word broken by a hyphen, and
+// the page as the user sees it with the warning shown.
+TEST_F(HeizungRegelnTest, LueftungWarnungAlsSatzUndBild) {
+    Oeffnen(pjtest::Satz());
+    form->AbschnittStarten(3);
+    form->RBAbluftanlage->SetChecked(true);
+    form->BitBtnWeiter->Click();
+    ASSERT_EQ(Aktiv(), A("Lüftungsanlage"));
+    ASSERT_TRUE(form->LabelLABedingung1->Enabled());
+    const std::string text = form->LabelLABedingung1->Caption();
+    EXPECT_EQ(text.rfind(A("Mindestens eine der drei Anforderungen ist nicht erfüllt. "), 0), 0u);
+    EXPECT_NE(text.find(A("muss ohne Lüftungsanlage bestimmt werden.")), std::string::npos);
+    auto* w = static_cast<QWidget*>(form->Handle());
+    EXPECT_TRUE(w->grab().toImage().save(KV_TEST_AUSGABE "/projekteinstellungen_lueftung.png"));
+}
+
 // Two of the requirement pages as the user sees them.
 TEST_F(HeizungRegelnTest, NachruestungUndRohrleitungAlsBild) {
     TProjekteinstellungenDaten d = Bestand();

@@ -278,6 +278,7 @@ TEST(BaustoffKatalog, KopierenInnerhalbUndAusDemDinKatalog) {
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(boxen.Aufrufe()[0].text, "Baustoff wurde in Anwender-Datenbank gespeichert!");
     EXPECT_EQ(boxen.Aufrufe()[0].caption, "Baustoff speichern");
+    EXPECT_EQ(boxen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
     // The list still shows DIN.
     EXPECT_EQ(k.Namen().size(), 3u);
     const TBaustoff* kopie = BaustoffKatalog->Liste.FirstThat([](const TBaustoff& b) {

@@ -195,6 +195,8 @@ TEST(BauteilFenster, InDatenbankSpeichernMeldetDenFehlschlag) {
         EXPECT_EQ(boxen.Aufrufe()[0].text, meldung);
         EXPECT_EQ(boxen.Aufrufe()[0].caption, "Bauteil in Datenbank speichern");
         if (f.schreibbar) {
+            // A success: the information icon.
+            EXPECT_EQ(boxen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
             ASSERT_EQ(katalog.Liste.GetItemsInContainer(), 1);
             const TRBauteil* neu = katalog.Liste[0];
             EXPECT_STREQ(neu->Name, "Flachdach neu");

@@ -161,6 +161,7 @@ TEST(FensterKatalog, InDatenbankSpeichern) {
         e->InDatenbankSpeichern();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].text, "Fenster wurde in die Anwender-Datenbank gespeichert!");
+        EXPECT_EQ(boxen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
     }
     ASSERT_EQ(katalog.Liste.GetItemsInContainer(), 1);
     const TRFenster* neu = katalog.Liste[0];

@@ -217,3 +217,56 @@ TEST(BerichtVorschau, DruckenAusDerVorschauBeendetSie) {
     EXPECT_EQ(f->AktuelleSeite, 2);
     u.Schliessen(f);
 }
+
+// The PDF file proposed for a report: the project's name and the document's title in the
+// project's folder; signs no file name may hold become "_"; nothing without a project name.
+TEST(BerichtDruck, PdfVorschlagAusProjektUndTitel) {
+    struct Fall {
+        const char* ordner;
+        const char* projekt;
+        const char* titel;
+        const char* vorschlag;
+    } const faelle[] = {
+        {"/p/", "einfamilienhaus", "Nachweis", "/p/einfamilienhaus Nachweis.pdf"},
+        {"/p", "einfamilienhaus", "Energiebedarfsausweis",
+         "/p/einfamilienhaus Energiebedarfsausweis.pdf"},
+        {"/p/", "haus", "Fenster-Daten A/B: 1*2?", "/p/haus Fenster-Daten A_B_ 1_2_.pdf"},
+        {"/p/", "haus", "", "/p/haus.pdf"},
+        {"/p/", "", "Nachweis", ""},
+        {"", "haus", "Nachweis", ""},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(PdfDateiVorschlag(f.ordner, f.projekt, f.titel), f.vorschlag) << f.titel;
+    }
+    // Umlauts: Windows-1252 inside, the system's UTF-8 in the path.
+    EXPECT_EQ(PdfDateiVorschlag("/p/", Utf8NachAnsi("Müller"), Utf8NachAnsi("Wärmeschutz")),
+              "/p/Müller Wärmeschutz.pdf");
+}
+
+// Printing two report windows of a project through their print command: the dialog starts at
+// "<project> <title>.pdf" in the project's folder for each, and the two documents land in two
+// files.
+TEST(BerichtDruck, ZweiDokumenteZweiPdfDateien) {
+    TApplication app{"viruzo"};
+    TBerichtUmgebung u;
+    TMassTreiber treiber;
+    SeitentreiberSetzen(TSeitentreiber::Massenermittlung, treiber.Funktion());
+    BerichtDruckerFreigeben();
+    std::vector<std::string> vorgeschlagen;
+    TDruckDialogHaken altDialog = SetDruckDialogHaken([&](TPrintDialog::TData& d) {
+        vorgeschlagen.push_back(d.Datei);
+        return IDOK;
+    });
+    for (const char* titel : {"Massenermittlung", "Nachweis"}) {
+        auto* f = u.Oeffnen(new TMassenDatenWindow(*u.client, titel, 3));
+        f->SendMessage(WM_COMMAND, CM_BERICHT_DRUCKEN, 0);
+        u.Schliessen(f);
+    }
+    SetDruckDialogHaken(altDialog);
+    BerichtDruckerFreigeben();
+    const std::string massen = u.projektordner + "/haus Massenermittlung.pdf";
+    const std::string nachweis = u.projektordner + "/haus Nachweis.pdf";
+    EXPECT_EQ(vorgeschlagen, (std::vector<std::string>{massen, nachweis}));
+    EXPECT_TRUE(std::filesystem::exists(massen));
+    EXPECT_TRUE(std::filesystem::exists(nachweis));
+}

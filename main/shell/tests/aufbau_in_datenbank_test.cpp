@@ -98,7 +98,7 @@ TEST(AufbauInDatenbank, BauteilGespeichertOderFehlerGemeldet) {
         const char* meldung;
         UINT icon;
     } const faelle[] = {
-        {true, "Bauteil wurde in die Anwender-Datenbank gespeichert!", MB_ICONWARNING},
+        {true, "Bauteil wurde in die Anwender-Datenbank gespeichert!", MB_ICONINFORMATION},
         {false, "Bauteil wurde nicht eingefügt!\nDatei: ", MB_ICONWARNING},
     };
     for (const Fall& f : faelle) {
@@ -117,6 +117,7 @@ TEST(AufbauInDatenbank, BauteilGespeichertOderFehlerGemeldet) {
         const std::string text = AnsiNachUtf8(meldungen.Aufrufe()[0].text);
         EXPECT_EQ(text.rfind(f.meldung, 0), 0u) << text;
         EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].caption), "Bauteil in Datenbank speichern");
+        EXPECT_EQ(meldungen.Aufrufe()[0].type & MB_ICONMASK, f.icon);
         if (f.schreibbar) {
             ASSERT_EQ(k.katalog.Liste.GetItemsInContainer(), 1);
             const TRBauteil* neu = k.katalog.Liste[0];
@@ -173,6 +174,7 @@ TEST(AufbauInDatenbank, FensterGespeichert) {
     EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].text),
               "Fenster wurde in die Anwender-Datenbank gespeichert!");
     EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].caption), "Fenster in Datenbank speichern");
+    EXPECT_EQ(meldungen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONINFORMATION));
     ASSERT_EQ(k.katalog.Liste.GetItemsInContainer(), 1);
     EXPECT_STREQ(k.katalog.Liste[0]->Name, "Holzfenster");
     EXPECT_EQ(k.katalog.Liste[0]->Schluessel.Datenbank, 2);

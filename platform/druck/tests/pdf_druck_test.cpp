@@ -462,3 +462,57 @@ TEST_F(PdfDruck, BestehendeDateiWirdNurNachJaErsetzt) {
     EXPECT_TRUE(meldungen.Aufrufe().empty());
     EXPECT_EQ(Seitenzahl(ordner.Datei("frisch.pdf")), 1);
 }
+
+// Each document starts the PDF printer's dialog at the file proposed for it, also after an
+// earlier document went to a file of its own: two documents of a project print into two
+// files. A proposed file that exists is replaced only after "Ja"; "Nein" and a cancelled
+// dialog leave it as it was.
+TEST_F(PdfDruck, JedesDokumentBeginntBeiSeinemVorschlag) {
+    struct Fall {
+        const char* titel;
+        const char* datei;
+        bool bestehtSchon;
+        int antwort;   // to the question whether to replace, when asked
+        bool gedruckt; // the result of Print
+    };
+    const Fall faelle[] = {
+        {"Nachweis", "einfamilienhaus Nachweis.pdf", false, IDYES, true},
+        {"Energiebedarfsausweis", "einfamilienhaus Energiebedarfsausweis.pdf", false, IDYES, true},
+        {"Nachweis", "einfamilienhaus Nachweis.pdf", true, IDYES, true},
+        {"Nachweis", "einfamilienhaus Nachweis.pdf", true, IDNO, false},
+    };
+    // One printer for the whole session, as the report windows share theirs.
+    TPrinter drucker;
+    int seiten = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.titel) + (f.bestehtSchon ? " besteht" : ""));
+        const std::string pfad = ordner.Datei(f.datei);
+        const std::string vorher = f.bestehtSchon ? DateiAlsText(pfad) : std::string();
+        ASSERT_EQ(std::filesystem::exists(pfad), f.bestehtSchon);
+        int dialoge = 0;
+        antwort = [&](TPrintDialog::TData&) {
+            // "Nein" goes back to the dialog: the user cancels there.
+            dialogErgebnis = ++dialoge == 1 ? IDOK : IDCANCEL;
+        };
+        dialogErgebnis = IDOK;
+        TMessageBoxProtokoll meldungen({f.antwort});
+        TTestAusdruck ausdruck(++seiten, TTestAbbildung::Seite, f.titel);
+        ausdruck.SetPdfVorschlag(pfad);
+        EXPECT_EQ(drucker.Print(nullptr, ausdruck, true), f.gedruckt);
+        EXPECT_EQ(gesehen.Datei, pfad) << "the dialog starts at the document's own file";
+        ASSERT_EQ(meldungen.Aufrufe().size(), f.bestehtSchon ? 1u : 0u);
+        if (f.bestehtSchon) {
+            EXPECT_EQ(
+                meldungen.Aufrufe()[0].text,
+                Utf8NachAnsi("Die Datei „" + pfad + "“ besteht bereits. Soll sie ersetzt werden?"));
+        }
+        if (f.gedruckt) {
+            EXPECT_EQ(Seitenzahl(pfad), seiten);
+        } else {
+            EXPECT_EQ(DateiAlsText(pfad), vorher);
+        }
+    }
+    // Both documents are there, each in its own file.
+    EXPECT_TRUE(std::filesystem::exists(ordner.Datei("einfamilienhaus Nachweis.pdf")));
+    EXPECT_EQ(Seitenzahl(ordner.Datei("einfamilienhaus Energiebedarfsausweis.pdf")), 3);
+}
