@@ -154,8 +154,11 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
     }
     if (fehler.Variante >= 0 && (fehler.Grund == TFehlerGrund::Abgeschnitten ||
                                  fehler.Grund == TFehlerGrund::Widerspruch)) {
+        // The variant as the user knows it: by its name, else by its place in the file.
         t.pop_back();
-        t += " in Variante " + std::to_string(fehler.Variante) + ".";
+        t += fehler.VariantenName.empty()
+                 ? " in der " + std::to_string(fehler.Variante + 1) + ". Variante."
+                 : " in Variante „" + AnsiNachUtf8(fehler.VariantenName) + "“.";
     }
     return Utf8NachAnsi(t);
 }

@@ -45,7 +45,8 @@ enum class TSatzArt : std::uint8_t {
 struct TDateiFehler {
     TFehlerGrund Grund = TFehlerGrund::Keiner;
     TSatzArt Satz = TSatzArt::Unbekannt;
-    int Variante = -1;             // number (position) of the variant, where known
+    int Variante = -1;             // position of the variant from 0, where known
+    std::string VariantenName;     // its name (Windows-1252), where its head was read
     int Fehlernummer = 0;          // errno of a failed save
     const char* Hinweis = nullptr; // what did not fit together (UTF-8 literal), or null
     std::string Eintrag;      // name of the record the failure lies in (Windows-1252), or empty

@@ -232,6 +232,11 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
         if (VariantenblockLesen(leser, *v, &fehler, &repariert) != 0) {
             LetzterFehler = fehler;
             LetzterFehler.Variante = i;
+            // The name is known once the variant's head was read.
+            if (fehler.Satz != TSatzArt::Variante) {
+                LetzterFehler.VariantenName =
+                    std::string(v->Name, strnlen(v->Name, sizeof v->Name));
+            }
             return 1;
         }
         // Numbers with gaps do no harm; a number given twice would make two variants one,
@@ -241,6 +246,7 @@ int TGesamtProjekt::Oeffnen(TBinaerLeser& leser, const std::string& pfad) {
             LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Widerspruch, TSatzArt::Variante,
                                               "die Varianten sind nicht aufsteigend nummeriert");
             LetzterFehler.Variante = i;
+            LetzterFehler.VariantenName = std::string(v->Name, strnlen(v->Name, sizeof v->Name));
             return 1;
         }
         for (std::string& z : repariert) {

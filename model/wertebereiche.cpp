@@ -459,9 +459,15 @@ std::string FalschText(const void* abbild, std::span<const TWertebereich> tabell
         for (int i = 0; i < b.Anzahl; ++i) {
             double x;
             std::memcpy(&x, bytes + b.Versatz + std::size_t(i) * sizeof(double), sizeof x);
-            if (!WertMoeglich(x, b.Min, b.Max))
-                return std::string(b.Name) + " " + GelesenerWert(x) + " liegt außerhalb von " +
-                       b.Bereich;
+            if (WertMoeglich(x, b.Min, b.Max))
+                continue;
+            // A subnormal number may lie between the bounds as written: it is refused for
+            // being too near 0, and the notice says so.
+            if (std::isfinite(x) && x != 0.0 && std::fabs(x) < DBL_MIN && x >= b.Min && x <= b.Max)
+                return std::string(b.Name) + " " + GelesenerWert(x) +
+                       " ist zu nahe an 0, um damit zu rechnen (zulässig sind " + b.Bereich + ")";
+            return std::string(b.Name) + " " + GelesenerWert(x) + " liegt außerhalb von " +
+                   b.Bereich;
         }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "platform/kern/text.h"
 #include "platform/qt/steuer_eigen.h"
 #include "utilities/controls/valid.h"
+#include "utilities/zahleingabe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,14 +23,14 @@ TEdit* Feld(TWindow* seite, int id, UINT limit, double min, double max) {
     return e;
 }
 
-// The first `n` characters of an edit's text as a number; text that is no number gives 0.
+// The first `n` characters of an edit's text as a number (a decimal comma as typed, or a
+// formula, with its value); text that is no number gives 0.
 double Zahl(TWindow* seite, int id, std::size_t n) {
     auto* e = dynamic_cast<TEdit*>(seite->ChildWithId(id));
     if (!e) {
         return 0;
     }
-    std::string t = e->GetTextString().substr(0, n);
-    return std::strtod(t.c_str(), nullptr);
+    return ZahlAusEingabe(e->GetTextString().substr(0, n));
 }
 
 void TextSetzen(TWindow* seite, int id, const char* text) {
@@ -48,10 +49,9 @@ void Kopieren(char* ziel, std::size_t groesse, const char* quelle) {
     ziel[n] = '\0';
 }
 
-// A record's text as a number; the field may lack its closing zero.
+// A record's text as a number (as an edit holds it); the field may lack its closing zero.
 double Lesen(const char* feld, std::size_t groesse) {
-    std::string t(feld, strnlen(feld, groesse));
-    return std::strtod(t.c_str(), nullptr);
+    return ZahlAusEingabe(std::string(feld, strnlen(feld, groesse)));
 }
 
 #define LESEN(feld) Lesen(feld, sizeof feld)

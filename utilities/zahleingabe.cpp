@@ -55,25 +55,29 @@ TZahlEingabe ZahlEingabeLesen(const std::string& roh) {
         return Abgelehnt(Utf8NachAnsi("Bitte geben Sie einen Wert ein."));
     }
     const std::string text = roh.substr(a, roh.find_last_not_of(" \t") - a + 1);
-    if (text.find('.') != std::string::npos && text.find(',') != std::string::npos) {
-        return Abgelehnt(Meldung("\"%s\": Punkt und Komma zugleich sind nicht eindeutig.\n\n"
-                                 "Geben Sie die Zahl ohne Tausenderpunkte ein, mit Komma oder "
-                                 "Punkt als Dezimaltrennzeichen.",
-                                 text));
-    }
     bool nurZahl = true;
-    int trennerInZahl = 0;
+    // The separators of the number being read: a comma and a point are each a decimal
+    // separator (the calculator knows no argument lists, so a comma never separates anything
+    // else); only within one number are two of them ambiguous ("1.000,5").
+    char trennerInZahl = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (Ziffer(c)) {
             continue;
         }
         if (c == '.' || c == ',') {
-            if (++trennerInZahl > 1) {
+            if (trennerInZahl != 0 && trennerInZahl != c) {
+                return Abgelehnt(Meldung("\"%s\": Punkt und Komma zugleich sind nicht "
+                                         "eindeutig.\n\nGeben Sie die Zahl ohne Tausenderpunkte "
+                                         "ein, mit Komma oder Punkt als Dezimaltrennzeichen.",
+                                         text));
+            }
+            if (trennerInZahl != 0) {
                 return Abgelehnt(Meldung("\"%s\": Eine Zahl hat höchstens ein Dezimaltrennzeichen; "
                                          "Tausenderpunkte sind nicht erlaubt.",
                                          text));
             }
+            trennerInZahl = c;
             continue;
         }
         trennerInZahl = 0;

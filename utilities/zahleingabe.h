@@ -12,10 +12,11 @@ struct TZahlEingabe {
     std::string meldung; // why the text was refused (Windows-1252); empty when valid
 };
 
-// Reads the text ("10*8*5,5" gives 440, "1,5" and "1.5" give 1.5). Refused: an empty text,
-// letters and units ("12 m", "1e400"), a point and a comma together ("1.000,5", "1,000.5"),
-// a number with two separators, a text the calculator cannot read, and values beyond
-// +-1e300.
+// Reads the text ("10*8*5,5" gives 440, "1,5" and "1.5" give 1.5, "1,5*1,5" gives 2.25): a
+// comma or a point is the decimal separator of the number it stands in. Refused: an empty
+// text, letters and units ("12 m", "1e400"), a point and a comma in one number ("1.000,5",
+// "1,000.5"), a number with two separators, a text the calculator cannot read, and values
+// beyond +-1e300.
 TZahlEingabe ZahlEingabeLesen(const std::string& text);
 
 // The same for a whole number: a value with a fraction or beyond the 32-bit range is refused.

@@ -11,6 +11,7 @@
 #include "utilities/controls/valid.h"
 #include "utilities/zahleingabe.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,8 +115,8 @@ TLambdaDialog::TLambdaDialog(TWindow* parent, int resId, TLambdaStruct* transfer
     auto* u = new TEdit(this, IDC_LD_U, sizeof transfer->U);
     // U is what the section stores; R only leads to it, and the U it gives is checked here.
     u->SetValidator(BereichsValidator(DirektesUBereiche(), offsetof(TEinfachBauteilRest, U)));
-    auto* r = new TEdit(this, IDC_LD_R, sizeof transfer->R);
-    r->SetValidator(new TDoubleValidator(0, 999));
+    // R's range is checked only while R is typed (NurLesenSetzen): shown from U, it is no input.
+    new TEdit(this, IDC_LD_R, sizeof transfer->R);
     auto* m = new TEdit(this, IDC_LD_MASSE, sizeof transfer->Flaechenmasse);
     m->SetValidator(new TDoubleValidator(0, 99999));
     new TEdit(this, IDC_LD_KOMMENTAR, sizeof transfer->Kommentar);
@@ -143,6 +144,7 @@ void TLambdaDialog::NurLesenSetzen() {
     const bool u = static_cast<TCheckBox*>(ChildWithId(IDC_LD_UWAHL))->GetCheck() == BF_CHECKED;
     Feld(*this, IDC_LD_U)->SetReadOnly(!u);
     Feld(*this, IDC_LD_R)->SetReadOnly(u);
+    Feld(*this, IDC_LD_R)->SetValidator(u ? nullptr : new TDoubleValidator(0, 999, "R"));
 }
 
 void TLambdaDialog::UGeaendert() {
@@ -150,8 +152,13 @@ void TLambdaDialog::UGeaendert() {
         return;
     }
     const double u = ZahlAusEingabe(Feld(*this, IDC_LD_U)->GetTextString());
-    char t[32];
-    std::snprintf(t, sizeof t, "%4.3lf", RAusU(u, R_si, R_se));
+    // A U no field takes (too near 0, or beyond any number) gives no R: the field stays empty
+    // rather than showing "inf".
+    const double r = RAusU(u, R_si, R_se);
+    char t[32] = "";
+    if (ZahlMoeglich(u, -1e300, 1e300) && std::isfinite(r)) {
+        std::snprintf(t, sizeof t, "%4.3lf", r);
+    }
     RWaechter = false;
     Feld(*this, IDC_LD_R)->SetText(t);
     RWaechter = true;

@@ -15,6 +15,7 @@
 #include "utilities/controls/valid.h"
 #include "utilities/odiruzi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -100,12 +101,17 @@ TSeiteEinrichtenDialog::TSeiteEinrichtenDialog(int resId, bool katalog)
     : TEinstellungenProperty(resId, katalog) {
     Seite.Lesen(false, !katalog);
     for (int i = 0; i < 4; ++i) {
+        // No margin beyond the one reading takes, in whole millimetres of either direction.
+        const int groesst =
+            kSenkrecht[i] ? TBtSeitenGroessen::kRandGroesst : TBtSeitenGroessen::kRandQuerGroesst;
+        const double groesstCm =
+            std::floor(groesst * std::min(CmProEinheitRunter(), CmProEinheitQuer()) * 10) / 10;
         Raender[i] = new TDoubleSpinEdit(this, kRandIds[i], 10);
-        Raender[i]->SetValidator(new TDoubleValidator(0, 99.99));
+        Raender[i]->SetValidator(new TDoubleValidator(0, groesstCm));
         Raender[i]->Schritt = 0.1;
         Raender[i]->Seitenschritt = 1.0;
         Raender[i]->Minimum = 0.0;
-        Raender[i]->Maximum = 200.0;
+        Raender[i]->Maximum = groesstCm;
     }
     Umrandung = new TCheckBox(this, 4106);
     Kopfzeile = new TCheckBox(this, 4112);

@@ -35,9 +35,14 @@ public:
 // Section [Seitenlayout]: page margins in page units and the switches of the pages.
 class TBtSeitenGroessen : public TIniEinstellungenGroessen {
 public:
-    // The largest margin the page-setup sheet can set: 200 cm in page units. Reading limits
-    // every margin to 0 .. this value.
-    static constexpr int kRandGroesst = 8485;
+    // The largest margins, in page units, with which the pages' tallest blocks and widest
+    // tables still stand within them: top and bottom 5 cm each, left and right 2,1 cm each and
+    // together 2,8 cm (the widest tables need 771 of the page's 891 units). Reading limits
+    // each margin to 0 .. its value and then the right one to what the left one leaves; the
+    // page-setup sheet sets no more.
+    static constexpr int kRandGroesst = 212;
+    static constexpr int kRandQuerGroesst = 90;
+    static constexpr int kRaenderQuerGroesst = 120;
 
     int Oben = 24;
     int Unten = 30;

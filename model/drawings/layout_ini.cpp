@@ -148,22 +148,22 @@ struct TSeitenSchluessel {
     const char* key;
     int TBtSeitenGroessen::*feld;
     int standard;
-    bool rand; // a margin: limited to 0 .. kRandGroesst
+    int rand; // a margin: limited to 0 .. this value; 0 for a switch
 };
 const TSeitenSchluessel kSeite[] = {
-    {"Oben", &TBtSeitenGroessen::Oben, 24, true},
-    {"Unten", &TBtSeitenGroessen::Unten, 30, true},
-    {"Links", &TBtSeitenGroessen::Links, 30, true},
-    {"Rechts", &TBtSeitenGroessen::Rechts, 30, true},
-    {"Seitenumrandung", &TBtSeitenGroessen::Seitenumrandung, 1, false},
-    {"Kopfzeile", &TBtSeitenGroessen::Kopfzeile, 0, false},
-    {"Fusszeile", &TBtSeitenGroessen::Fusszeile, 0, false},
-    {"Schichtgrafik", &TBtSeitenGroessen::Schichtgrafik, 1, false},
-    {"Glasergrafik", &TBtSeitenGroessen::Glasergrafik, 1, false},
-    {"Temperaturgrafik", &TBtSeitenGroessen::Temperaturgrafik, 1, false},
-    {"Eingabefelder", &TBtSeitenGroessen::Eingabefelder, 0, false},
-    {"Glaserformeln", &TBtSeitenGroessen::Glaserformeln, 1, false},
-    {"Feuchte-Daten", &TBtSeitenGroessen::FeuchteDaten, 1, false},
+    {"Oben", &TBtSeitenGroessen::Oben, 24, TBtSeitenGroessen::kRandGroesst},
+    {"Unten", &TBtSeitenGroessen::Unten, 30, TBtSeitenGroessen::kRandGroesst},
+    {"Links", &TBtSeitenGroessen::Links, 30, TBtSeitenGroessen::kRandQuerGroesst},
+    {"Rechts", &TBtSeitenGroessen::Rechts, 30, TBtSeitenGroessen::kRandQuerGroesst},
+    {"Seitenumrandung", &TBtSeitenGroessen::Seitenumrandung, 1, 0},
+    {"Kopfzeile", &TBtSeitenGroessen::Kopfzeile, 0, 0},
+    {"Fusszeile", &TBtSeitenGroessen::Fusszeile, 0, 0},
+    {"Schichtgrafik", &TBtSeitenGroessen::Schichtgrafik, 1, 0},
+    {"Glasergrafik", &TBtSeitenGroessen::Glasergrafik, 1, 0},
+    {"Temperaturgrafik", &TBtSeitenGroessen::Temperaturgrafik, 1, 0},
+    {"Eingabefelder", &TBtSeitenGroessen::Eingabefelder, 0, 0},
+    {"Glaserformeln", &TBtSeitenGroessen::Glaserformeln, 1, 0},
+    {"Feuchte-Daten", &TBtSeitenGroessen::FeuchteDaten, 1, 0},
 };
 } // namespace
 
@@ -172,8 +172,9 @@ void TBtSeitenGroessen::Lesen(bool global, bool projekt) {
     TProfile p("Seitenlayout", datei.c_str());
     for (const auto& s : kSeite) {
         const int wert = p.GetInt(s.key, s.standard);
-        this->*s.feld = s.rand ? Begrenzt(wert, 0, kRandGroesst) : wert;
+        this->*s.feld = s.rand ? Begrenzt(wert, 0, s.rand) : wert;
     }
+    Rechts = std::min(Rechts, kRaenderQuerGroesst - Links);
 }
 
 bool TBtSeitenGroessen::Schreiben(bool global, bool projekt) {

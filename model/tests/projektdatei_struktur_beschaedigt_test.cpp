@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <functional>
 #include <string>
@@ -154,7 +155,10 @@ TEST_F(ProjektdateiStruktur, JederWiderspruchWirdMitGrundAbgelehnt) {
         EXPECT_EQ(h.AktuellesProjekt, nullptr);
         const std::string text = AnsiNachUtf8(DateiFehlerText(h.LetzterFehler));
         EXPECT_EQ(text.rfind("Die Datei ist beschädigt: ", 0), 0u) << text;
-        EXPECT_NE(text.find("in Variante 0."), std::string::npos) << text;
+        // The variant by its name, as the user knows it.
+        const std::string name(v_->Name, strnlen(v_->Name, sizeof v_->Name));
+        EXPECT_NE(text.find("in Variante „" + AnsiNachUtf8(name) + "“."), std::string::npos)
+            << text;
     }
 }
 

@@ -147,8 +147,14 @@ TEST_F(WertebereicheProjekt, JedeGroesseMitUnmoeglichemWertWirdAbgelehnt) {
                     if (!s.name.empty()) {
                         EXPECT_NE(text.find("„" + s.name + "“"), std::string::npos) << text;
                     }
-                    if (s.satz != TSatzArt::Projektdaten) {
-                        EXPECT_NE(text.find("in Variante 0."), std::string::npos) << text;
+                    // The variant by its name once its head was read, else by its place.
+                    if (s.satz == TSatzArt::Variante) {
+                        EXPECT_NE(text.find("in der 1. Variante."), std::string::npos) << text;
+                    } else if (s.satz != TSatzArt::Projektdaten) {
+                        EXPECT_NE(text.find("in Variante „" +
+                                            AnsiNachUtf8(NameVon(v.Name, sizeof v.Name)) + "“."),
+                                  std::string::npos)
+                            << text;
                     }
                 }
             }
@@ -393,3 +399,20 @@ TEST(WertebereicheKatalog, SchichtwerteDerGemeldetenFaelle) {
 }
 
 } // namespace
+
+// A value too near 0 to compute with lies between the bounds as written: the notice says why it
+// is refused instead of calling it outside them.
+TEST(WertebereicheText, SubnormalHeisstZuNaheAnNull) {
+    const struct {
+        double g;
+        const char* teil;
+    } faelle[] = {{5e-324, "g 4,94066e-324 ist zu nahe an 0, um damit zu rechnen (zulässig sind "
+                           "0 bis 1)"},
+                  {-5e-324, "g -4,94066e-324 liegt außerhalb von 0 bis 1"},
+                  {1.5, "g 1,5 liegt außerhalb von 0 bis 1"}};
+    for (const auto& f : faelle) {
+        TRFensterAbbild fenster{};
+        fenster.g = f.g;
+        EXPECT_EQ(AnsiNachUtf8(FenstertypWertFalschText(fenster)), f.teil);
+    }
+}

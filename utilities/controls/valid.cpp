@@ -4,8 +4,9 @@
 #include "platform/kern/text.h"
 #include "utilities/zahleingabe.h"
 
-#include <cstdio>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -18,36 +19,6 @@ constexpr UINT kBereichDezimal = 7608;
 constexpr UINT kFormDezimal = 7609;
 constexpr UINT kTitel = 7106;
 
-bool Ziffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A plain decimal number while it is typed: a comma becomes the point. Any other text is left
-// as typed (a formula, or a slip the close check explains): the field never drops a key.
-bool DezimalEingabe(char* text) {
-    if (!text || !text[0]) {
-        return true;
-    }
-    bool punkt = false;
-    for (char* p = text; *p; ++p) {
-        const char c = *p;
-        if (c == '.' || c == ',') {
-            if (punkt) {
-                return true;
-            }
-            punkt = true;
-        } else if (!Ziffer(c) && !(p == text && (c == '+' || c == '-'))) {
-            return true;
-        }
-    }
-    for (char* p = text; *p; ++p) {
-        if (*p == ',') {
-            *p = '.';
-        }
-    }
-    return true;
-}
-
 // The validators' box: over the active window when it is one of the program's own, else
 // without owner and task-modal.
 void Meldung(const char* text) {
@@ -59,6 +30,20 @@ void Meldung(const char* text) {
     } else {
         MessageBox(nullptr, text, titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     }
+}
+
+// The line of a range message that shows what was typed, as typed, and for a formula its value
+// with a decimal comma; a value too near 0 to compute with says so, since it lies between the
+// bounds as written (Windows-1252).
+std::string EingabeZeile(const char* text, const TZahlEingabe& e) {
+    std::string zeile = "\n\nEingegeben: " + std::string(text);
+    if (e.formel) {
+        zeile += " = " + ZahlFuerMeldung(e.wert);
+    }
+    if (e.wert != 0.0 && std::fabs(e.wert) < DBL_MIN) {
+        zeile += Utf8NachAnsi(" (zu nahe an 0, um damit zu rechnen)");
+    }
+    return zeile;
 }
 
 // Whether the text is a number or a formula whose value lies in [minimum, maximum]; a value
@@ -85,6 +70,7 @@ bool ZahlImBereich(const char* text, T minimum, T maximum, bool ganz, int& berei
         return true;
     }
     bereichsfehler = 1;
+    meldung = EingabeZeile(text, e);
     return false;
 }
 
@@ -98,6 +84,8 @@ void FehlerMelden(int bereichsfehler, const std::string& meldung, UINT bereichTe
     if (bereichsfehler) {
         LoadString(nullptr, bereichText, muster, sizeof muster);
         std::snprintf(text, sizeof text, muster, minimum, maximum);
+        Meldung((text + meldung).c_str());
+        return;
     } else if (!meldung.empty()) {
         std::snprintf(text, sizeof text, "%s", meldung.c_str());
     } else {
@@ -121,10 +109,18 @@ std::string DezimalBereichsmeldung(const std::string& name, double minimum, doub
     return name.empty() ? text : name + ": " + text;
 }
 
-// A formula that holds a valid value is shown as that value; anything else as typed.
+// The field's text once it is checked: a formula, or a number written with a decimal comma,
+// is shown as its value in the form every reader of the field takes (decimal point, no
+// exponent); anything else as typed. A value that form cannot hold (one so near 0 that it
+// would need an exponent) keeps the text, which the check then refuses by its value.
 std::string AlsWert(const char* text) {
-    const TZahlEingabe e = ZahlEingabeLesen(text ? text : "");
-    return e.gueltig && e.formel ? ZahlAlsEingabe(e.wert) : std::string(text ? text : "");
+    const std::string getippt = text ? text : "";
+    const TZahlEingabe e = ZahlEingabeLesen(getippt);
+    if (!e.gueltig || (!e.formel && getippt.find(',') == std::string::npos)) {
+        return getippt;
+    }
+    const std::string wert = ZahlAlsEingabe(e.wert);
+    return ZahlEingabeLesen(wert).gueltig ? wert : getippt;
 }
 
 } // namespace
@@ -170,8 +166,9 @@ std::string TDoubleValidator::Bereichsmeldung() const {
     return nullErlaubt_ ? text + Utf8NachAnsi(" (oder 0)") : text;
 }
 
-bool TDoubleValidator::IsValidInput(char* text, bool) {
-    return DezimalEingabe(text);
+bool TDoubleValidator::IsValidInput(char*, bool) {
+    // Every key is kept as typed, a decimal comma too: "1,5*1,5" is read whole at the check.
+    return true;
 }
 
 bool TDoubleValidator::IsValid(const char* text) {
@@ -191,7 +188,7 @@ std::string TDoubleValidator::Eingabetext(const char* text) {
 
 void TDoubleValidator::Error(TWindow*) {
     if (bereichsfehler_) {
-        Meldung(Bereichsmeldung().c_str());
+        Meldung((Bereichsmeldung() + meldung_).c_str());
         return;
     }
     FehlerMelden(bereichsfehler_, meldung_, kBereichDezimal, kFormDezimal, minimum_, maximum_);
@@ -203,8 +200,8 @@ TDoubleValidator2::TDoubleValidator2(double min, double max) : minimum_(min), ma
 
 TDoubleValidator2::~TDoubleValidator2() = default;
 
-bool TDoubleValidator2::IsValidInput(char* text, bool) {
-    return DezimalEingabe(text);
+bool TDoubleValidator2::IsValidInput(char*, bool) {
+    return true;
 }
 
 bool TDoubleValidator2::IsValid(const char*) {

@@ -1,8 +1,9 @@
 // Validators of numeric edit fields: whole numbers within a range, decimal numbers within a
-// range, and decimal numbers of any size. While the user types, every keystroke is kept (a
-// comma in a plain number becomes the point); when the field is left or the dialog closes,
-// the text is read as a number or a formula of numbers ("10*8*5,5"), a formula is replaced by
-// its value, and a text that is neither, or a value out of range, is explained to the user.
+// range, and decimal numbers of any size. While the user types, every keystroke is kept as
+// typed, a decimal comma too; when the field is left or the dialog closes, the text is read as
+// a number or a formula of numbers ("10*8*5,5", "1,5*1,5"), a formula or a number with a
+// decimal comma is replaced by its value (decimal point), and a text that is neither, or a
+// value out of range, is explained to the user.
 #pragma once
 
 #include "platform/qt/steuer.h"
@@ -13,7 +14,8 @@ class TQKSIntValidator : public TValidator {
 public:
     TQKSIntValidator(int min, int max);
     ~TQKSIntValidator() override;
-    // Range message (7607), the reason a text is no number, or the form message (7606).
+    // Range message (7607) with the text as typed (and a formula's value), the reason a text
+    // is no number, or the form message (7606).
     void Error(TWindow* owner) override;
     // Keeps every key.
     bool IsValidInput(char* text, bool suppressFill) override;
@@ -40,10 +42,11 @@ public:
     // nullErlaubt a 0 ("not given") is valid besides the range.
     TDoubleValidator(double min, double max, std::string name, bool nullErlaubt = false);
     ~TDoubleValidator() override;
-    // Range message (7608, the bounds with a decimal comma, after the field's name), the reason
-    // a text is no number, or the form message (7609).
+    // Range message (7608, the bounds with a decimal comma, after the field's name, then the
+    // text as typed and a formula's value), the reason a text is no number, or the form
+    // message (7609).
     void Error(TWindow* owner) override;
-    // Keeps every key; in a plain number a comma is replaced by the point.
+    // Keeps every key.
     bool IsValidInput(char* text, bool suppressFill) override;
     bool IsValid(const char* text) override;
     std::string Eingabetext(const char* text) override;

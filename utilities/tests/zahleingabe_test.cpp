@@ -14,16 +14,33 @@ TEST(ZahlEingabe, WerteUndAblehnungen) {
         bool formel;
     };
     const TFall faelle[] = {
-        {"10*8*5,5", true, 440.0, true}, {"10*8*5.5", true, 440.0, true},
-        {"1,5", true, 1.5, false},       {" 2.25 ", true, 2.25, false},
-        {"-3", true, -3.0, false},       {"(2+3)^2/5", true, 5.0, true},
-        {"-0", true, 0.0, false},        {"1.000,5", false, 0, false},
-        {"1,000.5", false, 0, false},    {"1.000.000", false, 0, false},
-        {"12 m", false, 0, false},       {"", false, 0, false},
-        {"   ", false, 0, false},        {"1e400", false, 0, false},
-        {"1e3", false, 0, false},        {"2*", false, 0, false},
-        {".", false, 0, false},          {"-", false, 0, false},
-        {"5x", false, 0, false},         {"9^999", false, 0, false},
+        {"10*8*5,5", true, 440.0, true},
+        {"10*8*5.5", true, 440.0, true},
+        {"1,5", true, 1.5, false},
+        {" 2.25 ", true, 2.25, false},
+        {"-3", true, -3.0, false},
+        {"(2+3)^2/5", true, 5.0, true},
+        {"-0", true, 0.0, false},
+        {"1.000,5", false, 0, false},
+        {"1,000.5", false, 0, false},
+        {"1.000.000", false, 0, false},
+        {"12 m", false, 0, false},
+        {"", false, 0, false},
+        {"   ", false, 0, false},
+        {"1e400", false, 0, false},
+        {"1e3", false, 0, false},
+        {"2*", false, 0, false},
+        {".", false, 0, false},
+        {"-", false, 0, false},
+        {"5x", false, 0, false},
+        {"9^999", false, 0, false},
+        // A comma or a point is the separator of the number it stands in.
+        {"1,5*1,5", true, 2.25, true},
+        {"1.5*1,5", true, 2.25, true},
+        {"(2,5+3,5)*2", true, 12.0, true},
+        {"2,5^2", true, 6.25, true},
+        {"1,5*1.000,5", false, 0, false},
+        {"1,5,5", false, 0, false},
     };
     for (const TFall& f : faelle) {
         const TZahlEingabe e = ZahlEingabeLesen(f.text);
@@ -43,6 +60,9 @@ TEST(ZahlEingabe, MeldungNenntDenTextAufDeutsch) {
     const TZahlEingabe e = ZahlEingabeLesen("12 m");
     EXPECT_NE(e.meldung.find("\"12 m\" ist keine Zahl"), std::string::npos) << e.meldung;
     EXPECT_NE(ZahlEingabeLesen("1.000,5").meldung.find("Punkt und Komma"), std::string::npos);
+    EXPECT_NE(ZahlEingabeLesen("2*1,000.5").meldung.find("Punkt und Komma"), std::string::npos);
+    EXPECT_NE(ZahlEingabeLesen("1,5,5").meldung.find("chstens ein Dezimaltrennzeichen"),
+              std::string::npos);
     // A formula whose result leaves the number range is a formula all the same.
     for (const char* text : {"10^400", "10^-400", "9^999", "2*10^400"}) {
         const std::string m = ZahlEingabeLesen(text).meldung;

@@ -3,7 +3,9 @@
 #include "dialog_skript.h"
 #include "editor_umgebung.h"
 #include "main/editors/direktwerte.h"
+#include "platform/kern/text.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(LambdaDialog, UUndRGekoppelt) {
@@ -191,4 +193,74 @@ TEST(LambdaDialog, EineGetippteNullWirdAbgelehnt) {
               Utf8NachAnsi("Der U-Wert muss größer als 0 sein!\nSetzen Sie den korrekten U-Wert "
                            "ein!"));
     EXPECT_DOUBLE_EQ(d.U, 0.5);
+}
+
+// U typed key by key as a consultant types it, then a mouse click on OK: a value that cannot
+// be stored is refused naming the field, the text as typed and its value with a decimal comma;
+// the field keeps what was typed and R never shows "inf". R shown from U is no input and
+// refuses nothing; R typed by the user is checked and named.
+TEST(LambdaDialog, GetippteWerteUndWahrheitsgemaesseMeldungen) {
+    TEditorUmgebung u;
+    const struct {
+        bool rWahl;          // R typed instead of U
+        const char* text;    // typed
+        const char* anderes; // the other field while the text stands
+        bool angenommen;
+        double uWert;        // the U taken
+        const char* meldung; // the refusal, UTF-8
+    } faelle[] = {
+        {false, "10^(-320)", "", false, 0,
+         "U: Wert ist nicht im Bereich zwischen\n\n0 und 20\n\nEingegeben: 10^(-320) = "
+         "9,99988867e-321 (zu nahe an 0, um damit zu rechnen)"},
+        {false, "1/100000", "99999.830", true, 0.00001, nullptr},
+        {false, "1,5*0,2", "3.163", true, 0.3, nullptr},
+        {false, "25", "0.000", false, 0,
+         "U: Wert ist nicht im Bereich zwischen\n\n0 und 20\n\nEingegeben: 25"},
+        {true, "1000", "0.001", false, 0,
+         "R: Wert ist nicht im Bereich zwischen\n\n0 und 999\n\nEingegeben: 1000"},
+        {true, "1,83", "0.500", true, 0.5, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        TUWertDirektDaten d;
+        d.U = 0.5;
+        d.R_si = 0.13;
+        d.R_se = 0.04;
+        TDialogSkript skript;
+        TMessageBoxProtokoll boxen;
+        std::string getippt, anderes, danach;
+        skript.skripte[IDD_LAMBDA] = [&](TDialog& dlg) {
+            if (f.rWahl) {
+                // On the button's circle: a radio button takes clicks on its circle and label only.
+                auto* radio = static_cast<QWidget*>(dlg.ChildWithId(IDC_LD_RWAHL)->GetHandle());
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
+            }
+            TEdit* feld = EditVon(dlg, f.rWahl ? IDC_LD_R : IDC_LD_U);
+            auto* w = static_cast<QWidget*>(feld->GetHandle());
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, f.text);
+            getippt = feld->GetTextString();
+            anderes = EditVon(dlg, f.rWahl ? IDC_LD_U : IDC_LD_R)->GetTextString();
+            QTest::mouseClick(static_cast<QWidget*>(dlg.ChildWithId(IDOK)->GetHandle()),
+                              Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+            if (dlg.IsWindow()) {
+                danach = feld->GetTextString();
+                Klicken(dlg, IDCANCEL);
+            }
+        };
+        EXPECT_EQ(UWertDirektDialog(nullptr, d), f.angenommen);
+        EXPECT_EQ(getippt, f.text);
+        EXPECT_EQ(anderes, f.anderes);
+        if (f.angenommen) {
+            EXPECT_NEAR(d.U, f.uWert, 1e-12);
+            EXPECT_TRUE(boxen.Aufrufe().empty());
+        } else {
+            EXPECT_DOUBLE_EQ(d.U, 0.5);
+            EXPECT_EQ(danach, f.text);
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text), f.meldung);
+        }
+    }
 }

@@ -338,7 +338,8 @@ TEST(EingabefelderWieLeser, AbgelehnterWertErreichtDenBaustoffNicht) {
     EXPECT_EQ(m.Rohdichte, 1800);
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
-              "Rohdichte: Wert ist nicht im Bereich zwischen\n\n0 und 100000");
+              "Rohdichte: Wert ist nicht im Bereich zwischen\n\n0 und 100000\n\nEingegeben: "
+              "2^-1074 = 4,94065646e-324 (zu nahe an 0, um damit zu rechnen)");
 }
 
 // R_si and R_se of the type settings: OK with a value outside the range the readers check
@@ -358,9 +359,11 @@ TEST(EingabefelderWieLeser, UebergangswiderstaendeDerTypeinstellungen) {
         const char* text;
         const char* meldung; // null: taken
     } faelle[] = {
-        {rsi, "1,5", "R_si: Wert ist nicht im Bereich zwischen\n\n0 und 1"},
-        {rse, "2^-1074", "R_se: Wert ist nicht im Bereich zwischen\n\n0 und 1"},
-        {rsi, "-0,1", "R_si: Wert ist nicht im Bereich zwischen\n\n0 und 1"},
+        {rsi, "1,5", "R_si: Wert ist nicht im Bereich zwischen\n\n0 und 1\n\nEingegeben: 1,5"},
+        {rse, "2^-1074",
+         "R_se: Wert ist nicht im Bereich zwischen\n\n0 und 1\n\nEingegeben: 2^-1074 = "
+         "4,94065646e-324 (zu nahe an 0, um damit zu rechnen)"},
+        {rsi, "-0,1", "R_si: Wert ist nicht im Bereich zwischen\n\n0 und 1\n\nEingegeben: -0,1"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);

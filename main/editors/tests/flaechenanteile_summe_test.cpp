@@ -6,6 +6,7 @@
 #include "main/editors/flaechenanteile.h"
 #include "platform/qt/tastatur_haken.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,4 +209,51 @@ TEST(FlaechenBereicheDialog, Bild) {
     EXPECT_EQ(dlg.Baum()->ZellText(1, 1), "20.0");
     EXPECT_EQ(dlg.Baum()->ZellText(1, 3), "12.50");
     EXPECT_TRUE(FensterAlsPNG(dlg, std::string(KV_TEST_AUSGABE) + "/flaechenbereiche.png"));
+}
+
+// The number cells of the section table typed as a German consultant types them, key by key
+// after a double click on the cell, ended with Enter: the cell keeps every key as typed (a
+// decimal comma too, also in a formula) and the section takes the value a German reader means.
+TEST(FlaechenBereicheDialog, ZahlzellenMitDezimalkomma) {
+    TEditorUmgebung u;
+    TBauteilFlaechenBereicheDialog dlg(nullptr, IDD_FLAECHENBEREICHE);
+    dlg.Bereiche.Add(Abschnitt(0, "Gefach", 80));
+    dlg.Bereiche.Add(Abschnitt(1, "Rippe", 20));
+    dlg.Create();
+    dlg.ShowWindow(SW_SHOW);
+    TSftTree& b = *dlg.Baum();
+    const struct {
+        const char* text;
+        double wert;
+    } eingaben[] = {{"1,5*1,5", 2.25},
+                    {"2,25", 2.25},
+                    {"10*5,5", 55.0},
+                    {"1.5*1.5", 2.25},
+                    {"(2,5+3,5)*2", 12.0}};
+    // Column 1: the distance to the reference line; column 3: the share in percent.
+    for (int spalte : {1, 3}) {
+        for (const auto& e : eingaben) {
+            SCOPED_TRACE(testing::Message() << spalte << ": " << e.text);
+            TRect r;
+            ASSERT_TRUE(b.ZellRechteck(1, spalte, r));
+            const TPoint p(r.left + 5, r.top + 3);
+            BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
+            BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+            BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+            BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+            ASSERT_NE(dlg.ZellEdit, nullptr);
+            auto* feld = static_cast<QWidget*>(dlg.ZellEdit->GetHandle());
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, e.text);
+            EXPECT_EQ(dlg.ZellEdit->GetTextString(), e.text);
+            TMessageBoxProtokoll boxen;
+            QTest::keyClick(feld, Qt::Key_Return);
+            TApplication::PumpWaitingMessages();
+            EXPECT_TRUE(boxen.Aufrufe().empty());
+            EXPECT_EQ(dlg.ZellEdit, nullptr);
+            const TEinfachBauteil& bereich = *dlg.Bereiche[1];
+            EXPECT_DOUBLE_EQ(spalte == 1 ? bereich.AbstandReferenzlinie : bereich.Flaechenanteil,
+                             e.wert);
+        }
+    }
 }

@@ -221,7 +221,7 @@ TEST(BerichtDokument, TeileDerNachweiseNachVolumenFlaecheUndAuswahl) {
 }
 
 // A layout file with every number at the ends of the int range: the values are limited when
-// read, margins that leave no page fall back to the default frame, and the window lays out
+// read, margins to the largest that keeps the pages' text within them, and the window lays out
 // and draws its pages with header and footer.
 TEST(BerichtDokument, LayoutwerteAmRandDesZahlbereichsGebenSeiten) {
     TBerichtUmgebung u;
@@ -241,7 +241,9 @@ TEST(BerichtDokument, LayoutwerteAmRandDesZahlbereichsGebenSeiten) {
     auto* f = u.Oeffnen(new TMassenDatenWindow(*u.client, "Massenermittlung", 3));
     EXPECT_EQ(f->Gestaltung.Oben, TBtSeitenGroessen::kRandGroesst);
     EXPECT_EQ(f->Gestaltung.Unten, 0);
-    EXPECT_EQ(f->SeitenRechteck, TRect(30, 24, 891 - 30, 1260 - 30));
+    const int r = TBtSeitenGroessen::kRandGroesst, q = TBtSeitenGroessen::kRandQuerGroesst;
+    EXPECT_EQ(f->SeitenRechteck,
+              TRect(q, r, 891 - (TBtSeitenGroessen::kRaenderQuerGroesst - q), 1260));
     EXPECT_GE(f->Seitenanzahl, 1);
     EXPECT_LE(f->Seitenanzahl, 5);
     std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);

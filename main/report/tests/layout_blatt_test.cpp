@@ -71,7 +71,7 @@ TEST(EinstellungenBlatt, RandSchrittUndOkSchreibtProjektIni) {
         Taste(*s.Raender[0], VK_UP);
         EXPECT_NEAR(s.Raender[0]->GetValue(), 1.09, 1e-12);
         // A typed margin is what is saved.
-        s.Raender[3]->SetText("2.0");
+        s.Raender[3]->SetText("1.2");
         b->CmOk();
     });
     EXPECT_EQ(r, IDOK);
@@ -80,7 +80,7 @@ TEST(EinstellungenBlatt, RandSchrittUndOkSchreibtProjektIni) {
     EXPECT_EQ(g.Oben, 46);
     EXPECT_EQ(g.Unten, 30);
     EXPECT_EQ(g.Links, 30);
-    EXPECT_EQ(g.Rechts, 84); // 2.0 cm across: 2.0 * 891 / 21 = 84.9
+    EXPECT_EQ(g.Rechts, 50); // 1.2 cm across: 1.2 * 891 / 21 = 50.9
     EXPECT_EQ(IniWert(GlobalIni(u), "Seitenlayout", "Oben"), "42");
 }
 

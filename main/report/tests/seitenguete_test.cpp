@@ -414,6 +414,70 @@ TEST_F(Seitenguete, GrosseVarianteOhneMaengel) {
     EXPECT_TRUE(befunde.empty()) << befunde;
 }
 
+// Page settings a hand-edited layout file can hold, at the edge of what reading takes and past
+// it: every text of the proof stays within the page frame. Fonts keep their own angle; margins
+// that would leave the pages no room are limited when read.
+TEST_F(Seitenguete, LayoutwerteHaltenDenTextAufDerSeite) {
+    ProjektLaden(TProjektart::Beispiel);
+    beispiel->AktuellesProjekt->Massenermittlung();
+    const std::string rand = std::to_string(TBtSeitenGroessen::kRandGroesst);
+    const std::string randDarueber = std::to_string(TBtSeitenGroessen::kRandGroesst + 1);
+    const std::string quer = std::to_string(TBtSeitenGroessen::kRandQuerGroesst);
+    const std::string querDarueber = std::to_string(TBtSeitenGroessen::kRandQuerGroesst + 1);
+    const struct {
+        const char* seite;   // lines of [Seitenlayout]
+        const char* schrift; // lines of [BauteilText]
+    } faelle[] = {
+        {"Oben=900\r\n", ""},
+        {"Unten=900\r\n", ""},
+        {"Links=900\r\nRechts=900\r\n", ""},
+        {"Oben=0\r\nUnten=0\r\nLinks=0\r\nRechts=0\r\n", ""},
+        {"Oben=300\r\nUnten=300\r\n", ""},
+        {"Oben=2147483647\r\nUnten=-2147483648\r\n", ""},
+        {"", "TabellenKopf=-12,0,900,900,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n"},
+        {"", "TabellenKopf=-12,0,3600,3600,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n"},
+        {"", "TabellenKopf=-12,0,-3601,-3601,700,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n"},
+        {"", "FormelSymbol=-12,0,97,97,400,0,0,0,0,0,0,0,0,Symbol,0,0,0\r\n"
+             "Formel=-12,0,97,97,400,0,0,0,0,0,0,0,0,Arial,0,0,0\r\n"},
+    };
+    std::vector<std::string> seitenFaelle;
+    for (const auto& f : faelle) {
+        seitenFaelle.push_back(f.seite);
+    }
+    seitenFaelle.push_back("Oben=" + rand + "\r\nUnten=" + rand + "\r\nLinks=" + quer +
+                           "\r\nRechts=" + quer + "\r\n");
+    seitenFaelle.push_back("Oben=" + randDarueber + "\r\nUnten=" + randDarueber +
+                           "\r\nLinks=" + querDarueber + "\r\nRechts=" + querDarueber + "\r\n");
+    std::size_t nr = 0;
+    for (const std::string& seite : seitenFaelle) {
+        const char* schrift = nr < std::size(faelle) ? faelle[nr].schrift : "";
+        ++nr;
+        SCOPED_TRACE(seite + schrift);
+        std::string ini = StandardLayout();
+        ini.insert(ini.find("\r\n") + 2, seite);
+        ini += std::string("[BauteilText]\r\n") + schrift;
+        TextAlsDatei(u.daten + "/global.ini", ini);
+        LayoutEinstellungenMelden();
+        TDatenWindow* w = Nachweis(false);
+        const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*w);
+        // The frame of a sound page: the text rectangle the margins leave.
+        const TGueteRahmen rahmen = GueteRahmen(*w);
+        EXPECT_GE(rahmen.seite.top, 0);
+        EXPECT_LE(rahmen.seite.bottom, w->Seitenhoehe);
+        EXPECT_GE(rahmen.seite.left, 0);
+        EXPECT_LE(rahmen.seite.right, w->Seitenbreite);
+        std::string ausserhalb;
+        for (const TSeitenbefund& b : SeitenPruefen(seiten, rahmen)) {
+            if (b.art == "ausserhalb") {
+                ausserhalb += BefundeText({b});
+            }
+        }
+        EXPECT_TRUE(ausserhalb.empty()) << ausserhalb;
+        EXPECT_FALSE(seiten.empty());
+        u.Schliessen(w);
+    }
+}
+
 // The stand-in check reads lines as drawn: a plain-letter stand-in is found even when its line is
 // set in several runs, a sign of the symbol face with its index is not, and a formula mark that
 // reached a page undrawn is.

@@ -376,7 +376,8 @@ TEST(Aufmass, EineSummeUnterNullWirdBeiOkAbgelehnt) {
 // counts with its value (as "Formel >>" gives it), any other text that is no number is
 // refused with its reason and the cell keeps its old value; no character is dropped.
 TEST(Aufmass, WertzelleRechnetOderLehntAb) {
-    // A comma typed into a plain number becomes the point at once ("1,000" shows "1.000").
+    // Every key stays as typed, a decimal comma too; a comma or a point is the separator of the
+    // number it stands in.
     struct TFall {
         const char* getippt;
         const char* steht;
@@ -386,7 +387,9 @@ TEST(Aufmass, WertzelleRechnetOderLehntAb) {
     } const faelle[] = {
         {"10*8*5,5", "10*8*5,5", true, 440.0, "440.000"},
         {"1.000,5", "1.000,5", false, 0, ""},
-        {"1,000.5", "1.000.5", false, 0, ""},
+        {"1,000.5", "1,000.5", false, 0, ""},
+        {"1,5*1,5", "1,5*1,5", true, 2.25, "2.250"},
+        {"(2,5+3,5)*2", "(2,5+3,5)*2", true, 12.0, "12.000"},
         {"12 m", "12 m", false, 0, ""},
         {"", "", false, 0, ""},
         {"-0", "-0", true, 0.0, "0.000"},

@@ -340,7 +340,7 @@ TEST_F(LayoutIni, WerteAusserhalbDesBereichsWerdenBegrenzt) {
              s.Lesen(true, false);
              return s.Unten;
          }},
-        {"Seitenlayout", "Links", "2000000000", TBtSeitenGroessen::kRandGroesst,
+        {"Seitenlayout", "Links", "2000000000", TBtSeitenGroessen::kRandQuerGroesst,
          [] {
              TBtSeitenGroessen s;
              s.Lesen(true, false);
@@ -433,12 +433,13 @@ TEST_F(LayoutIni, WerteAusserhalbDesBereichsWerdenBegrenzt) {
         EXPECT_EQ(f.lesen(), f.erwartet) << f.abschnitt << " " << f.key << "=" << f.wert;
     }
     // Values inside the range stay as they are.
-    TextAlsDatei(Global(), "[Seitenlayout]\nOben=8485\nLinks=0\n[Seitenrahmen]\nStiftdicke=5\n"
-                           "Rahmenart=3\n");
+    TextAlsDatei(Global(), "[Seitenlayout]\nOben=212\nLinks=0\nRechts=90\n[Seitenrahmen]\n"
+                           "Stiftdicke=5\nRahmenart=3\n");
     TBtSeitenGroessen s;
     s.Lesen(true, false);
-    EXPECT_EQ(s.Oben, 8485);
+    EXPECT_EQ(s.Oben, TBtSeitenGroessen::kRandGroesst);
     EXPECT_EQ(s.Links, 0);
+    EXPECT_EQ(s.Rechts, TBtSeitenGroessen::kRandQuerGroesst);
     TRahmenGroessen r;
     r.Lesen(true, false);
     EXPECT_EQ(r.Stiftdicke, 5);

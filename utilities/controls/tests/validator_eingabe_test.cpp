@@ -4,6 +4,7 @@
 #include "utilities/controls/valid.h"
 #include "utilities/zahleingabe.h"
 
+#include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -50,11 +51,15 @@ TValidator* Neu(Art art, double min, double max) {
 const char* const kFormGanz = "Eingabe-Format:\n\nVorzeichen (optional)\nZiffern";
 const char* const kFormDezimal = "Eingabe-Format:\n\nVorzeichen (optional)\nVorkomma-Ziffern\n"
                                  "Komma (optional)\nNachkomma-Ziffern (optional)";
-const char* const kBereich1bis99 = "Wert ist nicht im Bereich zwischen\n\n1 und 99";
-const char* const kBereich0bis100 = "Wert ist nicht im Bereich zwischen\n\n0 und 100";
-const char* const kBereichLambda =
-    "lambda: Wert ist nicht im Bereich zwischen\n\n0,00000001 und 1000000 (oder 0)";
-const char* const kBereichMinus = "Wert ist nicht im Bereich zwischen\n\n-0,5 und 0,125";
+// The range messages, followed by what was typed (and a formula's value).
+#define BEREICH_1_99(e) "Wert ist nicht im Bereich zwischen\n\n1 und 99\n\nEingegeben: " e
+#define BEREICH_0_100(e) "Wert ist nicht im Bereich zwischen\n\n0 und 100\n\nEingegeben: " e
+#define BEREICH_LAMBDA(e)                                                                          \
+    "lambda: Wert ist nicht im Bereich zwischen\n\n0,00000001 und 1000000 (oder 0)\n\n"            \
+    "Eingegeben: " e
+#define BEREICH_MINUS(e) "Wert ist nicht im Bereich zwischen\n\n-0,5 und 0,125\n\nEingegeben: " e
+#define SUBNORMAL " (zu nahe an 0, um damit zu rechnen)"
+const char* const kBereich1bis99 = BEREICH_1_99("150");
 
 struct Fall {
     Art art;
@@ -79,50 +84,56 @@ const char* const kZweiTrenner = "\"1.5,3\": Punkt und Komma zugleich sind nicht
 const Fall kFaelle[] = {
     // Whole numbers 1 to 99.
     {Art::Ganz, 1, 99, "12a", true, "12a", false, KEINE_ZAHL("12a")},
-    {Art::Ganz, 1, 99, "1-2", true, "1-2", false, kBereich1bis99},
+    {Art::Ganz, 1, 99, "1-2", true, "1-2", false, BEREICH_1_99("1-2 = -1")},
     {Art::Ganz, 1, 99, "3*11", true, "3*11", true, nullptr},
     {Art::Ganz, 1, 99, "+5", true, "+5", true, nullptr},
     {Art::Ganz, 1, 99, "-", true, "-", false, "\"-\" ist keine Zahl."},
-    {Art::Ganz, 1, 99, "100", true, "100", false, kBereich1bis99},
-    {Art::Ganz, 1, 99, "0", true, "0", false, kBereich1bis99},
+    {Art::Ganz, 1, 99, "100", true, "100", false, BEREICH_1_99("100")},
+    {Art::Ganz, 1, 99, "0", true, "0", false, BEREICH_1_99("0")},
     {Art::Ganz, 1, 99, "1", true, "1", true, nullptr},
     {Art::Ganz, 1, 99, "99", true, "99", true, nullptr},
     {Art::Ganz, 1, 99, "1ä2", true, "1ä2", false, KEINE_ZAHL("1ä2")},
     {Art::Ganz, 1, 99, "5,5", true, "5,5", false, "Bitte geben Sie eine ganze Zahl ein."},
     {Art::Ganz, 1, 99, "5x", false, "5x", false, KEINE_ZAHL("5x")},
-    {Art::Ganz, 1, 99, "9999999999999999999", false, "9999999999999999999", false, kBereich1bis99},
+    {Art::Ganz, 1, 99, "9999999999999999999", false, "9999999999999999999", false,
+     BEREICH_1_99("9999999999999999999")},
     {Art::Ganz, 1, 99, "", true, "", false, kFormGanz},
-    // Decimal numbers 0 to 100.
-    {Art::Dezimal, 0, 100, "1,5", true, "1.5", true, nullptr},
+    // Decimal numbers 0 to 100: a comma stays as typed.
+    {Art::Dezimal, 0, 100, "1,5", true, "1,5", true, nullptr},
     {Art::Dezimal, 0, 100, "1.5,3", true, "1.5,3", false, kZweiTrenner},
-    {Art::Dezimal, 0, 100, ",5", true, ".5", true, nullptr},
+    {Art::Dezimal, 0, 100, ",5", true, ",5", true, nullptr},
     {Art::Dezimal, 0, 100, "5.", true, "5.", true, nullptr},
     {Art::Dezimal, 0, 100, "2*5,5", true, "2*5,5", true, nullptr},
-    {Art::Dezimal, 0, 100, "-.5", true, "-.5", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "-.5", true, "-.5", false, BEREICH_0_100("-.5")},
     {Art::Dezimal, 0, 100, "1e5", true, "1e5", false, KEINE_ZAHL("1e5")},
     {Art::Dezimal, 0, 100, "0", true, "0", true, nullptr},
     {Art::Dezimal, 0, 100, "100", true, "100", true, nullptr},
-    {Art::Dezimal, 0, 100, "100,01", true, "100.01", false, kBereich0bis100},
-    {Art::Dezimal, 0, 100, "-0,5", true, "-0.5", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "100,01", true, "100,01", false, BEREICH_0_100("100,01")},
+    {Art::Dezimal, 0, 100, "-0,5", true, "-0,5", false, BEREICH_0_100("-0,5")},
     {Art::Dezimal, 0, 100, "", true, "", false, kFormDezimal},
     // A formula counts with its value: one no input means (subnormal) is out of every range.
-    {Art::Dezimal, 0, 100, "2^-1074", true, "2^-1074", false, kBereich0bis100},
-    {Art::Dezimal, 0, 100, "-2^-1074", true, "-2^-1074", false, kBereich0bis100},
+    {Art::Dezimal, 0, 100, "2^-1074", true, "2^-1074", false,
+     BEREICH_0_100("2^-1074 = 4,94065646e-324" SUBNORMAL)},
+    {Art::Dezimal, 0, 100, "-2^-1074", true, "-2^-1074", false,
+     BEREICH_0_100("-2^-1074 = 4,94065646e-324" SUBNORMAL)}, // the minus binds first
     {Art::Dezimal, 0, 100, "2^-1022", true, "2^-1022", true, nullptr},
     {Art::Dezimal, 0, 100, "0*5", true, "0*5", true, nullptr},
+    {Art::Dezimal, 0, 100, "50*2,5", true, "50*2,5", false, BEREICH_0_100("50*2,5 = 125")},
     // The bounds in the message as the user writes numbers.
-    {Art::Dezimal, -0.5, 0.125, "0,2", true, "0.2", false, kBereichMinus},
-    {Art::Dezimal, -0.5, 0.125, "-0,5", true, "-0.5", true, nullptr},
+    {Art::Dezimal, -0.5, 0.125, "0,2", true, "0,2", false, BEREICH_MINUS("0,2")},
+    {Art::Dezimal, -0.5, 0.125, "-0,5", true, "-0,5", true, nullptr},
     // The field of a stored quantity names it; its 0 means "not given".
     {Art::Benannt, 1e-8, 1e6, "0", true, "0", true, nullptr},
-    {Art::Benannt, 1e-8, 1e6, "0,0", true, "0.0", true, nullptr},
+    {Art::Benannt, 1e-8, 1e6, "0,0", true, "0,0", true, nullptr},
     {Art::Benannt, 1e-8, 1e6, "1/10^8", true, "1/10^8", true, nullptr},
-    {Art::Benannt, 1e-8, 1e6, "1/10^9", true, "1/10^9", false, kBereichLambda},
-    {Art::Benannt, 1e-8, 1e6, "2^-1074", true, "2^-1074", false, kBereichLambda},
-    {Art::Benannt, 1e-8, 1e6, "1000001", true, "1000001", false, kBereichLambda},
-    {Art::Benannt, 1e-8, 1e6, "-1", true, "-1", false, kBereichLambda},
+    {Art::Benannt, 1e-8, 1e6, "1/10^9", true, "1/10^9", false,
+     BEREICH_LAMBDA("1/10^9 = 0,000000001")},
+    {Art::Benannt, 1e-8, 1e6, "2^-1074", true, "2^-1074", false,
+     BEREICH_LAMBDA("2^-1074 = 4,94065646e-324" SUBNORMAL)},
+    {Art::Benannt, 1e-8, 1e6, "1000001", true, "1000001", false, BEREICH_LAMBDA("1000001")},
+    {Art::Benannt, 1e-8, 1e6, "-1", true, "-1", false, BEREICH_LAMBDA("-1")},
     // Decimal numbers of any size: no check of its own.
-    {Art::Dezimal2, 0, 1, "99999,9", true, "99999.9", true, nullptr},
+    {Art::Dezimal2, 0, 1, "99999,9", true, "99999,9", true, nullptr},
     {Art::Dezimal2, 0, 1, "1..2", true, "1..2", true, nullptr},
     {Art::Dezimal2, 0, 1, "-", true, "-", true, nullptr},
     {Art::Dezimal2, 0, 1, "", true, "", true, nullptr},
@@ -223,5 +234,61 @@ TEST(Validatoren, FormelDerenWertNichtPasstBleibt) {
         EXPECT_TRUE(dlg.CanClose()) << f.eingabe;
         EXPECT_EQ(dlg.feld->GetTextString(), f.feld);
         EXPECT_EQ(ZahlAusEingabe(dlg.feld->GetTextString()), ZahlAusEingabe(f.eingabe));
+    }
+}
+
+// What a German consultant types into every kind of number cell, key by key: the field keeps
+// each key as typed (no comma turns into a point on the way), the check takes the value a
+// German reader means and shows it in the form every reader of the field takes.
+TEST(Validatoren, DezimalkommaBleibtWieGetipptUndZaehlt) {
+    TEingabeDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    auto* feld = static_cast<QWidget*>(dlg.feld->GetHandle());
+    ASSERT_NE(feld, nullptr);
+    const struct {
+        const char* text;
+        double wert;
+        const char* danach; // the field once checked
+    } eingaben[] = {
+        {"1,5*1,5", 2.25, "2.25"}, {"2,25", 2.25, "2.25"},      {"10*5,5", 55.0, "55"},
+        {"1.5*1.5", 2.25, "2.25"}, {"(2,5+3,5)*2", 12.0, "12"}, {"1.5*1,5", 2.25, "2.25"},
+        {"2.25", 2.25, "2.25"},    {"0,5/2", 0.25, "0.25"},
+    };
+    for (Art art : {Art::Dezimal, Art::Dezimal2, Art::Benannt}) {
+        for (const auto& e : eingaben) {
+            SCOPED_TRACE(testing::Message() << int(art) << ": " << e.text);
+            dlg.feld->SetValidator(Neu(art, 0, 1000));
+            dlg.feld->SetText("");
+            feld->setFocus();
+            QTest::keyClicks(feld, e.text);
+            EXPECT_EQ(dlg.feld->GetTextString(), e.text);
+            EXPECT_DOUBLE_EQ(ZahlAusEingabe(dlg.feld->GetTextString()), e.wert);
+            TMessageBoxProtokoll boxen;
+            EXPECT_TRUE(dlg.CanClose());
+            EXPECT_TRUE(boxen.Aufrufe().empty());
+            EXPECT_EQ(dlg.feld->GetTextString(), e.danach);
+            EXPECT_DOUBLE_EQ(ZahlAusEingabe(dlg.feld->GetTextString()), e.wert);
+        }
+    }
+}
+
+// The value reaches the record in the form its readers take, whether typed with a comma or
+// as a formula of decimal-comma numbers.
+TEST(Validatoren, DezimalkommaErreichtDenDatensatz) {
+    for (const char* getippt : {"1,5*1,5", "2,25"}) {
+        char wert[20] = "7";
+        TModalHaken vorher = SetModalHaken([getippt](TDialog& d) {
+            auto& dlg = static_cast<TEingabeDialog&>(d);
+            auto* feld = static_cast<QWidget*>(dlg.feld->GetHandle());
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, getippt);
+            EXPECT_EQ(dlg.feld->GetTextString(), getippt);
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+        TEingabeDialog dlg(&wert);
+        dlg.feld->SetValidator(new TDoubleValidator(0, 1000));
+        EXPECT_EQ(dlg.Execute(), IDOK) << getippt;
+        SetModalHaken(std::move(vorher));
+        EXPECT_STREQ(wert, "2.25") << getippt;
     }
 }
