@@ -10,6 +10,7 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/zahlengrenzen.h"
 #include "utilities/odiruzi.h"
@@ -23,6 +24,23 @@ constexpr int kKopf = 3;
 constexpr int kSummenzeilen = 3;
 const int kAusrichtung[kSpalten] = {kLinks,  kLinks,  kLinks,  kLinks,  kRechts, kRechts, kRechts,
                                     kRechts, kRechts, kRechts, kRechts, kRechts, kRechts};
+// The columns of H_T and its share: results of the balance, which the variant holds from an
+// earlier run when the balance cannot run on its present inputs.
+constexpr int kH_T = 11;
+constexpr int kH_TAnteil = 12;
+
+// True when the row's H_T may be printed; otherwise its cells read "--".
+bool H_TGezeigt() {
+    const TProjekt* v = Variante();
+    return v && BilanzGelaufen(*v);
+}
+
+void H_TVerbergen(TDatenWindow& w) {
+    if (!H_TGezeigt()) {
+        Zelle(w, kH_T, " -- ");
+        Zelle(w, kH_TAnteil, " -- ");
+    }
+}
 
 void Kopf(TDatenWindow& w, TDC& dc) {
     const int* y = w.Zeilen;
@@ -97,6 +115,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
         } else {
             Zelle(w, 12, " -- ");
         }
+        H_TVerbergen(w);
         w.ZeileZeichnen(dc, r + k, kSpalten, 1, kAusrichtung, 1);
         Linie(w, dc, w.Stift1, w.Zeilen[r + k], 0, kSpalten);
     }
@@ -111,6 +130,7 @@ void Elementzeile(TDatenWindow& w, TDC& dc, const TTypNummer& e, int& r) {
                             double(w.Gestaltung.ExponentLimit))) {
         return; // an element that is no longer there gives no row
     }
+    H_TVerbergen(w);
     ++r;
     Verweis(w, r, e);
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
@@ -120,6 +140,7 @@ void Elementzeile(TDatenWindow& w, TDC& dc, const TTypNummer& e, int& r) {
 }
 
 void Schlusszeile(TDatenWindow& w, TDC& dc, int& r) {
+    H_TVerbergen(w);
     ++r;
     Verweis(w, r, TTypNummer(-5, -5));
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
