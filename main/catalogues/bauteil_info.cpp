@@ -4,6 +4,7 @@
 #include "main/catalogues/bauteil_katalog_liste.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/unvollstaendig.h"
 #include "utilities/odiruzi.h"
 #include "platform/kern/text.h"
 #include "platform/qt/steuer_eigen.h"
@@ -32,6 +33,7 @@ const TSteuerVorlage kSteuer[] = {
     {"COMBOBOX", IDC_BI_INFO_BEREICH, "", 240, 20, 60, 80,
      CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | kSicht},
     {"SftTree/DLL", IDC_BI_INFO_TABELLE, "", 8, 46, 420, 130, WS_BORDER | WS_TABSTOP | kSicht},
+    {"STATIC", IDC_BI_INFO_HINDERNIS, "", 8, 182, 288, 16, kText},
     {"BUTTON", IDOK, "Nächstes Bauteil", 300, 182, 64, 16, kKnopf | BS_DEFPUSHBUTTON},
     {"BUTTON", IDCANCEL, "Schließen", 368, 182, 60, 16, kKnopf},
 };
@@ -109,8 +111,9 @@ std::string BauteilLageText(const TRBauteil& b) {
 std::vector<TBaumZeileninhalt> BauteilInfoZeilen(const TRBauteil& b, const TEinfachBauteil& eb) {
     std::vector<TBaumZeileninhalt> zeilen;
     const std::string uebergang = LadeText(7373);
-    // The moisture check has produced values.
-    const bool feuchte = eb.Diffusion.m_W_T >= -1999;
+    const bool zeigbar = BauteilwerteZeigbar(b);
+    // The moisture check has produced values, on a U-value that could be formed.
+    const bool feuchte = zeigbar && eb.Diffusion.m_W_T >= -1999;
 
     TBaumZeileninhalt innen = LeereZeile();
     innen.kopf = LadeText(7374);
@@ -126,9 +129,13 @@ std::vector<TBaumZeileninhalt> BauteilInfoZeilen(const TRBauteil& b, const TEinf
         c[1].text = Dicke(s.Dicke);
         c[2].text = F("%1.0lf", s.Rohdichte);
         c[3].text = s.Flaechenmasse == -1 ? std::string("-") : F("%1.0lf", s.Flaechenmasse);
-        c[4].text = F("%4.3lf", s.Lambda);
-        c[5].text = F("%4.3lf",
-                      s.Lambda <= 0.000001 ? s.Dicke / 1000 * 1000000 : s.Dicke / 1000 / s.Lambda);
+        if (s.Dicke > 0 && !(s.Lambda > 0.000001)) {
+            // No thermal conductivity: the layer has no resistance to show.
+            c[4].text = c[5].text = "--";
+        } else {
+            c[4].text = F("%4.3lf", s.Lambda);
+            c[5].text = F("%4.3lf", s.Lambda <= 0.000001 ? 0.0 : s.Dicke / 1000 / s.Lambda);
+        }
         if (eb.OhneSchichten) {
             c[6].textfarbe = c[7].textfarbe = kGrau;
         } else {
@@ -168,7 +175,7 @@ std::vector<TBaumZeileninhalt> BauteilInfoZeilen(const TRBauteil& b, const TEinf
     auto& c = summe.zellen;
     c[1].text = F("%1.0lf", eb.Gesamtdicke);
     c[3].text = F("%1.0lf", eb.Flaechenmasse);
-    c[5].text = F("%4.3lf", eb.U < 0.000001 ? 1000000.0 : 1.0 / eb.U);
+    c[5].text = zeigbar && eb.U >= 0.000001 ? F("%4.3lf", 1.0 / eb.U) : std::string("--");
     c[9].text = "-";
     if (feuchte) {
         const double sd = eb.s_dSumme;
@@ -195,6 +202,7 @@ TBauteilInfoDialog::TBauteilInfoDialog(TWindow* parent, int resId, TRBauteil* ba
     new TStatic(this, IDC_BI_INFO_ART);
     new TStatic(this, IDC_BI_INFO_LAGE);
     new TStatic(this, IDC_BI_INFO_U);
+    new TStatic(this, IDC_BI_INFO_HINDERNIS);
     bereiche_ = new TComboBox(this, IDC_BI_INFO_BEREICH);
     tabelle_ = new TSftTree(this, IDC_BI_INFO_TABELLE);
     new TGlyphButton(this, IDOK, 3123);
@@ -221,7 +229,11 @@ void TBauteilInfoDialog::SetupWindow() {
         ->SetText(BauteilartName(Bauteil->Bauteilart).c_str());
     static_cast<TStatic*>(ChildWithId(IDC_BI_INFO_LAGE))
         ->SetText(BauteilLageText(*Bauteil).c_str());
-    static_cast<TStatic*>(ChildWithId(IDC_BI_INFO_U))->SetText(F("%4.3lf", Bauteil->U).c_str());
+    // A U-value formed over a gap in the inputs is not shown; the input is named instead.
+    const std::string hindernis = UWertHindernis(*Bauteil);
+    static_cast<TStatic*>(ChildWithId(IDC_BI_INFO_U))
+        ->SetText(hindernis.empty() ? F("%4.3lf", Bauteil->U).c_str() : "--");
+    static_cast<TStatic*>(ChildWithId(IDC_BI_INFO_HINDERNIS))->SetText(hindernis.c_str());
     int i = 0;
     for (TEinfachBauteil* eb : Bauteil->Flaechenanteile) {
         bereiche_->AddString(BereichEintrag(*eb, i).c_str());

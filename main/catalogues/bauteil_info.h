@@ -23,6 +23,8 @@ enum : int {
     IDC_BI_INFO_LAGE = 602,
     IDC_BI_INFO_TABELLE = 603,
     IDC_BI_INFO_U = 604,
+    // Why the type has no U-value (UWertHindernis); empty when it has one.
+    IDC_BI_INFO_HINDERNIS = 605,
     IDC_BI_INFO_BEREICH = 25,
 };
 
@@ -33,7 +35,9 @@ std::string BauteilInfoSpaltenTitel(int spalte, bool einheiten);
 // ground-contact component, else empty. Windows-1252.
 std::string BauteilLageText(const TRBauteil& b);
 // The rows of the layer table of section eb: inside resistance, layers, outside resistance,
-// sum row (row header, twelve cells with their colours).
+// sum row (row header, twelve cells with their colours). Of a type whose U-value cannot be
+// formed, the layer without a thermal conductivity, the sum's R and the moisture values read
+// "--" or "-": what the type holds there was formed from the gap.
 std::vector<TBaumZeileninhalt> BauteilInfoZeilen(const TRBauteil& b, const TEinfachBauteil& eb);
 
 class TBauteilInfoDialog : public TDialog {

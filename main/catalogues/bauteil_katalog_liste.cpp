@@ -3,6 +3,7 @@
 #include "main/catalogues/katalog_regeln.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
+#include "model/physics/unvollstaendig.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +28,9 @@ bool BauteilKriterienErfuellt(const TRBauteil& b, const TBauteilKriterien& k) {
 }
 
 std::array<std::string, 3> BauteilZellen(const TRBauteil& b) {
-    return {FeldText(b.Name, sizeof b.Name), ZahlFormat("%4.3lf", b.U),
+    // A U-value formed over a gap in the inputs is no value of the type.
+    return {FeldText(b.Name, sizeof b.Name),
+            BauteilwerteZeigbar(b) ? ZahlFormat("%4.3lf", b.U) : std::string("--"),
             ZahlFormat("%1.0lf", b.Dicke)};
 }
 

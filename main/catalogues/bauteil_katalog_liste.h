@@ -28,7 +28,8 @@ struct TBauteilKriterien {
 // Every active criterion and the catalogue.
 bool BauteilKriterienErfuellt(const TRBauteil& b, const TBauteilKriterien& k);
 
-// The three cells of a result row: name, U "%4.3lf", thickness in mm "%1.0lf".
+// The three cells of a result row: name, U "%4.3lf" ("--" when it cannot be formed, see
+// BauteilwerteZeigbar), thickness in mm "%1.0lf".
 std::array<std::string, 3> BauteilZellen(const TRBauteil& b);
 
 // The key of the empty insert row: catalogue -1, the group of the group list, subgroup 0 and

@@ -6,7 +6,10 @@
 #include "bauteil_katalog_umgebung.h"
 #include "main/catalogues/bauteil_info.h"
 #include "main/report/ansichten.h"
+#include "model/physics/unvollstaendig.h"
 
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -513,4 +516,106 @@ TEST(BauteilKatalog, InfoFuerJedesBisSchliessenUndBild) {
     EXPECT_EQ(laeufe, 1);
     k.Datenbank(IDC_BTK_ANWENDER);
     EXPECT_TRUE(BildSpeichern(k.rahmen, "bauteilkatalog.png"));
+}
+
+namespace {
+
+// A left click into the middle of a control, as the user gives it.
+void Klicken(TWindow* w) {
+    auto* q = static_cast<QWidget*>(w->GetHandle());
+    ASSERT_NE(q, nullptr);
+    QTest::mouseClick(q, Qt::LeftButton, {}, q->rect().center());
+    Verarbeiten();
+}
+
+int ZeileMitName(TSftTree& l, const std::string& name) {
+    for (int r = 0; r < l.Zeilenzahl(); ++r) {
+        if (l.ZellText(r, 0) == name) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// A user's type with a layer whose material has no thermal conductivity: the program forms a U
+// of almost 0 over the gap. The list shows "--" for it, the info dialog "--" for U, the layer's
+// λ and R and the sum's R, no moisture values, and names the layer.
+TEST(BauteilInfo, TypOhneWaermeleitfaehigkeitZeigtKeinenUWert) {
+    TKatalogeUmgebung k;
+    {
+        auto* typ = NeuerTyp("Wand Lücke", 2, 0, 5, 0, 0);
+        typ->FlaechenanteilNeu();
+        TEinfachBauteil* eb = typ->Flaechenanteile[0];
+        for (auto* m : {NeuerBaustoff("Kalksandstein", 0, 4, 1, 175, 0.99, 1800, 15, 25),
+                        NeuerBaustoff("Dämmung ohne Wert", 0, 6, 1, 100, 0, 30, 1, 1)}) {
+            eb->SchichtHinzufuegen(short(eb->AnzahlSchichten() - 1), m);
+            delete m;
+        }
+        typ->AbschnitteBerechnen();
+        typ->Mittlerer_k_wertBerechnen();
+        // What the stored type holds: a U formed with λ almost 0.
+        ASSERT_LT(typ->U, 0.001);
+        ASSERT_FALSE(BauteilwerteZeigbar(*typ));
+        TBauteilDatei d(k.u.verzeichnis.Pfad());
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        ASSERT_EQ(d.Einfuegen(typ), 1); // written to the user's file
+        k.BauteilKatalogLesen();
+    }
+    TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
+    Verarbeiten();
+    auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
+    ASSERT_NE(dlg, nullptr);
+    Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    TSftTree& liste = *dlg->Liste();
+    const int luecke = ZeileMitName(liste, Ansi("Wand Lücke"));
+    const int alt = ZeileMitName(liste, "Wand alt");
+    ASSERT_GE(luecke, 0);
+    ASSERT_GE(alt, 0);
+    EXPECT_EQ(liste.ZellText(luecke, 1), "--");
+    EXPECT_EQ(liste.ZellText(alt, 1), "1.400");
+
+    TRect zelle;
+    ASSERT_TRUE(liste.ZellRechteck(luecke, 0, zelle));
+    QTest::mouseClick(static_cast<QWidget*>(liste.GetHandle()), Qt::LeftButton, {},
+                      QPoint(zelle.left + 20, zelle.top + 4));
+    Verarbeiten();
+    std::string u, hindernis;
+    std::vector<std::vector<std::string>> zeilen;
+    bool bild = false;
+    {
+        TModalSkript s([&](TDialog& d) {
+            auto* info = dynamic_cast<TBauteilInfoDialog*>(&d);
+            ASSERT_NE(info, nullptr);
+            u = static_cast<TStatic*>(d.ChildWithId(IDC_BI_INFO_U))->GetTextString();
+            hindernis =
+                static_cast<TStatic*>(d.ChildWithId(IDC_BI_INFO_HINDERNIS))->GetTextString();
+            TSftTree& t = *info->Tabelle();
+            for (int r = 0; r < t.Zeilenzahl(); ++r) {
+                zeilen.emplace_back();
+                for (int c = 0; c < kSchichtSpalten; ++c) {
+                    zeilen.back().push_back(t.ZellText(r, c));
+                }
+            }
+            bild = BildSpeichern(d, "bauteilinfo_ohne_lambda.png");
+            Klicken(d.ChildWithId(IDCANCEL));
+        });
+        Klicken(dlg->Steuer(IDC_BTK_INFO));
+    }
+    EXPECT_TRUE(bild);
+    EXPECT_EQ(u, "--");
+    EXPECT_EQ(AnsiNachUtf8(hindernis), "Schicht 2 des Bauteils „Wand Lücke“ ohne "
+                                       "Wärmeleitfähigkeit (Baustoff „Dämmung ohne Wert“)");
+    // Inside, the two layers, outside, sum; columns λ (4), R (5), W_T (10), W_V (11).
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[1][4], "0,990");
+    EXPECT_EQ(zeilen[1][5], "0,177");
+    EXPECT_EQ(zeilen[2][4], "--");
+    EXPECT_EQ(zeilen[2][5], "--");
+    EXPECT_EQ(zeilen[4][5], "--");
+    for (const std::size_t r : {std::size_t(1), std::size_t(2), std::size_t(4)}) {
+        EXPECT_EQ(zeilen[r][10], "-") << r;
+        EXPECT_EQ(zeilen[r][11], "-") << r;
+    }
 }

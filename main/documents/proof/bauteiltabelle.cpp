@@ -20,21 +20,28 @@ using namespace tabellen;
 
 namespace {
 
-// H_T and its share (columns 11 and 12) come from the balance: without a balance of the present
-// inputs a row shows none, not the figures an earlier run left.
-void OhneBilanzKeinH_T(TDatenWindow& w) {
-    const TProjekt* v = Variante();
-    if (v && OhneBilanzwerte(*v)) {
-        Zelle(w, 11, " -- ");
-        Zelle(w, 12, " -- ");
-    }
-}
-
 constexpr int kSpalten = 13;
 constexpr int kKopf = 3;
 constexpr int kSummenzeilen = 3;
 const int kAusrichtung[kSpalten] = {kLinks,  kLinks,  kLinks,  kLinks,  kRechts, kRechts, kRechts,
                                     kRechts, kRechts, kRechts, kRechts, kRechts, kRechts};
+// The columns of H_T and its share: results of the balance, which the variant holds from an
+// earlier run when the balance cannot run on its present inputs.
+constexpr int kH_T = 11;
+constexpr int kH_TAnteil = 12;
+
+// True when the row's H_T may be printed; otherwise its cells read "--".
+bool H_TGezeigt() {
+    const TProjekt* v = Variante();
+    return v && BilanzGelaufen(*v);
+}
+
+void H_TVerbergen(TDatenWindow& w) {
+    if (!H_TGezeigt()) {
+        Zelle(w, kH_T, " -- ");
+        Zelle(w, kH_TAnteil, " -- ");
+    }
+}
 
 void Kopf(TDatenWindow& w, TDC& dc) {
     const int* y = w.Zeilen;
@@ -113,6 +120,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
         } else {
             Zelle(w, 12, " -- ");
         }
+        H_TVerbergen(w);
         w.ZeileZeichnen(dc, r + k, kSpalten, 1, kAusrichtung, 1);
         Linie(w, dc, w.Stift1, w.Zeilen[r + k], 0, kSpalten);
     }
@@ -127,7 +135,7 @@ void Elementzeile(TDatenWindow& w, TDC& dc, const TTypNummer& e, int& r) {
                             double(w.Gestaltung.ExponentLimit))) {
         return; // an element that is no longer there gives no row
     }
-    OhneBilanzKeinH_T(w);
+    H_TVerbergen(w);
     ++r;
     Verweis(w, r, e);
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
@@ -137,6 +145,7 @@ void Elementzeile(TDatenWindow& w, TDC& dc, const TTypNummer& e, int& r) {
 }
 
 void Schlusszeile(TDatenWindow& w, TDC& dc, int& r) {
+    H_TVerbergen(w);
     ++r;
     Verweis(w, r, TTypNummer(-5, -5));
     dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);

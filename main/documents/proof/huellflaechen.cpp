@@ -7,6 +7,7 @@
 
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/zahlengrenzen.h"
 #include "utilities/odiruzi.h"
@@ -48,6 +49,21 @@ bool StrahlungswertGezeigt(TDatenWindow& w, const TProjekt& v, double grenze) {
     }
     return false;
 }
+// The columns that hold results of the balance: H_T with its share, the opaque and the used
+// solar gains with their share. When the balance cannot run on the variant's present inputs, the
+// variant still holds them from an earlier run: they read "--".
+constexpr int kBilanzspalten[] = {7, 8, 9, 14, 15};
+
+void BilanzwerteVerbergen(TDatenWindow& w) {
+    const TProjekt* v = Variante();
+    if (v && BilanzGelaufen(*v)) {
+        return;
+    }
+    for (int c : kBilanzspalten) {
+        Zelle(w, c, " -- ");
+    }
+}
+
 const int kAusrichtung[kSpalten] = {kLinks,  kLinks,  kZentriert, kRechts, kRechts, kRechts,
                                     kRechts, kRechts, kRechts,    kRechts, kRechts, kRechts,
                                     kRechts, kRechts, kRechts,    kRechts};
@@ -202,6 +218,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int& r, bool strahlung) 
                 }
             }
         }
+        BilanzwerteVerbergen(w);
         w.ZeileZeichnen(dc, zeile, kSpalten, 1, kAusrichtung, 1);
         Linie(w, dc, w.Stift1, w.Zeilen[zeile], 0, kSpalten);
         for (int g = 0; g < kSpalten; ++g) {
@@ -249,6 +266,7 @@ void HuellflaechenTabelleZeichnen(TDatenWindow& w, TDC& dc, int erste, int ende,
                                                 Bauteilarten(), zellen)) {
                     continue;
                 }
+                BilanzwerteVerbergen(w);
                 ++r;
                 Verweis(w, r, f.Elemente[e]);
                 w.ZeileZeichnen(dc, r, kSpalten, 1, kAusrichtung, 0);
@@ -264,6 +282,7 @@ void HuellflaechenTabelleZeichnen(TDatenWindow& w, TDC& dc, int erste, int ende,
                 Verweis(w, r, TTypNummer(-5, -5));
                 dc.SelectObject(w.Gestaltung.TabellenKopf.Schrift);
                 FormatFassadenDaten(OffenesProjekt, f, ZellenLeeren(w, kSpalten), grenze);
+                BilanzwerteVerbergen(w);
                 w.ZeileZeichnen(dc, r, kSpalten, 1, kAusrichtung, 1);
                 dc.RestoreFont();
                 for (int g = 0; g <= kSpalten; ++g) {

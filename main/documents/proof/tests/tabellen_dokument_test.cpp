@@ -447,3 +447,83 @@ TEST_F(Tabellen, BauteilverfahrenKleinesVolumenUndFensterfaelle) {
 }
 
 } // namespace
+
+// Trimmed of the blanks that pad a cell.
+std::string ZelleOhneRand(const std::string& t) {
+    const std::size_t a = t.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+}
+
+// The envelope table and the component overview of a variant whose balance cannot run on its
+// inputs (no heated volume) print "--" for every figure of the earlier run it still holds, and
+// the same page as after a run everywhere else: areas, U-values, names.
+TEST_F(Tabellen, OhneGelaufeneBilanzKeinH_TEinesFrueherenLaufs) {
+    HuelleFuellen(u.v, 2, 2, 1);
+    // Figures of the earlier run that no geometry gives.
+    for (TPBauteil* b : *u.v->PBauteile) {
+        b->H_T[0] = b->H_T[1] = 7.77;
+    }
+    for (TPFenster* f : *u.v->PFenster) {
+        f->H_T[0] = f->H_T[1] = 8.88;
+    }
+    for (TFassade* f : *u.v->Fassaden) {
+        f->H_T[0] = f->H_T[1] = 24.42;
+    }
+    for (int m : {0, 1}) {
+        u.v->H_T_ohneWB[m] = 48.84;
+        u.v->H_WB[m] = 4.44;
+        u.v->H_T[m] = 53.28;
+    }
+    const std::string flaeche = Formatiert("%3.2lf%s", u.v->A_Bauteile + u.v->A_Fenster, " ");
+    struct {
+        const char* was;
+        int ansicht;
+        int nachHuelle;
+    } const faelle[] = {
+        {"Hüllflächen", 6, 1},
+        {"Bauteile nach Hülle", 7, 1},
+        {"Bauteile nach Aufbauten", 7, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        BauteilUebersichtNachHuelle = fall.nachHuelle;
+        TDatenWindow* f = fall.ansicht == 6
+                              ? static_cast<TDatenWindow*>(u.Oeffnen(
+                                    new TFassadenDatenWindow(*u.client, "Hüllflächen", 6)))
+                              : static_cast<TDatenWindow*>(
+                                    u.Oeffnen(new TBauteilViewWindow(*u.client, "Übersicht", 7)));
+        u.v->V_e = 500.0;
+        ASSERT_TRUE(BilanzGelaufen(*u.v));
+        f->ProjektGeaendert(2);
+        const std::vector<TAnzeigeliste> gelaufen = SeitenAufzeichnen(*f);
+        u.v->V_e = 0;
+        ASSERT_FALSE(BilanzGelaufen(*u.v));
+        f->ProjektGeaendert(2);
+        std::vector<TAnzeigeliste> offen;
+        ASSERT_TRUE(SeitenAlsPNG(*f,
+                                 Ausgabeordner("tabellen") + "/ohne_bilanz_" +
+                                     std::to_string(fall.ansicht) + "_" +
+                                     std::to_string(fall.nachHuelle),
+                                 1, &offen));
+        ASSERT_EQ(gelaufen.size(), 1u);
+        ASSERT_EQ(offen.size(), 1u);
+        EXPECT_TRUE(gelaufen[0].Enthaelt("53,28"));
+        EXPECT_TRUE(gelaufen[0].Enthaelt("48,84"));
+        for (const char* alt : {"7,77", "8,88", "24,42", "48,84", "4,44", "53,28"}) {
+            EXPECT_FALSE(offen[0].Enthaelt(alt)) << alt;
+        }
+        EXPECT_TRUE(offen[0].Enthaelt(flaeche));
+        // Text by text: what differs from the page of the run reads "--".
+        const auto a = gelaufen[0].Texte();
+        const auto b = offen[0].Texte();
+        ASSERT_EQ(a.size(), b.size());
+        int verborgen = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i]->text != b[i]->text) {
+                EXPECT_EQ(ZelleOhneRand(b[i]->text), "--") << a[i]->text;
+                ++verborgen;
+            }
+        }
+        EXPECT_GT(verborgen, 0);
+    }
+}

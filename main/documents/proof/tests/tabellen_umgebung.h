@@ -31,8 +31,9 @@ inline TFassade* FassadeNeu(TProjekt* v, const std::string& name, int art = 0) {
 }
 
 // `fassaden` facades with `bauteile` placed components of the first type each (area 2 m²,
-// H_T 1 W/K); the variant's totals follow from them.
+// H_T 1 W/K); the variant's totals follow from them, as a balance on a heated volume leaves them.
 inline void HuelleFuellen(TProjekt* v, int fassaden, int bauteile, int fenster = 0) {
+    v->V_e = 500.0;
     TRBauteil* typ = (*v->Bauteile)[0];
     typ->U = 0.25;
     TRFenster* ftyp = (*v->Fenster)[0];
