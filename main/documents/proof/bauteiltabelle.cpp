@@ -209,7 +209,6 @@ void BauteilTabelleFassadenZeichnen(TDatenWindow& w, TDC& dc, int erste, int end
             if (c > 0 && bis == c) {
                 FormatBauteilTabFassadenDaten(OffenesProjekt, f, ZellenLeeren(w, kSpalten),
                                               double(w.Gestaltung.ExponentLimit));
-                OhneBilanzKeinH_T(w);
                 Schlusszeile(w, dc, r);
             }
         }
@@ -255,7 +254,6 @@ void BauteilTabelleAufbautenZeichnen(TDatenWindow& w, TDC& dc, int erste, int en
                     FormatFensterTabReferenzDaten(OffenesProjekt, *f, ZellenLeeren(w, kSpalten),
                                                   grenze);
                 }
-                OhneBilanzKeinH_T(w);
                 Schlusszeile(w, dc, r);
             }
         }
