@@ -34,6 +34,7 @@ const char* Abhilfe(TFehlerGrund grund, bool geliefert) {
                            "sie um und starten Sie das Programm neu; ohne die Datei beginnt "
                            "dieser Katalog leer. Bis dahin wird die Datei nicht überschrieben.";
     case TFehlerGrund::NichtVorhanden:
+    case TFehlerGrund::WertUnmoeglich: // its text says what to do
     case TFehlerGrund::Keiner:
         break;
     }

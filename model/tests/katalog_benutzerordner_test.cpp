@@ -208,16 +208,16 @@ TEST(KatalogBenutzerordner, EinReparierterBauteiltypIstGanzRepariert) {
         {"Direktes U",
          [](TRBauteil& t, bool repariert) {
              t.Flaechenanteile[0]->OhneSchichten = 1;
-             t.Flaechenanteile[0]->U = repariert ? 20 : 25;
+             t.Flaechenanteile[0]->U = repariert ? 20 : 17.125;
          }},
-        {"R_si 3", [](TRBauteil& t, bool repariert) { t.R_si = repariert ? 1 : 3; }},
+        {"R_si 3", [](TRBauteil& t, bool repariert) { t.R_si = repariert ? 1 : 0.8125; }},
         {"Zwei Bereiche",
          [](TRBauteil& t, bool repariert) {
              t.FlaechenanteilNeu();
              t.Flaechenanteile[0]->Flaechenanteil = 50;
              t.Flaechenanteile[1]->Flaechenanteil = 50;
              t.Flaechenanteile[1]->OhneSchichten = 1;
-             t.Flaechenanteile[1]->U = repariert ? 20 : 40;
+             t.Flaechenanteile[1]->U = repariert ? 20 : 19.375;
          }},
     };
     TOrdner o;
@@ -231,6 +231,11 @@ TEST(KatalogBenutzerordner, EinReparierterBauteiltypIstGanzRepariert) {
             ASSERT_EQ(t.Einfuegen(typ), 1);
         }
     }
+    // The writer refuses values outside their ranges: the damage goes into the file afterwards.
+    const std::string bt = o.benutzer + "/bt_anw.dat";
+    ASSERT_TRUE(DoubleErsetzen(bt, 17.125, 25));
+    ASSERT_TRUE(DoubleErsetzen(bt, 0.8125, 3));
+    ASSERT_TRUE(DoubleErsetzen(bt, 19.375, 40));
     TBauteilDatei t(o.programm, o.benutzer);
     ASSERT_EQ(t.Oeffnen(2), 0);
     EXPECT_EQ(t.Hinweise.size(), 3u);
@@ -277,8 +282,8 @@ TEST(KatalogBenutzerordner, EinReparierterFenstertypNimmtSeinU_wMit) {
         double U_w; // as read
     };
     const TFall faelle[] = {
-        {"Rahmen und Glas", 1, 25, (30 * 1.2 + 70 * 20.0) / 100},
-        {"Tabelle", 3, 25, 1.6},
+        {"Rahmen und Glas", 1, 19.0625, (30 * 1.2 + 70 * 20.0) / 100},
+        {"Tabelle", 3, 19.0625, 1.6},
         {"Ohne Reparatur", 1, 1.1, 1.6},
     };
     TOrdner o;
@@ -295,6 +300,8 @@ TEST(KatalogBenutzerordner, EinReparierterFenstertypNimmtSeinU_wMit) {
             ASSERT_EQ(f.Einfuegen(t), 1);
         }
     }
+    // U_g 25 of the first two, which the writer would refuse.
+    ASSERT_TRUE(DoubleErsetzen(o.benutzer + "/fnst_anw.dat", 19.0625, 25));
     TFensterDatei f(o.programm, o.benutzer);
     ASSERT_EQ(f.Oeffnen(2), 0);
     EXPECT_EQ(f.Hinweise.size(), 2u);

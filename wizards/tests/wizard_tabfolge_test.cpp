@@ -38,7 +38,7 @@ QWidget* Q(const TControl* c) {
     return static_cast<QWidget*>(c->Handle());
 }
 
-void FormAktivieren(TForm& f) {
+void TabfolgeFormAktivieren(TForm& f) {
     auto* w = Q(&f);
     w->activateWindow();
     QApplication::setActiveWindow(w);
@@ -172,7 +172,7 @@ void RundePruefen(TForm& f, const std::string& wo) {
 
 // Every page of the form, then a nested form where there is one.
 void AlleSeitenPruefen(TForm& f, std::map<std::string, int>& seiten) {
-    FormAktivieren(f);
+    TabfolgeFormAktivieren(f);
     const std::string name = Formname(f);
     TPageControl* pc = Seitensteuerung(f);
     if (!pc) {
@@ -270,7 +270,7 @@ TEST_F(WizardTabfolge, TippenTabEnterBehaeltDenWert) {
         bool offen = false;
         TFormModalHaken alt = SetFormModalHaken([&](TForm& form) {
             auto& f = dynamic_cast<TForm1&>(form);
-            FormAktivieren(f);
+            TabfolgeFormAktivieren(f);
             Taste(Qt::Key_Return);
             seiteVorher = f.PageControl1->ActivePageIndex();
             QWidget* p = Q(f.Edit25);
@@ -305,7 +305,7 @@ TEST_F(WizardTabfolge, TippenTabEnterBehaeltDenWert) {
         int seite = -1;
         TFormModalHaken alt = SetFormModalHaken([&](TForm& form) {
             auto& f = dynamic_cast<Form&>(form);
-            FormAktivieren(f);
+            TabfolgeFormAktivieren(f);
             QWidget* e = Q(f.EditName);
             QTest::mouseClick(e, Qt::LeftButton);
             QTest::keyClicks(e, "Bad");

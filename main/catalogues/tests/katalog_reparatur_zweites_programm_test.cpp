@@ -6,6 +6,7 @@
 #include "main/catalogues/katalog_dienste.h"
 #include "main/editors/bauteil_editor.h"
 #include "model/gesamtprojekt.h"
+#include "model/tests/katalog_hilfen.h"
 #include "platform/kern/text.h"
 #include "platform/qt/steuer.h"
 
@@ -93,10 +94,11 @@ TEST(KatalogReparatur, ListeEditorUndNaechstesSpeichernZeigenDenRepariertenTyp) 
     {
         TBauteilDatei datei(k.u.verzeichnis.Pfad());
         ASSERT_EQ(datei.Oeffnen(2), 0);
-        TRBauteil* wand = DirekteWand("Wand U 25", 1, 25);
-        ASSERT_DOUBLE_EQ(wand->U, 25);
+        // U 25 goes into the file afterwards: the writer refuses a value outside its range.
+        TRBauteil* wand = DirekteWand("Wand U 25", 1, 17.125);
         ASSERT_EQ(datei.Einfuegen(wand), 1);
     }
+    ASSERT_TRUE(DoubleErsetzen(k.u.verzeichnis.Pfad() + "/bt_anw.dat", 17.125, 25));
     k.BauteilKatalogLesen();
     ASSERT_EQ(BauteilKatalog->Hinweise.size(), 1u);
     EXPECT_NE(AnsiNachUtf8(BauteilKatalog->Hinweise[0]).find("U 25 W/(m²K) lag außerhalb"),
