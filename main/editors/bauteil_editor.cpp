@@ -113,6 +113,14 @@ int Frage(TWindow* w, const char* textUtf8, const char* titelUtf8, UINT art) {
                       art);
 }
 
+// A failed write of the edited type back into its catalogue, with the file and the cause.
+void BauteilSpeicherfehlerMelden(HWND eltern, const TRBauteil& bauteil) {
+    KatalogSpeicherfehlerMelden(
+        eltern, Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"),
+        Ansi("Bauteil speichern"), KatalogDatei(BauteilKatalog, bauteil.Schluessel.Datenbank),
+        BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler(), MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 const std::array<TEditorLayoutEintrag, 24> kBauteilLayout = {{
@@ -762,13 +770,7 @@ void TBauteilDialog::CmOk() {
         // The catalogue takes the edited record back without giving it up: on a failed write
         // the record stays in the catalogue under its former key and the editor stays open.
         if (!BauteilKatalog || !BauteilKatalog->BauteilUebernehmen(Bauteil)) {
-            KatalogSpeicherfehlerMelden(
-                GetHandle(),
-                Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"),
-                Ansi("Bauteil speichern"),
-                KatalogDatei(BauteilKatalog, Bauteil->Schluessel.Datenbank),
-                BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler(),
-                MB_ICONEXCLAMATION);
+            BauteilSpeicherfehlerMelden(GetHandle(), *Bauteil);
             return;
         }
     } else if (Geaendert) {
@@ -862,13 +864,7 @@ bool TBauteilDialog::CanClose() {
                 // group in key order with a fresh number, so keys stay sorted and unique.
                 gespeichert = BauteilKatalog && BauteilKatalog->BauteilUebernehmen(Bauteil);
                 if (!gespeichert) {
-                    KatalogSpeicherfehlerMelden(
-                        GetHandle(),
-                        Ansi("Zu viele Dateien geöffnet! Änderungen wurden nicht gespeichert!"),
-                        Ansi("Bauteil speichern"),
-                        KatalogDatei(BauteilKatalog, Bauteil->Schluessel.Datenbank),
-                        BauteilKatalog ? BauteilKatalog->LetzterFehler : TDateiFehler(),
-                        MB_ICONEXCLAMATION);
+                    BauteilSpeicherfehlerMelden(GetHandle(), *Bauteil);
                 }
             }
             if (!gespeichert) {

@@ -612,9 +612,8 @@ std::string UnvollstaendigHinweis(const TProjekt& v) {
     return "\n " + ModellsatzSetzen(NichtErfuelltSatz(v)) + "\n";
 }
 
-std::string VorlaeufigHinweis(const TProjekt& v) {
-    // The proof's sentences under its verdict, one per missing value, each on its own line.
-    std::string t = "\n " + T("Die berechneten Werte dieses Ausweises sind vorläufig.") + "\n";
+std::string UmfangFehltZeilen(const TProjekt& v) {
+    std::string t;
     const std::string gruende = UmfangFehltText(v);
     std::size_t anfang = 0;
     while (anfang < gruende.size()) {
@@ -626,6 +625,12 @@ std::string VorlaeufigHinweis(const TProjekt& v) {
         anfang = ende + 1;
     }
     return t;
+}
+
+std::string VorlaeufigHinweis(const TProjekt& v) {
+    // The proof's sentences under its verdict, one per missing value, each on its own line.
+    return "\n " + T("Die berechneten Werte dieses Ausweises sind vorläufig.") + "\n" +
+           UmfangFehltZeilen(v);
 }
 
 int SommerschutzKasten(const TProjekt& v) {

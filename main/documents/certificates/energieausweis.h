@@ -23,6 +23,9 @@ std::string UnvollstaendigHinweis(const TProjekt& v);
 // The note after page 1 while the figures are provisional (a perimeter P or a glazing edge
 // length l_g missing): for each missing value the sentence the proof prints under its verdict.
 std::string VorlaeufigHinweis(const TProjekt& v);
+// The proof's sentences on the values that make the figures provisional, each on a line of its
+// own (" …\n"); empty when none is missing.
+std::string UmfangFehltZeilen(const TProjekt& v);
 // Which box of the summer heat protection page 2 ticks: 1 "Nachweis nicht erforderlich", 2
 // "Nachweis der Begrenzung des Sonneneintragskennwertes wurde geführt", 3 the equipment after
 // Anhang 1 Nr. 2.9.2, 0 none (a required proof not made, or declared not met).

@@ -195,20 +195,10 @@ std::string KfWCO2Vorbehalt() {
         case TErgebnisStand::KeineBilanz:
             t += " " + name + BilanzFehltSatz(*v) + "\n";
             break;
-        case TErgebnisStand::Vorlaeufig: {
-            t += " " + name + T("Die berechneten Werte sind vorläufig.") + "\n";
-            const std::string gruende = UmfangFehltText(*v);
-            std::size_t anfang = 0;
-            while (anfang < gruende.size()) {
-                std::size_t ende = gruende.find('\n', anfang);
-                if (ende == std::string::npos) {
-                    ende = gruende.size();
-                }
-                t += " " + gruende.substr(anfang, ende - anfang) + "\n";
-                anfang = ende + 1;
-            }
+        case TErgebnisStand::Vorlaeufig:
+            t += " " + name + T("Die berechneten Werte sind vorläufig.") + "\n" +
+                 UmfangFehltZeilen(*v);
             break;
-        }
         default:
             break;
         }
