@@ -18,6 +18,7 @@
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
+#include "testing/beispiel_wand.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,6 @@ namespace {
 
 std::string Name(const char* feld, std::size_t n) {
     return AnsiNachUtf8(std::string(feld, strnlen(feld, n)));
-}
-
-// The type of the first placed component whose only section has at least three layers.
-TRBauteil* WandTyp(TProjekt& v) {
-    for (TPBauteil* b : *v.PBauteile) {
-        TRBauteil* t = b->Typ;
-        if (t && t->Flaechenanteile.GetItemsInContainer() == 1 &&
-            t->Flaechenanteile[0]->OhneSchichten == 0 &&
-            t->Flaechenanteile[0]->Schichten->GetItemsInContainer() >= 3) {
-            return t;
-        }
-    }
-    return nullptr;
 }
 
 TRFenster* FensterTyp(TProjekt& v) {
@@ -66,7 +54,7 @@ std::string Typname(const TRBauteil& t) {
 const THindernisFall kFaelle[] = {
     {"Schicht ohne lambda",
      [](TProjekt& v) {
-         TRBauteil* t = WandTyp(v);
+         TRBauteil* t = MehrschichtigerWandtyp(v);
          TSchicht* s = t->Flaechenanteile[0]->Schicht(2);
          s->Lambda = 0.0;
          return "Schicht 3 des Bauteils " + Typname(*t) + " ohne Wärmeleitfähigkeit (Baustoff „" +
@@ -75,14 +63,14 @@ const THindernisFall kFaelle[] = {
      5},
     {"Flächenanteil 0 %",
      [](TProjekt& v) {
-         TRBauteil* t = WandTyp(v);
+         TRBauteil* t = MehrschichtigerWandtyp(v);
          t->Flaechenanteile[0]->Flaechenanteil = 0.0;
          return "Flächenanteile des Bauteils " + Typname(*t) + " ergeben 0 % statt 100 %";
      },
      6},
     {"Bereich ohne Schichten und ohne U",
      [](TProjekt& v) {
-         TRBauteil* t = WandTyp(v);
+         TRBauteil* t = MehrschichtigerWandtyp(v);
          t->Flaechenanteile[0]->OhneSchichten = 1;
          t->Flaechenanteile[0]->U = 0.0;
          return "U-Wert von Bereich 1 des Bauteils " + Typname(*t) + " fehlt";
@@ -154,7 +142,7 @@ TEST(NachweisHindernis, BauteiltypNenntWarumSeinUWertFehlt) {
     for (const TRBauteil* t : *g->AktuellesProjekt->Bauteile) {
         EXPECT_EQ(UWertHindernis(*t), "") << Name(t->Name, sizeof t->Name);
     }
-    TRBauteil* t = WandTyp(*g->AktuellesProjekt);
+    TRBauteil* t = MehrschichtigerWandtyp(*g->AktuellesProjekt);
     ASSERT_NE(t, nullptr);
     // A second section of 0 % beside one of 100 % is no fault; two of 50 % and 40 % are.
     auto* zweiter = new TEinfachBauteil(*t->Flaechenanteile[0]);
@@ -192,7 +180,7 @@ TEST(NachweisHindernis, GespeichertRepariertOderAbgelehntMitDerGroesse) {
     {
         auto g = bearbeiten::Beispielprojekt(dir.Pfad());
         ASSERT_TRUE(g);
-        TRBauteil* t = WandTyp(*g->AktuellesProjekt);
+        TRBauteil* t = MehrschichtigerWandtyp(*g->AktuellesProjekt);
         t->Flaechenanteile[0]->Flaechenanteil = -100.0;
         TGesamtProjekt h(dir.Pfad());
         ASSERT_EQ(lesen(*g, h), 0) << AnsiNachUtf8(DateiFehlerText(h.LetzterFehler));
@@ -204,7 +192,7 @@ TEST(NachweisHindernis, GespeichertRepariertOderAbgelehntMitDerGroesse) {
         v.Neuberechnen();
         EXPECT_EQ(v.CanStartEnEV(), 6);
         EXPECT_EQ(AnsiNachUtf8(NachweisHindernis(v)), "Flächenanteile des Bauteils " +
-                                                          Typname(*WandTyp(v)) +
+                                                          Typname(*MehrschichtigerWandtyp(v)) +
                                                           " ergeben 0 % statt 100 %");
     }
     for (const double v_e : {std::numeric_limits<double>::quiet_NaN(), 1e308}) {

@@ -26,6 +26,7 @@
 #include "model/sommer.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
+#include "testing/beispiel_wand.h"
 
 #include <gtest/gtest.h>
 
@@ -91,18 +92,6 @@ std::string Zahl(double x) {
     char t[64];
     DOR_odiruzi(t, "%3.2lf", x);
     return t;
-}
-
-TRBauteil* ErsteWand(TProjekt& v) {
-    for (TPBauteil* b : *v.PBauteile) {
-        TRBauteil* t = b->Typ;
-        if (t && t->Flaechenanteile.GetItemsInContainer() == 1 &&
-            t->Flaechenanteile[0]->OhneSchichten == 0 &&
-            t->Flaechenanteile[0]->Schichten->GetItemsInContainer() >= 3) {
-            return t;
-        }
-    }
-    return nullptr;
 }
 
 const std::string kGefuehrt = A("          Nachweis der Begrenzung des ");
@@ -211,12 +200,14 @@ TEST_F(AusweisZustaende, OhneBilanzKeineZahlDesFrueherenLaufs) {
     };
     const TFall faelle[] = {
         {"Schicht ohne lambda",
-         [](TProjekt& w) { ErsteWand(w)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0; },
+         [](TProjekt& w) {
+             MehrschichtigerWandtyp(w)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0;
+         },
          "Nachweis nicht vollständig: Schicht 3 des Bauteils „"},
         {"U_w 0,05", [](TProjekt& w) { (*w.PFenster)[0]->Typ->U_w = 0.05; },
          "Nachweis nicht vollständig: U"},
         {"Flächenanteile 80 %",
-         [](TProjekt& w) { ErsteWand(w)->Flaechenanteile[0]->Flaechenanteil = 80.0; },
+         [](TProjekt& w) { MehrschichtigerWandtyp(w)->Flaechenanteile[0]->Flaechenanteil = 80.0; },
          "Nachweis nicht vollständig: Flächenanteile des Bauteils „"},
         {"kein beheiztes Volumen", [](TProjekt& w) { w.V_e = 0.0; },
          "Nachweis nicht vollständig: Kein beheiztes Gebäudevolumen eingegeben."},
@@ -409,7 +400,7 @@ TEST_F(AusweisZustaende, KfWCO2NurAusEndgueltigenWerten) {
 
     // No balance of the present inputs: no Q_h of the run before.
     const std::string qhVorher = Zahl(v->Q_h[v->Jahresspalte == 13 ? 13 : 12]);
-    ErsteWand(*v)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0;
+    MehrschichtigerWandtyp(*v)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0;
     ASSERT_FALSE(BilanzGelaufen(*v));
     k = Fliesstext(KfWCO2());
     EXPECT_FALSE(Steht(k, qhVorher)) << qhVorher;

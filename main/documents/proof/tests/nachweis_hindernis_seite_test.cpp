@@ -23,6 +23,7 @@
 #include "platform/kern/text.h"
 #include "testing/seiten/seitenguete.h"
 #include "utilities/odiruzi.h"
+#include "testing/beispiel_wand.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +40,6 @@ std::string HindernisBeispielpfad() {
         .string();
 }
 
-TRBauteil* ErsteWand(TProjekt& v) {
-    for (TPBauteil* b : *v.PBauteile) {
-        TRBauteil* t = b->Typ;
-        if (t && t->Flaechenanteile.GetItemsInContainer() == 1 &&
-            t->Flaechenanteile[0]->OhneSchichten == 0 &&
-            t->Flaechenanteile[0]->Schichten->GetItemsInContainer() >= 3) {
-            return t;
-        }
-    }
-    return nullptr;
-}
-
 struct TSeitenFall {
     const char* was;
     std::function<void(TProjekt&)> aendern;
@@ -59,13 +48,13 @@ struct TSeitenFall {
 
 const TSeitenFall kSeitenFaelle[] = {
     {"Schicht ohne lambda",
-     [](TProjekt& v) { ErsteWand(v)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0; },
+     [](TProjekt& v) { MehrschichtigerWandtyp(v)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0; },
      "Schicht 3 des Bauteils „"},
     {"Flächenanteil 0 %",
-     [](TProjekt& v) { ErsteWand(v)->Flaechenanteile[0]->Flaechenanteil = 0.0; },
+     [](TProjekt& v) { MehrschichtigerWandtyp(v)->Flaechenanteile[0]->Flaechenanteil = 0.0; },
      "Flächenanteile des Bauteils „"},
     {"Flächenanteil 80 %",
-     [](TProjekt& v) { ErsteWand(v)->Flaechenanteile[0]->Flaechenanteil = 80.0; },
+     [](TProjekt& v) { MehrschichtigerWandtyp(v)->Flaechenanteile[0]->Flaechenanteil = 80.0; },
      "Flächenanteile des Bauteils „"},
     {"U_w 1e-300", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 1e-300; },
      "U_w des Fenstertyps „"},
