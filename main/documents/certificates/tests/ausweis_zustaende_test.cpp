@@ -107,19 +107,8 @@ public:
     void SetUp() override {
         AusweisTreiberRegistrieren();
         SommerTreiberRegistrieren();
-        const std::string ordner = u.verzeichnis.Datei("beispiel");
-        std::filesystem::create_directories(ordner);
-        const std::filesystem::path quelle = (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." /
-                                              ".." / ".." / "examples" / "einfamilienhaus.pbt")
-                                                 .lexically_normal();
-        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
-        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
-                                   ordner + "/einfamilienhaus.pbe");
-        beispiel = std::make_unique<TGesamtProjekt>(ordner);
-        ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
-        OffenesProjekt = beispiel.get();
-        TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
-        LayoutVorratVerwerfen();
+        beispiel = BeispielkopieOeffnen(u.verzeichnis.Datei("beispiel"));
+        ASSERT_NE(beispiel, nullptr);
         v = beispiel->AktuellesProjekt;
         // An entered e_P that keeps Q_P'' far below both KfW limits.
         v->AnlagenVerfahren = 3;

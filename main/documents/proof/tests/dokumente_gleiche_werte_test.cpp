@@ -26,13 +26,6 @@
 
 namespace {
 
-std::string Beispielpfad() {
-    return (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." / ".." / ".." / "examples" /
-            "einfamilienhaus.pbt")
-        .lexically_normal()
-        .string();
-}
-
 std::string Z(const char* format, double wert) {
     char t[64];
 #pragma GCC diagnostic push
@@ -136,17 +129,8 @@ class DokumenteGleicheWerte : public ::testing::TestWithParam<TGebaeude> {
 protected:
     void SetUp() override {
         DokumenteRegistrieren();
-        const std::string ordner = u.verzeichnis.Datei("beispiel");
-        std::filesystem::create_directories(ordner);
-        const std::filesystem::path quelle = Beispielpfad();
-        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
-        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
-                                   ordner + "/einfamilienhaus.pbe");
-        projekt = std::make_unique<TGesamtProjekt>(ordner);
-        ASSERT_EQ(projekt->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
-        OffenesProjekt = projekt.get();
-        TIniEinstellungenGroessen::ProjektpfadSetzen(projekt->ProjektPfad());
-        LayoutVorratVerwerfen();
+        projekt = BeispielkopieOeffnen(u.verzeichnis.Datei("beispiel"));
+        ASSERT_NE(projekt, nullptr);
         v = projekt->AktuellesProjekt;
         if (GetParam().aendern) {
             GetParam().aendern(*v);

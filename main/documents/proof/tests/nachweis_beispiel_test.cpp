@@ -11,29 +11,13 @@
 
 namespace {
 
-std::string Beispielpfad() {
-    return (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." / ".." / ".." / "examples" /
-            "einfamilienhaus.pbt")
-        .lexically_normal()
-        .string();
-}
-
 // The sample project opened from a copy in the test's folder, in place of the report world's
 // own project while the test runs.
 class NachweisBeispiel : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string ordner = u.verzeichnis.Datei("beispiel");
-        std::filesystem::create_directories(ordner);
-        const std::filesystem::path quelle = Beispielpfad();
-        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
-        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
-                                   ordner + "/einfamilienhaus.pbe");
-        beispiel = std::make_unique<TGesamtProjekt>(ordner);
-        ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
-        OffenesProjekt = beispiel.get();
-        TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
-        LayoutVorratVerwerfen();
+        beispiel = BeispielkopieOeffnen(u.verzeichnis.Datei("beispiel"));
+        ASSERT_NE(beispiel, nullptr);
     }
     void TearDown() override {
         if (fenster) {

@@ -33,13 +33,6 @@
 
 namespace {
 
-std::string HindernisBeispielpfad() {
-    return (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." / ".." / ".." / "examples" /
-            "einfamilienhaus.pbt")
-        .lexically_normal()
-        .string();
-}
-
 struct TSeitenFall {
     const char* was;
     std::function<void(TProjekt&)> aendern;
@@ -90,17 +83,8 @@ std::string Zahl(double wert, const char* format = "%3.2lf") {
 class NachweisHindernisSeite : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string ordner = u.verzeichnis.Datei("beispiel");
-        std::filesystem::create_directories(ordner);
-        const std::filesystem::path quelle = HindernisBeispielpfad();
-        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
-        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
-                                   ordner + "/einfamilienhaus.pbe");
-        beispiel = std::make_unique<TGesamtProjekt>(ordner);
-        ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
-        OffenesProjekt = beispiel.get();
-        TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
-        LayoutVorratVerwerfen();
+        beispiel = BeispielkopieOeffnen(u.verzeichnis.Datei("beispiel"));
+        ASSERT_NE(beispiel, nullptr);
     }
     void TearDown() override {
         if (fenster) {

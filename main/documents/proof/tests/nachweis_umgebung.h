@@ -9,11 +9,35 @@
 #include "main/report/tests/bericht_umgebung.h"
 #include "testing/seiten/seiten_werkzeug.h"
 
+#include "model/gesamtprojekt.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 // Settings of the variant that give a proof case.
+// The sample project copied into `ordner` and opened there as the open project, with its page
+// settings: the tests change it freely and the sample stays as it is. Null when it did not open.
+inline std::unique_ptr<TGesamtProjekt> BeispielkopieOeffnen(const std::string& ordner) {
+    std::filesystem::create_directories(ordner);
+    const std::filesystem::path quelle = (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." /
+                                          ".." / ".." / "examples" / "einfamilienhaus.pbt")
+                                             .lexically_normal();
+    std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
+    std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
+                               ordner + "/einfamilienhaus.pbe");
+    auto beispiel = std::make_unique<TGesamtProjekt>(ordner);
+    if (beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt") != 0) {
+        return nullptr;
+    }
+    OffenesProjekt = beispiel.get();
+    TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
+    LayoutVorratVerwerfen();
+    return beispiel;
+}
+
 inline void NachweisfallSetzen(TProjekt& v, int fall) {
     v.Baumassnahme = 0;
     v.ArtBestandsmassnahme = 0;

@@ -48,13 +48,6 @@ const char* Name(Sommer s) {
     }
 }
 
-std::string Beispielpfad() {
-    return (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." / ".." / ".." / "examples" /
-            "einfamilienhaus.pbt")
-        .lexically_normal()
-        .string();
-}
-
 // The text runs of all pages as one flowing text (runs joined by a blank, blanks collapsed):
 // a sentence broken over lines reads as one.
 std::string Fliesstext(const std::vector<TAnzeigeliste>& seiten) {
@@ -153,17 +146,8 @@ class UrteileZustaende : public ::testing::Test {
 protected:
     void SetUp() override {
         AusweisTreiberRegistrieren();
-        const std::string ordner = u.verzeichnis.Datei("beispiel");
-        std::filesystem::create_directories(ordner);
-        const std::filesystem::path quelle = Beispielpfad();
-        std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
-        std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
-                                   ordner + "/einfamilienhaus.pbe");
-        beispiel = std::make_unique<TGesamtProjekt>(ordner);
-        ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
-        OffenesProjekt = beispiel.get();
-        TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
-        LayoutVorratVerwerfen();
+        beispiel = BeispielkopieOeffnen(u.verzeichnis.Datei("beispiel"));
+        ASSERT_NE(beispiel, nullptr);
         v = beispiel->AktuellesProjekt;
     }
     void TearDown() override { OffenesProjekt = u.projekt; }
