@@ -26,6 +26,28 @@ struct TEPWert {
     bool aBegrenzt = false;
 };
 
+// The q_h rows of every plant's table: 40, 50, ... 90 kWh/(m²a).
+constexpr double kQ_hErste = 40.0;
+constexpr double kQ_hLetzte = 90.0;
+
+// The A_N grid of example plant `anlage` and its number of points; null for no plant.
+const double* BeispielRaster(int anlage, int& n) {
+    if (anlage < 0 || anlage >= TBeispielanlagen::AnzahlAnlagen) {
+        n = 0;
+        return nullptr;
+    }
+    if (anlage <= 1) {
+        n = 11;
+        return FlaechenRaster;
+    }
+    if (anlage == 2) {
+        n = 8;
+        return RasterAnlage2;
+    }
+    n = 11;
+    return RasterKlein;
+}
+
 // Bilinear lookup in one plant's table of 6 q_h rows (40, 50, ... 90) whose columns follow
 // the grid raster[0..n-1]; outside the grid the edge holds and is reported.
 TEPWert EPInterpolieren(const TTabellenSicht& t, const double* raster, int n, double q_h,
@@ -36,9 +58,9 @@ TEPWert EPInterpolieren(const TTabellenSicht& t, const double* raster, int n, do
     }
     // Row r holds q_h = 40 + 10·r; q_h = 90 falls into the bracket 80..90.
     int r = 0;
-    if (q_h < 40) {
+    if (q_h < kQ_hErste) {
         e.qBegrenzt = true;
-    } else if (q_h > 90) {
+    } else if (q_h > kQ_hLetzte) {
         r = 5;
         e.qBegrenzt = true;
     } else {
@@ -64,7 +86,7 @@ TEPWert EPInterpolieren(const TTabellenSicht& t, const double* raster, int n, do
         c = n - 1;
         e.aBegrenzt = true;
     }
-    const double qUnten = 40.0 + 10.0 * r;
+    const double qUnten = kQ_hErste + 10.0 * r;
     auto spaltenwert = [&](int spalte) {
         if (e.qBegrenzt) {
             return Zellwert(t.Zelle(r, spalte));
@@ -111,14 +133,29 @@ TBeispielanlagen::TBeispielanlagen() {
 
 double TBeispielanlagen::ePBerechnen(int anlage, double q_h, double A_N) {
     return EPNachschlagen(*this, anlage, [&](const TTabellenSicht& t) {
-        if (anlage <= 1) {
-            return EPInterpolieren(t, FlaechenRaster, 11, q_h, A_N);
-        }
-        if (anlage == 2) {
-            return EPInterpolieren(t, RasterAnlage2, 8, q_h, A_N);
-        }
-        return EPInterpolieren(t, RasterKlein, 11, q_h, A_N);
+        int n = 0;
+        const double* raster = BeispielRaster(anlage, n);
+        return EPInterpolieren(t, raster, n, q_h, A_N);
     });
+}
+
+TTabellenbereich TBeispielanlagen::A_NBereich(int anlage) {
+    int n = 0;
+    const double* raster = BeispielRaster(anlage, n);
+    return raster ? TTabellenbereich{raster[0], raster[n - 1]} : TTabellenbereich{};
+}
+
+TTabellenbereich TBeispielanlagen::q_hBereich() {
+    return {kQ_hErste, kQ_hLetzte};
+}
+
+TTabellenbereich TAnlagenBeiblatt1::A_NBereich(int anlage) {
+    const int n = AnzahlWerte(anlage);
+    return n > 0 ? TTabellenbereich{RasterBeiblatt[0], RasterBeiblatt[n - 1]} : TTabellenbereich{};
+}
+
+TTabellenbereich TAnlagenBeiblatt1::q_hBereich() {
+    return {kQ_hErste, kQ_hLetzte};
 }
 
 TAnlagenBeiblatt1::TAnlagenBeiblatt1() {

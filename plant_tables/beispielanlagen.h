@@ -6,6 +6,13 @@
 
 #include <cstdint>
 
+// The span of one axis of a plant's table: its first and its last grid point. Outside it a
+// lookup takes the value at the edge.
+struct TTabellenbereich {
+    double von = 0;
+    double bis = 0;
+};
+
 #pragma pack(push, 1)
 
 // e_P of the example plants 0..5, over q_h (rows 40..90 kWh/(m²a)) and A_N. The three flags
@@ -24,6 +31,10 @@ public:
     // e_P interpolated bilinearly; KeinWert (with BereichVerlassen) for a plant outside 0..5,
     // an input that is not a number, or a needed table cell without value.
     double ePBerechnen(int anlage, double q_h, double A_N);
+    // The A_N span of the plant's table in m² ({0, 0} for a plant outside 0..5), and the q_h
+    // span of every plant's table in kWh/(m²a).
+    static TTabellenbereich A_NBereich(int anlage);
+    static TTabellenbereich q_hBereich();
 };
 
 // e_P of the Beiblatt 1 plants, index 0..72 in the order of the Beiblatt: 0..59 are plants
@@ -41,6 +52,9 @@ public:
 
     // As TBeispielanlagen::ePBerechnen, for the plant index 0..72.
     double ePBerechnen(int anlage, double q_h, double A_N);
+    // As TBeispielanlagen::A_NBereich and q_hBereich, for the plant index 0..72.
+    static TTabellenbereich A_NBereich(int anlage);
+    static TTabellenbereich q_hBereich();
     // Number of A_N values of the plant (5, 8 or 10); 0 for an index outside 0..72.
     static int AnzahlWerte(int anlage);
     // How far the plant's table holds its values over its q_h rows and A_N columns, as a

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -236,3 +237,41 @@ TEST(EPBeiblatt1, BilinearUndAmRandGehalten) {
 }
 
 } // namespace
+
+// The span a plant's table states is the span its lookup holds to: inside it nothing is held,
+// just outside the value at the edge is taken and reported, for every plant of both kinds.
+template <class TAnlagen> void SpanneWieDieSuche(int anlagen) {
+    auto t = std::make_unique<TAnlagen>();
+    const TTabellenbereich q = TAnlagen::q_hBereich();
+    EXPECT_EQ(q.von, 40.0);
+    EXPECT_EQ(q.bis, 90.0);
+    for (int k = 0; k < anlagen; ++k) {
+        SCOPED_TRACE(k);
+        const TTabellenbereich a = TAnlagen::A_NBereich(k);
+        ASSERT_GT(a.bis, a.von);
+        for (const double flaeche : {a.von, a.bis}) {
+            const double e = t->ePBerechnen(k, 60.0, flaeche);
+            if (!WertVorhanden(e)) {
+                continue; // a plant without values at this point has nothing to hold
+            }
+            EXPECT_EQ(t->A_NBegrenzt, 0) << flaeche;
+            const double aussen = flaeche == a.von ? a.von * 0.5 : a.bis * 1.5;
+            EXPECT_EQ(t->ePBerechnen(k, 60.0, aussen), e) << aussen;
+            EXPECT_EQ(t->A_NBegrenzt, 1) << aussen;
+        }
+    }
+    EXPECT_EQ(TAnlagen::A_NBereich(-1).bis, 0.0);
+    EXPECT_EQ(TAnlagen::A_NBereich(anlagen).bis, 0.0);
+}
+
+TEST(EPBeispielanlagen, SpanneDerTabelleIstDieDerSuche) {
+    SpanneWieDieSuche<TBeispielanlagen>(TBeispielanlagen::AnzahlAnlagen);
+    // Plant 4 (index 3) is read from the table of the small buildings: up to 500 m².
+    EXPECT_EQ(TBeispielanlagen::A_NBereich(3).bis, 500.0);
+    EXPECT_EQ(TBeispielanlagen::A_NBereich(0).bis, 10000.0);
+    EXPECT_EQ(TBeispielanlagen::A_NBereich(2).bis, 3000.0);
+}
+
+TEST(EPBeiblatt1, SpanneDerTabelleIstDieDerSuche) {
+    SpanneWieDieSuche<TAnlagenBeiblatt1>(TAnlagenBeiblatt1::AnzahlAnlagen);
+}
