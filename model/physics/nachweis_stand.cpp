@@ -3,7 +3,15 @@
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
+#include "model/bauteil.h"
+#include "model/fenster.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
 #include "model/projekt.h"
+#include "platform/kern/text.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -98,14 +106,111 @@ TKfWHindernis KfWHindernis(const TProjekt& v, int i) {
     return KfWHindernis(l);
 }
 
+bool KfWBestaetigungAngefragt(const TProjekt& v) {
+    return v.AusweisKfW > 0 && v.Nutzung == 0;
+}
+
+namespace {
+
+std::string Genannt(const char* name, std::size_t groesse) {
+    return Utf8NachAnsi("„") + std::string(name, strnlen(name, groesse)) + Utf8NachAnsi("“");
+}
+
+// "text des Bauteils „A“" or "text der Bauteile „A“, „B“": each name once; the text alone
+// when there is none.
+std::string MitNamen(const char* text, const char* einer, const char* mehrere,
+                     const std::vector<std::string>& namen) {
+    std::vector<std::string> einmal;
+    for (const std::string& n : namen) {
+        if (std::find(einmal.begin(), einmal.end(), n) == einmal.end()) {
+            einmal.push_back(n);
+        }
+    }
+    std::string t = Utf8NachAnsi(text);
+    if (!einmal.empty()) {
+        t += " " + std::string(einmal.size() == 1 ? einer : mehrere);
+    }
+    for (std::size_t k = 0; k < einmal.size(); ++k) {
+        t += (k == 0 ? " " : ", ") + einmal[k];
+    }
+    return t;
+}
+
+} // namespace
+
+std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v) {
+    std::vector<std::string> z;
+    if (v.AnforderungenErfuellt != 0) {
+        return z;
+    }
+    auto wenn = [&z](bool bedingung, const char* text) {
+        if (bedingung) {
+            z.push_back(Utf8NachAnsi(text));
+        }
+    };
+    wenn(v.SommerschutzPflicht && v.StatusSommerschutz == 2,
+         "sommerlicher Wärmeschutz (EnEV § 3 (4))");
+    wenn(v.AnfWaermebruecken == 2, "Wärmebrücken (EnEV § 6 (2))");
+    wenn(v.AnfKesselCE == 2, "CE-Kennzeichnung der Heizkessel (EnEV § 11 (1))");
+    wenn(v.AnfKesselNT == 2, "Niedertemperatur- oder Brennwertkessel (EnEV § 11 (2))");
+    wenn(v.AnfKesselAusnahme == 2,
+         "Jahres-Primärenergiebedarf bei Inbetriebnahme von Heizkesseln (EnEV § 11 (2))");
+    wenn(v.AnfKesselDaemmung == 2, "Dämmung der Heizkessel (EnEV § 11 (4))");
+    wenn(v.AnfAnlage[0] == 2, "Zentralheizung (EnEV § 12 (1))");
+    wenn(v.AnfAnlage[4] == 2, "Einrichtungen zur raumweisen Regelung (EnEV § 12 (2))");
+    wenn(v.AnfAnlage[1] == 2, "Umwälzpumpe (EnEV § 12 (3))");
+    wenn(v.AnfAnlage[2] == 2, "Zirkulationspumpe (EnEV § 12 (4))");
+    wenn(v.AnfAnlage[3] == 2, "Warmwasserspeicher (EnEV § 12 (5))");
+    wenn(v.AnfRohrleitungen[2] == 2,
+         "Mindestdicken der Dämmschichten von Rohrleitungen (EnEV Anhang 5 Tabelle 1)");
+    wenn(v.AnfRohrleitungen[0] == 2, "Dämmmaterial 035 der Rohrleitungen (EnEV Anhang 5 (2))");
+    wenn(v.AnfRohrleitungen[1] == 2,
+         "Mindestdicken der Dämmschichten von Rohrleitungen (EnEV Anhang 5 (3))");
+    wenn(v.AnfLueftung[0] == 2, "Dichtheitsnachweis der Lüftungsanlage (EnEV Anhang 1 Nr. 2.10)");
+    wenn(v.AnfLueftung[1] == 2, "gekühlte Zuluft der Lüftungsanlage (EnEV Anhang 1 Nr. 2.10)");
+    wenn(v.AnfLueftung[2] == 2, "Luftwechsel der Lüftungsanlage (EnEV Anhang 1 Nr. 2.10)");
+    wenn(v.AnfLueftung[3] == 2,
+         "Kennwerte zur Wärmerückgewinnung der Lüftungsanlage (EnEV Anhang 1 Nr. 2.10)");
+    wenn(v.AnfLueftung[4] == 2,
+         "Beeinflussung der Lüftungsanlage durch den Nutzer (EnEV Anhang 1 Nr. 2.10)");
+    wenn(v.AnfLueftung[5] == 2, "Nutzung der rückgewonnenen Wärme (EnEV Anhang 1 Nr. 2.10)");
+    if (v.StatusFugendurchlaessigkeit == 2) {
+        std::vector<std::string> namen;
+        if (v.PFenster) {
+            for (const TPFenster* f : *v.PFenster) {
+                if (f->FugenklasseErfuellt == 0 && f->Typ) {
+                    namen.push_back(Genannt(f->Typ->Name, sizeof f->Typ->Name));
+                }
+            }
+        }
+        z.push_back(
+            MitNamen("Fugendurchlässigkeit (EnEV § 5 (1))", "des Fensters", "der Fenster", namen));
+    }
+    auto bauteile = [&](const char* text, auto scheitert) {
+        std::vector<std::string> namen;
+        if (v.PBauteile) {
+            for (const TPBauteil* b : *v.PBauteile) {
+                if (b->Typ && scheitert(*b->Typ)) {
+                    namen.push_back(Genannt(b->Typ->Name, sizeof b->Typ->Name));
+                }
+            }
+        }
+        z.push_back(MitNamen(text, "des Bauteils", "der Bauteile", namen));
+    };
+    if (v.StatusMindestwaermeschutz == 2) {
+        bauteile("Mindestwärmeschutz nach DIN 4108-2",
+                 [](const TRBauteil& t) { return t.MindestwaermeschutzErfuellt == 0; });
+    }
+    if (v.StatusRollladenkasten == 2) {
+        bauteile("Mindestwärmeschutz von Rollladenkästen nach DIN 4108-2",
+                 [](const TRBauteil& t) { return t.StatusRollladenkasten == 2; });
+    }
+    return z;
+}
+
 TErgebnisStand ErgebnisStand(const TProjekt& v) {
     if (!BilanzGelaufen(v)) {
         return TErgebnisStand::KeineBilanz;
     }
     return ErgebnisVorlaeufig(v) ? TErgebnisStand::Vorlaeufig : TErgebnisStand::Endgueltig;
-}
-
-bool KfWCO2Bestaetigbar(const TProjekt* vorher, const TProjekt* nachher) {
-    return vorher && nachher && ErgebnisStand(*vorher) == TErgebnisStand::Endgueltig &&
-           ErgebnisStand(*nachher) == TErgebnisStand::Endgueltig;
 }

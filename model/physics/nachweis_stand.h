@@ -4,6 +4,9 @@
 // from the verdicts the balance stored.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class TProjekt;
 
 enum class TAnforderungsstand {
@@ -59,10 +62,17 @@ double KfWGrenze(int klasse);
 bool NachweisErfuellt(const TProjekt& v, int i);
 // The confirmation of the variant's requested class (AusweisKfW) for result set i.
 TKfWHindernis KfWHindernis(const TProjekt& v, int i);
+// True when the certificate carries the KfW block: a class is requested for a residential
+// building. The programme confirms no other, so a request stored for one (a house later used
+// otherwise, an older file) asks for nothing.
+bool KfWBestaetigungAngefragt(const TProjekt& v);
+
+// The additional requirements the balance found not met, each named for a reader of the
+// certificate who has not the proof at hand (Windows-1252): the requirement with its rule and,
+// where components or windows fail it, their names. Empty when every one that applies is met.
+std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v);
 
 // How the stored figures of a variant stand for a document that takes them over: results of a
 // balance of the present inputs, such results that are provisional (vorlaeufig.h), or none.
 enum class TErgebnisStand { Endgueltig, Vorlaeufig, KeineBilanz };
 TErgebnisStand ErgebnisStand(const TProjekt& v);
-// A CO2 saving of the KfW comparison is confirmed only from final figures of both variants.
-bool KfWCO2Bestaetigbar(const TProjekt* vorher, const TProjekt* nachher);

@@ -589,9 +589,40 @@ std::string BilanzFehltSatz(const TProjekt& v) {
     return ModellsatzSetzen(t) + ".";
 }
 
+namespace {
+
+// The proof's verdict points to its own section on the additional requirements, which the
+// certificate does not have: the certificate names those not met, or where all are met points
+// to the proof.
+std::string ZusatzVerweisErsetzen(const TProjekt& v, std::string t) {
+    const std::string verweis = " (siehe hierzu Abschnitt 'Zusatzanforderungen')";
+    const std::size_t k = t.find(verweis);
+    if (k == std::string::npos) {
+        return t;
+    }
+    t.erase(k, verweis.size());
+    const std::vector<std::string> offen = NichtErfuellteZusatzanforderungen(v);
+    if (offen.empty()) {
+        t.insert(k, T(" (siehe Nachweis nach Energieeinsparverordnung, Abschnitt "
+                      "'Zusatzanforderungen')"));
+        return t;
+    }
+    std::string liste = T(" Nicht erfüllt:");
+    for (std::size_t i = 0; i < offen.size(); ++i) {
+        liste += (i == 0 ? " " : "; ") + offen[i];
+    }
+    liste += ".";
+    // After the sentence the pointer closed.
+    const std::size_t ende = t.find('.', k);
+    t.insert(ende == std::string::npos ? t.size() : ende + 1, liste);
+    return t;
+}
+
+} // namespace
+
 std::string NichtErfuelltSatz(const TProjekt& v) {
     // The proof's closing verdict, and for summer rooms that fail the proof's sentence on them.
-    std::string t = AnforderungenUrteilText(v);
+    std::string t = ZusatzVerweisErsetzen(v, AnforderungenUrteilText(v));
     if (SommerschutzStand(v) == TSommerstand::NichtErfuellt) {
         t += " " + SommerschutzUrteilSatz(v);
     }
@@ -767,7 +798,7 @@ void EnergiebedarfsausweisSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
             Hinweisblock(w, dc, zeichnen, k, false, hinweise[k]);
         }
         block([&](TDC& d, int z) { Formblock(w, d, z, 55, Seite2Zeichnen); });
-        if (v->AusweisKfW > 0) {
+        if (KfWBestaetigungAngefragt(*v)) {
             block([&](TDC& d, int z) { Textblock(w, d, z, KfWBestaetigungText(*v)); });
         }
         for (std::size_t k = 0; k < hinweise.size(); ++k) {

@@ -5,6 +5,7 @@
 #include "main/documents/certificates/sommerschutz.h"
 #include "main/shell/shell_zustand.h"
 #include "model/gesamtprojekt.h"
+#include "model/physics/kfw_co2.h"
 #include "model/physics/nachweis_stand.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
@@ -35,6 +36,12 @@ void Titel(TDatenWindow& w, TDC& dc, int z) {
 const char* kStrich12 = " --            ";
 const char* kStrich7 = " --       ";
 
+// The comparison of the two variants as they stand when the page draws.
+TKfWCO2Urteil Urteil() {
+    const TGesamtProjekt& g = *OffenesProjekt;
+    return KfWCO2Urteil(g, VarianteAn(g.KfWVariante[0]), VarianteAn(g.KfWVariante[1]));
+}
+
 // The table of one state: s 0 before, 1 after the modernisation.
 void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
     Raster(w, dc, s == 0 ? 16 : 15);
@@ -47,32 +54,35 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
         Projektkasten(w, dc, true);
     }
     const int r = s == 0 ? 3 : 2;
-    TProjekt* v = VarianteAn(g.KfWVariante[s]);
-    const double ve = v ? v->V_e : 0;
-    // The annual heating demand of the variant's balance, as the KfW computation takes it.
-    int spalte = v ? v->Jahresspalte : 12;
-    if (spalte != 12 && spalte != 13) {
-        spalte = 12;
-    }
-    const double qh = v ? v->Q_h[spalte] : 0;
-    // Figures of an earlier run are none of these inputs: dashes, and the reason below the
-    // confirmation.
-    const bool werte = v && ErgebnisStand(*v) != TErgebnisStand::KeineBilanz;
+    const TProjekt* v = VarianteAn(g.KfWVariante[s]);
+    const TKfWCO2Urteil u = Urteil();
+    const TKfWCO2Werte& werte = u.Werte[s];
+    // Only what this state forms is printed; the reason stands below the confirmation.
+    const bool volumen = v && v->V_e >= 0.01;
+    const bool bilanz = volumen && ErgebnisStand(*v) != TErgebnisStand::KeineBilanz;
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 8, r, kLinks, 1,
           s == 0 ? " Vor der Modernisierung " : " Nach der Modernisierung ");
     dc.SelectObject(normal);
     Zelle(w, dc, 0, 8, r + 1, kLinks, 1, " ");
     Zelle(w, dc, 0, 4, r + 2, kLinks, 1, "%s", T(" Ve beheiztes Gebäudevolumen ").c_str());
-    Zelle(w, dc, 4, 5, r + 2, kRechts, 0, "%3.2lf", ve);
+    if (v) {
+        Zelle(w, dc, 4, 5, r + 2, kRechts, 0, "%3.2lf", v->V_e);
+    } else {
+        Zelle(w, dc, 4, 5, r + 2, kRechts, 0, "--");
+    }
     Zelle(w, dc, 5, 8, r + 2, kLinks, 0, "%s", T(" m³ ").c_str());
     Zelle(w, dc, 0, 4, r + 3, kLinks, 1, "%s", T(" AN = 0,32 · Ve Gebäudenutzfläche ").c_str());
-    Zelle(w, dc, 4, 5, r + 3, kRechts, 0, "%3.2lf", 0.32 * ve);
+    if (volumen) {
+        Zelle(w, dc, 4, 5, r + 3, kRechts, 0, "%3.2lf", werte.A_N);
+    } else {
+        Zelle(w, dc, 4, 5, r + 3, kRechts, 0, "--");
+    }
     Zelle(w, dc, 5, 8, r + 3, kLinks, 0, "%s", T(" m² ").c_str());
     Zelle(w, dc, 0, 4, r + 4, kLinks, 1, "%s",
           T(" Qh (nach EnEV berechneter) Jahresheizwärmebedarf ").c_str());
-    if (werte) {
-        Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "%3.2lf", qh);
+    if (bilanz) {
+        Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "%3.2lf", werte.Q_h);
     } else {
         Zelle(w, dc, 4, 5, r + 4, kRechts, 0, "--");
     }
@@ -84,8 +94,20 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
     Zelle(w, dc, 6, 8, r + 6, kLinks, 1, "%s", T(" Emission kg CO2/m² ").c_str());
     for (int j = 0; j < 3; ++j) {
         const int zeile = r + 7 + j;
+        const bool bekannt = g.KfWEnergietraeger[s][j] >= 0;
+        if (j == 0 && !bekannt) {
+            // The main carrier left unchosen: no name, no factor, said in words.
+            Zelle(w, dc, 0, 4, zeile, kLinks, 1, "%s",
+                  T(" Energieträger nicht gewählt (unbekannt)").c_str());
+            Zelle(w, dc, 4, 5, zeile, kRechts, 0, "%s", kStrich12);
+            Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%2.1lf%s", g.KfWDeckungsanteil[s][j],
+                  " %       ");
+            Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%s", kStrich7);
+            Zelle(w, dc, 7, 8, zeile, kRechts, 0, " ");
+            continue;
+        }
         Zelle(w, dc, 0, 4, zeile, kLinks, 1, "%s%s", " ", g.KfWEnergietraegerName[s][j]);
-        if (j > 0 && g.KfWEnergietraeger[s][j] < 0) {
+        if (j > 0 && !bekannt) {
             Zelle(w, dc, 4, 5, zeile, kRechts, 0, "%s", kStrich12);
             Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%s", kStrich7);
             Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%s", kStrich7);
@@ -93,8 +115,8 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
             Zelle(w, dc, 4, 5, zeile, kRechts, 0, "%3.2lf%s", g.KfWFaktor_f[s][j], "            ");
             Zelle(w, dc, 5, 6, zeile, kRechts, 0, "%2.1lf%s", g.KfWDeckungsanteil[s][j],
                   " %       ");
-            if (werte) {
-                Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%2.1lf%s", g.KfWCO2[s][j], "       ");
+            if (bilanz) {
+                Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%2.1lf%s", werte.Zeile[j], "       ");
             } else {
                 Zelle(w, dc, 6, 7, zeile, kRechts, 0, "%s", kStrich7);
             }
@@ -124,9 +146,8 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
               g.KfWPhotovoltaikLeistung[s], " kW peak)");
         Zelle(w, dc, 4, 5, r + 11, kRechts, 0, "%s", kStrich12);
         Zelle(w, dc, 5, 6, r + 11, kRechts, 0, "%s", kStrich7);
-        if (werte) {
-            Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%2.1lf%s", g.KfWPhotovoltaikGutschrift[s],
-                  "       ");
+        if (volumen) {
+            Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%2.1lf%s", werte.Gutschrift, "       ");
         } else {
             Zelle(w, dc, 6, 7, r + 11, kRechts, 0, "%s", kStrich7);
         }
@@ -137,8 +158,8 @@ void Zustand(TDatenWindow& w, TDC& dc, int z, int s) {
     Zelle(w, dc, 0, 4, r + 12, kLinks, 1, " Summe ");
     Zelle(w, dc, 4, 5, r + 12, kRechts, 1, " ");
     Zelle(w, dc, 5, 6, r + 12, kRechts, 1, "%2.1lf%s", 100.0, " %       ");
-    if (werte) {
-        Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%2.1lf%s", g.KfWCO2[s][3], "       ");
+    if (u.SummeGebildet[s]) {
+        Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%2.1lf%s", werte.Summe, "       ");
     } else {
         Zelle(w, dc, 6, 7, r + 12, kRechts, 1, "%s", kStrich7);
     }
@@ -165,13 +186,18 @@ void Bestaetigung(TDatenWindow& w, TDC& dc, int z) {
     dc.SelectObject(Schmal(18, 700));
     Zelle(w, dc, 0, 8, 2, kLinks, 0, "%s", T(" Bestätigung ").c_str());
     const TGesamtProjekt& g = *OffenesProjekt;
-    if (KfWCO2Bestaetigbar(VarianteAn(g.KfWVariante[0]), VarianteAn(g.KfWVariante[1]))) {
+    const TKfWCO2Urteil u = Urteil();
+    if (u.Hindernis == TKfWCO2Hindernis::Keines) {
         Zelle(w, dc, 0, 8, 4, kLinks, 0, "%s%2.1lf%s",
-              T(" Mit den Maßnahmen wird eine CO2-Einsparung von ").c_str(), g.KfWCO2Einsparung,
+              T(" Mit den Maßnahmen wird eine CO2-Einsparung von ").c_str(), u.Einsparung,
               T(" kg pro m² Gebäudenutzfläche und Jahr erreicht.").c_str());
     } else {
         Zelle(w, dc, 0, 8, 4, kLinks, 0, "%s",
               T(" Eine CO2-Einsparung kann nicht bestätigt werden.").c_str());
+        dc.SelectObject(Schmal(18, 400));
+        const std::string grund =
+            KfWCO2HindernisText(u, VarianteAn(g.KfWVariante[0]), VarianteAn(g.KfWVariante[1]));
+        Zelle(w, dc, 0, 8, 5, kLinks, 0, "%s%s", " ", grund.c_str());
     }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
 }

@@ -19,6 +19,7 @@
 #include "model/pfenster.h"
 #include "model/physics/einfachbauteil.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/kfw_co2.h"
 #include "model/physics/nachweis_stand.h"
 #include "model/physics/schicht.h"
 #include "model/physics/unvollstaendig.h"
@@ -98,6 +99,7 @@ const std::string kGefuehrt = A("          Nachweis der Begrenzung des ");
 const std::string kNichtErforderlich = A("          Nachweis nicht erforderlich, weil ");
 const std::string kAnlagen = A("          das Nichtwohngebäude ist mit ");
 const std::string kBestaetigt = A("Es wird bestätigt");
+const std::string kProofVerweis = "(siehe hierzu Abschnitt 'Zusatzanforderungen')";
 const std::string kNichtBestaetigt = A("Es kann nicht bestätigt werden");
 
 } // namespace
@@ -297,9 +299,19 @@ TEST_F(AusweisZustaende, NichtErfuelltSagtDasUndBestaetigtKeinKfWHaus) {
         ASSERT_FALSE(NachweisErfuellt(*v, 0));
         const std::vector<TAnzeigeliste> seiten = Ausweis(n++ == 0 ? "ausweis_nicht_erfuellt" : "");
         const std::string a = Fliesstext(seiten);
-        // The proof's verdict, the same function.
+        // The proof's verdict, the same function, up to its pointer to a section of the proof
+        // that the certificate does not have.
         const std::string urteil = AnforderungenUrteilText(*v);
-        EXPECT_TRUE(Steht(a, urteil)) << AnsiNachUtf8(urteil);
+        const std::size_t verweis = urteil.find(kProofVerweis);
+        const std::string vorVerweis = Flach(urteil.substr(0, verweis));
+        EXPECT_TRUE(Steht(a, vorVerweis.substr(0, vorVerweis.find_last_not_of(' ') + 1)))
+            << AnsiNachUtf8(urteil) << "\n"
+            << AnsiNachUtf8(a);
+        EXPECT_FALSE(Steht(a, kProofVerweis));
+        if (verweis != std::string::npos && v->AnforderungenErfuellt == 1) {
+            EXPECT_TRUE(Steht(a, "(siehe Nachweis nach Energieeinsparverordnung, Abschnitt "
+                                 "'Zusatzanforderungen')"));
+        }
         EXPECT_TRUE(Steht(a, A(f.satz))) << AnsiNachUtf8(a);
         EXPECT_FALSE(Steht(a, kBestaetigt));
         EXPECT_TRUE(Steht(a, kNichtBestaetigt));
@@ -310,18 +322,80 @@ TEST_F(AusweisZustaende, NichtErfuelltSagtDasUndBestaetigtKeinKfWHaus) {
     }
 }
 
-// An office requests the KfW confirmation of a residential building: the certificate refuses
-// it and says why, with no figure per m² A_N.
-TEST_F(AusweisZustaende, BueroBestaetigtKeinWohngebaeude) {
-    v->Nutzung = 1;
-    v->AusweisKfW = 1;
+// An office whose file holds a KfW request (a house later used otherwise, an older file): the
+// programme confirms residential buildings only, so the certificate carries no KfW block at all,
+// neither a confirmation nor a refusal with a signature line, and has the pages of one without
+// a request; the display list and the PDF text agree. The same request on the house is printed.
+TEST_F(AusweisZustaende, BueroMitGespeicherterAnfrageOhneKfWBlock) {
+    struct TFall {
+        const char* was;
+        int16_t nutzung;
+        int16_t kfw;
+    };
+    const TFall faelle[] = {{"Buero ohne Anfrage", 1, 0},
+                            {"Buero mit Anfrage 60", 1, 1},
+                            {"Buero mit Anfrage 40", 1, 2},
+                            {"Wohnhaus mit Anfrage 60", 0, 1}};
+    std::size_t seitenOhne = 0;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        v->Nutzung = f.nutzung;
+        v->AusweisKfW = f.kfw;
+        v->Neuberechnen();
+        ASSERT_TRUE(BilanzGelaufen(*v));
+        auto* w = new TEnergiebedarfsausweisWindow(*u.client, "Ausweis", 16);
+        u.Oeffnen(w);
+        SeitenLayout(*w);
+        const std::string pdf = std::string(KV_TEST_AUSGABE) + "/ausweis_buero_kfw_" +
+                                std::to_string(f.nutzung) + std::to_string(f.kfw) + ".pdf";
+        std::vector<TAnzeigeliste> seiten;
+        ASSERT_TRUE(SeitenAlsPDF(*w, pdf, &seiten));
+        const std::string pdfText = PdfFliesstext(pdf, int(seiten.size()));
+        u.Schliessen(w);
+        const std::string a = Fliesstext(seiten);
+        const bool block = f.nutzung == 0;
+        EXPECT_EQ(Steht(a, A("Kriterien des KfW-Energiesparhauses")), block);
+        EXPECT_EQ(Steht(a, "Datum und Unterschrift:"), block);
+        EXPECT_FALSE(Steht(a, A("Das Gebäude ist kein Wohngebäude.")));
+        if (f.nutzung == 1) {
+            EXPECT_FALSE(Steht(a, kBestaetigt));
+            EXPECT_FALSE(Steht(a, kNichtBestaetigt));
+            if (f.kfw == 0) {
+                seitenOhne = seiten.size();
+            } else {
+                EXPECT_EQ(seiten.size(), seitenOhne);
+            }
+        }
+        if (!pdfText.empty()) {
+            EXPECT_EQ(pdfText.find("KfW-Energiesparhaus") != std::string::npos, block);
+            EXPECT_EQ(pdfText.find("Datum und Unterschrift:") != std::string::npos, block);
+        }
+    }
+}
+
+// The notes of a certificate name what is not met where the client reads them: an outer wall
+// below the minimum thermal protection is named as the failing additional requirement with its
+// component, and no note points to a section the certificate does not have; with every
+// additional requirement met the note points to the proof.
+TEST_F(AusweisZustaende, HinweisNenntDieNichtErfuellteZusatzanforderung) {
+    TRBauteil* wand = MehrschichtigerWandtyp(*v);
+    ASSERT_NE(wand, nullptr);
+    const std::string name(wand->Name, strnlen(wand->Name, sizeof wand->Name));
+    TEinfachBauteil* abschnitt = wand->Flaechenanteile[0];
+    for (int i = 0; i < abschnitt->Schichten->GetItemsInContainer(); ++i) {
+        abschnitt->Schicht(i)->Lambda = 2.0;
+    }
     v->Neuberechnen();
     ASSERT_TRUE(BilanzGelaufen(*v));
-    const std::string a = Fliesstext(Ausweis("ausweis_buero_kfw"));
+    ASSERT_EQ(v->StatusMindestwaermeschutz, 2);
+    ASSERT_EQ(v->AnforderungenErfuellt, 0);
+    const std::string a = Fliesstext(Ausweis("ausweis_zusatz_nicht_erfuellt"));
+    EXPECT_TRUE(Steht(a, A("sind nicht alle erfüllt. Nicht erfüllt: ")));
+    EXPECT_TRUE(Steht(a, A("Mindestwärmeschutz nach DIN 4108-2 des Bauteils „") + name + A("“")))
+        << AnsiNachUtf8(a);
+    EXPECT_FALSE(Steht(a, kProofVerweis));
+    EXPECT_FALSE(Steht(a, "Abschnitt 'Zusatzanforderungen'"));
     EXPECT_FALSE(Steht(a, kBestaetigt));
-    EXPECT_TRUE(Steht(a, kNichtBestaetigt));
-    EXPECT_TRUE(Steht(a, A("Das Gebäude ist kein Wohngebäude.")));
-    EXPECT_FALSE(Steht(a, "konkret"));
 }
 
 // The way after Anhang 1 Nr. 2.9.2 stored on a house: no proof made, so no box ticked, the
@@ -359,12 +433,114 @@ TEST_F(AusweisZustaende, RaumOhneWandflaecheNenntA_HF) {
                                             "4108-2"));
 }
 
-// The KfW CO2 sheet: from final figures of both variants the saving is confirmed; a variant
-// whose figures are provisional makes the sheet say so and confirm nothing; a variant whose
-// balance cannot run prints no Q_h of an earlier run.
+// The KfW CO2 sheet over the sample's two variants, as a bank reads it: only a saving above
+// zero from final figures of two different variants with known carriers is confirmed, with the
+// model's figure; a rise, a variant compared with itself and a carrier left unknown confirm
+// nothing and say why, and an unknown carrier's emission is no "0,0". The display list and the
+// PDF text agree.
+TEST_F(AusweisZustaende, KfWCO2BestaetigtNurEineEinsparung) {
+    struct TFall {
+        const char* was;
+        int16_t vorher, nachher;
+        int unbekannt; // the state whose main carrier is left unknown, -1 none
+        bool bestaetigt;
+        const char* grund; // UTF-8
+    };
+    const TFall faelle[] = {
+        {"Einsparung", 1, 0, -1, true, ""},
+        {"Anstieg", 0, 1, -1, false, "Mit den Maßnahmen steigt die CO2-Emission um "},
+        {"Variante mit sich selbst", 0, 0, -1, false,
+         "Vor und nach der Modernisierung ist dieselbe Variante „Neubau“ gewählt"},
+        {"Träger unbekannt", 1, 0, 1, false,
+         "Der Energieträger nach der Modernisierung ist nicht gewählt"},
+    };
+    for (TProjekt* p : *beispiel->Projekte) {
+        p->Neuberechnen();
+        ASSERT_EQ(ErgebnisStand(*p), TErgebnisStand::Endgueltig) << p->Name;
+    }
+    auto zahl1 = [](double x) {
+        char t[64];
+        DOR_odiruzi(t, "%2.1lf", x);
+        return std::string(t);
+    };
+    int n = 0;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TGesamtProjekt& g = *beispiel;
+        g.KfWVariante[0] = f.vorher;
+        g.KfWVariante[1] = f.nachher;
+        for (int s = 0; s < 2; ++s) {
+            const bool unbekannt = s == f.unbekannt;
+            g.KfWEnergietraeger[s][0] = int16_t(unbekannt ? -1 : 15);
+            std::snprintf(g.KfWEnergietraegerName[s][0], sizeof g.KfWEnergietraegerName[s][0], "%s",
+                          unbekannt ? "" : "Erdgas, Brennwertkessel");
+            g.KfWFaktor_f[s][0] = unbekannt ? 0.0 : 0.25;
+            g.KfWDeckungsanteil[s][0] = 100.0;
+        }
+        ASSERT_EQ(g.KfWCO2Berechnen(), 0);
+        const TProjekt* var[2] = {(*g.Projekte)[f.vorher], (*g.Projekte)[f.nachher]};
+        const TKfWCO2Urteil urteil = KfWCO2Urteil(g, var[0], var[1]);
+        ASSERT_EQ(urteil.Hindernis == TKfWCO2Hindernis::Keines, f.bestaetigt);
+
+        auto* w = new TKfWCO2Window(*u.client, "KfW", 19);
+        u.Oeffnen(w);
+        SeitenLayout(*w);
+        if (n++ == 0 || f.unbekannt >= 0) {
+            EXPECT_TRUE(SeitenAlsPNG(*w,
+                                     std::string(KV_TEST_AUSGABE) + "/kfw_co2_" +
+                                         (f.bestaetigt ? "einsparung" : "unbekannt"),
+                                     1));
+        }
+        const std::string pdf =
+            std::string(KV_TEST_AUSGABE) + "/kfw_co2_" + std::to_string(n) + ".pdf";
+        std::vector<TAnzeigeliste> seiten;
+        ASSERT_TRUE(SeitenAlsPDF(*w, pdf, &seiten));
+        const std::string pdfText = PdfFliesstext(pdf, int(seiten.size()));
+        u.Schliessen(w);
+        const std::string k = Fliesstext(seiten);
+        const std::vector<std::string> t = SeitenTexte(seiten);
+        const std::string bestaetigung = A("Mit den Maßnahmen wird eine CO2-Einsparung von ") +
+                                         zahl1(urteil.Einsparung) +
+                                         A(" kg pro m² Gebäudenutzfläche und Jahr erreicht.");
+        EXPECT_EQ(Steht(k, bestaetigung), f.bestaetigt) << AnsiNachUtf8(k);
+        EXPECT_EQ(Steht(k, A("Mit den Maßnahmen wird eine CO2-Einsparung von")), f.bestaetigt);
+        EXPECT_EQ(Steht(k, A("Eine CO2-Einsparung kann nicht bestätigt werden.")), !f.bestaetigt);
+        if (f.bestaetigt) {
+            EXPECT_GT(urteil.Einsparung, 0.0);
+        } else {
+            EXPECT_TRUE(Steht(k, A(f.grund))) << AnsiNachUtf8(k);
+        }
+        if (urteil.Hindernis == TKfWCO2Hindernis::KeineEinsparung) {
+            // The rise with the model's figure, never a negative saving.
+            EXPECT_TRUE(Steht(k, A("steigt die CO2-Emission um ") + zahl1(-urteil.Einsparung)));
+            EXPECT_FALSE(Steht(k, A("CO2-Einsparung von -")));
+        }
+        // The totals the model forms stand in the sum rows; an unknown carrier's state has
+        // none, and no row reads 0,0.
+        for (int s = 0; s < 2; ++s) {
+            if (urteil.SummeGebildet[s]) {
+                EXPECT_TRUE(HatText(t, zahl1(urteil.Werte[s].Summe) + "       ")) << s;
+            }
+        }
+        EXPECT_EQ(HatText(t, "0,0       "), false);
+        EXPECT_EQ(Steht(k, A("Energieträger nicht gewählt (unbekannt)")), f.unbekannt >= 0);
+        if (!pdfText.empty()) {
+            EXPECT_EQ(pdfText.find(AnsiNachUtf8(bestaetigung)) != std::string::npos, f.bestaetigt)
+                << pdfText;
+            EXPECT_EQ(pdfText.find("Eine CO2-Einsparung kann nicht bestätigt werden.") !=
+                          std::string::npos,
+                      !f.bestaetigt);
+        }
+    }
+}
+
+// A variant whose figures are provisional makes the sheet say so and confirm nothing; a variant
+// whose balance cannot run prints no Q_h of an earlier run.
 TEST_F(AusweisZustaende, KfWCO2NurAusEndgueltigenWerten) {
-    beispiel->KfWVariante[0] = 0;
+    // The table-method variant before, the current one after: a saving while both are final.
+    beispiel->KfWVariante[0] = 1;
     beispiel->KfWVariante[1] = 0;
+    (*beispiel->Projekte)[1]->Neuberechnen();
     ASSERT_EQ(beispiel->KfWCO2Berechnen(), 0);
     const std::string qh = Zahl(v->Q_h[v->Jahresspalte == 13 ? 13 : 12]);
     std::string k = Fliesstext(KfWCO2());
