@@ -302,7 +302,13 @@ void TFormEBAusweis::DatenSchreiben() {
         }
         *beigefuegt[i] = CheckBoxBeigefuegt[i]->Checked() ? 1 : 0;
     }
-    d.KfWBestaetigung = std::int16_t(RGKfW->ItemIndex());
+    // The KfW programme confirms residential buildings only: for any other the page is hidden
+    // and no request is kept, also one an earlier use of the building left in the record.
+    const std::int16_t kfw = d.Nichtwohngebaeude != 0 ? 0 : std::int16_t(RGKfW->ItemIndex());
+    if (kfw != d.KfWBestaetigung) {
+        d.Geaendert = 1;
+    }
+    d.KfWBestaetigung = kfw;
 }
 
 void TFormEBAusweis::DatenGeandert(TObject*) {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -304,8 +305,9 @@ TEST(EBAusweis, SeitenAlsBild) {
 }
 
 // The KfW page belongs to residential buildings: for another building its tab is not there to
-// click, every tab the mouse reaches is another page, and the stored request goes back as it
-// came (the certificate refuses it with its reason).
+// click, every tab the mouse reaches is another page, and a request stored before (a house
+// later used as an office, an older file) is not written back: the record holds none, and the
+// change is marked so that it is saved. A house keeps its request.
 TEST(EBAusweis, KfWSeiteNurFuerWohngebaeude) {
     zodudovu::TexteRegistrieren();
     for (const bool wohnen : {true, false}) {
@@ -332,6 +334,72 @@ TEST(EBAusweis, KfWSeiteNurFuerWohngebaeude) {
             auto* fertig = static_cast<QWidget*>(f.BitBtnFertig->Handle());
             QTest::mouseClick(fertig, Qt::LeftButton, Qt::NoModifier, fertig->rect().center());
         }));
-        EXPECT_EQ(d.KfWBestaetigung, vorher.KfWBestaetigung);
+        EXPECT_EQ(d.KfWBestaetigung, wohnen ? vorher.KfWBestaetigung : 0);
+        if (!wohnen) {
+            EXPECT_EQ(d.Geaendert, 1);
+        }
+    }
+}
+
+// An office confirmed at once with the mouse: a request left in the record is cleared and the
+// clearing marked as a change to be saved; without a request nothing is marked.
+TEST(EBAusweis, BueroBestaetigtSpeichertKeineKfWAnfrage) {
+    zodudovu::TexteRegistrieren();
+    for (const std::int16_t gespeichert : {std::int16_t(2), std::int16_t(1), std::int16_t(0)}) {
+        SCOPED_TRACE(gespeichert);
+        TEBAusweisDaten d = Satz();
+        d.Nichtwohngebaeude = 1;
+        d.KfWBestaetigung = gespeichert;
+        EXPECT_TRUE(Starten(d, [&](TFormEBAusweis& f) {
+            auto* fenster = static_cast<QWidget*>(f.Handle());
+            fenster->show();
+            EXPECT_FALSE(f.TabSheetKfW->TabVisible());
+            auto* fertig = static_cast<QWidget*>(f.BitBtnFertig->Handle());
+            QTest::mouseClick(fertig, Qt::LeftButton, Qt::NoModifier, fertig->rect().center());
+        }));
+        EXPECT_EQ(d.KfWBestaetigung, 0);
+        EXPECT_EQ(d.Geaendert, gespeichert != 0 ? 1 : 0);
+    }
+}
+
+// On a house the request is the user's: the radio button of no confirmation clicked with the
+// mouse clears it, and the button of Energiesparhaus 60 pressed with the space bar sets it.
+TEST(EBAusweis, KfWAnfrageMitMausUndTastaturWaehlen) {
+    zodudovu::TexteRegistrieren();
+    struct TFall {
+        const char* name;
+        std::int16_t vorher;
+        std::int16_t erwartet;
+        bool maus; // else the space bar on the focused button
+    };
+    const TFall faelle[] = {
+        {"Maus: keine", 2, 0, true},
+        {"Leertaste: Energiesparhaus 60", 2, 1, false},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TEBAusweisDaten d = Satz();
+        d.KfWBestaetigung = fall.vorher;
+        EXPECT_TRUE(Starten(d, [&](TFormEBAusweis& f) {
+            auto* fenster = static_cast<QWidget*>(f.Handle());
+            fenster->show();
+            Zeige(f, f.TabSheetKfW);
+            QApplication::processEvents();
+            auto* gruppe = static_cast<QWidget*>(f.RGKfW->Handle());
+            const QList<QRadioButton*> knoepfe = gruppe->findChildren<QRadioButton*>();
+            ASSERT_EQ(knoepfe.size(), 3);
+            QWidget* k = knoepfe[fall.erwartet];
+            if (fall.maus) {
+                QTest::mouseClick(k, Qt::LeftButton, Qt::NoModifier, QPoint(6, k->height() / 2));
+            } else {
+                k->setFocus();
+                QTest::keyClick(k, Qt::Key_Space);
+            }
+            EXPECT_EQ(f.RGKfW->ItemIndex(), fall.erwartet);
+            auto* fertig = static_cast<QWidget*>(f.BitBtnFertig->Handle());
+            QTest::mouseClick(fertig, Qt::LeftButton, Qt::NoModifier, fertig->rect().center());
+        }));
+        EXPECT_EQ(d.KfWBestaetigung, fall.erwartet);
+        EXPECT_EQ(d.Geaendert, 1);
     }
 }

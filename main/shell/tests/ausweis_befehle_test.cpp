@@ -15,6 +15,11 @@
 #include "model/physics/schicht.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
+#include "platform/formulare/formular.h"
+#include "wizards/ausweis.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -392,6 +397,41 @@ TEST_F(TAusweisBefehlTest, AusweisMitAenderungUndAbgebrochen) {
     EXPECT_STREQ(Variante().AusweisEnergietraeger, "Holz");
     EXPECT_EQ(ProjektGeaendert, 1);
     EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), feld);
+}
+
+// An office whose file holds a KfW request (an older file, or a house later used otherwise):
+// the real certificate wizard, confirmed with the mouse, hands no request back, so the variant
+// holds none afterwards and the project is marked changed; a house keeps its request.
+TEST_F(TAusweisBefehlTest, AssistentSpeichertFuerEinBueroKeineKfWAnfrage) {
+    ASSERT_GE(Variante().WelcherEnergiebedarfsausweis(), 3);
+    for (const int nutzung : {1, 0}) {
+        SCOPED_TRACE(nutzung);
+        Variante().Nutzung = int16_t(nutzung);
+        Variante().NormaleInnentemperatur = 1;
+        Variante().AusweisKfW = 2;
+        Variante().Neuberechnen();
+        ASSERT_TRUE(BilanzGelaufen(Variante()));
+        ProjektGeaendert = 0;
+        bool gezeigt = false;
+        const formulare::TFormModalHaken alt =
+            formulare::SetFormModalHaken([&](formulare::TForm& f) {
+                auto* form = dynamic_cast<TFormEBAusweis*>(&f);
+                ASSERT_NE(form, nullptr);
+                gezeigt = true;
+                EXPECT_EQ(form->TabSheetKfW->TabVisible(), nutzung == 0);
+                auto* fertig = static_cast<QWidget*>(form->BitBtnFertig->Handle());
+                QTest::mouseClick(fertig, Qt::LeftButton, Qt::NoModifier, fertig->rect().center());
+            });
+        EXPECT_NE(Befehl(2600), nullptr);
+        formulare::SetFormModalHaken(alt);
+        EXPECT_TRUE(gezeigt);
+        EXPECT_EQ(Variante().AusweisKfW, nutzung == 0 ? 2 : 0);
+        EXPECT_EQ(ProjektGeaendert, nutzung == 0 ? 0 : 1);
+        if (auto* k = dynamic_cast<TMDIChild*>(EnergiebedarfsausweisWindow)) {
+            k->Schliessen();
+        }
+        TApplication::PumpWaitingMessages();
+    }
 }
 
 // A state whose carrier was never chosen starts from the plant of its variant (or of the
