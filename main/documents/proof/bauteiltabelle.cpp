@@ -107,7 +107,12 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
         if (k != 1) {
             Grenzregel(w.Zellentexte[9], n, "%3.2lf%s", a, "  ",
                        ExponentGrenze(grenze, TZahlenart::Flaeche));
-            DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
+            // A total of no area is no base of shares.
+            if (a > 0) {
+                DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
+            } else {
+                Zelle(w, 10, " -- ");
+            }
         }
         if (!OhneBilanzwerte(v)) {
             Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
@@ -115,7 +120,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
             Zelle(w, 11, " -- ");
         }
         // The shares above are of the sum without thermal bridges.
-        if (k == 0) {
+        if (k == 0 && h_T[0] > 0) {
             DOR_odiruzi(w.Zellentexte[12], n, "%s%3.1lf%s", " ", 100.0, " ");
         } else {
             Zelle(w, 12, " -- ");

@@ -197,6 +197,44 @@ TEST_F(Tabellen, BauteiluebersichtNachHuelleUndNachAufbauten) {
     EXPECT_FALSE(seiten[0].Enthaelt("Fassade 1"));
 }
 
+// The sum row of the component overview is the base of the share columns: a total area of
+// 0,00 m² is no base, and its share reads "--", never "100,0". The window is open while every
+// area becomes 0 and is redrawn.
+TEST_F(Tabellen, BauteiluebersichtKeinAnteilEinerSummeNull) {
+    HuelleFuellen(u.v, 2, 2, 1);
+    auto* f = u.Oeffnen(new TBauteilViewWindow(*u.client, "Übersicht", 7));
+    for (const bool flaechen : {true, false}) {
+        SCOPED_TRACE(flaechen ? "mit Flaechen" : "jede Flaeche 0");
+        if (!flaechen) {
+            for (TPBauteil* b : *u.v->PBauteile) {
+                b->A = b->A_Brutto = 0.0;
+                b->H_T[0] = b->H_T[1] = 0.0;
+            }
+            for (TPFenster* w : *u.v->PFenster) {
+                w->A = w->A_Brutto = 0.0;
+                w->H_T[0] = w->H_T[1] = 0.0;
+            }
+            for (TFassade* fa : *u.v->Fassaden) {
+                fa->A = 0.0;
+            }
+            u.v->A = u.v->A_Bauteile = u.v->A_Fenster = 0.0;
+            for (int m = 0; m < 2; ++m) {
+                u.v->H_T[m] = u.v->H_T_ohneWB[m] = u.v->H_WB[m] = 0.0;
+            }
+            f->ProjektGeaendert(2);
+        }
+        std::vector<TAnzeigeliste> seiten;
+        ASSERT_TRUE(SeitenAlsPNG(
+            *f, Ausgabeordner("tabellen") + "/bauteile_summe_" + (flaechen ? "flaechen" : "null"),
+            1, &seiten));
+        ASSERT_EQ(seiten.size(), 1u);
+        const TAnzeigeliste& l = seiten[0];
+        EXPECT_TRUE(l.Enthaelt("Summe"));
+        EXPECT_TRUE(l.Enthaelt(Formatiert("%3.2lf%s", u.v->A, "  ")));
+        EXPECT_EQ(l.Enthaelt(" 100,0 "), flaechen);
+    }
+}
+
 TEST_F(Tabellen, BauteiluebersichtSummeNachHuelleNurImLetztenStueck) {
     HuelleFuellen(u.v, 4, 20);
     auto* f = u.Oeffnen(new TBauteilViewWindow(*u.client, "Übersicht", 7));
