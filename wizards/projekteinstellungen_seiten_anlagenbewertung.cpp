@@ -2,8 +2,11 @@
 // Beiblatt 1 filter, the example plants, entered values and the pages of the table method.
 #include "wizards/projekteinstellungen.h"
 #include "wizards/wizard_rahmen.h"
+#include "plant_tables/beispielanlagen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <string>
 
 using namespace formulare;
@@ -34,6 +37,53 @@ const std::vector<const char*> kKessel = {"Konstanttemperaturkessel (alle System
                                           "Niedertemperaturkessel (alle Systemtemperaturen)",
                                           "Brennwertkessel 70/55°C", "Brennwertkessel 55/45°C",
                                           "Brennwertkessel 35/28°C"};
+
+// A whole number with points between the thousands: "10.000".
+std::string Ganzzahl(double x) {
+    std::string t = std::to_string(std::lround(x));
+    for (int i = int(t.size()) - 3; i > 0; i -= 3) {
+        t.insert(std::size_t(i), ".");
+    }
+    return t;
+}
+
+// What the example plants' tables span (UTF-8), read from the tables the program looks e_P up
+// in: plants whose tables span the same areas share a line.
+std::string BeispielanlagenBereichText() {
+    const TTabellenbereich q = TBeispielanlagen::q_hBereich();
+    std::string t = "eP ist definiert für einen spezifischen Heizwärmebedarf von " +
+                    Ganzzahl(q.von) + " bis " + Ganzzahl(q.bis) +
+                    " kWh/(m²a) und für eine Nutzfläche von";
+    struct TGruppe {
+        TTabellenbereich a;
+        std::vector<int> anlagen;
+    };
+    std::vector<TGruppe> gruppen;
+    for (int k = 0; k < TBeispielanlagen::AnzahlAnlagen; ++k) {
+        const TTabellenbereich a = TBeispielanlagen::A_NBereich(k);
+        auto g = std::find_if(gruppen.begin(), gruppen.end(), [&](const TGruppe& x) {
+            return x.a.von == a.von && x.a.bis == a.bis;
+        });
+        if (g == gruppen.end()) {
+            gruppen.push_back({a, {k + 1}});
+        } else {
+            g->anlagen.push_back(k + 1);
+        }
+    }
+    for (std::size_t i = 0; i < gruppen.size(); ++i) {
+        const TGruppe& g = gruppen[i];
+        t += "\n" + Ganzzahl(g.a.von) + " bis " + Ganzzahl(g.a.bis) + " m² (" +
+             (g.anlagen.size() == 1 ? "Anlage " : "Anlagen ");
+        for (std::size_t k = 0; k < g.anlagen.size(); ++k) {
+            if (k > 0) {
+                t += k + 1 == g.anlagen.size() ? " und " : ", ";
+            }
+            t += std::to_string(g.anlagen[k]);
+        }
+        t += i + 1 == gruppen.size() ? ")." : "),";
+    }
+    return t;
+}
 
 // Width of the wide controls of a page.
 constexpr int kBreiteSeite = 640;
@@ -250,11 +300,7 @@ void TFormProjekteinstellungen::SeitenAnlagenbewertungAnlegen() {
                "Anlage 6 - Dezentrale elektrische Direktheizung mit Lüftungsanlage, dezentrale "
                "Trinkwassererwärmung"});
     {
-        TLabel* l = Beschriftung(s, "eP ist definiert für einen spezifischen Heizwärmebedarf von "
-                                    "40 bis 90 kWh/(m²a) und für eine Nutzfläche von\n"
-                                    "100 bis 10.000 m² (Anlagen 1, 2 und 4),\n"
-                                    "100 bis 3000 m² (Anlage 3),\n"
-                                    "100 bis 500 m² (Anlagen 5 und 6).");
+        TLabel* l = Beschriftung(s, BeispielanlagenBereichText().c_str());
         l->Name = "LabelBereichC5";
         l->SetBounds(16, 94, 230, 160);
         TRichEdit** const felder[6] = {&RichEditAnlage1, &RichEditAnlage2, &RichEditAnlage3,

@@ -1,6 +1,7 @@
 // The plant expenditure factor e_P of a variant by one of five ways, and the table method that
 // is one of them.
 #include "model/physics/anlage_intern.h"
+#include "model/physics/ep_randlage.h"
 #include "plant_tables/beispielanlagen.h"
 
 #include <cmath>
@@ -10,13 +11,24 @@ using namespace anlage_intern;
 
 namespace {
 
+// The area the plant's e_P is looked up with: the entered one where the heating demand is
+// entered per m², A_N otherwise.
+double AnlagenFlaeche(const TProjekt& p) {
+    return p.q_hQuelle == 2 ? p.A_N_Eingabe : p.A_N;
+}
+
+// The specific heating demand of result set k as the lookup takes it.
+double AnlagenHeizwaermebedarf(const TProjekt& p, int k, double a) {
+    return a > 0.1 ? p.Q_h_Anlage[k] / a : 0.0;
+}
+
 // e_P of a ready-made plant (Beiblatt 1 or example plant) for both calculation methods.
 template <class TAnlagen>
 bool FertigeAnlage(TProjekt& p, TAnlagen& anlagen, int nr, double a, TEPFehlgrund ungueltig,
                    TEPFehlgrund wertFehlt) {
     bool alle = true;
     for (int k = 0; k < 2; ++k) {
-        const double q_h = a > 0.1 ? p.Q_h_Anlage[k] / a : 0.0;
+        const double q_h = AnlagenHeizwaermebedarf(p, k, a);
         const double e = anlagen.ePBerechnen(nr, q_h, a);
         // Out of range only where a value was taken from the edge of the table: a plant without
         // a value has had nothing clamped.
@@ -38,6 +50,30 @@ bool FertigeAnlage(TProjekt& p, TAnlagen& anlagen, int nr, double a, TEPFehlgrun
 
 } // namespace
 
+TEPRandlage EPRandlage(const TProjekt& v, int i) {
+    TEPRandlage r;
+    if (i < 0 || i > 1 || (v.AnlagenVerfahren != 0 && v.AnlagenVerfahren != 1) ||
+        !v.eP_Verfuegbar(i)) {
+        return r;
+    }
+    const bool beiblatt = v.AnlagenVerfahren == 0;
+    r.A_NBereich = beiblatt ? TAnlagenBeiblatt1::A_NBereich(v.Beiblatt1AnlageNr)
+                            : TBeispielanlagen::A_NBereich(v.BeispielanlageNr);
+    r.q_hBereich = beiblatt ? TAnlagenBeiblatt1::q_hBereich() : TBeispielanlagen::q_hBereich();
+    if (!(r.A_NBereich.bis > 0)) {
+        return r;
+    }
+    r.Anlage = true;
+    r.A_N = AnlagenFlaeche(v);
+    r.q_h = AnlagenHeizwaermebedarf(v, i, r.A_N);
+    // Which input lay outside, where the lookup that gave e_P reported holding one at the edge.
+    if (v.eP_BereichVerlassen[i]) {
+        r.A_NAussen = r.A_N < r.A_NBereich.von || r.A_N > r.A_NBereich.bis;
+        r.q_hAussen = r.q_h < r.q_hBereich.von || r.q_h > r.q_hBereich.bis;
+    }
+    return r;
+}
+
 bool TProjekt::eP_Verfuegbar(int k) const {
     if (k < 0 || k > 1) {
         return false;
@@ -51,7 +87,7 @@ void TProjekt::eP_Bestimmen() {
     auto beispiele = std::make_unique<TBeispielanlagen>();
     auto beiblatt1 = std::make_unique<TAnlagenBeiblatt1>();
 
-    double a = A_N;
+    const double a = AnlagenFlaeche(*this);
     const TProjektDaten& d = *this;
     switch (q_hQuelle) {
     case 1:
@@ -59,7 +95,6 @@ void TProjekt::eP_Bestimmen() {
         break;
     case 2:
         Q_h_Anlage[0] = Q_h_Anlage[1] = q_h_Eingabe * A_N_Eingabe;
-        a = A_N_Eingabe;
         break;
     case 0:
         if (q_hAlternativ) {

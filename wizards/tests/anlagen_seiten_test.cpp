@@ -4,11 +4,13 @@
 // summary that shows the plant description text.
 #include "projekteinstellungen_umgebung.h"
 
+#include "plant_tables/beispielanlagen.h"
 #include "plant_tables/benutzertabellen.h"
 #include "platform/qt/fenster.h"
 #include "wizards/anlagen_tabv_beschreibung.h"
 
 #include <QImage>
+#include <QTest>
 
 using namespace formulare;
 using zodudovu::A;
@@ -503,4 +505,65 @@ TEST_F(AnlagenSeitenTest, SeitenAlsBild) {
     Bild("trinkwasser1_zentral");
     Zeige(form->TabSheetLAnlagen2);
     Bild("lanlagen2");
+}
+
+// The page of the example plants states the spans of the tables e_P is read from, taken from
+// those tables: each plant's line gives its table's A_N span (plant 4 up to 500 m²), and the
+// q_h span heads the text. The plant is chosen with the arrow key in the list.
+TEST_F(AnlagenSeitenTest, BeispielanlagenNennenDieSpanneIhrerTabelle) {
+    Oeffnen(pjtest::Satz());
+    form->CBAnlagen->SetItemIndex(2);
+    Zeige(form->TabSheetAufwandszahlen02);
+    Aktivieren();
+    auto* liste = static_cast<QWidget*>(form->CBAnlagen->Handle());
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Down);
+    ASSERT_EQ(form->CBAnlagen->ItemIndex(), 3);
+    EXPECT_TRUE(form->RichEditAnlage4->Visible());
+    auto* label = dynamic_cast<TLabel*>(form->FindComponent("LabelBereichC5"));
+    ASSERT_NE(label, nullptr);
+    const std::string text = AnsiNachUtf8(label->Caption());
+    const TTabellenbereich q = TBeispielanlagen::q_hBereich();
+    EXPECT_NE(text.find("Heizwärmebedarf von " + std::to_string(int(q.von)) + " bis " +
+                        std::to_string(int(q.bis)) + " kWh/(m²a)"),
+              std::string::npos)
+        << text;
+    // The line of each plant: "<von> bis <bis> m² (Anlage[n] ... k ...)".
+    auto zahl = [](const std::string& t) {
+        std::string z;
+        for (char c : t) {
+            if (c != '.') {
+                z += c;
+            }
+        }
+        return std::stod(z);
+    };
+    std::size_t anfang = text.find('\n');
+    int gesehen = 0;
+    while (anfang != std::string::npos) {
+        const std::size_t ende = text.find('\n', anfang + 1);
+        const std::string zeile =
+            text.substr(anfang + 1, ende == std::string::npos ? ende : ende - anfang - 1);
+        anfang = ende;
+        const std::size_t bis = zeile.find(" bis "), m2 = zeile.find(" m² (");
+        ASSERT_NE(bis, std::string::npos) << zeile;
+        ASSERT_NE(m2, std::string::npos) << zeile;
+        const double von = zahl(zeile.substr(0, bis));
+        const double oben = zahl(zeile.substr(bis + 5, m2 - bis - 5));
+        for (int k = 0; k < TBeispielanlagen::AnzahlAnlagen; ++k) {
+            const std::string nr = std::to_string(k + 1);
+            const std::string anlagen = zeile.substr(m2 + 5);
+            const bool genannt = anlagen.find(" " + nr + ",") != std::string::npos ||
+                                 anlagen.find(" " + nr + " ") != std::string::npos ||
+                                 anlagen.find(" " + nr + ")") != std::string::npos;
+            if (genannt) {
+                ++gesehen;
+                EXPECT_EQ(von, TBeispielanlagen::A_NBereich(k).von) << zeile;
+                EXPECT_EQ(oben, TBeispielanlagen::A_NBereich(k).bis) << zeile;
+            }
+        }
+    }
+    EXPECT_EQ(gesehen, TBeispielanlagen::AnzahlAnlagen);
+    EXPECT_NE(text.find("100 bis 500 m² (Anlagen 4, 5 und 6)"), std::string::npos) << text;
+    Bild("c5_spannen");
 }

@@ -94,5 +94,9 @@ std::string Beiblatt1Nummer(int index);
 // ventilation differ: which ventilation the tabulated e_P stands for and which the heat demand
 // was computed with (empty when they agree, and for the other plant methods).
 std::string BeispielanlageAbweichung(const TProjekt& v);
+// For a ready-made plant (Beiblatt 1 or example plant) whose A_N or q_h lies outside the span of
+// its table: which input, the span, and that e_P is the value at the table's edge (empty when
+// both lie inside, and for the other plant methods).
+std::string EPRandlageText(const TProjekt& v);
 // The rows of the example-plant table (method 1), four cells each; empty for other methods.
 std::vector<std::vector<std::string>> BeispielanlageZeilen(const TProjekt& v, long grenze = 100000);

@@ -13,6 +13,7 @@
 #include "utilities/odiruzi.h"
 #include "model/projekt.h"
 #include "model/physics/anlage_fehlwerte.h"
+#include "model/physics/ep_randlage.h"
 #include "wizards/anlagen_auswahl.h"
 #include "wizards/anlagen_tabv_beschreibung.h"
 
@@ -232,6 +233,42 @@ std::string BeispielanlageAbweichung(const TProjekt& v) {
                          {{"e_P", "e" KV_TIEF("P")}, {"Q_h", "Q" KV_TIEF("h")}});
 }
 
+std::string EPRandlageText(const TProjekt& v) {
+    const TEPRandlage r = EPRandlage(v, Ergebnissatz(v));
+    if (!r.Anlage || (!r.A_NAussen && !r.q_hAussen)) {
+        return {};
+    }
+    const std::string anlage =
+        v.AnlagenVerfahren == 1
+            ? "der Beispielanlage " + std::to_string(v.BeispielanlageNr + 1)
+            : "der Anlage " + Beiblatt1Nummer(v.Beiblatt1AnlageNr) + " nach Beiblatt 1";
+    auto zahl = [](const char* format, double x) {
+        char t[64];
+        DOR_odiruzi(t, sizeof t, format, x);
+        return std::string(t);
+    };
+    std::string t;
+    if (r.A_NAussen) {
+        const double rand = r.A_N < r.A_NBereich.von ? r.A_NBereich.von : r.A_NBereich.bis;
+        t += "Die Gebäudenutzfläche A_N = " + zahl("%3.2lf", r.A_N) +
+             " m² liegt außerhalb der Tabelle " + anlage + " (" + zahl("%1.0lf", r.A_NBereich.von) +
+             " bis " + zahl("%1.0lf", r.A_NBereich.bis) +
+             " m²): e_P ist der Tabellenwert am Rand bei " + zahl("%1.0lf", rand) + " m².";
+    }
+    if (r.q_hAussen) {
+        const double rand = r.q_h < r.q_hBereich.von ? r.q_hBereich.von : r.q_hBereich.bis;
+        t += std::string(t.empty() ? "" : " ") +
+             "Der spezifische Heizwärmebedarf q_h = " + zahl("%3.2lf", r.q_h) +
+             " kWh/(m²a) liegt außerhalb der Tabelle " + anlage + " (" +
+             zahl("%1.0lf", r.q_hBereich.von) + " bis " + zahl("%1.0lf", r.q_hBereich.bis) +
+             " kWh/(m²a)): e_P ist der Tabellenwert am Rand bei " + zahl("%1.0lf", rand) +
+             " kWh/(m²a).";
+    }
+    return FormelnSetzen(
+        Ansi(t.c_str()),
+        {{"e_P", "e" KV_TIEF("P")}, {"A_N", "A" KV_TIEF("N")}, {"q_h", "q" KV_TIEF("h")}});
+}
+
 std::string Beiblatt1Nummer(int index) {
     return zodudovu::AnlagenNummer(index);
 }
@@ -246,6 +283,11 @@ std::string AnlagenbeschreibungText(const TProjekt& v, long grenze) {
     const std::string abweichung = BeispielanlageAbweichung(v);
     if (v.AnlagenVerfahren == 1 && !abweichung.empty()) {
         t += "\n" + abweichung + "\n";
+    }
+    // A ready-made plant's e_P taken at the edge of its table says so above the table or the
+    // plant's description.
+    if (const std::string rand = EPRandlageText(v); !rand.empty()) {
+        t += "\n" + rand + "\n";
     }
     switch (v.AnlagenVerfahren) {
     case 2: {

@@ -4,7 +4,10 @@
 #include "ergebnisse_umgebung.h"
 
 #include "main/report/formeltext.h"
+#include "plant_tables/beispielanlagen.h"
 #include "wizards/anlagen_auswahl.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +299,87 @@ TEST(Systembeschreibung, BeispielanlageSagtWelcheLueftungWoGilt) {
               std::string::npos);
     v.Lueftungsanlage = 0;
     EXPECT_EQ(BeispielanlageAbweichung(v), "");
+}
+
+} // namespace
+
+namespace {
+
+// A ready-made plant whose A_N or q_h lies outside its table: the text above the plant says
+// which, gives the span of the table that was read and the edge whose value e_P is; inside the
+// span it says nothing. Plant 4 is read from a table that ends at 500 m².
+TEST(Systembeschreibung, RandwertDerTabelleWirdGenannt) {
+    SetSPRINTFCharacters('.', ',');
+    struct TFall {
+        const char* was;
+        int16_t verfahren; // 1 example plant, 0 Beiblatt 1
+        int16_t anlage;
+        double a_n;
+        double q_h;                     // kWh/(m²a)
+        std::vector<std::string> teile; // empty: no sentence
+    };
+    const TFall faelle[] = {
+        {"Anlage 4, 800 m²",
+         1,
+         3,
+         800,
+         60,
+         {"Die Gebäudenutzfläche A_N = 800,00 m² liegt außerhalb der Tabelle der Beispielanlage "
+          "4 (100 bis 500 m²): e_P ist der Tabellenwert am Rand bei 500 m²."}},
+        {"Anlage 4, 80 m²", 1, 3, 80, 60, {"(100 bis 500 m²)", "am Rand bei 100 m²"}},
+        {"Anlage 4, 300 m²", 1, 3, 300, 60, {}},
+        {"Anlage 1, 800 m²", 1, 0, 800, 60, {}},
+        {"Anlage 1, 12.000 m²", 1, 0, 12000, 60, {"(100 bis 10.000 m²)", "bei 10.000 m²"}},
+        {"Anlage 4, q_h 120",
+         1,
+         3,
+         300,
+         120,
+         {"Der spezifische Heizwärmebedarf q_h = 120,00 kWh/(m²a) liegt außerhalb der Tabelle "
+          "der Beispielanlage 4 (40 bis 90 kWh/(m²a)): e_P ist der Tabellenwert am Rand bei 90 "
+          "kWh/(m²a)."}},
+        // A_N twice the end of the plant's table.
+        {"Beiblatt 1, über der Tabelle", 0, -1, 0, 60, {"nach Beiblatt 1 (100 bis "}},
+    };
+    // A Beiblatt 1 plant whose table holds a value at its edge (the shipped tables are not
+    // complete).
+    int16_t beiblatt = -1;
+    {
+        auto t = std::make_unique<TAnlagenBeiblatt1>();
+        for (int k = 0; k < TAnlagenBeiblatt1::AnzahlAnlagen && beiblatt < 0; ++k) {
+            if (WertVorhanden(t->ePBerechnen(k, 60, 2 * TAnlagenBeiblatt1::A_NBereich(k).bis))) {
+                beiblatt = int16_t(k);
+            }
+        }
+    }
+    ASSERT_GE(beiblatt, 0);
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt v;
+        BeispielErgebnisse(v);
+        v.AnlagenVerfahren = f.verfahren;
+        v.BeispielanlageNr = f.anlage;
+        v.Beiblatt1AnlageNr = f.anlage < 0 ? beiblatt : f.anlage;
+        v.q_hQuelle = 0;
+        v.q_hAlternativ = 0;
+        v.A_N = f.anlage < 0 ? 2 * TAnlagenBeiblatt1::A_NBereich(beiblatt).bis : f.a_n;
+        v.Q_h2[12] = v.Q_h2[13] = f.q_h * v.A_N;
+        v.eP_Bestimmen();
+        ASSERT_TRUE(v.eP_Verfuegbar(0));
+        const std::string satz = EPRandlageText(v);
+        EXPECT_EQ(satz.empty(), f.teile.empty()) << AnsiNachUtf8(satz);
+        // The flag of the lookup and the sentence agree.
+        EXPECT_EQ(v.eP_BereichVerlassen[0] != 0, !f.teile.empty());
+        for (const std::string& teil : f.teile) {
+            EXPECT_NE(satz.find(FormelnSetzen(A(teil.c_str()), {{"e_P", "e" KV_TIEF("P")},
+                                                                {"A_N", "A" KV_TIEF("N")},
+                                                                {"q_h", "q" KV_TIEF("h")}})),
+                      std::string::npos)
+                << AnsiNachUtf8(satz);
+        }
+        EXPECT_EQ(satz.find("_"), std::string::npos);
+        EXPECT_NE(AnlagenbeschreibungText(v).find(satz), std::string::npos);
+    }
 }
 
 } // namespace
