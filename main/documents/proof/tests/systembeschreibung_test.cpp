@@ -380,6 +380,30 @@ TEST(Systembeschreibung, RandwertDerTabelleWirdGenannt) {
         EXPECT_EQ(satz.find("_"), std::string::npos);
         EXPECT_NE(AnlagenbeschreibungText(v).find(satz), std::string::npos);
     }
+    // On the proof's page the sentence stands in the plant's block above the table, with the
+    // area the model looked e_P up with.
+    TNachweisUmgebung u;
+    BeispielErgebnisse(*u.v);
+    u.v->AnlagenVerfahren = 1;
+    u.v->BeispielanlageNr = 3;
+    u.v->q_hQuelle = 0;
+    u.v->q_hAlternativ = 0;
+    u.v->A_N = 800;
+    u.v->Q_h2[12] = u.v->Q_h2[13] = 60 * u.v->A_N;
+    u.v->eP_Bestimmen();
+    TDatenWindow* w = u.Fenster(1);
+    const auto seiten = SeitenAufzeichnen(*w);
+    const int block = AnlagenBlock(*w);
+    ASSERT_GT(block, 0);
+    std::string text;
+    for (const TDCPrimitiv* p : BlockTexte(*w, seiten, block)) {
+        text += p->text + " ";
+    }
+    EXPECT_NE(text.find(A("außerhalb der Tabelle der Beispielanlage 4")), std::string::npos)
+        << AnsiNachUtf8(text);
+    EXPECT_NE(text.find("800,00"), std::string::npos);
+    EXPECT_NE(text.find("500"), std::string::npos);
+    EXPECT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/systembeschreibung_randwert", 1));
 }
 
 } // namespace
