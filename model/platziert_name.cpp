@@ -1,6 +1,8 @@
 #include "model/platziert_name.h"
 
+#include "model/bauteil.h"
 #include "model/fassade.h"
+#include "model/fenster.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/projekt.h"
@@ -27,6 +29,16 @@ std::string Flaeche(double a) {
         }
     }
     return s + " m\xB2";
+}
+
+// The object's own name, as the envelope tree shows it; an object without one (a project of an
+// older version) goes by its type's name.
+template <class P> std::string EigenerName(const P& p) {
+    std::string name = Feld(p.Name, sizeof p.Name);
+    if (name.empty() && p.Typ != nullptr) {
+        name = Feld(p.Typ->Name, sizeof p.Typ->Name);
+    }
+    return name;
 }
 
 bool IstFenster(const TTypNummer& t) {
@@ -60,24 +72,25 @@ std::vector<TTypNummer> BaumFolge(const TProjekt& v, const TFassade& f) {
     return folge;
 }
 
-const char* NameVon(const TProjekt& v, const TTypNummer& t, std::size_t& groesse) {
+// The name of the object the entry stands for, and whether there is one.
+bool NameVon(const TProjekt& v, const TTypNummer& t, std::string& name) {
     if (IstFenster(t)) {
         if (const TPFenster* p = v.PFensterSuchen(t.Nummer)) {
-            groesse = sizeof p->Name;
-            return p->Name;
+            name = EigenerName(*p);
+            return true;
         }
     } else if (const TPBauteil* p = v.PBauteilSuchen(t.Nummer)) {
-        groesse = sizeof p->Name;
-        return p->Name;
+        name = EigenerName(*p);
+        return true;
     }
-    return nullptr;
+    return false;
 }
 
 // Counts the objects of the same kind and name as `selbst` on the facade `fassade`. An object
 // whose facade is missing from the variant is counted among the others without one.
 template <class P>
 int Nummer(const TProjekt& v, const P& selbst, bool fenster, const TISListImp<P>* alle) {
-    const std::string name = Feld(selbst.Name, sizeof selbst.Name);
+    const std::string name = EigenerName(selbst);
     std::vector<const P*> gleiche;
     const TFassade* fassade = v.FassadeSuchen(selbst.FassadenNummer);
     if (fassade != nullptr) {
@@ -85,9 +98,8 @@ int Nummer(const TProjekt& v, const P& selbst, bool fenster, const TISListImp<P>
             if (IstFenster(t) != fenster) {
                 continue;
             }
-            std::size_t groesse = 0;
-            const char* n = NameVon(v, t, groesse);
-            if (n != nullptr && Feld(n, groesse) == name) {
+            std::string n;
+            if (NameVon(v, t, n) && n == name) {
                 if constexpr (std::is_same_v<P, TPFenster>) {
                     gleiche.push_back(v.PFensterSuchen(t.Nummer));
                 } else {
@@ -101,7 +113,7 @@ int Nummer(const TProjekt& v, const P& selbst, bool fenster, const TISListImp<P>
     if (alle != nullptr) {
         for (const P* p : *alle) {
             if (p == nullptr || p->FassadenNummer != selbst.FassadenNummer ||
-                Feld(p->Name, sizeof p->Name) != name) {
+                EigenerName(*p) != name) {
                 continue;
             }
             bool schon = false;
@@ -146,7 +158,7 @@ template <class P> std::string Bezeichnung(const TProjekt& v, const P& p, int nu
         dazu("Nr. " + std::to_string(nummer));
     }
     dazu(Flaeche(p.A));
-    return Feld(p.Name, sizeof p.Name) + " (" + klammer + ")";
+    return EigenerName(p) + " (" + klammer + ")";
 }
 
 } // namespace
@@ -183,11 +195,11 @@ int PlatziertNummer(const TProjekt& v, const TFassade& f) {
 }
 
 std::string PlatziertName(const TProjekt& v, const TPFenster& f) {
-    return MitNummer(Feld(f.Name, sizeof f.Name), PlatziertNummer(v, f));
+    return MitNummer(EigenerName(f), PlatziertNummer(v, f));
 }
 
 std::string PlatziertName(const TProjekt& v, const TPBauteil& b) {
-    return MitNummer(Feld(b.Name, sizeof b.Name), PlatziertNummer(v, b));
+    return MitNummer(EigenerName(b), PlatziertNummer(v, b));
 }
 
 std::string PlatziertBezeichnung(const TProjekt& v, const TPFenster& f) {

@@ -72,6 +72,11 @@ TEST(PlatziertName, EinzelnerNameOhneNummerKurznameZuerst) {
     EXPECT_EQ(PlatziertName(*h.v, *h.fenster[5]), "Dachfenster");
     // The one left of that name on "Nord" needs no number either.
     EXPECT_EQ(PlatziertNummer(*h.v, *h.fenster[4]), 0);
+    // A window without a name of its own goes by its type's, and is counted among those.
+    Benennen(h.typ->Name, sizeof h.typ->Name, "Kunststofffenster 3-fach WSG");
+    Benennen(h.fenster[3]->Name, sizeof h.fenster[3]->Name, "");
+    EXPECT_EQ(PlatziertBezeichnung(*h.v, *h.fenster[3]),
+              A("Kunststofffenster 3-fach WSG (Süd, Nr. 4, 2,25 m²)"));
 }
 
 // The numbers follow the envelope tree: an object placed into another comes right after its
