@@ -24,7 +24,9 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
 
     TSftTree& l = *e->Liste();
     ASSERT_EQ(l.Zeilenzahl(), 3);
-    EXPECT_EQ(l.ZellText(0, 0), p.pf[0]->Name);
+    // Both windows carry the type's name on one facade: their numbers tell them apart.
+    EXPECT_EQ(l.ZellText(0, 0), "Holzfenster (Nr. 1)");
+    EXPECT_EQ(l.ZellText(1, 0), "Holzfenster (Nr. 2)");
     EXPECT_EQ(l.ZellText(0, 2), Ansi("Südfassade"));
     EXPECT_EQ(l.ZellText(0, 3), "2.00");
     EXPECT_EQ(l.ZellText(1, 4), "5.00");
