@@ -86,7 +86,7 @@ bool NameVon(const TProjekt& v, const TTypNummer& t, std::string& name) {
     return false;
 }
 
-// Counts the objects of the same kind and name as `selbst` on the facade `fassade`. An object
+// Counts the objects of the same kind and name as `selbst` on its facade. An object
 // whose facade is missing from the variant is counted among the others without one.
 template <class P>
 int Nummer(const TProjekt& v, const P& selbst, bool fenster, const TISListImp<P>* alle) {
