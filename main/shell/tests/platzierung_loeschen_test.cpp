@@ -40,6 +40,26 @@ bool AufbauZeigt(const TProjekt& v, const std::string& nameUtf8) {
     return false;
 }
 
+// The first box shown while it lives is drawn into a PNG file, as the user sees it.
+class TBoxBild {
+public:
+    explicit TBoxBild(std::string datei) : datei_(std::move(datei)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!gespeichert && box && box->isVisible()) {
+                gespeichert = box->grab().toImage().save(QString::fromStdString(datei_));
+            }
+        });
+        timer_.start();
+    }
+    bool gespeichert = false;
+
+private:
+    std::string datei_;
+    QTimer timer_;
+};
+
 class PlatzierungLoeschen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -102,10 +122,12 @@ TEST_F(PlatzierungLoeschen, FensterFrageNenntDiePlatzierungTypBleibt) {
     }
     ASSERT_EQ(v->PFensterSuchen(nummer), f);
     {
+        TBoxBild bild(std::string(KV_TEST_AUSGABE) + "/projekt_fenster_loeschen.png");
         TBoxKlicker boxen({"OK"});
         Klick(106);
         ASSERT_EQ(boxen.texte.size(), 1u);
         EXPECT_EQ(boxen.texte[0], frage);
+        (void)bild.gespeichert; // the picture is for looking at
     }
     EXPECT_EQ(v->PFensterSuchen(nummer), nullptr);
     EXPECT_EQ(v->PFenster->GetItemsInContainer(), fenster - 1);
