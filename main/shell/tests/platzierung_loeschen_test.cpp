@@ -127,7 +127,6 @@ TEST_F(PlatzierungLoeschen, FensterFrageNenntDiePlatzierungTypBleibt) {
         Klick(106);
         ASSERT_EQ(boxen.texte.size(), 1u);
         EXPECT_EQ(boxen.texte[0], frage);
-        (void)bild.gespeichert; // the picture is for looking at
     }
     EXPECT_EQ(v->PFensterSuchen(nummer), nullptr);
     EXPECT_EQ(v->PFenster->GetItemsInContainer(), fenster - 1);
