@@ -260,8 +260,8 @@ void TLayoutDialog::ListenFuellen() {
                FassadenName(v_, b->FassadenNummer)});
     }
     for (TPFenster* f : *v_.PFenster) {
-        Zeile(*projektListe_, {PlatziertName(v_, *f), f->Kurzname, "Fenster",
-                               FassadenName(v_, f->FassadenNummer)});
+        Zeile(*projektListe_,
+              {PlatziertName(v_, *f), f->Kurzname, "Fenster", FassadenName(v_, f->FassadenNummer)});
     }
     aufbauListe_->AlleLoeschen();
     for (TRBauteil* b : *v_.Bauteile) {

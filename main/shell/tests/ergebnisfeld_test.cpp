@@ -261,9 +261,9 @@ TEST(Ergebnisfeld, GleichnamigeFensterZweiVerschiedeneEintraege) {
             fenster.push_back(eintrag.text);
         }
     }
-    EXPECT_EQ(fenster,
-              (std::vector<std::string>{U("      bei Fenster \"Fenster Nord (Nr. 1)\" in Hüllfläche "
-                                          "\"Nord\""),
-                                        U("      bei Fenster \"Fenster Nord (Nr. 2)\" in Hüllfläche "
-                                          "\"Nord\"")}));
+    EXPECT_EQ(fenster, (std::vector<std::string>{
+                           U("      bei Fenster \"Fenster Nord (Nr. 1)\" in Hüllfläche "
+                             "\"Nord\""),
+                           U("      bei Fenster \"Fenster Nord (Nr. 2)\" in Hüllfläche "
+                             "\"Nord\"")}));
 }

@@ -154,13 +154,11 @@ TEST(MdiFenster, WechselDesAktivenKindesErreichtDenClient) {
     b->SendMessage(WM_CLOSE);
     TApplication::PumpWaitingMessages();
     ASSERT_FALSE(gProtokoll.empty());
-    EXPECT_NE(std::find(gProtokoll.begin(), gProtokoll.end(), "gewechselt zu A"),
-              gProtokoll.end());
+    EXPECT_NE(std::find(gProtokoll.begin(), gProtokoll.end(), "gewechselt zu A"), gProtokoll.end());
     gProtokoll.clear();
     EXPECT_TRUE(client->CloseChildren());
     TApplication::PumpWaitingMessages();
-    EXPECT_NE(std::find(gProtokoll.begin(), gProtokoll.end(), "gewechselt zu -"),
-              gProtokoll.end());
+    EXPECT_NE(std::find(gProtokoll.begin(), gProtokoll.end(), "gewechselt zu -"), gProtokoll.end());
 }
 
 // Commands go along the route (frame, active child's client, child, client); a command
