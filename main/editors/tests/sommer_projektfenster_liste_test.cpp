@@ -12,7 +12,7 @@
 
 namespace {
 
-QWidget* W(TWindow* f) {
+QWidget* SommerWidget(TWindow* f) {
     return f ? static_cast<QWidget*>(f->GetHandle()) : nullptr;
 }
 
@@ -40,18 +40,18 @@ TEST(SommerProjektfensterListe, FensterEinesTypsUnterscheidbarUndRichtigZugeordn
             eintraege.push_back(Utf8(liste->GetStringText(i)));
         }
         // The user picks the third window and the second room by keys, then clicks OK.
-        QWidget* fenster = W(liste);
+        QWidget* fenster = SommerWidget(liste);
         ASSERT_NE(fenster, nullptr);
         QTest::keyClick(fenster, Qt::Key_Down);
         QTest::keyClick(fenster, Qt::Key_Down);
-        QTest::keyClick(W(dlg.GetDlgItem(IDC_FR_RAEUME)), Qt::Key_Down);
+        QTest::keyClick(SommerWidget(dlg.GetDlgItem(IDC_FR_RAEUME)), Qt::Key_Down);
         TApplication::PumpWaitingMessages();
-        QImage bild = W(&dlg)->grab().toImage();
+        QImage bild = SommerWidget(&dlg)->grab().toImage();
         EXPECT_TRUE(bild.save(QString(KV_TEST_AUSGABE) + "/sommer_projektfenster_liste.png"));
-        QTest::mouseClick(W(dlg.GetDlgItem(IDOK)), Qt::LeftButton);
+        QTest::mouseClick(SommerWidget(dlg.GetDlgItem(IDOK)), Qt::LeftButton);
     };
     const int vorher = w.schlafen->Fenster.GetItemsInContainer();
-    QTest::mouseClick(W(w.d().GetDlgItem(IDC_SW_PROJEKTFENSTER)), Qt::LeftButton);
+    QTest::mouseClick(SommerWidget(w.d().GetDlgItem(IDC_SW_PROJEKTFENSTER)), Qt::LeftButton);
     Verarbeiten();
 
     ASSERT_EQ(skript.geoeffnet, std::vector<int>{IDD_PFENSTER_RAUM});

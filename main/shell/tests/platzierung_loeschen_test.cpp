@@ -23,17 +23,17 @@
 
 namespace {
 
-std::string U(const std::string& ansi) {
+std::string LoeschenUtf8(const std::string& ansi) {
     return AnsiNachUtf8(ansi);
 }
 
-std::string Feld(const char* f, std::size_t n) {
-    return U(std::string(f, strnlen(f, n)));
+std::string LoeschenFeld(const char* f, std::size_t n) {
+    return LoeschenUtf8(std::string(f, strnlen(f, n)));
 }
 
-bool AufbauZeigt(const TProjekt& v, const std::string& nameUtf8) {
+bool LoeschenAufbauZeigt(const TProjekt& v, const std::string& nameUtf8) {
     for (const TBaumZeilenText& z : AufbauZeilen(v)) {
-        if (U(z.zellen[0]) == nameUtf8) {
+        if (LoeschenUtf8(z.zellen[0]) == nameUtf8) {
             return true;
         }
     }
@@ -105,9 +105,9 @@ TEST_F(PlatzierungLoeschen, FensterFrageNenntDiePlatzierungTypBleibt) {
     ASSERT_GE(verwendungen, 2);
     const int nummer = f->Nummer;
     const int fenster = v->PFenster->GetItemsInContainer();
-    const std::string typname = Feld(typ->Name, sizeof typ->Name);
-    const std::string frage = "Projekt-Fenster \"" + U(PlatziertBezeichnung(*v, *f)) +
-                              "\" wird aus " + Feld(v->Name, sizeof v->Name) +
+    const std::string typname = LoeschenFeld(typ->Name, sizeof typ->Name);
+    const std::string frage = "Projekt-Fenster \"" + LoeschenUtf8(PlatziertBezeichnung(*v, *f)) +
+                              "\" wird aus " + LoeschenFeld(v->Name, sizeof v->Name) +
                               " gelöscht!\nSeine Flächenangaben gehen verloren; das "
                               "Referenz-Fenster \"" +
                               typname + "\" bleibt erhalten.";
@@ -133,7 +133,7 @@ TEST_F(PlatzierungLoeschen, FensterFrageNenntDiePlatzierungTypBleibt) {
     // The type stays, with its other placements, in the variant and in the build-up tree.
     ASSERT_NE(std::find(v->Fenster->begin(), v->Fenster->end(), typ), v->Fenster->end());
     EXPECT_EQ(typ->Verwendungen.GetItemsInContainer(), verwendungen - 1);
-    EXPECT_TRUE(AufbauZeigt(*v, typname));
+    EXPECT_TRUE(LoeschenAufbauZeigt(*v, typname));
     EXPECT_EQ(ProjektGeaendert, 1);
 }
 
@@ -148,11 +148,11 @@ TEST_F(PlatzierungLoeschen, BauteilMitUnterBauteilenTypBleibt) {
     }
     ASSERT_NE(b, nullptr);
     TRBauteil* typ = b->Typ;
-    const std::string typname = Feld(typ->Name, sizeof typ->Name);
+    const std::string typname = LoeschenFeld(typ->Name, sizeof typ->Name);
     const std::vector<TTypNummer> unter(b->Einbauten.begin(), b->Einbauten.end());
     const int nummer = b->Nummer;
-    const std::string frage = "Projekt-Bauteil \"" + U(PlatziertBezeichnung(*v, *b)) +
-                              "\" wird aus " + Feld(v->Name, sizeof v->Name) +
+    const std::string frage = "Projekt-Bauteil \"" + LoeschenUtf8(PlatziertBezeichnung(*v, *b)) +
+                              "\" wird aus " + LoeschenFeld(v->Name, sizeof v->Name) +
                               " gelöscht!\nSeine Flächenangaben gehen verloren; das "
                               "Referenz-Bauteil \"" +
                               typname +
@@ -175,7 +175,7 @@ TEST_F(PlatzierungLoeschen, BauteilMitUnterBauteilenTypBleibt) {
         }
     }
     ASSERT_NE(std::find(v->Bauteile->begin(), v->Bauteile->end(), typ), v->Bauteile->end());
-    EXPECT_TRUE(AufbauZeigt(*v, typname));
+    EXPECT_TRUE(LoeschenAufbauZeigt(*v, typname));
 }
 
 // Two facades of one name: the facade choice of "Bewegen" shows two different entries.
@@ -200,7 +200,7 @@ TEST_F(PlatzierungLoeschen, FassadenwahlNenntGleichnamigeFassadenVerschieden) {
         }
         auto* liste = static_cast<TComboBox*>(dlg.GetDlgItem(IDC_BF_FASSADEN));
         for (int i = 0; i < liste->GetCount(); ++i) {
-            eintraege.push_back(U(liste->GetStringText(i)));
+            eintraege.push_back(LoeschenUtf8(liste->GetStringText(i)));
         }
         QTest::mouseClick(Widget(*dlg.GetDlgItem(IDCANCEL)), Qt::LeftButton);
     });
@@ -208,8 +208,8 @@ TEST_F(PlatzierungLoeschen, FassadenwahlNenntGleichnamigeFassadenVerschieden) {
     Klick(114);
     SetModalHaken(std::move(vorher));
     ASSERT_EQ(int(eintraege.size()), v->Fassaden->GetItemsInContainer());
-    EXPECT_EQ(eintraege[0], U(PlatziertBezeichnung(*v, *a)));
-    EXPECT_EQ(eintraege[1], U(PlatziertBezeichnung(*v, *b)));
+    EXPECT_EQ(eintraege[0], LoeschenUtf8(PlatziertBezeichnung(*v, *a)));
+    EXPECT_EQ(eintraege[1], LoeschenUtf8(PlatziertBezeichnung(*v, *b)));
     EXPECT_NE(eintraege[0], eintraege[1]);
     EXPECT_NE(eintraege[0].find("Nr. 1"), std::string::npos);
     EXPECT_NE(eintraege[1].find("Nr. 2"), std::string::npos);

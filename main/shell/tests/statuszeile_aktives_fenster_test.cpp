@@ -11,7 +11,7 @@
 namespace {
 
 // The menu item of the command, as the user highlights and clicks it.
-QAction* Menuepunkt(TViruzoRahmen& rahmen, UINT befehl) {
+QAction* StatusMenuepunkt(TViruzoRahmen& rahmen, UINT befehl) {
     for (QAction* a : static_cast<QWidget*>(rahmen.GetHandle())->findChildren<QAction*>()) {
         if (!a->menu() && !a->isSeparator() && a->data().toUInt() == befehl) {
             return a;
@@ -20,11 +20,11 @@ QAction* Menuepunkt(TViruzoRahmen& rahmen, UINT befehl) {
     return nullptr;
 }
 
-std::string Hinweis() {
+std::string StatusHinweis() {
     return StatusZeile ? AnsiNachUtf8(StatusZeile->GetHintText()) : "";
 }
 
-std::string Titel(const TWindow& f) {
+std::string StatusFensterTitel(const TWindow& f) {
     return AnsiNachUtf8(f.GetWindowTextString());
 }
 
@@ -45,17 +45,17 @@ TEST(StatuszeileAktivesFenster, HinweisNenntDasFensterImVordergrund) {
     } befehle[] = {{2492, "Zeigt die Projektdaten"}, {4010, "Bearbeitet die Bauteil-Datenbank"}};
     std::vector<TMDIChild*> fenster;
     for (const auto& b : befehle) {
-        QAction* a = Menuepunkt(shell.Rahmen(), b.befehl);
+        QAction* a = StatusMenuepunkt(shell.Rahmen(), b.befehl);
         ASSERT_NE(a, nullptr) << b.befehl;
         a->hover();
-        EXPECT_EQ(Hinweis(), b.hinweis);
+        EXPECT_EQ(StatusHinweis(), b.hinweis);
         a->trigger();
         TApplication::PumpWaitingMessages();
         TMDIChild* aktiv = shell.Client().GetActiveMDIChild();
         ASSERT_NE(aktiv, nullptr) << b.befehl;
-        EXPECT_FALSE(Titel(*aktiv).empty());
-        EXPECT_EQ(Hinweis(), Titel(*aktiv)) << b.befehl;
-        EXPECT_NE(Hinweis(), b.hinweis);
+        EXPECT_FALSE(StatusFensterTitel(*aktiv).empty());
+        EXPECT_EQ(StatusHinweis(), StatusFensterTitel(*aktiv)) << b.befehl;
+        EXPECT_NE(StatusHinweis(), b.hinweis);
         fenster.push_back(aktiv);
     }
     ASSERT_NE(fenster[0], fenster[1]);
@@ -66,13 +66,13 @@ TEST(StatuszeileAktivesFenster, HinweisNenntDasFensterImVordergrund) {
     for (TMDIChild* f : {fenster[0], static_cast<TMDIChild*>(OffenesFenster()), fenster[1]}) {
         f->Aktivieren();
         TApplication::PumpWaitingMessages();
-        EXPECT_EQ(Hinweis(), Titel(*f));
+        EXPECT_EQ(StatusHinweis(), StatusFensterTitel(*f));
     }
     EXPECT_EQ(projekt, OffenesFenster());
     shell.Client().NaechstesKindAktivieren(false);
     TApplication::PumpWaitingMessages();
     ASSERT_NE(shell.Client().GetActiveMDIChild(), nullptr);
-    EXPECT_EQ(Hinweis(), Titel(*shell.Client().GetActiveMDIChild()));
+    EXPECT_EQ(StatusHinweis(), StatusFensterTitel(*shell.Client().GetActiveMDIChild()));
 
     // The window in front closes: the message area names the one that comes to the front.
     TMDIChild* vorn = fenster[0];
@@ -81,6 +81,6 @@ TEST(StatuszeileAktivesFenster, HinweisNenntDasFensterImVordergrund) {
     TApplication::PumpWaitingMessages();
     ASSERT_NE(shell.Client().GetActiveMDIChild(), nullptr);
     EXPECT_NE(shell.Client().GetActiveMDIChild(), vorn);
-    EXPECT_EQ(Hinweis(), Titel(*shell.Client().GetActiveMDIChild()));
+    EXPECT_EQ(StatusHinweis(), StatusFensterTitel(*shell.Client().GetActiveMDIChild()));
     EXPECT_TRUE(boxen.Aufrufe().empty());
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Fliesstext(const std::vector<TAnzeigeliste>& seiten) {
+std::string AusweisZeilenText(const std::vector<TAnzeigeliste>& seiten) {
     std::string t;
     for (const TAnzeigeliste& s : seiten) {
         for (const std::string& z : SeitenZeilen(s)) {
@@ -73,7 +73,7 @@ TEST(VorlaeufigZweiFenster, AusweisNenntJedesFensterEinzeln) {
     std::vector<TAnzeigeliste> seiten;
     ASSERT_TRUE(SeitenAlsPDF(*w, pdf, &seiten));
     ASSERT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/ausweis_zwei_fenster", 1));
-    const std::string seite = Fliesstext(seiten);
+    const std::string seite = AusweisZeilenText(seiten);
     for (const std::string& z : zeilen) {
         const std::size_t a = seite.find(z);
         EXPECT_NE(a, std::string::npos) << z << "\n" << seite;

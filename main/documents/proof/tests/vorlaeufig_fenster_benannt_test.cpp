@@ -15,7 +15,7 @@
 namespace {
 
 // Every text run of the pages in drawing order, blanks and line breaks as one blank (UTF-8).
-std::string Fliesstext(const std::vector<TAnzeigeliste>& seiten) {
+std::string VorlaeufigFliesstext(const std::vector<TAnzeigeliste>& seiten) {
     std::string t;
     for (const TAnzeigeliste& s : seiten) {
         for (const std::string& z : SeitenZeilen(s)) {
@@ -65,7 +65,7 @@ TEST(VorlaeufigFensterBenannt, ZweiFensterEinesNamensZweiVerschiedeneZeilen) {
     ASSERT_TRUE(SeitenAlsPDF(*w, pdf, &seiten));
     ASSERT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/vorlaeufig_zwei_fenster", 1));
     // On the page: each line once, and the two differ.
-    const std::string seite = Fliesstext(seiten);
+    const std::string seite = VorlaeufigFliesstext(seiten);
     for (const std::string& z : zeilen) {
         const std::size_t a = seite.find(z);
         EXPECT_NE(a, std::string::npos) << z << "\n" << seite;
