@@ -5,6 +5,7 @@
 #include "platform/qt/anwendung.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QWidget>
 #include <gtest/gtest.h>
 
