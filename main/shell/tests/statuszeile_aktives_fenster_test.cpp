@@ -1,21 +1,35 @@
 // The status bar's message area names the window in front whenever another MDI child becomes
 // active: a command's hint does not stay behind as if it described the window now in front.
+#include "main/documents/dokumente.h"
 #include "main/shell/berichtfenster_oeffnen.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "platform/qt/anwendung.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMenu>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The menu item of the command, as the user highlights and clicks it.
+// The menu bar's item of the command, as the user highlights and clicks it.
 QAction* StatusMenuepunkt(TViruzoRahmen& rahmen, UINT befehl) {
-    for (QAction* a : static_cast<QWidget*>(rahmen.GetHandle())->findChildren<QAction*>()) {
-        if (!a->menu() && !a->isSeparator() && a->data().toUInt() == befehl) {
-            return a;
+    auto* haupt = qobject_cast<QMainWindow*>(static_cast<QWidget*>(rahmen.GetHandle()));
+    if (!haupt) {
+        return nullptr;
+    }
+    for (QAction* oben : haupt->menuBar()->actions()) {
+        QMenu* menue = oben->menu();
+        if (!menue) {
+            continue;
+        }
+        emit menue->aboutToShow();
+        for (QAction* a : menue->actions()) {
+            if (!a->isSeparator() && !a->menu() && a->data().toUInt() == befehl) {
+                return a;
+            }
         }
     }
     return nullptr;
@@ -33,6 +47,9 @@ std::string StatusFensterTitel(const TWindow& f) {
 
 TEST(StatuszeileAktivesFenster, HinweisNenntDasFensterImVordergrund) {
     TShellUmgebung u;
+    // Every page driver, as the program has them: a window without them says so in the
+    // message area.
+    DokumenteRegistrieren();
     TMessageBoxProtokoll boxen;
     TGestarteteShell shell(ProjektKopie(u, "status.pbt"));
     ASSERT_NE(OffenesFenster(), nullptr);
