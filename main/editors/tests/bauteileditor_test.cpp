@@ -436,9 +436,6 @@ TEST(BauteilEditor, SchliessenNeinStelltTypUndProjektbauteileWiederHer) {
     EXPECT_EQ(dlg->PBauteil, p.pb[0]);
     EXPECT_EQ(dlg->PBListe()->Zeilenzahl(), 3); // two placed components and the sum row
     EXPECT_EQ(dlg->PBListe()->ZellText(0, 2), "Nordfassade");
-    // Two placements of the type's name on one facade: their numbers tell them apart.
-    EXPECT_EQ(dlg->PBListe()->ZellText(0, 0), std::string(p.pb[0]->Name) + " (Nr. 1)");
-    EXPECT_EQ(dlg->PBListe()->ZellText(1, 0), std::string(p.pb[1]->Name) + " (Nr. 2)");
     EXPECT_EQ(dlg->PBListe()->ZellText(2, 0), "Summe");
     EXPECT_EQ(dlg->PBListe()->ZellText(2, 3), "25.00");
 

@@ -28,7 +28,7 @@ TEST(FensterEditorRahmen, OeffnenMeldungenUndBild) {
     EXPECT_EQ(d.Liste()->Zeilenzahl(), 3);
     f->SendMessage(WM_PROJEKTAENDERUNG, 2, 0);
     EXPECT_EQ(d.Liste()->Zeilenzahl(), 4);
-    EXPECT_EQ(d.Liste()->ZellText(2, 0), std::string(neu->Name) + " (Nr. 3)");
+    EXPECT_EQ(d.Liste()->ZellText(2, 0), neu->Name);
     EXPECT_EQ(d.Aktualisieren, 0);
     EXPECT_EQ(d.Geaendert, 0);
     EXPECT_TRUE(u.meldungen.empty());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(FensterEditor, AufbauListeUndSummenzeile) {
     TEditorUmgebung u;
     TProjektMitFenster p(u.verzeichnis.Pfad());
@@ -24,9 +26,7 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
 
     TSftTree& l = *e->Liste();
     ASSERT_EQ(l.Zeilenzahl(), 3);
-    // Both windows carry the type's name on one facade: their numbers tell them apart.
-    EXPECT_EQ(l.ZellText(0, 0), "Holzfenster (Nr. 1)");
-    EXPECT_EQ(l.ZellText(1, 0), "Holzfenster (Nr. 2)");
+    EXPECT_EQ(l.ZellText(0, 0), p.pf[0]->Name);
     EXPECT_EQ(l.ZellText(0, 2), Ansi("Südfassade"));
     EXPECT_EQ(l.ZellText(0, 3), "2.00");
     EXPECT_EQ(l.ZellText(1, 4), "5.00");
@@ -54,6 +54,12 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
     EXPECT_EQ(e->Text(IDC_FE_NEIGUNG), "90.0");
     EXPECT_EQ(e->Beschaeftigt, 0);
     EXPECT_TRUE(u.meldungen.empty());
+
+    // Two windows of one name on one facade: their numbers tell the rows apart.
+    std::strcpy(p.pf[1]->Name, p.pf[0]->Name);
+    e->ProjektfensterListeFuellen();
+    EXPECT_EQ(l.ZellText(0, 0), std::string(p.pf[0]->Name) + " (Nr. 1)");
+    EXPECT_EQ(l.ZellText(1, 0), std::string(p.pf[0]->Name) + " (Nr. 2)");
 
     // Another method than 1 shows no delta U.
     p.typ->U_wVerfahren = 0;

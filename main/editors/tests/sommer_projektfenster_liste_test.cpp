@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 QWidget* SommerWidget(TWindow* f) {
@@ -23,13 +25,14 @@ TEST(SommerProjektfensterListe, FensterEinesTypsUnterscheidbarUndRichtigZugeordn
     // A third window of the type, of the first one's size: only its number sets it apart.
     TPFenster* dritter = w.p.FensterPlatzieren(2.0, 4.0);
     dritter->F_C2 = 0.5;
+    // As the windows of a house often read: one name for all.
     for (TPFenster* f : {w.p.pf[0], w.p.pf[1], dritter}) {
-        ASSERT_STREQ(f->Name, "Holzfenster");
+        std::strcpy(f->Name, "Kunststofffenster 3-fach WSG");
     }
     const std::vector<std::string> erwartet = {
-        "Holzfenster (Südfassade, Nr. 1, 2,00 m²)",
-        "Holzfenster (Südfassade, Nr. 2, 3,00 m²)",
-        "Holzfenster (Südfassade, Nr. 3, 2,00 m²)",
+        "Kunststofffenster 3-fach WSG (Südfassade, Nr. 1, 2,00 m²)",
+        "Kunststofffenster 3-fach WSG (Südfassade, Nr. 2, 3,00 m²)",
+        "Kunststofffenster 3-fach WSG (Südfassade, Nr. 3, 2,00 m²)",
     };
 
     TDialogSkript skript;
