@@ -193,7 +193,7 @@ rarezevORARuzori::rarezevORARuzori() {
 
 void rarezevORARuzori::AktivesKindGewechselt(TMDIChild* neu) {
     if (StatusZeile) {
-        StatusZeile->SetHintText(neu ? neu->GetCaption().c_str() : "");
+        StatusZeile->SetHintText(neu ? neu->GetWindowTextString().c_str() : "");
     }
 }
 
