@@ -3,6 +3,7 @@
 #include "model/fassade.h"
 #include "model/fenster.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 
@@ -31,7 +32,8 @@ std::vector<TFensterZeile> ProjektfensterZeilen(const TRFenster& typ, const TPro
             continue;
         }
         TFensterZeile z;
-        z.zellen[0] = pf->Name;
+        // Placed windows of one type share its name: the number tells them apart.
+        z.zellen[0] = PlatziertName(variante, *pf);
         z.zellen[1] = pf->Kurzname;
         if (const TFassade* f = variante.FassadeSuchen(pf->FassadenNummer)) {
             z.zellen[2] = f->Name;

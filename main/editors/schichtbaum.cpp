@@ -3,6 +3,7 @@
 #include "model/bauteil.h"
 #include "model/fassade.h"
 #include "model/pbauteil.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "model/wertebereiche.h"
 #include "model/physics/baustoff.h"
@@ -165,7 +166,8 @@ std::vector<TBaumZeileninhalt> ProjektbauteilZeilen(const TRBauteil& typ, const 
         }
         TBaumZeileninhalt z;
         z.zellen.resize(6);
-        z.zellen[0].text = pb->Name;
+        // Placed components of one type share its name: the number tells them apart.
+        z.zellen[0].text = PlatziertName(variante, *pb);
         z.zellen[1].text = pb->Kurzname;
         const TISListImp<TFassade>* fassaden = variante.Fassaden;
         if (fassaden && pb->FassadenNummer >= 0 &&

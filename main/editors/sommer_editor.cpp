@@ -9,6 +9,7 @@
 #include "main/shell/viruzo_client.h"
 #include "model/gesamtprojekt.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "model/sommer.h"
 #include "platform/kern/hilfe.h"
@@ -508,8 +509,9 @@ void TSWDialog::ProjektfensterEinfuegen() {
         return;
     }
     TPFensterRaumZuordnenStruct daten;
+    // Windows of one type carry one name: each entry says which window it is.
     for (TPFenster* pf : *v->PFenster) {
-        daten.PFenster.texte.push_back(Name(pf->Name, sizeof pf->Name));
+        daten.PFenster.texte.push_back(PlatziertBezeichnung(*v, *pf));
     }
     if (raeume) {
         for (TSWRaum* r : *raeume) {

@@ -7,6 +7,7 @@
 #include "model/fenster.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "platform/kern/gdi.h"
 #include "platform/kern/hilfe.h"
@@ -252,13 +253,15 @@ void TLayoutDialog::VerfahrenZeigen() {
 
 void TLayoutDialog::ListenFuellen() {
     projektListe_->AlleLoeschen();
+    // Placed elements of one type share its name: the number tells them apart.
     for (TPBauteil* b : *v_.PBauteile) {
-        Zeile(*projektListe_, {b->Name, b->Kurzname, ArtName(b->Typ ? b->Typ->Bauteilart : -1),
-                               FassadenName(v_, b->FassadenNummer)});
+        Zeile(*projektListe_,
+              {PlatziertName(v_, *b), b->Kurzname, ArtName(b->Typ ? b->Typ->Bauteilart : -1),
+               FassadenName(v_, b->FassadenNummer)});
     }
     for (TPFenster* f : *v_.PFenster) {
         Zeile(*projektListe_,
-              {f->Name, f->Kurzname, "Fenster", FassadenName(v_, f->FassadenNummer)});
+              {PlatziertName(v_, *f), f->Kurzname, "Fenster", FassadenName(v_, f->FassadenNummer)});
     }
     aufbauListe_->AlleLoeschen();
     for (TRBauteil* b : *v_.Bauteile) {

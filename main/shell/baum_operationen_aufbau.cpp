@@ -18,6 +18,7 @@
 #include "model/katalog.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "platform/baumliste/baumliste.h"
 #include "platform/kern/messagebox.h"
@@ -53,7 +54,8 @@ void FassadenListe(const TProjekt& v, const TProjektDialog& d, TListenDaten& dat
     daten.auswahl = v.Fassaden->IsEmpty() ? -1 : 0;
     for (int i = 0; i < v.Fassaden->GetItemsInContainer(); ++i) {
         const TFassade* f = (*v.Fassaden)[i];
-        daten.texte.emplace_back(f->Name, strnlen(f->Name, sizeof f->Name));
+        // Facades may share a name: each entry says which one it is.
+        daten.texte.push_back(PlatziertBezeichnung(v, *f));
         if (f->Nummer == gewaehlt) {
             daten.auswahl = i;
         }

@@ -18,6 +18,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/ressourcen.h"
@@ -75,7 +76,8 @@ TFassade* FassadeWaehlen(TWindow* eltern, TProjekt& v, const char* name, int fas
     TextKopieren(s.Name, sizeof s.Name, std::string_view(name, strnlen(name, sizeof s.Name)));
     for (int i = 0; i < v.Fassaden->GetItemsInContainer(); ++i) {
         const TFassade* f = (*v.Fassaden)[i];
-        s.Fassaden.texte.emplace_back(f->Name, strnlen(f->Name, sizeof f->Name));
+        // Facades may share a name: each entry says which one it is.
+        s.Fassaden.texte.push_back(PlatziertBezeichnung(v, *f));
         if (f->Nummer == fassade) {
             s.Fassaden.auswahl = i;
         }
@@ -86,6 +88,33 @@ TFassade* FassadeWaehlen(TWindow* eltern, TProjekt& v, const char* name, int fas
     }
     const int i = s.Fassaden.auswahl;
     return i >= 0 && i < v.Fassaden->GetItemsInContainer() ? (*v.Fassaden)[i] : nullptr;
+}
+
+// The question before a placed element goes: only the placement is deleted (with what is
+// placed into it), the type in the build-up tree stays for other placements.
+template <class P>
+std::string LoeschenFrage(const TProjekt& v, const P& p, const char* art, const char* unter) {
+    std::string text = A(art) + " \"" + PlatziertBezeichnung(v, p) + A("\" wird aus ") +
+                       std::string(v.Name, strnlen(v.Name, sizeof v.Name)) + A(" gelöscht!\n") +
+                       A("Seine Flächenangaben gehen verloren");
+    if (p.Typ) {
+        text += A("; das Referenz-") + unter + " \"" +
+                std::string(p.Typ->Name, strnlen(p.Typ->Name, sizeof p.Typ->Name)) +
+                A("\" bleibt erhalten");
+    }
+    text += ".";
+    if (!p.Einbauten.IsEmpty()) {
+        text += A("\nDie ihm zugeordneten Unter-Bauteile werden ebenfalls gelöscht!");
+    }
+    return text;
+}
+
+std::string LoeschenFrage(const TProjekt& v, const TPBauteil& b) {
+    return LoeschenFrage(v, b, "Projekt-Bauteil", "Bauteil");
+}
+
+std::string LoeschenFrage(const TProjekt& v, const TPFenster& f) {
+    return LoeschenFrage(v, f, "Projekt-Fenster", "Fenster");
 }
 
 } // namespace
@@ -323,11 +352,7 @@ void TProjektDialog::HuellflaecheLoeschen() {
     }
     TPBauteil* b = PBauteil;
     TPFenster* f = PFenster;
-    const std::string text =
-        b ? Text("Bauteil-Daten gehen verloren!\nProjekt-Bauteil \"%s\" wird aus %s gelöscht!",
-                 b->Name, v->Name)
-          : Text("Fenster-Daten gehen verloren!\nFenster \"%s\" wird aus %s gelöscht!", f->Name,
-                 v->Name);
+    const std::string text = b ? LoeschenFrage(*v, *b) : LoeschenFrage(*v, *f);
     const std::string titel = A(b ? "Projekt-Bauteil löschen" : "Projekt-Fenster löschen");
     if (Box(*this, text, titel, MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
         return;

@@ -7,6 +7,7 @@
 #include "model/fenster.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/nachweis_stand.h"
@@ -48,16 +49,16 @@ std::string Eintrag(const char* vorne, const char* formatUtf8, const std::string
     return text;
 }
 
+// The entries lead to the element: they name it as the envelope tree does, with its number
+// where elements of one name share the facade.
 std::string BauteilEintrag(const TProjekt& v, const TPBauteil& b, const char* vorne) {
-    return Eintrag(vorne, "Bauteil \"%s\" in Hüllfläche \"%s\"",
-                   b.Typ ? Name(b.Typ->Name, sizeof b.Typ->Name) : std::string(),
+    return Eintrag(vorne, "Bauteil \"%s\" in Hüllfläche \"%s\"", PlatziertName(v, b),
                    FassadenName(v, b.FassadenNummer));
 }
 
 std::string FensterEintrag(const TProjekt& v, const TPFenster& f, const char* vorne,
                            const char* format) {
-    return Eintrag(vorne, format, f.Typ ? Name(f.Typ->Name, sizeof f.Typ->Name) : std::string(),
-                   FassadenName(v, f.FassadenNummer));
+    return Eintrag(vorne, format, PlatziertName(v, f), FassadenName(v, f.FassadenNummer));
 }
 
 TTypNummer BauteilPaar(const TPBauteil& b) {

@@ -191,6 +191,12 @@ rarezevORARuzori::rarezevORARuzori() {
     WizardAufrufeEinrichten();
 }
 
+void rarezevORARuzori::AktivesKindGewechselt(TMDIChild* neu) {
+    if (StatusZeile) {
+        StatusZeile->SetHintText(neu ? neu->GetWindowTextString().c_str() : "");
+    }
+}
+
 rarezevORARuzori::~rarezevORARuzori() {
     Destroy();
     delete BaustoffKatalog;

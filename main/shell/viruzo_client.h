@@ -95,6 +95,9 @@ public:
 protected:
     bool Find(TEreignis& e) override;
     void SetupWindow() override;
+    // The status bar's message area names the window in front: the hint of the command that
+    // opened another window must not stay there as if it described this one.
+    void AktivesKindGewechselt(TMDIChild* neu) override;
 
 private:
     // The current WM_COMMAND's id.

@@ -818,6 +818,7 @@ void TMDIClient::AktivesKindSetzen(TMDIChild* neu) {
         neu->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hAlt),
                          reinterpret_cast<LPARAM>(hNeu));
     }
+    AktivesKindGewechselt(neu);
 }
 
 void TMDIClient::SetBkgndColor(COLORREF farbe) {

@@ -210,6 +210,9 @@ public:
 
 protected:
     void ErzeugeBildschirmfenster() override;
+    // Called after the active child changed and the children heard of it; neu is null when
+    // no child is left active.
+    virtual void AktivesKindGewechselt(TMDIChild* neu) { (void)neu; }
 
 private:
     COLORREF hintergrund_ = 0x00C0C0C0;

@@ -16,6 +16,7 @@
 #include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/fenster.h"
 #include "model/projekt.h"
 #include "model/waermebedarf.h"
@@ -510,13 +511,8 @@ std::string UmfangFehltText(const TProjekt& v) {
                      "Temperatur-Korrekturfaktor des Erdreichs zu günstig angesetzt.\n");
     }
     for (const TPFenster* f : FensterOhneGlasumfang(v)) {
-        const std::string typ =
-            f->Typ ? std::string(f->Typ->Name, strnlen(f->Typ->Name, sizeof f->Typ->Name))
-                   : std::string();
-        const TFassade* h = v.FassadeSuchen(f->FassadenNummer);
-        text += Ansi("Vorläufiges Ergebnis: Beim Fenster \"") + typ +
-                Ansi("\" in der Hüllfläche \"") +
-                (h ? std::string(h->Name, strnlen(h->Name, sizeof h->Name)) : std::string()) +
+        // Windows of one type carry one name: the line says which window it is.
+        text += Ansi("Vorläufiges Ergebnis: Beim Fenster \"") + PlatziertBezeichnung(v, *f) +
                 Ansi("\" fehlt die Umfangslänge ") + "l" KV_TIEF("g") +
                 Ansi(" der Verglasung. Ohne sie fehlt der Zuschlag ") +
                 KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF(

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(FensterEditor, AufbauListeUndSummenzeile) {
     TEditorUmgebung u;
     TProjektMitFenster p(u.verzeichnis.Pfad());
@@ -52,6 +54,12 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
     EXPECT_EQ(e->Text(IDC_FE_NEIGUNG), "90.0");
     EXPECT_EQ(e->Beschaeftigt, 0);
     EXPECT_TRUE(u.meldungen.empty());
+
+    // Two windows of one name on one facade: their numbers tell the rows apart.
+    std::strcpy(p.pf[1]->Name, p.pf[0]->Name);
+    e->ProjektfensterListeFuellen();
+    EXPECT_EQ(l.ZellText(0, 0), std::string(p.pf[0]->Name) + " (Nr. 1)");
+    EXPECT_EQ(l.ZellText(1, 0), std::string(p.pf[0]->Name) + " (Nr. 2)");
 
     // Another method than 1 shows no delta U.
     p.typ->U_wVerfahren = 0;

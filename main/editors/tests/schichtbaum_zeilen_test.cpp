@@ -291,3 +291,21 @@ TEST(SchichtbaumZeilen, ZahlzellenRechnenOderLehnenAb) {
         EXPECT_EQ(BereichZelleFehler(3, f.text).empty(), anteilGueltig);
     }
 }
+
+// The component editor's list of the type's placed components: two of one name on one facade
+// read apart by their numbers; a name of its own needs none.
+TEST(SchichtbaumZeilen, ProjektbauteileEinesNamensMitNummer) {
+    TEditorUmgebung u;
+    TProjektMitWand p(u.verzeichnis.Pfad());
+    std::strcpy(p.pb[1]->Name, p.pb[0]->Name);
+    int anzahl = 0;
+    auto z = ProjektbauteilZeilen(*p.wand, *p.v, &anzahl);
+    ASSERT_EQ(anzahl, 2);
+    EXPECT_EQ(z[0].zellen[0].text, std::string(p.pb[0]->Name) + " (Nr. 1)");
+    EXPECT_EQ(z[1].zellen[0].text, std::string(p.pb[0]->Name) + " (Nr. 2)");
+    EXPECT_EQ(z[1].zellen[2].text, "Nordfassade");
+    std::strcpy(p.pb[1]->Name, "Wand Nord");
+    z = ProjektbauteilZeilen(*p.wand, *p.v, &anzahl);
+    EXPECT_EQ(z[0].zellen[0].text, p.pb[0]->Name);
+    EXPECT_EQ(z[1].zellen[0].text, "Wand Nord");
+}

@@ -285,3 +285,16 @@ TEST_F(TNachweisDialogTest, HilfeUndProjektbauteilWaehlen) {
         EXPECT_EQ(d.GewaehltesPBauteil, t.platte);
     });
 }
+
+// Two windows of one name on one facade: the list of placed elements tells them apart by
+// their number, as every list of the program does.
+TEST_F(TNachweisDialogTest, GleichnamigeFensterZweiVerschiedeneZeilen) {
+    std::strcpy(t.w2->Name, "Fenster Nord");
+    Ausfuehren([&](TLayoutDialog& d) {
+        TSftTree& l = *d.ProjektListe();
+        ASSERT_EQ(l.Zeilenzahl(), 4);
+        EXPECT_EQ(l.ZellText(2, 0), "Fenster Nord (Nr. 1)");
+        EXPECT_EQ(l.ZellText(3, 0), "Fenster Nord (Nr. 2)");
+        EXPECT_EQ(l.ZellText(0, 0), "Wand Nord");
+    });
+}

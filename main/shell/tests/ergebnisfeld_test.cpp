@@ -179,9 +179,9 @@ TEST(Ergebnisfeld, MaengellisteMitElementen) {
         {"Mechanische Lüftungsanlagen:", -1, -1},
         {"  Kennwerte zur Wärmerückgewinnung (EnEV Anh. 1 2.10)", -1, -1},
         {"Fugendurchlässigkeit (EnEV § 5 (1))", -1, -1},
-        {"      bei Fenster \"Fenster 1\" in Hüllfläche \"Nord\"", 10, t.w1->Nummer},
+        {"      bei Fenster \"Fenster Nord\" in Hüllfläche \"Nord\"", 10, t.w1->Nummer},
         {"Mindestwärmeschutz (DIN 4108-2)", -1, -1},
-        {"  Bauteil \"AW 1\" in Hüllfläche \"Nord\"", 0, t.aw->Nummer},
+        {"  Bauteil \"Wand Nord\" in Hüllfläche \"Nord\"", 0, t.aw->Nummer},
     };
     ASSERT_EQ(e.eintraege.size(), std::size(erwartet));
     for (std::size_t i = 0; i < e.eintraege.size(); ++i) {
@@ -241,4 +241,29 @@ TEST(Ergebnisfeld, AbgelehnteEingabeLeertDieZahlenUndNenntDenGrund) {
                                         U("\" ist kleiner als 0 m²!"));
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
     }
+}
+
+// Two windows of one name on one facade, both failing the joint permeability: the two
+// entries that lead to them differ by the windows' numbers.
+TEST(Ergebnisfeld, GleichnamigeFensterZweiVerschiedeneEintraege) {
+    TBaumVariante t = Wohnhaus();
+    TProjekt& v = *t.v;
+    v.NachweisErfuellt = 0;
+    v.AnforderungenErfuellt = 0;
+    v.StatusFugendurchlaessigkeit = 2;
+    std::strcpy(t.w2->Name, "Fenster Nord");
+    t.w1->FugenklasseErfuellt = 0;
+    t.w2->FugenklasseErfuellt = 0;
+    const TErgebnisTexte e = ErgebnisseErmitteln(v, TBeschreibung());
+    std::vector<std::string> fenster;
+    for (const auto& eintrag : e.eintraege) {
+        if (eintrag.paar.Typ == TTypNummer::Fenster) {
+            fenster.push_back(eintrag.text);
+        }
+    }
+    EXPECT_EQ(fenster, (std::vector<std::string>{
+                           U("      bei Fenster \"Fenster Nord (Nr. 1)\" in Hüllfläche "
+                             "\"Nord\""),
+                           U("      bei Fenster \"Fenster Nord (Nr. 2)\" in Hüllfläche "
+                             "\"Nord\"")}));
 }

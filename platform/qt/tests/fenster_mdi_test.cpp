@@ -4,6 +4,7 @@
 #include "platform/qt/fenster_rahmen.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,53 @@ TEST(MdiFenster, KindErzeugenAktivierenUndUeberCanCloseSchliessen) {
     TApplication::PumpWaitingMessages();
     EXPECT_TRUE(client->GetMDIChildren().empty());
     EXPECT_EQ(client->GetActiveMDIChild(), nullptr);
+}
+
+namespace {
+
+// A client that writes down each change of the active child after the children heard of it.
+class TMeldenderClient : public TMDIClient {
+protected:
+    void AktivesKindGewechselt(TMDIChild* neu) override {
+        gProtokoll.push_back("gewechselt zu " + (neu ? neu->GetCaption() : std::string("-")));
+    }
+};
+
+class TMeldenderRahmen : public TMDIFrame {
+public:
+    TMeldenderRahmen() : TMDIFrame("Rahmen", new TMeldenderClient) {}
+};
+
+} // namespace
+
+// The client hears of every change of the active child, once per change and after the
+// children: by activation, a new child, closing the active one, and the last one closing.
+TEST(MdiFenster, WechselDesAktivenKindesErreichtDenClient) {
+    gProtokoll.clear();
+    TMeldenderRahmen rahmen;
+    ASSERT_TRUE(rahmen.Create());
+    TMDIClient* client = rahmen.GetMDIClient();
+    bool darf = true;
+    auto* a = new TKind(*client, "A", &darf);
+    auto* b = new TKind(*client, "B", &darf);
+    ASSERT_TRUE(a->Create());
+    ASSERT_TRUE(b->Create());
+    a->Aktivieren();
+    b->Aktivieren();
+    b->Aktivieren();
+    EXPECT_EQ(gProtokoll, (std::vector<std::string>{"A aktiv", "gewechselt zu A", "A inaktiv",
+                                                    "B aktiv", "gewechselt zu B", "B inaktiv",
+                                                    "A aktiv", "gewechselt zu A", "A inaktiv",
+                                                    "B aktiv", "gewechselt zu B"}));
+    gProtokoll.clear();
+    b->SendMessage(WM_CLOSE);
+    TApplication::PumpWaitingMessages();
+    ASSERT_FALSE(gProtokoll.empty());
+    EXPECT_NE(std::find(gProtokoll.begin(), gProtokoll.end(), "gewechselt zu A"), gProtokoll.end());
+    gProtokoll.clear();
+    EXPECT_TRUE(client->CloseChildren());
+    TApplication::PumpWaitingMessages();
+    EXPECT_NE(std::find(gProtokoll.begin(), gProtokoll.end(), "gewechselt zu -"), gProtokoll.end());
 }
 
 // Commands go along the route (frame, active child's client, child, client); a command

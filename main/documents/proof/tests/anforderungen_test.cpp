@@ -406,8 +406,8 @@ TEST(Anforderungen, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
     };
     TSeiten ohne(fenster(1, 0.0));
     // The signs with their indexes: l_g, and the surcharge as the window sheet writes it.
-    const std::string satz = A("Vorläufiges Ergebnis: Beim Fenster \"Holzfenster\" in der "
-                               "Hüllfläche \"Wand Ost\" fehlt die Umfangslänge ") +
+    const std::string satz = A("Vorläufiges Ergebnis: Beim Fenster \"Holzfenster (Wand Ost, "
+                               "2,00 m²)\" fehlt die Umfangslänge ") +
                              "l" KV_TIEF("g") + A(" der Verglasung.");
     EXPECT_EQ(UmfangFehltText(*ohne.u.v).rfind(satz, 0), 0u) << UmfangFehltText(*ohne.u.v);
     EXPECT_NE(UmfangFehltText(*ohne.u.v).find(KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF(
