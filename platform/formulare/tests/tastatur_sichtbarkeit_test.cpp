@@ -30,12 +30,14 @@ void TasteDruecken(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, mod);
 }
 
-// Three fields in a row, the date in the middle, and a button row with a default button.
+// Three fields in a row, the date in the middle, a memo, and a button row with a default
+// button.
 struct TDatumsform {
     TForm form;
     TEdit* nummer = new TEdit(&form);
     TDateTimePicker* datum = new TDateTimePicker(&form);
     TEdit* bauvorhaben = new TEdit(&form);
+    TMemo* notiz = new TMemo(&form);
     TButton* zurueck = new TButton(&form);
     TButton* weiter = new TButton(&form);
 
@@ -43,7 +45,7 @@ struct TDatumsform {
         form.SetClientWidth(360);
         form.SetClientHeight(120);
         for (TWinControl* c :
-             std::vector<TWinControl*>{nummer, datum, bauvorhaben, zurueck, weiter}) {
+             std::vector<TWinControl*>{nummer, datum, bauvorhaben, notiz, zurueck, weiter}) {
             c->SetParent(&form);
         }
         nummer->SetBounds(10, 10, 90, 22);
@@ -51,6 +53,8 @@ struct TDatumsform {
         datum->SetBounds(110, 10, 100, 22);
         datum->SetDate({2002, 3, 14});
         bauvorhaben->SetBounds(220, 10, 130, 22);
+        notiz->SetBounds(10, 40, 150, 40);
+        notiz->SetMaxLength(5);
         zurueck->SetCaption(A("< Zurück"));
         zurueck->SetBounds(170, 80, 85, 26);
         weiter->SetCaption("Weiter >");
@@ -138,28 +142,38 @@ TEST_F(Formulartest, DasDatumNimmtPfeiltastenUndZiffern) {
 TEST_F(Formulartest, EinAbgewiesenesZeichenGibtEinZeichen) {
     struct TFall {
         const char* name;
-        bool datum;         // into the date, else into the edit of five bytes
+        char feld;          // 'd' the date, 'e' the edit, 'm' the memo (both of five bytes)
         const char* vorher; // typed first (UTF-8), all taken
         const char* zeichen;
         const char* grund; // part of the tip
     };
     const TFall faelle[] = {
-        {"letter into the date", true, "", "B", "nur Ziffern"},
-        {"umlaut into the date", true, "", "\xC3\xA4", "nur Ziffern"},
-        {"sign into the date", true, "", "-", "nur Ziffern"},
-        {"a day that is none", true, "3", "5", "kein g\xC3\xBCltiges Datum"},
-        {"sixth byte into the edit", false, "abcde", "f",
+        {"letter into the date", 'd', "", "B", "nur Ziffern"},
+        {"umlaut into the date", 'd', "", "\xC3\xA4", "nur Ziffern"},
+        {"sign into the date", 'd', "", "-", "nur Ziffern"},
+        {"a day that is none", 'd', "3", "5", "kein g\xC3\xBCltiges Datum"},
+        {"sixth byte into the memo", 'm',
+         "ab\xC3\xA4\xC3\xB6"
+         "e",
+         "f",
          "h\xC3\xB6"
          "chstens 5 Zeichen"},
-        {"Omega into the edit", false, "ab", "\xCE\xA9", "nicht aufnehmen"},
+        {"Omega into the memo", 'm', "", "\xCE\xA9", "nicht aufnehmen"},
+        {"sixth byte into the edit", 'e', "abcde", "f",
+         "h\xC3\xB6"
+         "chstens 5 Zeichen"},
+        {"Omega into the edit", 'e', "ab", "\xCE\xA9", "nicht aufnehmen"},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         TDatumsform t;
         Zeigen(t.form);
-        TWinControl* ziel = fall.datum ? static_cast<TWinControl*>(t.datum) : t.nummer;
+        TWinControl* ziel = fall.feld == 'd'   ? static_cast<TWinControl*>(t.datum)
+                            : fall.feld == 'm' ? static_cast<TWinControl*>(t.notiz)
+                                               : t.nummer;
+        const char* textName = fall.feld == 'm' ? "plainText" : "text";
         ziel->SetFocus();
-        if (fall.datum) {
+        if (fall.feld == 'd') {
             // On the day, as after Tab.
             t.nummer->SetFocus();
             TasteDruecken(Qt::Key_Tab);
@@ -169,7 +183,7 @@ TEST_F(Formulartest, EinAbgewiesenesZeichenGibtEinZeichen) {
         }
         ASSERT_EQ(AbgewieseneEingaben(ziel), 0);
         QToolTip::hideText();
-        const QString vorher = static_cast<QWidget*>(ziel->Handle())->property("text").toString();
+        const QString vorher = static_cast<QWidget*>(ziel->Handle())->property(textName).toString();
         ZeichenTippen(QApplication::focusWidget(), QString::fromUtf8(fall.zeichen));
         EXPECT_EQ(AbgewieseneEingaben(ziel), 1);
         EXPECT_TRUE(QToolTip::isVisible());
@@ -177,7 +191,7 @@ TEST_F(Formulartest, EinAbgewiesenesZeichenGibtEinZeichen) {
             << QToolTip::text().toStdString();
         EXPECT_TRUE(ziel->Focused());
         // The field is as it was; nothing of the key went anywhere else.
-        EXPECT_EQ(static_cast<QWidget*>(ziel->Handle())->property("text").toString(), vorher);
+        EXPECT_EQ(static_cast<QWidget*>(ziel->Handle())->property(textName).toString(), vorher);
         EXPECT_EQ(t.bauvorhaben->Text(), "");
         QToolTip::hideText();
     }
