@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
@@ -170,10 +171,14 @@ bool Bedienbar(const TControl* c) {
 
 } // namespace
 
-void EingabeAbgewiesen(QWidget* w, const QString& warum, QPoint wo) {
+void EingabeAbgewiesen(QWidget* w, const QString& warum, QPoint wo, bool nachFokuswechsel) {
     w->setProperty(kAbgewiesen, w->property(kAbgewiesen).toInt() + 1);
     QApplication::beep();
-    QToolTip::showText(w->mapToGlobal(wo), warum, w);
+    if (!nachFokuswechsel) {
+        QToolTip::showText(w->mapToGlobal(wo), warum, w);
+        return;
+    }
+    QTimer::singleShot(0, w, [w, warum, wo] { QToolTip::showText(w->mapToGlobal(wo), warum, w); });
 }
 
 bool FokusRahmenSichtbar(const TControl* c) {
@@ -1093,7 +1098,8 @@ QDate ZuQDate(const TDatum& d) {
 // The date edit as the date pickers of forms work: Tab leaves the field at once, the arrow
 // keys go through its parts (left and right choose day, month or year, up and down change it),
 // and digits type the part; a part that is full goes on to the next. A key that changes
-// nothing (a letter, a digit that makes no date) is refused with a sign.
+// nothing (a letter, a digit that makes no date) is refused with a sign, and so is a date left
+// unfinished.
 class TDatumFeld : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
@@ -1125,11 +1131,31 @@ protected:
                 zeichen.at(0).isDigit()
                     ? QString::fromUtf8("Diese Ziffer ergibt kein gültiges Datum (TT.MM.JJJJ).")
                     : QString::fromUtf8("Das Datum nimmt nur Ziffern auf (TT.MM.JJJJ).");
-            EingabeAbgewiesen(this,
-                              warum + QString::fromUtf8("\nPfeiltasten: Tag, Monat oder Jahr "
-                                                        "wählen und ändern; Tab: nächstes Feld."),
-                              QPoint(0, height()));
+            EingabeAbgewiesen(this, warum + Bedienung(), QPoint(0, height()));
         }
+    }
+
+    // A date left half typed ("14.03.19") goes back to the last whole date: the user is told,
+    // as the typed digits are gone.
+    void focusOutEvent(QFocusEvent* e) override {
+        const QString getippt = text();
+        QDateEdit::focusOutEvent(e);
+        if (e->reason() == Qt::PopupFocusReason ||
+            QDate::fromString(getippt, QStringLiteral("d.M.yyyy")) == date()) {
+            return;
+        }
+        EingabeAbgewiesen(this,
+                          QString::fromUtf8("Das Datum „%1“ ist unvollständig oder ungültig; es "
+                                            "bleibt beim %2.")
+                                  .arg(getippt, text()) +
+                              Bedienung(),
+                          QPoint(0, height()), true);
+    }
+
+private:
+    static QString Bedienung() {
+        return QString::fromUtf8(
+            "\nPfeiltasten: Tag, Monat oder Jahr wählen und ändern; Tab: nächstes Feld.");
     }
 };
 

@@ -197,6 +197,49 @@ TEST_F(Formulartest, EinAbgewiesenesZeichenGibtEinZeichen) {
     }
 }
 
+TEST_F(Formulartest, EinHalbGetipptesDatumWirdBeimVerlassenGemeldet) {
+    struct TFall {
+        const char* name;
+        std::vector<Qt::Key> tasten; // after Tab into the date (on the day)
+        TDatum soll;
+        bool zeichen; // a sign that the typed date was not taken
+    };
+    const TFall faelle[] = {
+        {"two digits of the year",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_1, Qt::Key_9},
+         {2002, 3, 14},
+         true},
+        {"day 0", {Qt::Key_0}, {2002, 3, 14}, true},
+        {"month 0", {Qt::Key_Right, Qt::Key_0}, {2002, 3, 14}, true},
+        {"one digit of the day is a day", {Qt::Key_3}, {2002, 3, 3}, false},
+        {"one digit of the month is a month", {Qt::Key_Right, Qt::Key_7}, {2002, 7, 14}, false},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TDatumsform t;
+        Zeigen(t.form);
+        t.nummer->SetFocus();
+        TasteDruecken(Qt::Key_Tab);
+        for (Qt::Key k : fall.tasten) {
+            TasteDruecken(k);
+        }
+        QToolTip::hideText();
+        ASSERT_EQ(AbgewieseneEingaben(t.datum), 0);
+        TasteDruecken(Qt::Key_Tab);
+        QApplication::processEvents();
+        // The Tab leaves in any case.
+        EXPECT_TRUE(t.bauvorhaben->Focused());
+        EXPECT_EQ(t.datum->Date(), fall.soll);
+        EXPECT_EQ(AbgewieseneEingaben(t.datum), fall.zeichen ? 1 : 0);
+        EXPECT_EQ(QToolTip::isVisible(), fall.zeichen);
+        if (fall.zeichen) {
+            EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8("unvollst\xC3\xA4ndig")));
+            EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("14.03.2002")));
+        }
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(Formulartest, DerKnopfMitDemFokusZeigtSeinenRahmen) {
     struct TFall {
         const char* name;
