@@ -261,6 +261,10 @@ TEST_F(Formulartest, DerKnopfMitDemFokusZeigtSeinenRahmen) {
         feld->SetParent(&form);
         feld->SetBounds(10, 10, 100, 22);
         TButton* knopf = fall.bild ? new TBitBtn(&form) : new TButton(&form);
+        if (fall.bild) {
+            // With the picture of the toolkit's help button.
+            static_cast<TBitBtn*>(knopf)->SetKind(TBitBtnKind::bkHelp);
+        }
         knopf->SetParent(&form);
         knopf->SetCaption("Weiter >");
         knopf->SetBounds(150, 40, 90, 26);
@@ -276,9 +280,9 @@ TEST_F(Formulartest, DerKnopfMitDemFokusZeigtSeinenRahmen) {
         const QImage mit = W(knopf)->grab().toImage();
         // The focus shows on the screen.
         EXPECT_NE(ohne, mit);
-        if (fall.standard && !fall.bild) {
-            EXPECT_TRUE(
-                W(&form)->grab().save(QStringLiteral(KV_TEST_AUSGABE "/knopf_fokusrahmen.png")));
+        if (fall.standard) {
+            EXPECT_TRUE(W(&form)->grab().save(QStringLiteral(KV_TEST_AUSGABE "/knopf_fokusrahmen") +
+                                              (fall.bild ? "_bild.png" : ".png")));
         }
 
         TasteDruecken(Qt::Key_Tab);
