@@ -53,6 +53,15 @@ QMenuBar* MenueLeiste(TForm* form);
 // Above zero while a form takes its windows down: the kit then raises no events.
 extern int gFormAbbau;
 
+// A typed key the control refused: a beep and a tip beside the point `wo` of the window that
+// says why, so that no character goes without a sign. The window counts its refusals in the
+// property kAbgewiesen. Every focus move hides a tip: a refusal on leaving shows its tip once
+// the focus has moved (`nachFokuswechsel`).
+inline constexpr const char* kAbgewiesen = "formulare.abgewiesen";
+// Set on a button while it has the focus; its frame is drawn while it is set.
+inline constexpr const char* kFokusRahmen = "formulare.fokusrahmen";
+void EingabeAbgewiesen(QWidget* w, const QString& warum, QPoint wo, bool nachFokuswechsel = false);
+
 // Enter and Escape on a form: the default or the cancel button; true when one took it.
 bool DialogTaste(TForm* form, int key);
 

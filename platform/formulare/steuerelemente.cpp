@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -50,7 +53,37 @@ protected:
     }
 };
 
-using TKnopf = TKlickbar<QPushButton>;
+// A push button shows where the focus is by a dotted frame inside its edge. The style's own
+// sign is not enough: the default button carries its frame whether it has the focus or not, so
+// a keyboard user could not tell that Tab had reached "Weiter" or "OK".
+class TKnopf : public TKlickbar<QPushButton> {
+public:
+    using TKlickbar<QPushButton>::TKlickbar;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        setProperty(kFokusRahmen, true);
+        TKlickbar<QPushButton>::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        setProperty(kFokusRahmen, false);
+        TKlickbar<QPushButton>::focusOutEvent(e);
+        update();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        TKlickbar<QPushButton>::paintEvent(e);
+        if (!property(kFokusRahmen).toBool()) {
+            return;
+        }
+        QPainter p(this);
+        QPen stift(palette().color(QPalette::ButtonText));
+        stift.setStyle(Qt::DotLine);
+        p.setPen(stift);
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+};
+
 using TKastenKnopf = TKlickbar<QCheckBox>;
 
 // A radio button that the user can only check; the exclusion is the kit's own.
@@ -137,6 +170,26 @@ bool Bedienbar(const TControl* c) {
 }
 
 } // namespace
+
+void EingabeAbgewiesen(QWidget* w, const QString& warum, QPoint wo, bool nachFokuswechsel) {
+    w->setProperty(kAbgewiesen, w->property(kAbgewiesen).toInt() + 1);
+    QApplication::beep();
+    if (!nachFokuswechsel) {
+        QToolTip::showText(w->mapToGlobal(wo), warum, w);
+        return;
+    }
+    QTimer::singleShot(0, w, [w, warum, wo] { QToolTip::showText(w->mapToGlobal(wo), warum, w); });
+}
+
+bool FokusRahmenSichtbar(const TControl* c) {
+    QWidget* w = c->Impl()->widget;
+    return w && w->property(kFokusRahmen).toBool();
+}
+
+int AbgewieseneEingaben(const TControl* c) {
+    QWidget* w = c->Impl()->widget;
+    return w ? w->property(kAbgewiesen).toInt() : 0;
+}
 
 // ---- TLabel ---------------------------------------------------------------------------------
 
@@ -796,6 +849,14 @@ void TListBox::DoppelklickAuf(int i) {
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, Einfach(new QLineEdit)) {
     auto* e = Fenster<QLineEdit>(this);
     e->setValidator(new TAnsiPruefer(e));
+    QObject::connect(e, &QLineEdit::inputRejected, e, [this, e] {
+        const bool voll = maxLength_ > 0 && AnsiLaenge(e->text()) >= maxLength_;
+        EingabeAbgewiesen(
+            e,
+            voll ? QString::fromUtf8("Das Feld nimmt höchstens %1 Zeichen auf.").arg(maxLength_)
+                 : QString::fromUtf8("Dieses Zeichen kann das Feld nicht aufnehmen."),
+            QPoint(0, e->height()));
+    });
     QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString&) {
         if (OnChange) {
             OnChange(this);
@@ -984,6 +1045,13 @@ void TMemo::NachAenderung(int position) {
         c.setPosition(std::clamp(zurueck, 0, int(vorher.size())));
         e->setTextCursor(c);
         e->viewport()->update();
+        const bool darstellbar = AnsiDarstellbar(jetzt);
+        EingabeAbgewiesen(
+            e,
+            darstellbar
+                ? QString::fromUtf8("Das Feld nimmt höchstens %1 Zeichen auf.").arg(maxLength_)
+                : QString::fromUtf8("Dieses Zeichen kann das Feld nicht aufnehmen."),
+            e->viewport()->mapTo(e, e->cursorRect().bottomLeft()));
         return;
     }
     letzterText_ = ZuAnsiZeilen(jetzt);
@@ -1027,6 +1095,70 @@ QDate ZuQDate(const TDatum& d) {
     return QDate(d.Jahr, d.Monat, d.Tag);
 }
 
+// The date edit as the date pickers of forms work: Tab leaves the field at once, the arrow
+// keys go through its parts (left and right choose day, month or year, up and down change it),
+// and digits type the part; a part that is full goes on to the next. A key that changes
+// nothing (a letter, a digit that makes no date) is refused with a sign, and so is a date left
+// unfinished.
+class TDatumFeld : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool vor) override { return QWidget::focusNextPrevChild(vor); }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        const Qt::KeyboardModifiers mod = e->modifiers() & ~Qt::KeypadModifier;
+        if ((e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) && mod == Qt::NoModifier) {
+            const int i = currentSectionIndex() + (e->key() == Qt::Key_Right ? 1 : -1);
+            if (i >= 0 && i < sectionCount()) {
+                setCurrentSectionIndex(i);
+                setSelectedSection(sectionAt(i));
+            }
+            e->accept();
+            return;
+        }
+        const QString zeichen = e->text();
+        const bool getippt = !zeichen.isEmpty() && zeichen.at(0).isPrint() &&
+                             !(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        const QString vorher = text();
+        const int stelle = lineEdit()->cursorPosition();
+        const int teil = currentSectionIndex();
+        QDateEdit::keyPressEvent(e);
+        if (getippt && text() == vorher && lineEdit()->cursorPosition() == stelle &&
+            currentSectionIndex() == teil) {
+            const QString warum =
+                zeichen.at(0).isDigit()
+                    ? QString::fromUtf8("Diese Ziffer ergibt kein gültiges Datum (TT.MM.JJJJ).")
+                    : QString::fromUtf8("Das Datum nimmt nur Ziffern auf (TT.MM.JJJJ).");
+            EingabeAbgewiesen(this, warum + Bedienung(), QPoint(0, height()));
+        }
+    }
+
+    // A date left half typed ("14.03.19") goes back to the last whole date: the user is told,
+    // as the typed digits are gone.
+    void focusOutEvent(QFocusEvent* e) override {
+        const QString getippt = text();
+        QDateEdit::focusOutEvent(e);
+        if (e->reason() == Qt::PopupFocusReason ||
+            QDate::fromString(getippt, QStringLiteral("d.M.yyyy")) == date()) {
+            return;
+        }
+        EingabeAbgewiesen(this,
+                          QString::fromUtf8("Das Datum „%1“ ist unvollständig oder ungültig; es "
+                                            "bleibt beim %2.")
+                                  .arg(getippt, text()) +
+                              Bedienung(),
+                          QPoint(0, height()), true);
+    }
+
+private:
+    static QString Bedienung() {
+        return QString::fromUtf8(
+            "\nPfeiltasten: Tag, Monat oder Jahr wählen und ändern; Tab: nächstes Feld.");
+    }
+};
+
 } // namespace
 
 bool DatumGueltig(const TDatum& d) {
@@ -1046,7 +1178,7 @@ std::string DatumKurz(const TDatum& d) {
 }
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner)
-    : TWinControl(AOwner, new TComboImpl(new QDateEdit)) {
+    : TWinControl(AOwner, new TComboImpl(new TDatumFeld)) {
     auto* e = Fenster<QDateEdit>(this);
     e->setCalendarPopup(true);
     e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

@@ -505,4 +505,10 @@ public:
     TNotifyEvent OnChange;
 };
 
+// What the user sees of the keyboard on a control: whether a button draws its focus frame
+// (while it has the focus, the default button too), and how many typed keys the control has
+// refused with a sign (a beep and a tip that says why).
+bool FokusRahmenSichtbar(const TControl* c);
+int AbgewieseneEingaben(const TControl* c);
+
 } // namespace formulare

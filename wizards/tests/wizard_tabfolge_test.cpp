@@ -1,7 +1,8 @@
 // Tab through every page of every wizard with real key presses: from the last field of a page
 // Tab reaches the button that goes on ("Weiter", "Fertig", "OK", "Anzeigen"), then "Zurück",
-// and only then the buttons that leave or help; one more Tab is back on the page. A value
-// typed, Tab and Enter go on with the value kept, never into "Abbrechen".
+// and only then the buttons that leave or help, each showing its focus frame when reached;
+// one more Tab is back on the page. A value typed, Tab and Enter go on with the value kept,
+// never into "Abbrechen".
 #include "platform/formulare/formular.h"
 #include "testing/test_hilfen.h"
 #include "wizards/ausweis.h"
@@ -131,19 +132,31 @@ TPageControl* Seitensteuerung(TWinControl& w) {
 void RundePruefen(TForm& f, const std::string& wo) {
     SCOPED_TRACE(wo);
     std::vector<QWidget*> knoepfe;
+    std::vector<TControl*> knopfSteuer;
     for (TControl* k : Knopfreihe(f)) {
         if (k->Showing() && k->Enabled()) {
             knoepfe.push_back(Q(k));
+            knopfSteuer.push_back(k);
         }
     }
+    // The button Tab reached shows its focus frame, and only that one.
+    auto rahmenPruefen = [&] {
+        for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+            EXPECT_EQ(FokusRahmenSichtbar(knopfSteuer[i]),
+                      QApplication::focusWidget() == knoepfe[i])
+                << "focus frame of button " << i;
+        }
+    };
     ASSERT_FALSE(knoepfe.empty());
     knoepfe.front()->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), knoepfe.front());
 
     std::vector<QWidget*> runde{knoepfe.front()};
+    rahmenPruefen();
     for (int i = 0; i < 200; ++i) {
         Taste(Qt::Key_Tab);
+        rahmenPruefen();
         if (QApplication::focusWidget() == knoepfe.front()) {
             break;
         }
