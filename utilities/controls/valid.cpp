@@ -141,7 +141,8 @@ bool TQKSIntValidator::IsValid(const char* text) {
 }
 
 std::string TQKSIntValidator::Eingabetext(const char* text) {
-    return AlsWert(text);
+    // A text the check refuses stays as typed, so that its message shows what was typed.
+    return IsValid(text) ? AlsWert(text) : std::string(text ? text : "");
 }
 
 void TQKSIntValidator::Error(TWindow*) {
@@ -183,7 +184,9 @@ bool TDoubleValidator::IsValid(const char* text) {
 }
 
 std::string TDoubleValidator::Eingabetext(const char* text) {
-    return AlsWert(text);
+    // A text the check refuses stays as typed ("2,5" beyond the range stays "2,5"), so that
+    // its message shows what was typed.
+    return IsValid(text) ? AlsWert(text) : std::string(text ? text : "");
 }
 
 void TDoubleValidator::Error(TWindow*) {
