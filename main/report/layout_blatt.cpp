@@ -359,7 +359,7 @@ TZahlenFormatDialog::TZahlenFormatDialog(int resId, bool katalog)
     Dezimal = new TEdit(this, 4108, 2);
     Tausender = new TEdit(this, 4119, 2);
     Exponent = new TSpinEdit(this, 4102, 2);
-    Exponent->SetValidator(new TQKSIntValidator(4, 8));
+    Exponent->SetValidator(new TQKSIntValidator(4, 8, "Exponent"));
     Exponent->Schritt = 1;
     Exponent->Seitenschritt = 2;
     Exponent->Minimum = 4;

@@ -441,7 +441,7 @@ TRahmenDialog::TRahmenDialog(int resId, bool katalog) : TEinstellungenProperty(r
     Art = new TComboBox(this, 103);
     Farbe = new TColorComboBox(this, 105, 16, 16);
     Dicke = new TSpinEdit(this, 4102, 10);
-    Dicke->SetValidator(new TQKSIntValidator(1, 8));
+    Dicke->SetValidator(new TQKSIntValidator(1, 8, "Stiftdicke"));
     Dicke->Schritt = 1;
     Dicke->Seitenschritt = 2;
     Dicke->Minimum = 1;

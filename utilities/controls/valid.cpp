@@ -129,6 +129,9 @@ std::string AlsWert(const char* text) {
 
 TQKSIntValidator::TQKSIntValidator(int min, int max) : minimum_(min), maximum_(max) {}
 
+TQKSIntValidator::TQKSIntValidator(int min, int max, std::string name)
+    : minimum_(min), maximum_(max), name_(std::move(name)) {}
+
 TQKSIntValidator::~TQKSIntValidator() = default;
 
 bool TQKSIntValidator::IsValidInput(char*, bool) {
@@ -146,6 +149,14 @@ std::string TQKSIntValidator::Eingabetext(const char* text) {
 }
 
 void TQKSIntValidator::Error(TWindow*) {
+    if (bereichsfehler_ && !name_.empty()) {
+        char muster[256];
+        char text[512];
+        LoadString(nullptr, kBereichGanz, muster, sizeof muster);
+        std::snprintf(text, sizeof text, muster, minimum_, maximum_);
+        Meldung((name_ + ": " + text + meldung_).c_str());
+        return;
+    }
     FehlerMelden(bereichsfehler_, meldung_, kBereichGanz, kFormGanz, minimum_, maximum_);
 }
 

@@ -158,6 +158,51 @@ TEST(EinstellungenBlatt, RandAusserhalbNenntFeldUndGetipptenText) {
     }
 }
 
+// The whole-number fields of the sheet name themselves in a refusal too, with the text as typed.
+TEST(EinstellungenBlatt, GanzzahlfelderNennenSichInDerAblehnung) {
+    struct TFall {
+        int reiter;
+        const char* getippt;
+        const char* meldung; // UTF-8
+    } const faelle[] = {
+        {kReiterRahmen, "9",
+         "Stiftdicke: Wert ist nicht im Bereich zwischen\n\n1 und 8\n\nEingegeben: 9"},
+        {kReiterRahmen, "4+5",
+         "Stiftdicke: Wert ist nicht im Bereich zwischen\n\n1 und 8\n\nEingegeben: 4+5 = 9"},
+        {kReiterZahlen, "3",
+         "Exponent: Wert ist nicht im Bereich zwischen\n\n4 und 8\n\nEingegeben: 3"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        TBerichtUmgebung u(kSeitenIni);
+        TMeldungen m;
+        auto b = Blatt();
+        const int r = BlattAusfuehren(*b, [&] {
+            b->SelectTab(f.reiter);
+            TApplication::PumpWaitingMessages();
+            TEdit* edit = f.reiter == kReiterRahmen ? static_cast<TEdit*>(b->Rahmen->Dicke)
+                                                    : static_cast<TEdit*>(b->Zahlen->Exponent);
+            auto* feld = static_cast<QWidget*>(edit->GetHandle());
+            feld->setFocus();
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(feld, Qt::Key_Delete);
+            QTest::keyClicks(feld, f.getippt);
+            QTest::keyClick(feld, Qt::Key_Tab);
+            TApplication::PumpWaitingMessages();
+            EXPECT_EQ(edit->GetTextString(), f.getippt);
+            QTest::mouseClick(static_cast<QWidget*>(b->ChildWithId(IDOK)->GetHandle()),
+                              Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+            ASSERT_EQ(m.liste.size(), 1u);
+            EXPECT_EQ(AnsiNachUtf8(m.liste[0].text), f.meldung);
+            EXPECT_TRUE(b->IsWindow());
+            b->CmCancel();
+        });
+        EXPECT_EQ(r, IDCANCEL);
+        EXPECT_FALSE(std::filesystem::exists(ProjektIni(u)));
+    }
+}
+
 TEST(EinstellungenBlatt, StandardeinstellungenMitAbbruchUndMitOk) {
     TBerichtUmgebung u(kSeitenIni);
     CmFaktorenSetzen(false);
