@@ -6,6 +6,7 @@
 #include "manager/texte.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/system/registry.h"
 
@@ -137,6 +138,8 @@ TFormPjVerw::TFormPjVerw(TComponent* AOwner) : TForm(AOwner) {
     ZustandKeinProjekt();
     if (ListBox1->Items().Count() > 0) {
         ListBox1Click();
+    } else {
+        BeispielAnbieten();
     }
     // 8. The help file.
     Application->HelpFile = Pfade().ProgrammOrdner + "qks_gebplanik.hlp";
@@ -652,6 +655,28 @@ bool TFormPjVerw::ProjektLaden(const std::string& pfad) {
     Meldung(A("Die Datei\n\"") + pfad + A("\"\nläßt sich nicht öffnen!"), A("Projekt öffnen"),
             MB_OK | MB_ICONWARNING);
     return false;
+}
+
+void TFormPjVerw::BeispielAnbieten() {
+    if (Pfade().Beispiel.empty() || !Pfade().StartArgument.empty()) {
+        return;
+    }
+    char schon[8] = {};
+    GetPrivateProfileString(EinstellungsAbschnitt, BeispielSchluessel, "", schon, sizeof schon,
+                            EinstellungsDatei);
+    if (schon[0]) {
+        return;
+    }
+    const std::string kopie = BeispielKopieren(Pfade().Beispiel, Pfade().Arbeitsordner);
+    if (kopie.empty()) {
+        return;
+    }
+    WritePrivateProfileString(EinstellungsAbschnitt, BeispielSchluessel, kopie.c_str(),
+                              EinstellungsDatei);
+    if (ProjektLaden(kopie)) {
+        ListeFuellen();
+        ListenIndex = 0;
+    }
 }
 
 void TFormPjVerw::ListeFuellen() {

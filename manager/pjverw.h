@@ -135,6 +135,10 @@ public:
     void BearbeiterOeffnen(bool interaktiv);
     bool ProjektLaden(const std::string& pfad);
     void ListeFuellen();
+    // A new user's first start: a copy of the shipped sample project in the working folder,
+    // opened and put on the recent list; once per user, never when a file of its name is
+    // there.
+    void BeispielAnbieten();
 
     // Events.
     void Neu1Click();

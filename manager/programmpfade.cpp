@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -53,7 +54,61 @@ std::string ArbeitsordnerSuchen() {
     return dokumente;
 }
 
+// The file's bytes into a new file that the user owns (made with the user's umask, so
+// writable however the shipped file is protected); false, with nothing left behind, on failure.
+bool Kopieren(const fs::path& quelle, const fs::path& ziel) {
+    std::ifstream ein(quelle, std::ios::binary);
+    if (!ein) {
+        return false;
+    }
+    bool gut = false;
+    {
+        std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
+        gut = aus && (aus << ein.rdbuf()) && aus.flush();
+    }
+    if (!gut) {
+        std::error_code ec;
+        fs::remove(ziel, ec);
+    }
+    return gut;
+}
+
 } // namespace
+
+std::string BeispielSuchen(const std::string& exeOrdner) {
+    const fs::path exe(exeOrdner);
+    for (const fs::path& p : {exe.parent_path() / "share" / "kolviren" / "beispiel",
+                              exe.parent_path() / "main" / "daten" / "beispiel"}) {
+        const fs::path datei = p / "einfamilienhaus.pbt";
+        if (IstDatei(datei.string())) {
+            return datei.lexically_normal().string();
+        }
+    }
+    return {};
+}
+
+std::string BeispielKopieren(const std::string& beispiel, const std::string& ordner) {
+    if (beispiel.empty() || ordner.empty()) {
+        return {};
+    }
+    const fs::path quelle = SystemPfad(beispiel);
+    const fs::path ziel = fs::path(SystemPfad(ordner)) / quelle.filename();
+    fs::path quelleBeschreibung = quelle, zielBeschreibung = ziel;
+    quelleBeschreibung.replace_extension(".pbe");
+    zielBeschreibung.replace_extension(".pbe");
+    std::error_code ec;
+    if (fs::exists(ziel, ec) || fs::exists(zielBeschreibung, ec)) {
+        return {};
+    }
+    if (!Kopieren(quelle, ziel)) {
+        return {};
+    }
+    if (!Kopieren(quelleBeschreibung, zielBeschreibung)) {
+        fs::remove(ziel, ec);
+        return {};
+    }
+    return UmgebungsPfad(zielBeschreibung.string());
+}
 
 std::string DokumentenOrdner() {
     std::error_code ec;
@@ -106,6 +161,7 @@ void ProgrammPfadeSetzen(const std::string& exeOrdner, const std::string& startA
     p.Viruzo = viruzo.empty() ? ViruzoSuchen(exeOrdner) : (IstDatei(viruzo) ? viruzo : "");
     std::string schall = Einstellung("DORNVELT");
     p.Schallschutz = IstDatei(schall) ? schall : "";
+    p.Beispiel = BeispielSuchen(exeOrdner);
 }
 
 bool AktualisierungEin() {

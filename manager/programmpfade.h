@@ -24,6 +24,10 @@ struct TProgrammPfade {
     std::string Schallschutz;
     // The arguments of the start, joined by blanks.
     std::string StartArgument;
+    // The sample project's file (.pbt) shipped with the suite, read-only: beside the program
+    // data of an installation (share/kolviren/beispiel) or of the build tree
+    // (main/daten/beispiel); empty when there is none.
+    std::string Beispiel;
 };
 
 // The program-wide paths (set once at start, Arbeitsordner later by the file dialogs).
@@ -35,6 +39,17 @@ inline constexpr const char* EinstellungsAbschnitt = "Programme";
 
 // Sets the paths for a kvverwalt in exeOrdner started with these arguments.
 void ProgrammPfadeSetzen(const std::string& exeOrdner, const std::string& startArgument);
+
+// The shipped sample project for a kvverwalt in exeOrdner (see TProgrammPfade::Beispiel).
+std::string BeispielSuchen(const std::string& exeOrdner);
+
+// A copy of the sample project (its .pbt and .pbe) in the folder `ordner`, the user's to
+// change; the shipped files are only read. The copy's .pbe; empty when a file of that name is
+// there already (nothing is overwritten) or the copy failed (nothing half written stays).
+std::string BeispielKopieren(const std::string& beispiel, const std::string& ordner);
+
+// The settings key that records that the sample was copied once for this user.
+inline constexpr const char* BeispielSchluessel = "Beispielprojekt";
 
 // The arguments of the command line (without the program name) joined by blanks.
 std::string StartArgumentAus(int argc, char** argv);

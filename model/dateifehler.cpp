@@ -1,6 +1,8 @@
 #include "model/dateifehler.h"
 
+#include "model/wertebereiche.h"
 #include "platform/kern/text.h"
+#include "utilities/zahleingabe.h"
 
 #include <cerrno>
 
@@ -74,6 +76,11 @@ TDateiFehler TDateiFehler::AusSpeicherfehler(int fehlernummer) {
     return f;
 }
 
+void WertFundSetzen(TDateiFehler& fehler, const TWertFund& fund) {
+    fehler.Bereich = fund.Reparierbar ? fund.Zeile : nullptr;
+    fehler.Wert = fund.Reparierbar ? fund.Wert : 0.0;
+}
+
 std::string DateiFehlerText(const TDateiFehler& fehler) {
     std::string t;
     const char* satz = SatzName(fehler.Satz);
@@ -128,8 +135,18 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
         t = "Die Datei kann nicht gespeichert werden: der Ordner ist nicht vorhanden.";
         break;
     case TFehlerGrund::WertUnmoeglich:
-        t = "Die Datei wurde nicht geschrieben, denn sie ließe sich nicht wieder öffnen: ";
-        t += fehler.Hinweis ? fehler.Hinweis : "ein Wert liegt außerhalb seines Bereichs";
+        if (fehler.Bereich) {
+            // A value the reader would put right: the file would open, but with another value
+            // than the one shown; the user corrects it. In the user's unit, as typed.
+            const TWertebereich& b = *fehler.Bereich;
+            const std::string einheit = BereichEinheit(b);
+            t = "Die Datei wurde nicht geschrieben: " + std::string(b.Name) + " " +
+                ZahlFuerMeldung(fehler.Wert * b.Anzeige) + einheit + " liegt außerhalb von " +
+                b.Bereich;
+        } else {
+            t = "Die Datei wurde nicht geschrieben, denn sie ließe sich nicht wieder öffnen: ";
+            t += fehler.Hinweis ? fehler.Hinweis : "ein Wert liegt außerhalb seines Bereichs";
+        }
         if (fehler.Satz == TSatzArt::Variante && !fehler.VarianteName.empty()) {
             t += " (in den Daten der Variante „" + AnsiNachUtf8(fehler.VarianteName) + "“)";
         } else if (satz) {

@@ -42,6 +42,9 @@ enum class TSatzArt : std::uint8_t {
     Beschreibung,
 };
 
+struct TWertebereich;
+struct TWertFund;
+
 struct TDateiFehler {
     TFehlerGrund Grund = TFehlerGrund::Keiner;
     TSatzArt Satz = TSatzArt::Unbekannt;
@@ -51,6 +54,10 @@ struct TDateiFehler {
     const char* Hinweis = nullptr; // what did not fit together (UTF-8 literal), or null
     std::string Eintrag;      // name of the record the failure lies in (Windows-1252), or empty
     std::string VarianteName; // name of the variant (Windows-1252), where known
+    // A value outside its range that the readers would put right: its row and the value as
+    // stored; null for a value no reader takes (or where none is known).
+    const TWertebereich* Bereich = nullptr;
+    double Wert = 0.0;
 
     bool Fehlerhaft() const { return Grund != TFehlerGrund::Keiner; }
 
@@ -65,6 +72,9 @@ struct TDateiFehler {
     // The reason of a failed save from the errno of its failing step.
     static TDateiFehler AusSpeicherfehler(int fehlernummer);
 };
+
+// Keeps the value of a check's find in the error where the readers would repair it.
+void WertFundSetzen(TDateiFehler& fehler, const TWertFund& fund);
 
 // The German text for the user (Windows-1252), e.g. "Die Datei ist beschädigt: sie endet
 // mitten in einem Bauteil (Variante 2)."; empty for no failure.

@@ -296,9 +296,11 @@ bool TGesamtProjekt::Speichern(const char* pfad) {
 }
 
 bool TGesamtProjekt::WertePruefen() {
-    if (const char* hinweis = ProjektdatenWertFalsch(*this)) {
+    TWertFund fund;
+    if (const char* hinweis = ProjektdatenWertFalsch(*this, &fund)) {
         LetzterFehler =
             TDateiFehler::Aus(TFehlerGrund::WertUnmoeglich, TSatzArt::Projektdaten, hinweis);
+        WertFundSetzen(LetzterFehler, fund);
         return false;
     }
     for (const TProjekt* v : *Projekte) {

@@ -50,42 +50,43 @@ public:
 
     // Every stored input quantity inside its range (model/wertebereiche.h).
     bool WertePruefen() {
-        if (const char* h = VarianteWertFalsch(v_))
-            return Falsch(TSatzArt::Variante, h);
+        TWertFund fund;
+        if (const char* h = VarianteWertFalsch(v_, &fund))
+            return WertFalsch(TSatzArt::Variante, h, fund);
         for (const TRBauteil* t : *v_.Bauteile)
-            if (const char* h = BauteiltypSchichtwertFalsch(*t))
-                return Falsch(TSatzArt::Bauteiltyp, h, NameVon(t->Name));
+            if (const char* h = BauteiltypSchichtwertFalsch(*t, &fund))
+                return WertFalsch(TSatzArt::Bauteiltyp, h, fund, NameVon(t->Name));
         for (const TRFenster* t : *v_.Fenster)
-            if (const char* h = FenstertypWertFalsch(*t))
-                return Falsch(TSatzArt::Fenstertyp, h, NameVon(t->Name));
+            if (const char* h = FenstertypWertFalsch(*t, &fund))
+                return WertFalsch(TSatzArt::Fenstertyp, h, fund, NameVon(t->Name));
         for (const TPBauteil* p : *v_.PBauteile) {
-            if (const char* h = BauteilWertFalsch(*p))
-                return Falsch(TSatzArt::Bauteil, h, NameVon(p->Name));
+            if (const char* h = BauteilWertFalsch(*p, &fund))
+                return WertFalsch(TSatzArt::Bauteil, h, fund, NameVon(p->Name));
             for (const TDimVolumen* m : p->Masse)
-                if (const char* h = FlaechenlinieWertFalsch(*m))
-                    return Falsch(TSatzArt::Bauteil, h, NameVon(p->Name));
+                if (const char* h = FlaechenlinieWertFalsch(*m, &fund))
+                    return WertFalsch(TSatzArt::Bauteil, h, fund, NameVon(p->Name));
         }
         for (const TPFenster* p : *v_.PFenster) {
-            if (const char* h = FensterWertFalsch(*p))
-                return Falsch(TSatzArt::Fenster, h, NameVon(p->Name));
+            if (const char* h = FensterWertFalsch(*p, &fund))
+                return WertFalsch(TSatzArt::Fenster, h, fund, NameVon(p->Name));
             for (const TDimVolumen* m : p->Masse)
-                if (const char* h = FlaechenlinieWertFalsch(*m))
-                    return Falsch(TSatzArt::Fenster, h, NameVon(p->Name));
+                if (const char* h = FlaechenlinieWertFalsch(*m, &fund))
+                    return WertFalsch(TSatzArt::Fenster, h, fund, NameVon(p->Name));
         }
         for (const TFassade* f : *v_.Fassaden)
-            if (const char* h = FassadeWertFalsch(*f))
-                return Falsch(TSatzArt::Fassade, h, NameVon(f->Name));
+            if (const char* h = FassadeWertFalsch(*f, &fund))
+                return WertFalsch(TSatzArt::Fassade, h, fund, NameVon(f->Name));
         for (const auto* liste : {v_.SWFenster, v_.SWFensterA1})
             for (const TSWFenster* f : *liste)
-                if (const char* h = SommerfensterWertFalsch(*f))
-                    return Falsch(TSatzArt::Sommerfenster, h, NameVon(f->Name));
+                if (const char* h = SommerfensterWertFalsch(*f, &fund))
+                    return WertFalsch(TSatzArt::Sommerfenster, h, fund, NameVon(f->Name));
         for (const auto* liste : {v_.SWRaeume, v_.SWRaeumeA1})
             for (const TSWRaum* r : *liste)
-                if (const char* h = SommerraumWertFalsch(*r))
-                    return Falsch(TSatzArt::Sommerraum, h, NameVon(r->Name));
+                if (const char* h = SommerraumWertFalsch(*r, &fund))
+                    return WertFalsch(TSatzArt::Sommerraum, h, fund, NameVon(r->Name));
         for (const TDimVolumen* m : *v_.Volumen)
-            if (const char* h = MasslinieWertFalsch(*m))
-                return Falsch(TSatzArt::Masslinie, h, NameVon(m->Name));
+            if (const char* h = MasslinieWertFalsch(*m, &fund))
+                return WertFalsch(TSatzArt::Masslinie, h, fund, NameVon(m->Name));
         return true;
     }
 
@@ -99,6 +100,14 @@ private:
     bool Falsch(TSatzArt satz, const char* hinweis, std::string eintrag) {
         Falsch(satz, hinweis);
         fehler.Eintrag = std::move(eintrag);
+        return false;
+    }
+    // A value outside its range: the file error keeps the value where the readers would put
+    // it right, so that a refused save can say which value to correct.
+    bool WertFalsch(TSatzArt satz, const char* hinweis, const TWertFund& fund,
+                    std::string eintrag = {}) {
+        Falsch(satz, hinweis, std::move(eintrag));
+        WertFundSetzen(fehler, fund);
         return false;
     }
 
@@ -535,7 +544,7 @@ private:
 
 } // namespace
 
-const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ) {
+const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ, TWertFund* fund) {
     static const std::string zuViele = "ein Flächenbereich eines Bauteiltyps hat mehr als " +
                                        std::to_string(kMaxSchichten) + " Schichten";
     for (const TEinfachBauteil* e : typ.Flaechenanteile) {
@@ -549,7 +558,7 @@ const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ) {
             if (s->Name[0] == 0 && s->Dicke == 0.0 && s->Lambda == 0.0 && s->Rohdichte == 0.0)
                 return "eine Schicht ohne Baustoff; die Datensätze stehen nicht an ihrem Platz";
     }
-    return BauteiltypWertFalsch(typ);
+    return BauteiltypWertFalsch(typ, fund);
 }
 
 bool VarianteReparieren(TProjekt& v, std::vector<std::string>* meldungen) {

@@ -18,7 +18,7 @@ class TRBauteil;
 // value is possible. Project
 // files and catalogue files
 // refuse such a type alike.
-const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ);
+const char* BauteiltypSchichtwertFalsch(const TRBauteil& typ, TWertFund* fund = nullptr);
 
 // True when the variant is sound: type numbers and element numbers are unique and below their
 // counters, every stored input quantity of every record is a finite, normal number of its range

@@ -314,14 +314,28 @@ std::string BereichEinheit(const TWertebereich& b) {
     return ende == std::string::npos ? "" : text.substr(ende);
 }
 
-const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle) {
+const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle,
+                        TWertFund* fund) {
     const auto* bytes = static_cast<const unsigned char*>(abbild);
     for (const TWertebereich& b : tabelle)
         for (int i = 0; i < b.Anzahl; ++i) {
             double x;
             std::memcpy(&x, bytes + b.Versatz + std::size_t(i) * sizeof(double), sizeof x);
-            if (!WertMoeglich(x, b.Min, b.Max))
-                return b.Hinweis;
+            if (WertMoeglich(x, b.Min, b.Max))
+                continue;
+            if (fund) {
+                fund->Zeile = &b;
+                fund->Wert = x;
+                // What the readers repair (WerteBegrenzen, LambdaBegrenzen): the material
+                // values of a layer are refused, but for a conductivity below its lower bound.
+                if (tabelle.data() == baustoff)
+                    fund->Reparierbar = false;
+                else if (tabelle.data() == lambda)
+                    fund->Reparierbar = x > 0.0 && x < LambdaMin && WertReparierbar(x);
+                else
+                    fund->Reparierbar = WertReparierbar(x);
+            }
+            return b.Hinweis;
         }
     return nullptr;
 }
@@ -372,62 +386,62 @@ std::span<const TWertebereich> ProjektdatenBereiche() {
     return projektdaten;
 }
 
-const char* BaustoffWertFalsch(const TBaustoffBild& b) {
-    if (const char* h = WerteFalsch(&b, baustoff))
+const char* BaustoffWertFalsch(const TBaustoffBild& b, TWertFund* fund) {
+    if (const char* h = WerteFalsch(&b, baustoff, fund))
         return h;
-    return b.Lambda == 0.0 ? nullptr : WerteFalsch(&b, lambda);
+    return b.Lambda == 0.0 ? nullptr : WerteFalsch(&b, lambda, fund);
 }
 
-const char* SchichtWertFalsch(const TBaustoffBild& s) {
-    return BaustoffWertFalsch(s);
+const char* SchichtWertFalsch(const TBaustoffBild& s, TWertFund* fund) {
+    return BaustoffWertFalsch(s, fund);
 }
 
-const char* BauteiltypWertFalsch(const TRBauteil& t) {
-    if (const char* h = WerteFalsch(&t.Abbild(), bauteiltyp))
+const char* BauteiltypWertFalsch(const TRBauteil& t, TWertFund* fund) {
+    if (const char* h = WerteFalsch(&t.Abbild(), bauteiltyp, fund))
         return h;
     for (const TEinfachBauteil* e : t.Flaechenanteile) {
         const TEinfachBauteilRest& rest = *e;
-        if (const char* h = WerteFalsch(&rest, flaechenanteil))
+        if (const char* h = WerteFalsch(&rest, flaechenanteil, fund))
             return h;
         if (e->OhneSchichten)
-            if (const char* h = WerteFalsch(&rest, direktesU))
+            if (const char* h = WerteFalsch(&rest, direktesU, fund))
                 return h;
         for (const TSchicht* s : *e->Schichten)
-            if (const char* h = SchichtWertFalsch(*s))
+            if (const char* h = SchichtWertFalsch(*s, fund))
                 return h;
     }
     return nullptr;
 }
 
-const char* FenstertypWertFalsch(const TRFensterAbbild& f) {
-    return WerteFalsch(&f, fenstertyp);
+const char* FenstertypWertFalsch(const TRFensterAbbild& f, TWertFund* fund) {
+    return WerteFalsch(&f, fenstertyp, fund);
 }
-const char* BauteilWertFalsch(const TPBauteilAbbild& b) {
-    return WerteFalsch(&b, bauteil);
+const char* BauteilWertFalsch(const TPBauteilAbbild& b, TWertFund* fund) {
+    return WerteFalsch(&b, bauteil, fund);
 }
-const char* FensterWertFalsch(const TPFensterAbbild& f) {
-    return WerteFalsch(&f, fenster);
+const char* FensterWertFalsch(const TPFensterAbbild& f, TWertFund* fund) {
+    return WerteFalsch(&f, fenster, fund);
 }
-const char* FassadeWertFalsch(const TFassadeAbbild& f) {
-    return WerteFalsch(&f, fassade);
+const char* FassadeWertFalsch(const TFassadeAbbild& f, TWertFund* fund) {
+    return WerteFalsch(&f, fassade, fund);
 }
-const char* SommerfensterWertFalsch(const TSWFensterAbbild& f) {
-    return WerteFalsch(&f, sommerfenster);
+const char* SommerfensterWertFalsch(const TSWFensterAbbild& f, TWertFund* fund) {
+    return WerteFalsch(&f, sommerfenster, fund);
 }
-const char* SommerraumWertFalsch(const TSWRaumAbbild& r) {
-    return WerteFalsch(&r, sommerraum);
+const char* SommerraumWertFalsch(const TSWRaumAbbild& r, TWertFund* fund) {
+    return WerteFalsch(&r, sommerraum, fund);
 }
-const char* VarianteWertFalsch(const TProjektDaten& v) {
-    return WerteFalsch(&v, variante);
+const char* VarianteWertFalsch(const TProjektDaten& v, TWertFund* fund) {
+    return WerteFalsch(&v, variante, fund);
 }
-const char* MasslinieWertFalsch(const TDimVolumenAbbild& m) {
-    return WerteFalsch(&m, masslinie);
+const char* MasslinieWertFalsch(const TDimVolumenAbbild& m, TWertFund* fund) {
+    return WerteFalsch(&m, masslinie, fund);
 }
-const char* FlaechenlinieWertFalsch(const TDimVolumenAbbild& m) {
-    return WerteFalsch(&m, flaechenlinie);
+const char* FlaechenlinieWertFalsch(const TDimVolumenAbbild& m, TWertFund* fund) {
+    return WerteFalsch(&m, flaechenlinie, fund);
 }
-const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p) {
-    return WerteFalsch(&p, projektdaten);
+const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p, TWertFund* fund) {
+    return WerteFalsch(&p, projektdaten, fund);
 }
 
 namespace {

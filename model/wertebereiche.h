@@ -61,8 +61,19 @@ constexpr double ReparaturGrenze = 1e9;
 // True when x is finite, not subnormal and within ±ReparaturGrenze.
 bool WertReparierbar(double x);
 
+// Where a check found a value outside its range: the row, the value as stored, and whether the
+// readers would put it right (set it to the nearer end of its range, with a notice) instead of
+// refusing the file.
+struct TWertFund {
+    const TWertebereich* Zeile = nullptr;
+    double Wert = 0.0;
+    bool Reparierbar = false;
+};
+
 // The hint of the first quantity of the record image outside its range; null when all fit.
-const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle);
+// With `fund`, also its row and value.
+const char* WerteFalsch(const void* abbild, std::span<const TWertebereich> tabelle,
+                        TWertFund* fund = nullptr);
 
 // The bounds of the KfW CO2 statements of the project data, which the KfW wizard's fields take
 // as well.
@@ -87,23 +98,24 @@ std::span<const TWertebereich> MasslinieBereiche();     // a line of the variant
 std::span<const TWertebereich> FlaechenlinieBereiche(); // a line of a placed element's area
 std::span<const TWertebereich> ProjektdatenBereiche();
 
-// The checks per record; each gives the hint of the first impossible value or null.
+// The checks per record; each gives the hint of the first impossible value or null, and with
+// `fund` its row and value.
 // A catalogue material needs a conductivity above 0; a layer may have none only when it has
 // no thickness either.
-const char* BaustoffWertFalsch(const TBaustoffBild& b);
-const char* SchichtWertFalsch(const TBaustoffBild& s);
+const char* BaustoffWertFalsch(const TBaustoffBild& b, TWertFund* fund = nullptr);
+const char* SchichtWertFalsch(const TBaustoffBild& s, TWertFund* fund = nullptr);
 // The type's own values, those of its sections and those of their layers.
-const char* BauteiltypWertFalsch(const TRBauteil& t);
-const char* FenstertypWertFalsch(const TRFensterAbbild& f);
-const char* BauteilWertFalsch(const TPBauteilAbbild& b);
-const char* FensterWertFalsch(const TPFensterAbbild& f);
-const char* FassadeWertFalsch(const TFassadeAbbild& f);
-const char* SommerfensterWertFalsch(const TSWFensterAbbild& f);
-const char* SommerraumWertFalsch(const TSWRaumAbbild& r);
-const char* VarianteWertFalsch(const TProjektDaten& v);
-const char* MasslinieWertFalsch(const TDimVolumenAbbild& m);
-const char* FlaechenlinieWertFalsch(const TDimVolumenAbbild& m);
-const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p);
+const char* BauteiltypWertFalsch(const TRBauteil& t, TWertFund* fund = nullptr);
+const char* FenstertypWertFalsch(const TRFensterAbbild& f, TWertFund* fund = nullptr);
+const char* BauteilWertFalsch(const TPBauteilAbbild& b, TWertFund* fund = nullptr);
+const char* FensterWertFalsch(const TPFensterAbbild& f, TWertFund* fund = nullptr);
+const char* FassadeWertFalsch(const TFassadeAbbild& f, TWertFund* fund = nullptr);
+const char* SommerfensterWertFalsch(const TSWFensterAbbild& f, TWertFund* fund = nullptr);
+const char* SommerraumWertFalsch(const TSWRaumAbbild& r, TWertFund* fund = nullptr);
+const char* VarianteWertFalsch(const TProjektDaten& v, TWertFund* fund = nullptr);
+const char* MasslinieWertFalsch(const TDimVolumenAbbild& m, TWertFund* fund = nullptr);
+const char* FlaechenlinieWertFalsch(const TDimVolumenAbbild& m, TWertFund* fund = nullptr);
+const char* ProjektdatenWertFalsch(const TGesamtProjektDaten& p, TWertFund* fund = nullptr);
 
 // Sets every repairable value (WertReparierbar) of the record image that lies outside its range
 // to the nearer end of the range; a value that is no number, infinite, subnormal or beyond

@@ -9,7 +9,8 @@ set -euo pipefail
 bau=$1
 quelle=$2
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# The prefix is made read-only below, as an installation is to its users.
+trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
 prefix="$tmp/Programme mit Leerzeichen"
 fehler=0
 falsch() {
@@ -33,6 +34,16 @@ for datei in bin/viruzo bin/kvverwalt share/kolviren/bs_din.dat share/kolviren/b
     share/icons/hicolor/32x32/apps/kvverwalt.png share/icons/hicolor/128x128/apps/kvverwalt.png \
     share/mime/packages/kolviren-projekt.xml; do
     [ -s "$prefix/$datei" ] || falsch "fehlt: $datei"
+done
+
+# The sample project beside the program data, as in the repository and read-only.
+for endung in pbt pbe; do
+    beispiel="$prefix/share/kolviren/beispiel/einfamilienhaus.$endung"
+    cmp -s "$quelle/examples/einfamilienhaus.$endung" "$beispiel" ||
+        falsch "Beispielprojekt fehlt oder weicht ab: share/kolviren/beispiel/einfamilienhaus.$endung"
+    if [ -n "$(find "$beispiel" -perm /222 2>/dev/null)" ]; then
+        falsch "Beispielprojekt ist beschreibbar: $beispiel"
+    fi
 done
 
 # The plant table files, the templates a user completes, every one of the sources.
@@ -78,10 +89,16 @@ for programm in viruzo kvverwalt; do
         falsch "$programm lädt libplatform.so nicht aus dem Präfix"
 done
 
-# A user of their own: settings, cache and runtime folder in the temporary folder.
-mkdir -p "$tmp/home" "$tmp/laufzeit" "$tmp/projekte"
+# A user of their own: settings, cache and runtime folder in the temporary folder. The user
+# may not write into the installation: the prefix is read-only from here on, and what it
+# holds is compared after the programs ran.
+mkdir -p "$tmp/home" "$tmp/laufzeit"
 chmod 700 "$tmp/laufzeit"
-cp "$quelle/examples/einfamilienhaus.pbt" "$quelle/examples/einfamilienhaus.pbe" "$tmp/projekte/"
+chmod -R a-w "$prefix"
+praefix_inhalt() {
+    (cd "$prefix" && find . -printf '%p %y %s %m %T@\n' | LC_ALL=C sort)
+}
+praefix_inhalt >"$tmp/praefix.vorher"
 # A table file the user copied from the installed templates and completed in their folder
 # (the row of 100 m²), read at the next start.
 tabellen="$tmp/home/.local/share/kolviren/anlagentabellen"
@@ -120,8 +137,33 @@ angaben_pruefen() { # name picture data-folder
     fi
 }
 
-# viruzo opens the project and asks nothing; the data folder is the prefix's.
-if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$tmp/projekte/einfamilienhaus.pbt"; then
+# kvverwalt starts from the prefix, finds viruzo there and asks nothing. At this first start
+# of a new user it puts a copy of the sample into the user's project folder and opens it.
+if starten kvverwalt "$tmp/kvverwalt.png" "$prefix/bin/kvverwalt"; then
+    [ -s "$tmp/kvverwalt.png" ] || falsch "kvverwalt: kein Bild"
+    angaben_pruefen kvverwalt "$tmp/kvverwalt.png" "$prefix/bin"
+    # It starts the viruzo installed beside it.
+    grep -qxF "viruzo=$prefix/bin/viruzo" "$tmp/kvverwalt.png.txt" ||
+        falsch "kvverwalt findet das installierte viruzo nicht"
+else
+    cat "$tmp/kvverwalt.log" >&2
+    falsch "kvverwalt endete mit Fehler"
+fi
+if [ -s "$tmp/kvverwalt.meldungen" ]; then
+    cat "$tmp/kvverwalt.meldungen" >&2
+    falsch "kvverwalt meldete etwas beim Start"
+fi
+
+projekt="$tmp/home/projekte/einfamilienhaus.pbt"
+for endung in pbt pbe; do
+    kopie="$tmp/home/projekte/einfamilienhaus.$endung"
+    cmp -s "$quelle/examples/einfamilienhaus.$endung" "$kopie" ||
+        falsch "kvverwalt legte keine Kopie des Beispielprojekts an: $kopie"
+    [ -w "$kopie" ] || falsch "die Kopie des Beispielprojekts ist nicht beschreibbar: $kopie"
+done
+
+# viruzo opens the user's copy of the sample and asks nothing; the data folder is the prefix's.
+if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$projekt"; then
     [ -s "$tmp/viruzo.png" ] || falsch "viruzo: kein Bild"
     angaben_pruefen viruzo "$tmp/viruzo.png" "$prefix/share/kolviren"
     # The templates folder the table dialog names is the installed one; the user's folder is
@@ -143,21 +185,9 @@ fi
 # The shell's open command that viruzo enters for project files names the installed program.
 grep -rqF "$prefix/bin/viruzo" "$tmp/home" || falsch "viruzo trug nicht sich selbst als Öffnen-Befehl ein"
 
-# kvverwalt starts from the prefix, finds viruzo there and asks nothing.
-if starten kvverwalt "$tmp/kvverwalt.png" "$prefix/bin/kvverwalt"; then
-    [ -s "$tmp/kvverwalt.png" ] || falsch "kvverwalt: kein Bild"
-    angaben_pruefen kvverwalt "$tmp/kvverwalt.png" "$prefix/bin"
-    # It starts the viruzo installed beside it.
-    grep -qxF "viruzo=$prefix/bin/viruzo" "$tmp/kvverwalt.png.txt" ||
-        falsch "kvverwalt findet das installierte viruzo nicht"
-else
-    cat "$tmp/kvverwalt.log" >&2
-    falsch "kvverwalt endete mit Fehler"
-fi
-if [ -s "$tmp/kvverwalt.meldungen" ]; then
-    cat "$tmp/kvverwalt.meldungen" >&2
-    falsch "kvverwalt meldete etwas beim Start"
-fi
+# Nothing of the installation changed.
+praefix_inhalt >"$tmp/praefix.nachher"
+diff "$tmp/praefix.vorher" "$tmp/praefix.nachher" >&2 || falsch "die Programme änderten den Präfix"
 
 if [ -n "${KV_INSTALLATIONSBILDER:-}" ]; then
     mkdir -p "$KV_INSTALLATIONSBILDER"

@@ -1221,18 +1221,54 @@ void BerichtDruckerFreigeben() {
     Druckerobjekt().reset();
 }
 
-std::string PdfDateiVorschlag(const std::string& projektOrdner, const std::string& projektName,
-                              const std::string& titel) {
-    auto sauber = [](std::string s) {
-        for (char& c : s) {
-            if (static_cast<unsigned char>(c) < 32 || std::strchr("/\\:*?\"<>|", c)) {
-                c = '_';
+namespace {
+
+// A name as a user would write it for a document, out of its caption (Windows-1252): a line
+// break becomes a blank, a colon after a word goes ("Temperaturverlauf: AW" gives
+// "Temperaturverlauf AW"), a slash or backslash becomes "-", "*" becomes "x", the other signs
+// no file name may hold go, a hyphen that a line break moved off its word is joined to it again
+// before "und", "oder" and "bzw." ("Volumen - und Fläche" gives "Volumen- und Fläche"), runs
+// of blanks become one, and blanks at the ends go.
+std::string DateinameAusTitel(const std::string& titel) {
+    std::string s;
+    for (char c : titel) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || c == ':') {
+            s += ' ';
+        } else if (c == '/' || c == '\\') {
+            s += '-';
+        } else if (c == '*') {
+            s += 'x';
+        } else if (!std::strchr("?\"<>|", c)) {
+            s += c;
+        }
+    }
+    std::string einfach;
+    for (char c : s) {
+        if (c != ' ' || (!einfach.empty() && einfach.back() != ' ')) {
+            einfach += c;
+        }
+    }
+    while (!einfach.empty() && einfach.back() == ' ') {
+        einfach.pop_back();
+    }
+    for (const char* bindewort : {" - und ", " - oder ", " - bzw. "}) {
+        for (std::size_t p = einfach.find(bindewort); p != std::string::npos;
+             p = einfach.find(bindewort, p + 1)) {
+            // "Wort - und": the blank before the hyphen goes.
+            if (p > 0 && einfach[p - 1] != ' ' && einfach[p - 1] != '-') {
+                einfach.erase(p, 1);
             }
         }
-        const auto anfang = s.find_first_not_of(' ');
-        const auto ende = s.find_last_not_of(' ');
-        return anfang == std::string::npos ? std::string() : s.substr(anfang, ende - anfang + 1);
-    };
+    }
+    return einfach;
+}
+
+} // namespace
+
+std::string PdfDateiVorschlag(const std::string& projektOrdner, const std::string& projektName,
+                              const std::string& titel) {
+    const auto sauber = DateinameAusTitel;
     const std::string name = sauber(projektName);
     if (projektOrdner.empty() || name.empty()) {
         return {};

@@ -82,13 +82,27 @@ void PlatzhalterErsetzen(std::string& text, const TSeitenangaben& s, const TKopf
                          bool katalog) {
     std::string werte[kPlatzhalterAnzahl];
     PlatzhalterWerteBilden(werte, s, k, katalog);
-    for (int i = 0; i < kPlatzhalterAnzahl; ++i) {
-        const std::string schluessel = k.Platzhalter[i];
-        std::size_t p = text.find(schluessel);
-        if (p == std::string::npos) {
-            continue;
+    // One pass over the text as typed: every occurrence of a keyword is replaced, and a value
+    // is never searched again, so that a file or variant name that holds a keyword shows as
+    // it is.
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    std::size_t p = 0;
+    while (p < text.size()) {
+        bool ersetzt = false;
+        for (int i = 0; i < kPlatzhalterAnzahl && !ersetzt; ++i) {
+            const std::size_t laenge = std::strlen(k.Platzhalter[i]);
+            if (laenge > 0 && text.compare(p, laenge, k.Platzhalter[i]) == 0) {
+                // With catalogue data only the page and today's date have values; the others
+                // vanish.
+                ergebnis += werte[i];
+                p += laenge;
+                ersetzt = true;
+            }
         }
-        // With catalogue data only the page and today's date have values; the others vanish.
-        text.replace(p, schluessel.size(), werte[i]);
+        if (!ersetzt) {
+            ergebnis += text[p++];
+        }
     }
+    text = std::move(ergebnis);
 }

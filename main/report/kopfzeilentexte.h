@@ -41,7 +41,7 @@ std::string SeitennummerText(int format, long long n, long long letzte);
 
 void PlatzhalterWerteBilden(std::string werte[kPlatzhalterAnzahl], const TSeitenangaben& s,
                             const TKopfzeileData& k, bool katalog);
-// Replaces the first occurrence of each keyword, in keyword order; with catalogue data the
-// last four keywords are removed.
+// Replaces every occurrence of each keyword by its value, in one pass over the text (a value
+// is not searched for keywords); with catalogue data the last four keywords are removed.
 void PlatzhalterErsetzen(std::string& text, const TSeitenangaben& s, const TKopfzeileData& k,
                          bool katalog);

@@ -93,6 +93,9 @@ void TEinstellungenProperty::StandardLaden() {
 
 namespace {
 const int kRandIds[4] = {4101, 4102, 4103, 4104};
+// The fields as a refusal names them.
+const char* const kRandNamen[4] = {"Seitenrand oben in cm", "Seitenrand unten in cm",
+                                   "Seitenrand links in cm", "Seitenrand rechts in cm"};
 // Top and bottom run down the page, left and right across it.
 const bool kSenkrecht[4] = {true, true, false, false};
 } // namespace
@@ -107,7 +110,7 @@ TSeiteEinrichtenDialog::TSeiteEinrichtenDialog(int resId, bool katalog)
         const double groesstCm =
             std::floor(groesst * std::min(CmProEinheitRunter(), CmProEinheitQuer()) * 10) / 10;
         Raender[i] = new TDoubleSpinEdit(this, kRandIds[i], 10);
-        Raender[i]->SetValidator(new TDoubleValidator(0, groesstCm));
+        Raender[i]->SetValidator(new TDoubleValidator(0, groesstCm, kRandNamen[i]));
         Raender[i]->Schritt = 0.1;
         Raender[i]->Seitenschritt = 1.0;
         Raender[i]->Minimum = 0.0;
@@ -356,7 +359,7 @@ TZahlenFormatDialog::TZahlenFormatDialog(int resId, bool katalog)
     Dezimal = new TEdit(this, 4108, 2);
     Tausender = new TEdit(this, 4119, 2);
     Exponent = new TSpinEdit(this, 4102, 2);
-    Exponent->SetValidator(new TQKSIntValidator(4, 8));
+    Exponent->SetValidator(new TQKSIntValidator(4, 8, "Exponent"));
     Exponent->Schritt = 1;
     Exponent->Seitenschritt = 2;
     Exponent->Minimum = 4;

@@ -214,8 +214,9 @@ void TTextEinstellungenDialog::CmSchriftart() {
     lf.lfHeight = lf.lfHeight < 0 ? -hoehe : hoehe;
     lf.lfWeight = wahl.gewicht;
     lf.lfItalic = wahl.kursiv ? 1 : 0;
-    if (sel == kVertikal) {
-        lf.lfEscapement = lf.lfOrientation = 900;
+    if (sel >= 0 && sel < 12) {
+        // The entry's font as the pages take it: its own angle, the face's width.
+        TBtTextGroessen::SchriftVorgeben(kTextSchriften[sel], lf);
     }
     Vorschau->Schrift = lf;
     Vorschau->Textfarbe = wahl.farbe;
@@ -440,7 +441,7 @@ TRahmenDialog::TRahmenDialog(int resId, bool katalog) : TEinstellungenProperty(r
     Art = new TComboBox(this, 103);
     Farbe = new TColorComboBox(this, 105, 16, 16);
     Dicke = new TSpinEdit(this, 4102, 10);
-    Dicke->SetValidator(new TQKSIntValidator(1, 8));
+    Dicke->SetValidator(new TQKSIntValidator(1, 8, "Stiftdicke"));
     Dicke->Schritt = 1;
     Dicke->Seitenschritt = 2;
     Dicke->Minimum = 1;

@@ -8,6 +8,7 @@
 #include "main/shell/viruzo_client.h"
 #include "main/shell/viruzo_start.h"
 #include "model/fassade.h"
+#include "model/dateifehler.h"
 #include "model/gesamtprojekt.h"
 #include "model/projekt.h"
 #include "model/struktur.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,15 @@ std::string NameMitErweiterung(const std::string& pfad) {
     return s == std::string::npos ? pfad : pfad.substr(s + 1);
 }
 
+// A project file that cannot be opened: why, and which copies the user may turn to.
+void NichtGeoeffnetMelden(rarezevORARuzori& client, const std::string& pfad,
+                          const TDateiFehler& fehler) {
+    char temp[260] = {};
+    const std::string tempOrdner = GetTempPath(sizeof temp, temp) ? temp : "";
+    MessageBox(client.GetHandle(), ProjektNichtGeoeffnetText(pfad, fehler, tempOrdner).c_str(),
+               LadeText(7014).c_str(), MB_OK | MB_ICONWARNING);
+}
+
 // The upgrade of a file of an older format (reader result 2 to 11).
 int Umwandeln(rarezevORARuzori& client, int code, const std::string& pfad) {
     if (!KonvertierenFragen(client, code) || !SicherungskopieAnlegen(client, pfad)) {
@@ -54,9 +65,9 @@ int Umwandeln(rarezevORARuzori& client, int code, const std::string& pfad) {
     }
     // The chain replaces the file only with a result that reads back as a current project.
     if (!ProjektUmwandeln(pfad, code, ProgrammPfad, *OffenesProjekt)) {
+        const TDateiFehler fehler = OffenesProjekt->LetzterFehler;
         NichtsOffen();
-        Meldung(client.GetHandle(), 7016, 7014, MB_OK | MB_ICONWARNING);
-        Meldung(client.GetHandle(), 7017, 7014, MB_OK | MB_ICONWARNING);
+        NichtGeoeffnetMelden(client, pfad, fehler);
         return 1;
     }
     BeschreibungSchreiben(client);
@@ -142,12 +153,44 @@ int ProjektOeffnen(rarezevORARuzori& client) {
     if (ergebnis >= 2 && ergebnis <= 11) {
         return Umwandeln(client, ergebnis, pfad);
     }
+    const TDateiFehler fehler = OffenesProjekt->LetzterFehler;
     NichtsOffen();
-    if (ergebnis == 1) {
-        Meldung(client.GetHandle(), 7016, 7014, MB_OK | MB_ICONWARNING);
-    }
-    Meldung(client.GetHandle(), 7017, 7014, MB_OK | MB_ICONWARNING);
+    NichtGeoeffnetMelden(client, pfad, fehler);
     return ergebnis;
+}
+
+std::string ProjektNichtGeoeffnetText(const std::string& pfad, const TDateiFehler& fehler,
+                                      const std::string& tempOrdner) {
+    std::string text = LadeText(7017);
+    // The reader's own reason; without one the file could not be read at all.
+    const std::string grund = fehler.Fehlerhaft()
+                                  ? DateiFehlerText(fehler)
+                                  : DateiFehlerText(TDateiFehler::Aus(TFehlerGrund::NichtLesbar));
+    text += "\n\n" + pfad + "\n" + grund;
+    std::vector<std::string> kopien;
+    const std::string bak = DateiBasis(pfad) + ".BAK";
+    if (bak != pfad && DateiVorhanden(bak.c_str())) {
+        kopien.push_back(bak + Utf8NachAnsi(" (vor der letzten Umwandlung des Projekts; zum "
+                                            "Öffnen unter einem Namen mit .pbt kopieren)"));
+    }
+    if (!tempOrdner.empty()) {
+        std::string ordner = tempOrdner;
+        if (ordner.back() != '/') {
+            ordner += '/';
+        }
+        const std::string autosave = AutosaveKopieFinden(ordner, pfad);
+        if (!autosave.empty()) {
+            kopien.push_back(autosave + Utf8NachAnsi(" (automatische Sicherung; wird beim "
+                                                     "nächsten Öffnen angeboten)"));
+        }
+    }
+    if (!kopien.empty()) {
+        text += Utf8NachAnsi("\n\nSicherungskopien dieses Projekts:");
+        for (const std::string& k : kopien) {
+            text += "\n- " + k;
+        }
+    }
+    return text;
 }
 
 void ProjektNeu(rarezevORARuzori& client) {

@@ -7,6 +7,7 @@
 #include <string>
 
 class rarezevORARuzori;
+struct TDateiFehler;
 
 // Opens the project of the client's file-name buffer; a missing file starts a new project of
 // that path. Returns the reader's result (0 open; -1 opening abandoned).
@@ -27,6 +28,12 @@ void KonvertierungsHinweis(rarezevORARuzori& client);
 bool BeschreibungSchreiben(rarezevORARuzori& client);
 // Creates the project editor dialog and the project window for the open project.
 void ProjektfensterAnlegen(rarezevORARuzori& client, const std::string& titel);
+
+// The message of a project file that cannot be opened (Windows-1252): "Projekt-Datei kann
+// nicht geöffnet werden!", the reason the reader found, and the backup copies of the project
+// that exist: its ".BAK" beside it and an autosave copy in the temporary folder `tempOrdner`.
+std::string ProjektNichtGeoeffnetText(const std::string& pfad, const TDateiFehler& fehler,
+                                      const std::string& tempOrdner);
 
 // The version name shown for a reader result 2 to 11 ("WSVO 1.0" ... "EnEV 3.0").
 const char* VersionsName(int code);

@@ -196,3 +196,85 @@ TEST_F(LetzteProjekte, ListenklickAufEinNichtLesbaresProjekt) {
     EXPECT_TRUE(f.ProjektOffen);
     EXPECT_EQ(f.Edit1->Text(), "H3");
 }
+
+// A new user's first start with a shipped, read-only sample: its copy in the working folder,
+// the user's own to change, is opened and put on the list; the sample is only read. Later
+// starts, a list that is not empty, a start with a project, or a file of the sample's name in
+// the working folder make no copy.
+TEST_F(LetzteProjekte, ErsterStartBietetEineKopieDesBeispielprojekts) {
+    namespace fs = std::filesystem;
+    const std::string geliefert = Datei("praefix/share/kolviren/beispiel");
+    fs::create_directories(geliefert);
+    BeschreibungAnlegen("praefix/share/kolviren/beispiel/einfamilienhaus.pbe",
+                        {"P-1", "Einfamilienhaus"});
+    TextAlsDatei(geliefert + "/einfamilienhaus.pbt", "Projektdaten");
+    fs::create_directories(Datei("praefix/bin"));
+    const std::string beispiel = BeispielSuchen(Datei("praefix/bin"));
+    ASSERT_EQ(beispiel, geliefert + "/einfamilienhaus.pbt");
+    for (const char* name : {"einfamilienhaus.pbt", "einfamilienhaus.pbe"}) {
+        fs::permissions(geliefert + "/" + name,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(geliefert, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string vorher = DateiAlsText(geliefert + "/einfamilienhaus.pbe");
+    const std::string arbeit = Datei("projekte");
+    fs::create_directories(arbeit);
+    Pfade().Beispiel = beispiel;
+    Pfade().Arbeitsordner = arbeit;
+    const std::string kopie = arbeit + "/einfamilienhaus.pbe";
+    {
+        TFormPjVerw f(nullptr);
+        EXPECT_TRUE(Meldungen().empty());
+        ASSERT_TRUE(f.ProjektOffen);
+        EXPECT_EQ(f.BeschreibungsDatei, kopie);
+        ASSERT_EQ(f.ListBox1->Items().Count(), 1);
+        EXPECT_EQ(f.ListBox1->Items().Get(0), kopie);
+        EXPECT_EQ(f.Edit1->Text(), "P-1");
+        EXPECT_EQ(DateiAlsText(arbeit + "/einfamilienhaus.pbt"), "Projektdaten");
+        EXPECT_EQ(DateiAlsText(kopie), vorher);
+        // The copy is the user's to change.
+        for (const char* name : {"einfamilienhaus.pbt", "einfamilienhaus.pbe"}) {
+            EXPECT_NE(fs::status(arbeit + "/" + name).permissions() & fs::perms::owner_write,
+                      fs::perms::none)
+                << name;
+        }
+        f.Edit1->SetText("P-2");
+        f.ProjektSchliessen();
+    }
+    EXPECT_EQ(DateiAlsText(geliefert + "/einfamilienhaus.pbe"), vorher);
+    // The user's changes stay: the next start opens the copy from the list, no new copy.
+    {
+        TFormPjVerw f(nullptr);
+        ASSERT_TRUE(f.ProjektOffen);
+        EXPECT_EQ(f.Edit1->Text(), "P-2");
+        EXPECT_EQ(f.ListBox1->Items().Count(), 1);
+    }
+    // The list emptied and the copy deleted: the sample was given once and is not given again.
+    MruSetzen({"", ""});
+    fs::remove(kopie);
+    fs::remove(arbeit + "/einfamilienhaus.pbt");
+    {
+        TFormPjVerw f(nullptr);
+        EXPECT_FALSE(f.ProjektOffen);
+        EXPECT_FALSE(fs::exists(kopie));
+    }
+    // Another user (own settings) with a file of the sample's name in the folder: it stays.
+    WritePrivateProfileString(EinstellungsAbschnitt, BeispielSchluessel, "", EinstellungsDatei);
+    TextAlsDatei(arbeit + "/einfamilienhaus.pbt", "eigenes");
+    {
+        TFormPjVerw f(nullptr);
+        EXPECT_FALSE(f.ProjektOffen);
+        EXPECT_EQ(DateiAlsText(arbeit + "/einfamilienhaus.pbt"), "eigenes");
+        EXPECT_FALSE(fs::exists(kopie));
+    }
+    // A start with a project named opens that one only.
+    fs::remove(arbeit + "/einfamilienhaus.pbt");
+    const std::string haus = BeschreibungAnlegen("haus.pbe", {"H"});
+    Pfade().StartArgument = haus;
+    {
+        TFormPjVerw f(nullptr);
+        EXPECT_EQ(f.BeschreibungsDatei, haus);
+        EXPECT_FALSE(fs::exists(kopie));
+    }
+    fs::permissions(geliefert, fs::perms::owner_all);
+}

@@ -117,10 +117,14 @@ public:
 
     TBtTextGroessen();
 
-    // Limits a font description read from a file: height and width to
-    // kSchrifthoeheGroesst, angles to one turn, weight to 0 .. 1000. Reading then gives each
-    // font its own angle, as the layout dialog does.
+    // Limits a font description read from a file: height to kSchrifthoeheGroesst, angles to
+    // one turn, weight to 0 .. 1000; the width is the face's own (0).
     static void SchriftBegrenzen(LOGFONT& lf);
+    // What the pages are laid out for, the one bound of a font that reading, writing and the
+    // layout dialog apply: SchriftBegrenzen, and the font's own angle (the vertical table
+    // heads upright, every other font level). A width or angle the pages do not plan for
+    // would set text beside or off the page.
+    static void SchriftVorgeben(int schrift, LOGFONT& lf);
 
     // The INI key of a font.
     static const char* Schluessel(int schrift);

@@ -388,7 +388,9 @@ TColor Standardfarbe(int i) {
 void TBtTextGroessen::SchriftBegrenzen(LOGFONT& lf) {
     // The sign of the height says cell or character height; it stays.
     lf.lfHeight = Begrenzt(lf.lfHeight, -kSchrifthoeheGroesst, kSchrifthoeheGroesst);
-    lf.lfWidth = Begrenzt(lf.lfWidth, 0, kSchrifthoeheGroesst);
+    // The pages are laid out for each face's own proportions; the layout dialog sets no
+    // width. A stretched font widens every line beyond its column and off the page.
+    lf.lfWidth = 0;
     lf.lfEscapement = Begrenzt(lf.lfEscapement, -3600, 3600);
     lf.lfOrientation = Begrenzt(lf.lfOrientation, -3600, 3600);
     lf.lfWeight = Begrenzt(lf.lfWeight, 0, 1000);
@@ -409,6 +411,13 @@ TBtTextGroessen::TBtTextGroessen() {
     }
     Farbe[SchriftWarnung] = kRot;
     Farbe[SchriftFussnote] = kRot;
+}
+
+void TBtTextGroessen::SchriftVorgeben(int schrift, LOGFONT& lf) {
+    SchriftBegrenzen(lf);
+    const int winkel =
+        schrift >= 0 && schrift < AnzahlBerichtSchriften ? kSchriften[schrift].winkel : 0;
+    lf.lfEscapement = lf.lfOrientation = winkel;
 }
 
 const char* TBtTextGroessen::Schluessel(int schrift) {
@@ -459,10 +468,8 @@ void TBtTextGroessen::Lesen(bool global, bool projekt) {
         LOGFONT neu = lf[i];
         unsigned long farbe = 0;
         ProfileParseFont(buf, &neu, &farbe);
-        SchriftBegrenzen(neu);
-        // The layout dialog sets no angle: each font keeps its own (the vertical table heads
-        // upright, every other font level), whatever the file says.
-        neu.lfEscapement = neu.lfOrientation = kSchriften[i].winkel;
+        // Whatever the file says: each font keeps its own angle and the face's width.
+        SchriftVorgeben(i, neu);
         SchriftSetzen(i, &neu);
         gelesen[i] = TColor(COLORREF(farbe & 0xFFFFFF));
     }
@@ -480,6 +487,8 @@ bool TBtTextGroessen::Schreiben(bool global, bool projekt) {
     TProfile p("BauteilText", datei.c_str());
     bool gut = true;
     for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+        // A record set in code is written as reading would take it.
+        SchriftVorgeben(i, lf[i]);
         SchriftSetzen(i, &lf[i]);
         TColor farbe = Farbe[i];
         if (i == SchriftFormelIndex || i == SchriftFormelSymbol) {

@@ -11,7 +11,9 @@
 #include "model/tests/bearbeiten_pruefung.h"
 #include "model/tests/katalog_hilfen.h"
 #include "model/wertebereiche.h"
+#include "platform/kern/binio.h"
 #include "platform/kern/text.h"
+#include "utilities/zahleingabe.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +161,9 @@ TEST(WertebereicheSpeichern, JedeGrenzeOeffnetWiederUndJenseitsWirdNichtGespeich
                     EXPECT_FALSE(g->Speichern(datei.c_str()));
                     EXPECT_EQ(g->LetzterFehler.Grund, TFehlerGrund::WertUnmoeglich);
                     const std::string text = AnsiNachUtf8(DateiFehlerText(g->LetzterFehler));
-                    EXPECT_NE(text.find(b.Hinweis), std::string::npos) << text;
+                    // The quantity's range, whether the reader would refuse the value or put it
+                    // right (the next test tells the two apart).
+                    EXPECT_NE(text.find(b.Bereich), std::string::npos) << text;
                     EXPECT_TRUE(DateiAlsText(datei) == vorher);
                 }
                 WsSetzen(abbild, b, i, alt);
@@ -192,6 +196,77 @@ TEST(WertebereicheSpeichern, AblehnungNenntGroesseSatzUndVariante) {
                               AnsiNachUtf8(linie.Name) + "“"),
               std::string::npos)
         << linienText;
+    EXPECT_FALSE(std::filesystem::exists(dir.Datei("haus.pro")));
+}
+
+// A refused save says what the reader would do with the value: one it would put right (with a
+// notice) is named with its value and range, to be corrected; only one it would refuse is said
+// to keep the file from opening again. Each claim is held to the reader of the bytes the save
+// would have written.
+TEST(WertebereicheSpeichern, AblehnungNenntWertUndBereichOderDassDieDateiNichtMehrAufgeht) {
+    TTestVerzeichnis dir;
+    auto g = bearbeiten::Beispielprojekt(dir.Pfad());
+    ASSERT_TRUE(g);
+    WsFlaechenlinienAnlegen(WsV(*g));
+    const std::string datei = dir.Datei("haus.pro");
+    int repariert = 0, abgelehnt = 0;
+    for (const TWsOrt& o : WsOrte()) {
+        for (const TWertebereich& b : o.tabelle) {
+            void* abbild = o.abbild(*g);
+            const double alt = WsLesen(abbild, b, 0);
+            for (double x : {b.Max + 1.0, b.Min - 1.0, 2e9, std::nan("")}) {
+                SCOPED_TRACE(std::string(o.was) + " " + b.Name + " = " + std::to_string(x));
+                WsSetzen(abbild, b, 0, x);
+                EXPECT_FALSE(g->Speichern(datei.c_str()));
+                const std::string text = AnsiNachUtf8(DateiFehlerText(g->LetzterFehler));
+                TBinaerSchreiber w;
+                ASSERT_TRUE(g->Schreiben(w));
+                TBinaerLeser l(w.Daten());
+                TGesamtProjekt h(dir.Pfad());
+                if (h.Oeffnen(l, datei) == 0) {
+                    ++repariert;
+                    EXPECT_FALSE(h.Reparaturen.empty());
+                    const std::string wert = ZahlFuerMeldung(x * b.Anzeige) + BereichEinheit(b);
+                    EXPECT_EQ(
+                        text.rfind("Die Datei wurde nicht geschrieben: " + std::string(b.Name) +
+                                       " " + wert + " liegt außerhalb von " + b.Bereich,
+                                   0),
+                        0u)
+                        << text;
+                } else {
+                    ++abgelehnt;
+                    EXPECT_EQ(text.rfind("Die Datei wurde nicht geschrieben, denn sie ließe sich "
+                                         "nicht wieder öffnen: ",
+                                         0),
+                              0u)
+                        << text;
+                }
+                EXPECT_NE(text.find("Korrigieren Sie den Wert und speichern Sie erneut."),
+                          std::string::npos)
+                    << text;
+            }
+            WsSetzen(abbild, b, 0, alt);
+        }
+    }
+    EXPECT_GT(repariert, 100);
+    EXPECT_GT(abgelehnt, 100);
+}
+
+// U_w 25 in a window type: the reader would set it to 20 with a notice; the save names the
+// value, its range, the window type and the variant.
+TEST(WertebereicheSpeichern, FenstertypMitUwJenseitsDesBereichs) {
+    TTestVerzeichnis dir;
+    auto g = bearbeiten::Beispielprojekt(dir.Pfad());
+    ASSERT_TRUE(g);
+    TRFenster& typ = *(*WsV(*g).Fenster)[0];
+    typ.U_w = 25.0;
+    EXPECT_FALSE(g->Speichern(dir.Datei("haus.pro").c_str()));
+    EXPECT_EQ(g->LetzterFehler.Grund, TFehlerGrund::WertUnmoeglich);
+    EXPECT_EQ(AnsiNachUtf8(DateiFehlerText(g->LetzterFehler)),
+              "Die Datei wurde nicht geschrieben: U_w 25 W/(m²K) liegt außerhalb von 0 bis 20 "
+              "W/(m²K) (in einem Fenstertyp „" +
+                  AnsiNachUtf8(typ.Name) + "“ der Variante „" + AnsiNachUtf8(WsV(*g).Name) +
+                  "“). Korrigieren Sie den Wert und speichern Sie erneut.");
     EXPECT_FALSE(std::filesystem::exists(dir.Datei("haus.pro")));
 }
 

@@ -129,6 +129,9 @@ std::string AlsWert(const char* text) {
 
 TQKSIntValidator::TQKSIntValidator(int min, int max) : minimum_(min), maximum_(max) {}
 
+TQKSIntValidator::TQKSIntValidator(int min, int max, std::string name)
+    : minimum_(min), maximum_(max), name_(std::move(name)) {}
+
 TQKSIntValidator::~TQKSIntValidator() = default;
 
 bool TQKSIntValidator::IsValidInput(char*, bool) {
@@ -141,10 +144,19 @@ bool TQKSIntValidator::IsValid(const char* text) {
 }
 
 std::string TQKSIntValidator::Eingabetext(const char* text) {
-    return AlsWert(text);
+    // A text the check refuses stays as typed, so that its message shows what was typed.
+    return IsValid(text) ? AlsWert(text) : std::string(text ? text : "");
 }
 
 void TQKSIntValidator::Error(TWindow*) {
+    if (bereichsfehler_ && !name_.empty()) {
+        char muster[256];
+        char text[512];
+        LoadString(nullptr, kBereichGanz, muster, sizeof muster);
+        std::snprintf(text, sizeof text, muster, minimum_, maximum_);
+        Meldung((name_ + ": " + text + meldung_).c_str());
+        return;
+    }
     FehlerMelden(bereichsfehler_, meldung_, kBereichGanz, kFormGanz, minimum_, maximum_);
 }
 
@@ -183,7 +195,9 @@ bool TDoubleValidator::IsValid(const char* text) {
 }
 
 std::string TDoubleValidator::Eingabetext(const char* text) {
-    return AlsWert(text);
+    // A text the check refuses stays as typed ("2,5" beyond the range stays "2,5"), so that
+    // its message shows what was typed.
+    return IsValid(text) ? AlsWert(text) : std::string(text ? text : "");
 }
 
 void TDoubleValidator::Error(TWindow*) {

@@ -13,6 +13,8 @@
 class TQKSIntValidator : public TValidator {
 public:
     TQKSIntValidator(int min, int max);
+    // A named field: the range message begins with its name.
+    TQKSIntValidator(int min, int max, std::string name);
     ~TQKSIntValidator() override;
     // Range message (7607) with the text as typed (and a formula's value), the reason a text
     // is no number, or the form message (7606).
@@ -31,6 +33,7 @@ public:
 private:
     int minimum_;
     int maximum_;
+    std::string name_;
     int bereichsfehler_ = 0;
     std::string meldung_;
 };

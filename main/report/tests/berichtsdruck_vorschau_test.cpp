@@ -219,7 +219,7 @@ TEST(BerichtVorschau, DruckenAusDerVorschauBeendetSie) {
 }
 
 // The PDF file proposed for a report: the project's name and the document's title in the
-// project's folder; signs no file name may hold become "_"; nothing without a project name.
+// project's folder, as a user would write them; nothing without a project name.
 TEST(BerichtDruck, PdfVorschlagAusProjektUndTitel) {
     struct Fall {
         const char* ordner;
@@ -230,13 +230,35 @@ TEST(BerichtDruck, PdfVorschlagAusProjektUndTitel) {
         {"/p/", "einfamilienhaus", "Nachweis", "/p/einfamilienhaus Nachweis.pdf"},
         {"/p", "einfamilienhaus", "Energiebedarfsausweis",
          "/p/einfamilienhaus Energiebedarfsausweis.pdf"},
-        {"/p/", "haus", "Fenster-Daten A/B: 1*2?", "/p/haus Fenster-Daten A_B_ 1_2_.pdf"},
+        {"/p/", "haus", "Fenster-Daten A/B: 1*2?", "/p/haus Fenster-Daten A-B 1x2.pdf"},
+        // The captions of the documents: a colon after a word goes, a hyphen a line break
+        // moved off its word is joined again.
+        {"/p/", "einfamilienhaus",
+         "Volumen - und Fl\xE4"
+         "chendatenblatt",
+         "/p/einfamilienhaus Volumen- und Fl\xE4"
+         "chendatenblatt.pdf"},
+        {"/p/", "einfamilienhaus",
+         "Temperaturverlauf: Au\xDF"
+         "enwand KS WDVS",
+         "/p/einfamilienhaus Temperaturverlauf Au\xDF"
+         "enwand KS WDVS.pdf"},
+        {"/p/", "haus", "W\xE4rme -\nund Feuchteschutz", "/p/haus W\xE4rme- und Feuchteschutz.pdf"},
+        {"/p/", "haus", "Glaser - Diagramm: AW 1", "/p/haus Glaser - Diagramm AW 1.pdf"},
+        {"/p/", "haus", "a - oder b - bzw. c", "/p/haus a- oder b- bzw. c.pdf"},
+        {"/p/", "haus", " - und", "/p/haus - und.pdf"},
+        {"/p/", "haus", "Zeile 1\r\nZeile 2\t<x>|\"y\"", "/p/haus Zeile 1 Zeile 2 xy.pdf"},
+        {"/p/", "haus", "Nachweis:", "/p/haus Nachweis.pdf"},
+        {"/p/", "haus", ": ? *", "/p/haus x.pdf"},
+        {"/p/", "haus", ":?\"", "/p/haus.pdf"},
+        {"/p/", " haus ", "Nachweis", "/p/haus Nachweis.pdf"},
         {"/p/", "haus", "", "/p/haus.pdf"},
         {"/p/", "", "Nachweis", ""},
         {"", "haus", "Nachweis", ""},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(PdfDateiVorschlag(f.ordner, f.projekt, f.titel), f.vorschlag) << f.titel;
+        EXPECT_EQ(PdfDateiVorschlag(f.ordner, f.projekt, f.titel), AnsiNachUtf8(f.vorschlag))
+            << f.titel;
     }
     // Umlauts: Windows-1252 inside, the system's UTF-8 in the path.
     EXPECT_EQ(PdfDateiVorschlag("/p/", Utf8NachAnsi("Müller"), Utf8NachAnsi("Wärmeschutz")),

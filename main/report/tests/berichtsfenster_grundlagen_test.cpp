@@ -110,6 +110,26 @@ TEST(BerichtsfensterGrundlagen, TitelblockUndProjektnummerAusDerBeschreibungFris
     w.Schliessen(f);
 }
 
+// A keyword given twice in a header or footer text is printed twice on the page.
+TEST(BerichtsfensterGrundlagen, DoppelterPlatzhalterAufDerSeiteZweimalErsetzt) {
+    TBerichtsfensterWerkstatt w("[Seitenlayout]\r\nKopfzeile=1\r\nFusszeile=1\r\n"
+                                "[Kopf/Fu\xDFzeile]\r\nSeite=2\r\n"
+                                "TextKopfzeileL=&[Datei]&[Datei]\r\n"
+                                "TextFusszeileR=&[Seite]-&[Seite]\r\n");
+    const std::string pbe = w.projektordner + "/haus.pbe";
+    w.projekt->BeschreibungPfadSetzen(pbe);
+    ASSERT_TRUE(Beispielbeschreibung().Speichern(pbe));
+    TDatenWindow* f = w.Oeffnen(3, TSeitentreiber::Massenermittlung, &TitelTreiber);
+    const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*f);
+    ASSERT_EQ(seiten.size(), 1u);
+    const std::string datei = w.projekt->GetFileName(1);
+    ASSERT_FALSE(datei.empty());
+    EXPECT_TRUE(seiten[0].Enthaelt(datei + datei)) << seiten[0].Beschreibung();
+    EXPECT_TRUE(seiten[0].Enthaelt("1-1")) << seiten[0].Beschreibung();
+    EXPECT_FALSE(seiten[0].Enthaelt("&[")) << seiten[0].Beschreibung();
+    w.Schliessen(f);
+}
+
 TEST(BerichtsfensterGrundlagen, KatalogfensterZeigtKeineProjektangaben) {
     TBerichtsfensterWerkstatt w(kProjektIni);
     const std::string pbe = w.projektordner + "/haus.pbe";

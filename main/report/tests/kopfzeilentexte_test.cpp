@@ -73,18 +73,34 @@ TEST(Kopfzeilentexte, Datumsbilder) {
     }
 }
 
-TEST(Kopfzeilentexte, SchluesselwoerterNurErstesVorkommen) {
+// Every occurrence of a keyword is replaced, also one given twice in a row; a value that holds
+// a keyword shows as it is.
+TEST(Kopfzeilentexte, JedesVorkommenEinesSchluesselwortsWirdErsetzt) {
+    struct TFall {
+        const char* text;
+        const char* dateiname;
+        const char* ergebnis;
+    } const faelle[] = {
+        {"&[Datei]&[Datei]", "haus.kv", "haus.kvhaus.kv"},
+        {"Datei &[Datei], Projekt &[Projekt] &[Projekt]", "haus.kv",
+         "Datei haus.kv, Projekt P-2002-17 P-2002-17"},
+        {"&[Variante] - &[Seite] - &[Seite]", "haus.kv", "Variante B - Seite 5 - Seite 5"},
+        {"&[Seite]&[Datei]&[Seite]", "haus.kv", "Seite 5haus.kvSeite 5"},
+        {"ohne Schlüssel", "haus.kv", "ohne Schlüssel"},
+        {"&[seite] &[Seite", "haus.kv", "&[seite] &[Seite"},
+        {"&&[Datei]]", "haus.kv", "&haus.kv]"},
+        {"", "haus.kv", ""},
+        // A file name that holds keywords is printed as it is named.
+        {"&[Datei] / &[Variante]", "&[Variante]&[Datei].kv", "&[Variante]&[Datei].kv / Variante B"},
+    };
     TKopfzeileData k;
-    TSeitenangaben s = Angaben();
-    EXPECT_EQ(Ersetzt("Datei &[Datei], Projekt &[Projekt] &[Projekt]", s, k),
-              "Datei haus.kv, Projekt P-2002-17 &[Projekt]");
-    EXPECT_EQ(Ersetzt("&[Variante] - &[Seite] - &[Seite]", s, k),
-              "Variante B - Seite 5 - &[Seite]");
-    EXPECT_EQ(Ersetzt("ohne Schlüssel", s, k), "ohne Schlüssel");
-    EXPECT_EQ(Ersetzt("&[seite]", s, k), "&[seite]");
-    // A value holding a later keyword is replaced again.
-    s.Dateiname = "&[Variante]";
-    EXPECT_EQ(Ersetzt("&[Datei]", s, k), "Variante B");
+    for (const TFall& f : faelle) {
+        TSeitenangaben s = Angaben();
+        s.Dateiname = f.dateiname;
+        EXPECT_EQ(Ersetzt(f.text, s, k), f.ergebnis) << f.text;
+    }
+    // With catalogue data every occurrence of the project's keywords vanishes.
+    EXPECT_EQ(Ersetzt("&[Datei]&[Datei]|&[Seite]&[Seite]", Angaben(), k, true), "|Seite 5Seite 5");
 }
 
 TEST(Kopfzeilentexte, KatalogfensterBehaeltSeiteUndDatumDieAnderenVerschwinden) {

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,124 @@ TEST(EinstellungenBlatt, RandSchrittUndOkSchreibtProjektIni) {
     EXPECT_EQ(g.Links, 30);
     EXPECT_EQ(g.Rechts, 50); // 1.2 cm across: 1.2 * 891 / 21 = 50.9
     EXPECT_EQ(IniWert(GlobalIni(u), "Seitenlayout", "Oben"), "42");
+}
+
+// A margin beyond its range typed with a decimal comma, key by key: the field keeps the text as
+// typed when Tab leaves it, and OK is refused with a message that names the field, its range
+// and the text as typed; the sheet stays open and nothing is written. A margin within the range
+// typed the same way is saved.
+TEST(EinstellungenBlatt, RandAusserhalbNenntFeldUndGetipptenText) {
+    struct TFall {
+        int feld;
+        const char* getippt;
+        const char* meldung; // UTF-8; null: taken
+        int einheiten;       // saved, when taken
+    } const faelle[] = {
+        {2, "2,5",
+         "Seitenrand links in cm: Wert ist nicht im Bereich zwischen\n\n0 und 2,1\n\nEingegeben: "
+         "2,5",
+         0},
+        {0, "5,5",
+         "Seitenrand oben in cm: Wert ist nicht im Bereich zwischen\n\n0 und 4,9\n\nEingegeben: "
+         "5,5",
+         0},
+        {3, "1+1,5",
+         "Seitenrand rechts in cm: Wert ist nicht im Bereich zwischen\n\n0 und 2,1\n\nEingegeben: "
+         "1+1,5 = 2,5",
+         0},
+        {1, "-0,5",
+         "Seitenrand unten in cm: Wert ist nicht im Bereich zwischen\n\n0 und 4,9\n\nEingegeben: "
+         "-0,5",
+         0},
+        {2, "1,5", nullptr, 63}, // 1.5 cm across: 1.5 * 891 / 21 = 63.6
+    };
+    const char* const keys[4] = {"Oben", "Unten", "Links", "Rechts"};
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        TBerichtUmgebung u(kSeitenIni);
+        CmFaktorenSetzen(false);
+        TMeldungen m;
+        auto b = Blatt();
+        const int r = BlattAusfuehren(*b, [&] {
+            TSeiteEinrichtenDialog& s = *b->Seite;
+            ASSERT_TRUE(s.IsWindow());
+            auto* feld = static_cast<QWidget*>(s.Raender[f.feld]->GetHandle());
+            feld->setFocus();
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(feld, Qt::Key_Delete);
+            QTest::keyClicks(feld, f.getippt);
+            QTest::keyClick(feld, Qt::Key_Tab);
+            TApplication::PumpWaitingMessages();
+            if (f.meldung) {
+                // Left with Tab, the refused text stays as typed.
+                EXPECT_EQ(s.Raender[f.feld]->GetTextString(), f.getippt);
+            }
+            auto* ok = static_cast<QWidget*>(b->ChildWithId(IDOK)->GetHandle());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+            if (f.meldung) {
+                ASSERT_EQ(m.liste.size(), 1u);
+                EXPECT_EQ(AnsiNachUtf8(m.liste[0].text), f.meldung);
+                EXPECT_TRUE(b->IsWindow());
+                EXPECT_FALSE(std::filesystem::exists(ProjektIni(u)));
+                b->CmCancel();
+            } else {
+                EXPECT_TRUE(m.liste.empty());
+            }
+        });
+        EXPECT_EQ(r, f.meldung ? IDCANCEL : IDOK);
+        if (f.meldung) {
+            EXPECT_FALSE(std::filesystem::exists(ProjektIni(u)));
+        } else {
+            EXPECT_EQ(IniWert(ProjektIni(u), "Seitenlayout", keys[f.feld]),
+                      std::to_string(f.einheiten));
+        }
+    }
+}
+
+// The whole-number fields of the sheet name themselves in a refusal too, with the text as typed.
+TEST(EinstellungenBlatt, GanzzahlfelderNennenSichInDerAblehnung) {
+    struct TFall {
+        int reiter;
+        const char* getippt;
+        const char* meldung; // UTF-8
+    } const faelle[] = {
+        {kReiterRahmen, "9",
+         "Stiftdicke: Wert ist nicht im Bereich zwischen\n\n1 und 8\n\nEingegeben: 9"},
+        {kReiterRahmen, "4+5",
+         "Stiftdicke: Wert ist nicht im Bereich zwischen\n\n1 und 8\n\nEingegeben: 4+5 = 9"},
+        {kReiterZahlen, "3",
+         "Exponent: Wert ist nicht im Bereich zwischen\n\n4 und 8\n\nEingegeben: 3"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        TBerichtUmgebung u(kSeitenIni);
+        TMeldungen m;
+        auto b = Blatt();
+        const int r = BlattAusfuehren(*b, [&] {
+            b->SelectTab(f.reiter);
+            TApplication::PumpWaitingMessages();
+            TEdit* edit = f.reiter == kReiterRahmen ? static_cast<TEdit*>(b->Rahmen->Dicke)
+                                                    : static_cast<TEdit*>(b->Zahlen->Exponent);
+            auto* feld = static_cast<QWidget*>(edit->GetHandle());
+            feld->setFocus();
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(feld, Qt::Key_Delete);
+            QTest::keyClicks(feld, f.getippt);
+            QTest::keyClick(feld, Qt::Key_Tab);
+            TApplication::PumpWaitingMessages();
+            EXPECT_EQ(edit->GetTextString(), f.getippt);
+            QTest::mouseClick(static_cast<QWidget*>(b->ChildWithId(IDOK)->GetHandle()),
+                              Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+            ASSERT_EQ(m.liste.size(), 1u);
+            EXPECT_EQ(AnsiNachUtf8(m.liste[0].text), f.meldung);
+            EXPECT_TRUE(b->IsWindow());
+            b->CmCancel();
+        });
+        EXPECT_EQ(r, IDCANCEL);
+        EXPECT_FALSE(std::filesystem::exists(ProjektIni(u)));
+    }
 }
 
 TEST(EinstellungenBlatt, StandardeinstellungenMitAbbruchUndMitOk) {

@@ -478,6 +478,57 @@ TEST_F(Seitenguete, LayoutwerteHaltenDenTextAufDerSeite) {
     }
 }
 
+// Fonts of a hand-edited layout file with a width or angle the pages do not plan for (each
+// value in the width and in both angle fields of every font): each font keeps the face's width
+// and its own angle, and every text run of the proof and of a component's data sheet (with its
+// Glaser formulas) stands on the page.
+TEST_F(Seitenguete, SchriftbreiteUndWinkelAusDerLayoutdateiHaltenDenTextAufDerSeite) {
+    ProjektLaden(TProjektart::Beispiel);
+    beispiel->AktuellesProjekt->Massenermittlung();
+    for (const char* wert : {"0", "97", "900", "3600", "99999", "-900"}) {
+        SCOPED_TRACE(wert);
+        std::string schriften = "[BauteilText]\r\n";
+        for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+            const bool symbol = i == SchriftSymbol || i == SchriftFormelSymbol;
+            schriften += std::string(TBtTextGroessen::Schluessel(i)) + "=-12," + wert + "," + wert +
+                         "," + wert + ",700,0,0,0,0,0,0,0,0," + (symbol ? "Symbol" : "Arial") +
+                         ",0,0,0\r\n";
+        }
+        TextAlsDatei(u.daten + "/global.ini", StandardLayout() + schriften);
+        LayoutEinstellungenMelden();
+        TBtTextGroessen gelesen;
+        gelesen.Lesen(true, false);
+        for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+            const int winkel = i == SchriftTabellenKopfVertikal ? 900 : 0;
+            EXPECT_EQ(gelesen.lf[i].lfWidth, 0) << TBtTextGroessen::Schluessel(i);
+            EXPECT_EQ(gelesen.lf[i].lfEscapement, winkel) << TBtTextGroessen::Schluessel(i);
+            EXPECT_EQ(gelesen.lf[i].lfOrientation, winkel) << TBtTextGroessen::Schluessel(i);
+        }
+        TRBauteil* wand = (*beispiel->AktuellesProjekt->Bauteile)[0];
+        for (const bool datenblatt : {false, true}) {
+            TDatenWindow* w =
+                datenblatt ? u.Oeffnen(new TBauteilDatenWindow(*u.client, "Bauteil", wand, nullptr))
+                           : Nachweis(false);
+            SCOPED_TRACE(w->GetCaption());
+            const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*w);
+            ASSERT_FALSE(seiten.empty());
+            std::string ausserhalb;
+            int laeufe = 0;
+            for (const TAnzeigeliste& seite : seiten) {
+                laeufe += int(seite.Texte().size());
+            }
+            for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(*w))) {
+                if (b.art == "ausserhalb") {
+                    ausserhalb += BefundeText({b});
+                }
+            }
+            EXPECT_TRUE(ausserhalb.empty()) << ausserhalb;
+            EXPECT_GT(laeufe, 50);
+            u.Schliessen(w);
+        }
+    }
+}
+
 // The stand-in check reads lines as drawn: a plain-letter stand-in is found even when its line is
 // set in several runs, a sign of the symbol face with its index is not, and a formula mark that
 // reached a page undrawn is.

@@ -99,19 +99,18 @@ TEST(HauptmenueFreigabe, MitDemBeispielprojektAlleBefehle) {
     EXPECT_EQ(AnsiNachUtf8(StatusZeile->GetFeldText(StatusZeile->GeaendertFeld)), "Nicht geändert");
 }
 
-// A file that is no project: both messages of a failed open, and nothing stays open.
-TEST(HauptmenueFreigabe, UnlesbaresProjektMeldetZweimal) {
+// A file that is no project: one message that says why, and nothing stays open.
+TEST(HauptmenueFreigabe, UnlesbaresProjektMeldetDenGrund) {
     TShellUmgebung umgebung;
     const std::string pfad = umgebung.verzeichnis.Datei("kaputt.pbt");
     TextAlsDatei(pfad, std::string(600, 'x'));
     TMessageBoxProtokoll boxen;
     TGestarteteShell shell(pfad);
-    ASSERT_EQ(boxen.Aufrufe().size(), 2u);
-    EXPECT_EQ(
-        AnsiNachUtf8(boxen.Aufrufe()[0].text),
-        "Fehler bei Projekt öffnen:\n- Zu viele Dateien offen oder\n- Falsches Datei-Format!");
-    EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[1].text), "Projekt-Datei kann nicht geöffnet werden!");
-    EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[1].caption), "Projekt-Datei öffnen");
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+              "Projekt-Datei kann nicht geöffnet werden!\n\n" + pfad +
+                  "\nDie Datei ist keine Datei dieses Programms oder von anderer Art.");
+    EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].caption), "Projekt-Datei öffnen");
     EXPECT_EQ(ProjektGeoeffnet, 0);
     EXPECT_EQ(OffenesProjekt, nullptr);
 }

@@ -3,7 +3,11 @@
 // upgraded after the user agreed and a byte-identical backup was made.
 #include "main/shell/projekteinstellungen.h"
 #include "main/shell/tests/projekt_umgebung.h"
+#include "model/bauteil.h"
 #include "model/fassade.h"
+#include "model/physics/schicht.h"
+#include "platform/kern/binio.h"
+#include "platform/system/dateien.h"
 #include "upgrade/tests/altformat_schreiber.h"
 
 #include <gtest/gtest.h>
@@ -101,24 +105,90 @@ TEST(ProjektOeffnen, FehlendeDateiWirdNeuesProjekt) {
     SetProjekteinstellungenHaken(std::move(vorher));
 }
 
-TEST(ProjektOeffnen, BeschaedigteDateiZweiMeldungen) {
+// A file the reader refuses: one message with the reader's reason and the backup copies that
+// exist; nothing stays open and the file is not touched.
+TEST(ProjektOeffnen, AbgelehnteDateiNenntDenGrundUndDieSicherungskopien) {
+    struct TFall {
+        const char* name;
+        bool bak;             // a ".BAK" copy beside the file
+        const char* grund;    // in the message (UTF-8)
+        const char* variante; // the message names this variant (or nothing)
+    } const faelle[] = {
+        {"abgeschnitten", false, "Die Datei ist beschädigt: ", "Variante „"},
+        {"fremd", true, "Die Datei ist keine Datei dieses Programms", nullptr},
+        {"schicht", true, "Die Datei ist beschädigt: eine Schicht ohne Baustoff", "Variante „"},
+        {"leer", false, "Die Datei ist keine Datei dieses Programms", nullptr},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TShellUmgebung u;
+        const std::string pfad = u.verzeichnis.Datei(std::string(f.name) + ".pbt");
+        std::string bytes;
+        const std::string fall = f.name;
+        if (fall == "abgeschnitten") {
+            bytes = DateiAlsText(BeispielProjekt());
+            bytes.resize(bytes.size() - 100);
+        } else if (fall == "fremd") {
+            bytes = std::string(600, 'x');
+        } else if (fall == "schicht") {
+            // A layer of the sample stripped of its material, as the records of a file read
+            // from the wrong place give it.
+            TGesamtProjekt g(u.verzeichnis.Pfad());
+            ASSERT_EQ(g.Oeffnen(BeispielProjekt()), 0);
+            TSchicht* s = (*(*g.AktuellesProjekt->Bauteile)[0]->Flaechenanteile[0]->Schichten)[0];
+            s->Name[0] = 0;
+            s->Dicke = s->Lambda = s->Rohdichte = 0.0;
+            TBinaerSchreiber w;
+            ASSERT_TRUE(g.Schreiben(w));
+            bytes = w.Daten();
+        }
+        TextAlsDatei(pfad, bytes);
+        const std::string bak = u.verzeichnis.Datei(std::string(f.name) + ".BAK");
+        if (f.bak) {
+            TextAlsDatei(bak, DateiAlsText(BeispielProjekt()));
+        }
+        TMessageBoxProtokoll meldungen;
+        TGestarteteShell shell(pfad);
+        ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+        const std::string text = AnsiNachUtf8(meldungen.Aufrufe()[0].text);
+        EXPECT_EQ(text.rfind("Projekt-Datei kann nicht geöffnet werden!\n\n" + pfad + "\n", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+        if (f.variante) {
+            EXPECT_NE(text.find(f.variante), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("Zu viele Dateien"), std::string::npos) << text;
+        EXPECT_EQ(text.find(bak) != std::string::npos, f.bak) << text;
+        EXPECT_EQ(meldungen.Aufrufe()[0].caption, LadeText(7014));
+        EXPECT_EQ(meldungen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONWARNING));
+        EXPECT_EQ(ProjektGeoeffnet, 0);
+        EXPECT_EQ(OffenesProjekt, nullptr);
+        EXPECT_EQ(ProjektWindow, nullptr);
+        EXPECT_TRUE(u.enden.empty());
+        EXPECT_EQ(DateiAlsText(pfad), bytes);
+    }
+}
+
+// The autosave copy of a project whose file was damaged since is named in the message.
+TEST(ProjektOeffnen, AbgelehnteDateiNenntDieAutosaveKopie) {
     TShellUmgebung u;
-    std::string bytes = DateiAlsText(BeispielProjekt());
-    bytes.resize(bytes.size() - 100);
-    const std::string pfad = u.verzeichnis.Datei("kaputt.pbt");
-    TextAlsDatei(pfad, bytes);
-    TMessageBoxProtokoll meldungen;
-    TGestarteteShell shell(pfad);
-    ASSERT_EQ(meldungen.Aufrufe().size(), 2u);
-    EXPECT_EQ(meldungen.Aufrufe()[0].text, LadeText(7016));
-    EXPECT_EQ(meldungen.Aufrufe()[1].text, LadeText(7017));
-    EXPECT_EQ(meldungen.Aufrufe()[0].caption, LadeText(7014));
-    EXPECT_EQ(meldungen.Aufrufe()[1].type & MB_ICONMASK, UINT(MB_ICONWARNING));
-    EXPECT_EQ(ProjektGeoeffnet, 0);
-    EXPECT_EQ(OffenesProjekt, nullptr);
-    EXPECT_EQ(ProjektWindow, nullptr);
-    EXPECT_TRUE(u.enden.empty());
-    EXPECT_EQ(DateiAlsText(pfad), bytes);
+    const std::string pfad = ProjektKopie(u, "haus.pbt");
+    char temp[260] = {};
+    ASSERT_NE(GetTempPath(sizeof temp, temp), 0u);
+    const std::string kopie = std::string(temp) + "BT0F1E2.TMP";
+    {
+        TGesamtProjekt p(ProgrammPfad);
+        ASSERT_EQ(p.Oeffnen(pfad), 0);
+        ASSERT_TRUE(p.Speichern(kopie.c_str()));
+    }
+    TextAlsDatei(pfad, std::string(600, 'x'));
+    TGesamtProjekt g(ProgrammPfad);
+    ASSERT_EQ(g.Oeffnen(pfad), 1);
+    const std::string text = AnsiNachUtf8(ProjektNichtGeoeffnetText(pfad, g.LetzterFehler, temp));
+    EXPECT_NE(text.find("keine Datei dieses Programms"), std::string::npos) << text;
+    EXPECT_NE(text.find(kopie + " (automatische Sicherung"), std::string::npos) << text;
+    EXPECT_EQ(text.find(".BAK"), std::string::npos) << text;
+    std::filesystem::remove(kopie);
 }
 
 // An EN_3.00 file: the user agrees, the backup is byte-identical, the file is converted, the

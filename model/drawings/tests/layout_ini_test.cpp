@@ -3,6 +3,7 @@
 // colour rules of the derived fonts, and writing that keeps what else a file holds.
 #include "model/drawings/layout_einstellungen.h"
 #include "platform/kern/profile.h"
+#include "utilities/profilwerte.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -414,9 +415,9 @@ TEST_F(LayoutIni, WerteAusserhalbDesBereichsWerdenBegrenzt) {
              TBtTextGroessen t;
              t.Lesen(true, false);
              const LOGFONT& lf = t.lf[SchriftTabelle];
-             // Width and weight at their limits, the angle the font's own (level).
-             return lf.lfWidth == TBtTextGroessen::kSchrifthoeheGroesst && lf.lfEscapement == 0 &&
-                            lf.lfOrientation == 0
+             // The weight at its limit, the width the face's own, the angle the font's own
+             // (level).
+             return lf.lfWidth == 0 && lf.lfEscapement == 0 && lf.lfOrientation == 0
                         ? int(lf.lfWeight)
                         : -1;
          }},
@@ -447,3 +448,34 @@ TEST_F(LayoutIni, WerteAusserhalbDesBereichsWerdenBegrenzt) {
 }
 
 } // namespace
+
+// A font record set in code with a width or an angle the pages do not plan for is written as
+// reading takes it: the face's width and the font's own angle.
+TEST_F(LayoutIni, SchriftbreiteUndWinkelWerdenGeschriebenWieGelesen) {
+    for (const int wert : {97, 900, 3600, 99999}) {
+        SCOPED_TRACE(wert);
+        TBtTextGroessen t;
+        for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+            t.lf[i].lfWidth = wert;
+            t.lf[i].lfEscapement = t.lf[i].lfOrientation = wert;
+        }
+        ASSERT_TRUE(t.Schreiben(true, false));
+        TBtTextGroessen gelesen;
+        gelesen.Lesen(true, false);
+        for (int i = 0; i < AnzahlBerichtSchriften; ++i) {
+            const int winkel = i == SchriftTabellenKopfVertikal ? 900 : 0;
+            char wertText[200] = {};
+            TProfile("BauteilText", Global().c_str())
+                .GetString(TBtTextGroessen::Schluessel(i), wertText, sizeof wertText, "");
+            LOGFONT lf{};
+            unsigned long farbe = 0;
+            std::string puffer = wertText;
+            ProfileParseFont(puffer.data(), &lf, &farbe);
+            EXPECT_EQ(lf.lfWidth, 0) << wertText;
+            EXPECT_EQ(lf.lfEscapement, winkel) << wertText;
+            EXPECT_EQ(lf.lfOrientation, winkel) << wertText;
+            EXPECT_EQ(t.lf[i].lfWidth, 0);
+            EXPECT_EQ(gelesen.lf[i].lfEscapement, winkel);
+        }
+    }
+}

@@ -292,3 +292,34 @@ TEST(Validatoren, DezimalkommaErreichtDenDatensatz) {
         EXPECT_STREQ(wert, "2.25") << getippt;
     }
 }
+
+// A field left with a text its check refuses keeps the text as typed, so that the refusal at
+// closing shows what was typed; a text it takes is shown in the form its readers take.
+TEST(Validatoren, AbgelehnterTextBleibtBeimVerlassenWieGetippt) {
+    const struct {
+        Art art;
+        const char* text;
+        const char* danach; // the field once left
+    } faelle[] = {
+        {Art::Dezimal, "2,5", "2,5"},   {Art::Dezimal, "1+1,5", "1+1,5"},
+        {Art::Dezimal, "-0,5", "-0,5"}, {Art::Dezimal, "1,5", "1.5"},
+        {Art::Dezimal, "0,5*2", "1"},   {Art::Benannt, "2,5", "2,5"},
+        {Art::Benannt, "0", "0"},       {Art::Ganz, "1+2", "3"},
+        {Art::Ganz, "2+1", "3"},        {Art::Ganz, "5+1", "5+1"},
+        {Art::Dezimal2, "2,5", "2.5"},
+    };
+    TEingabeDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.art) << ": " << f.text);
+        dlg.feld->SetValidator(Neu(f.art, 0, 5));
+        if (f.art != Art::Ganz && f.art != Art::Dezimal2) {
+            // Range 0 to 2 for the decimal fields, so that 2,5 is refused.
+            dlg.feld->SetValidator(f.art == Art::Benannt ? new TDoubleValidator(0.5, 2, "x", true)
+                                                         : new TDoubleValidator(0, 2));
+        }
+        dlg.feld->SetText(f.text);
+        dlg.feld->SendMessage(WM_KILLFOCUS, 0, 0);
+        EXPECT_EQ(dlg.feld->GetTextString(), f.danach);
+    }
+}
