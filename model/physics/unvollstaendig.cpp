@@ -227,6 +227,12 @@ TBilanzStand BilanzStand(const TProjekt& v) {
             s.Grund = A("Eingaben unvollständig");
         }
         s.Satz = AlsSatz(s.Grund);
+        if (s.Start == 4) {
+            // An element below 0 m² as the sentence has always named it.
+            std::string name;
+            v.UnzulaessigeEingabe(&name);
+            s.Satz = A("Die Fläche von \"") + name + A("\" ist kleiner als 0 m²!");
+        }
         return s;
     }
     TGeometrieGrund art = TGeometrieGrund::KeineElemente;

@@ -10,7 +10,7 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
-#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/nachweis_urteil.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/zahlengrenzen.h"
@@ -109,7 +109,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
                        ExponentGrenze(grenze, TZahlenart::Flaeche));
             DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
         }
-        if (!OhneBilanzwerte(v)) {
+        if (BilanzGelaufen(v)) {
             Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
         } else {
             Zelle(w, 11, " -- ");
