@@ -159,7 +159,8 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
                                  : std::string(Leer));
     z.Groesse(3, fassade.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[1]);
-    if (MittelUGebildet(*v, fassade)) {
+    // A mean of no area (or of none computed) is no U-value either.
+    if (fassade.U_Mittel > 0 && MittelUGebildet(*v, fassade)) {
         z.Fest(5, "%4.3lf%s", fassade.U_Mittel);
     } else {
         z.Setzen(5, Leer);

@@ -269,6 +269,7 @@ void BauteilTabelleAufbautenZeichnen(TDatenWindow& w, TDC& dc, int erste, int en
 
 void BauteilTabellenSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     w.BlockAusgeben(dc, 1, zeichnen, [&w](TDC& d, int z) { w.ProjektTitelZeichnen(d, z); });
+    BilanzGrundAusgeben(w, dc, zeichnen);
     TProjekt* v = Variante();
     const bool nachHuelle = BauteilUebersichtNachHuelle != 0;
     std::vector<int> zeilen;

@@ -12,6 +12,7 @@
 #include "main/documents/proof/tabellen.h"
 #include "main/report/ansichten.h"
 #include "main/shell/ergebnis_anzeige.h"
+#include "model/fassade.h"
 #include "model/fenster.h"
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,28 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
         const bool beides = z.geometrie == kMitBeidem;
         ASSERT_EQ(stand.Gebildet(TBilanzGroesse::A_N), volumen);
         ASSERT_EQ(stand.Gebildet(TBilanzGroesse::Grenzwerte), beides);
+        // U-values the refused input leaves unknown: of the type, the window, and the mean of
+        // each facade they stand on. The tables print "--" for them.
+        std::vector<std::string> ohneU;
+        std::set<int> fassaden;
+        for (const TPBauteil* b : *v.PBauteile) {
+            if (b->Typ && !BauteilwerteZeigbar(*b->Typ)) {
+                ohneU.push_back(Gedruckt(b->Typ->U, "%4.3lf"));
+                fassaden.insert(b->FassadenNummer);
+            }
+        }
+        for (const TPFenster* f : *v.PFenster) {
+            if (f->Typ && !Fenster_U_wHindernis(*f->Typ).empty()) {
+                ohneU.push_back(Gedruckt(f->Typ->U_w + f->DeltaU, "%4.3lf"));
+                fassaden.insert(f->FassadenNummer);
+            }
+        }
+        for (const TFassade* fa : *v.Fassaden) {
+            if (fassaden.count(fa->Nummer) && fa->U_Mittel > 0) {
+                ohneU.push_back(Gedruckt(fa->U_Mittel, "%4.3lf"));
+            }
+        }
+        EXPECT_EQ(!ohneU.empty(), z.geometrie == kMitBeidem);
 
         for (const TDokument& d : dokumente) {
             SCOPED_TRACE(d.name);
@@ -188,6 +212,14 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
                 EXPECT_EQ(flach.find(" " + alt + " "), std::string::npos) << alt;
             }
             if (!d.geometrie) {
+                if (std::string(d.name) != "Anlagenbewertung") {
+                    for (const std::string& u : ohneU) {
+                        EXPECT_EQ(flach.find(" " + u + " "), std::string::npos) << u;
+                    }
+                    // The reason stands above the table.
+                    EXPECT_NE(flach.find(A("Berechnung nicht möglich: ") + stand.Satz),
+                              std::string::npos);
+                }
                 continue;
             }
             // What the geometry gives is printed, what it does not give is not: the permitted
@@ -197,6 +229,14 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
             EXPECT_EQ(flach.find(altGrenzeQ_P) != std::string::npos, beides) << altGrenzeQ_P;
             // The reason stands on the page.
             EXPECT_NE(flach.find(A("Nachweis nicht vollständig")), std::string::npos);
+            // The requirements of the balance neither met nor failed, and no reason of
+            // another state (the additional requirements are judged without the balance).
+            for (const char* satz :
+                 {"Die Anforderung an den spezifischen Transmissionswärmebedarf",
+                  "Die Anforderung bezüglich des Primärenergiebedarfs",
+                  "Anforderungen der Energieeinsparverordnung sind", "fehlt ()"}) {
+                EXPECT_EQ(flach.find(A(satz)), std::string::npos) << satz;
+            }
         }
         // The plant sheets say why they have no results.
         {
