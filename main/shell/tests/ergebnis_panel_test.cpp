@@ -165,6 +165,10 @@ TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
             EXPECT_TRUE(
                 FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_ohne_volumen.png"));
         }
+        if (std::string(f.was) == "Schicht ohne lambda") {
+            EXPECT_TRUE(
+                FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_ohne_lambda.png"));
+        }
     }
 }
 

@@ -260,3 +260,90 @@ TEST(EnEVTreiberOhneGeometrie, WesentlicheAenderung) {
 }
 
 } // namespace
+
+// The one question of what is formed: for each way the balance stops, which quantities stand,
+// why the others do not, and the sentence naming the missing volume or area.
+TEST(BilanzStand, GebildetUndWarumJeZustand) {
+    using G = TBilanzGroesse;
+    struct TFall {
+        const char* was;
+        std::function<void(TProjekt&)> aendern;
+        int start;
+        bool volumen, flaeche, av, a_N, grenzwerte;
+        const char* satz;         // TBilanzStand::Satz (UTF-8), its beginning
+        const char* geometrie;    // GeometrieFehltSatz (UTF-8)
+        const char* warumGrenzen; // Warum(Grenzwerte) (UTF-8), its beginning
+    };
+    const TFall faelle[] = {
+        {"gelaufen", [](TProjekt&) {}, 0, true, true, true, true, true, "", "", ""},
+        {"kein Volumen", [](TProjekt& v) { v.V_e = 0; }, 3, false, true, false, false, false,
+         "Kein beheiztes Gebäudevolumen eingegeben!", "Kein beheiztes Gebäudevolumen eingegeben!",
+         "kein beheiztes Gebäudevolumen eingegeben"},
+        {"Volumen unter 0", [](TProjekt& v) { v.V_e = -5; }, 3, false, true, false, false, false,
+         "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
+         "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
+         "beheiztes Gebäudevolumen kleiner als 0 m³"},
+        {"keine Fläche",
+         [](TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile)
+                 b->A = 0;
+             for (TPFenster* f : *v.PFenster)
+                 f->A = 0;
+         },
+         2, true, false, false, true, false, "Keine Bauteilflächen eingegeben!",
+         "Keine Bauteilflächen eingegeben!", "keine Bauteilflächen eingegeben"},
+        {"weder noch",
+         [](TProjekt& v) {
+             v.V_e = 0;
+             for (TPBauteil* b : *v.PBauteile)
+                 b->A = 0;
+             for (TPFenster* f : *v.PFenster)
+                 f->A = 0;
+         },
+         2, false, false, false, false, false,
+         "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!",
+         "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!",
+         "kein Gebäudevolumen und keine Bauteilflächen eingegeben"},
+        {"nichts platziert",
+         [](TProjekt& v) {
+             v.PBauteile->Flush();
+             v.PFenster->Flush();
+         },
+         1, true, false, false, true, false, "Keine Projekt-Bauteile angelegt!",
+         "Keine Bauteilflächen eingegeben!", "keine Projekt-Bauteile angelegt"},
+        {"Fläche unter 0", [](TProjekt& v) { (*v.PBauteile)[0]->A = -46; }, 4, true, false, false,
+         true, false, "Die Fläche von \"", "", "Fläche von „"},
+        {"U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, 8, true, true, true,
+         true, true, "U_w des Fenstertyps „", "", ""},
+    };
+    TTestVerzeichnis dir;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto g = std::make_unique<TGesamtProjekt>(dir.Pfad());
+        ASSERT_EQ(g->Oeffnen(Beispielpfad()), 0);
+        TProjekt& v = *g->AktuellesProjekt;
+        f.aendern(v);
+        v.Neuberechnen();
+        const TBilanzStand s = BilanzStand(v);
+        EXPECT_EQ(s.Start, f.start);
+        EXPECT_EQ(s.Gelaufen(), f.start == 0);
+        EXPECT_EQ(s.Gebildet(G::Volumen), f.volumen);
+        EXPECT_EQ(s.Gebildet(G::Huellflaeche), f.flaeche);
+        EXPECT_EQ(s.Gebildet(G::AV), f.av);
+        EXPECT_EQ(s.Gebildet(G::A_N), f.a_N);
+        EXPECT_EQ(s.Gebildet(G::Grenzwerte), f.grenzwerte);
+        EXPECT_EQ(s.Gebildet(G::Ergebnisse), f.start == 0);
+        // A quantity formed has no reason; one that is not has one.
+        for (G gr : {G::Volumen, G::Huellflaeche, G::AV, G::A_N, G::Grenzwerte, G::Ergebnisse}) {
+            EXPECT_EQ(s.Warum(gr).empty(), s.Gebildet(gr)) << int(gr);
+        }
+        EXPECT_EQ(AnsiNachUtf8(s.Satz).rfind(f.satz, 0), 0u) << AnsiNachUtf8(s.Satz);
+        EXPECT_EQ(s.Satz.empty(), f.start == 0);
+        EXPECT_EQ(AnsiNachUtf8(s.GeometrieFehltSatz()), f.geometrie);
+        EXPECT_EQ(AnsiNachUtf8(s.Warum(G::Grenzwerte)).rfind(f.warumGrenzen, 0), 0u)
+            << AnsiNachUtf8(s.Warum(G::Grenzwerte));
+        // The model's stored A_N and permitted values agree with what is formed.
+        EXPECT_EQ(v.A_N > 0, f.a_N);
+        EXPECT_EQ(v.H_T_Strich_max > 0, f.grenzwerte);
+    }
+}
