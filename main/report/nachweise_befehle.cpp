@@ -172,7 +172,7 @@ TWindow* TProjektDialog::EnEVNachweisOeffnen() {
     }
     const TNachweisSchluessel s = NachweisSchluesselBilden(
         *v, NachweisListenart, Nachweisauswahl.Zeilen.data(), Nachweisauswahl.Anzahl);
-    if (!BilanzVorhandenOderMelden(GetHandle(), *v, 7663, true)) {
+    if (!BilanzVorhandenOderMelden(GetHandle(), *v, 7663)) {
         return nullptr;
     }
     FensterSchliessen(WaermeschutzWindow);

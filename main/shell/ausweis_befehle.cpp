@@ -321,7 +321,7 @@ bool KfWCO2Bearbeiten(HWND client, TGesamtProjekt& p) {
                                       "Variante 'Vor Modernisierung': "
                                     : "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei der "
                                       "Variante 'Nach Modernisierung': ") +
-                BilanzHindernis(*var) +
+                BilanzStand(*var).Satz +
                 Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
             MessageBox(client, text.c_str(), LadeText(8406).c_str(), MB_OK | MB_ICONWARNING);
             return false;

@@ -9,6 +9,7 @@
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_client.h"
 #include "model/gesamtprojekt.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -59,6 +60,18 @@ double Huellflaeche(const TProjekt& v) {
     return v.A_Fenster + v.A_Bauteile;
 }
 
+// A sheet of volumes and areas without one of them: the message names the one that is
+// missing; true when it was shown.
+bool GeometrieFehltGemeldet(HWND client, const TProjekt& v, UINT titel) {
+    const std::string fehlt = BilanzStand(v).GeometrieFehltSatz();
+    if (fehlt.empty()) {
+        return false;
+    }
+    const std::string text = fehlt + Utf8NachAnsi("\n\nDas Datenblatt kann nicht geöffnet werden.");
+    MessageBox(client, text.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+    return true;
+}
+
 // The checks of a command; false when it stops.
 bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
     const int i = v.Verfahrensindex == 1 ? 1 : 0;
@@ -68,8 +81,7 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             return false;
         }
         const int verfahren = v.WelchesVerfahren();
-        if (verfahren == 0 && (Huellflaeche(v) <= 0 || v.V_e <= 0)) {
-            Warnung(client, 7031, 7030);
+        if (verfahren == 0 && GeometrieFehltGemeldet(client, v, 7030)) {
             return false;
         }
         const int fall = v.WelcherNachweisEnEV();
@@ -99,11 +111,7 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             Warnung(client, 7033, 7035);
             return false;
         }
-        if (Huellflaeche(v) <= 0 || v.V_e <= 0) {
-            Warnung(client, 7036, 7035);
-            return false;
-        }
-        return true;
+        return !GeometrieFehltGemeldet(client, v, 7035);
     case 2497:
         v.Massenermittlung();
         return true;
@@ -154,24 +162,30 @@ TWindow* Machen(TMDIClient& client, UINT befehl, UINT titel, int ansicht) {
 
 } // namespace
 
-bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel, bool trennzeichen) {
-    const int start = v.CanStartEnEV();
-    if (start == 0) {
+bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel) {
+    const TBilanzStand stand = BilanzStand(v);
+    if (stand.Gelaufen()) {
         return true;
     }
-    if (start == 1) {
+    if (stand.Start == 1) {
         Warnung(owner, 7024, titel);
-    } else if (start == 2 || start == 3) {
-        char text[250];
-        if (trennzeichen) {
-            DOR_odiruzi(text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
-        } else {
-            std::snprintf(text, sizeof text, LadeText(7025).c_str(), v.V_e, Huellflaeche(v));
+    } else if (stand.Start == 2 || stand.Start == 3) {
+        // Only the values that are missing, written as the settings write numbers.
+        std::string text = Utf8NachAnsi("Werte fehlen!\n");
+        char zeile[120];
+        if (stand.VolumenFehlt) {
+            DOR_odiruzi(zeile, Utf8NachAnsi("Volumen = %3.2lf m³\n").c_str(), v.V_e);
+            text += zeile;
         }
-        MessageBox(owner, text, LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
+        if (stand.FlaecheFehlt) {
+            DOR_odiruzi(zeile, Utf8NachAnsi("Außenfläche = %3.2lf m²\n").c_str(), Huellflaeche(v));
+            text += zeile;
+        }
+        text += Utf8NachAnsi("Berechnung konnte nicht durchgeführt werden!");
+        MessageBox(owner, text.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
     } else {
-        const std::string text = BerechnungsHindernis(v) +
-                                 Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
+        const std::string text =
+            stand.Satz + Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
         MessageBox(owner, text.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
     }
     return false;

@@ -260,83 +260,6 @@ void Maengel(const TProjekt& v, int verfahren, bool eP_gilt, TErgebnisTexte& e) 
 
 } // namespace
 
-bool NachweisUnvollstaendig(const TProjekt& v, int i) {
-    if (i < 0 || i > 1 || v.StatusQ_P[i] != StatusNichtPruefbar) {
-        return false;
-    }
-    const int fall = v.WelcherNachweisEnEV();
-    return fall == 0 || fall == 2 || fall == 6;
-}
-
-bool OhneBilanzwerte(const TProjekt& v) {
-    return v.CanStartEnEV() >= 2;
-}
-
-bool NachweisOffen(const TProjekt& v, int i) {
-    return NachweisUnvollstaendig(v, i) || SommerschutzStand(v) == TSommerstand::Offen ||
-           OhneBilanzwerte(v);
-}
-
-std::string SommerschutzFehltGrund(const TProjekt& v) {
-    if (SommerschutzStand(v) != TSommerstand::Offen) {
-        return {};
-    }
-    if (v.SommerschutzNachweis == 5) {
-        return A("noch nicht geprüft");
-    }
-    if (v.SommerschutzNachweis == 2) {
-        return A("Anhang 1 Nr. 2.9.2 gilt nicht für Wohngebäude");
-    }
-    // The rooms of the set the variant proves with: none entered, or one not computed for
-    // want of the area its set divides by (the floor area after the amendment, the main
-    // facade's wall area after DIN 4108-2).
-    const bool a1 = v.SommerschutzNachweis == 1;
-    const auto* raeume = a1 ? v.SWRaeumeA1 : v.SWRaeume;
-    const bool keine = raeume == nullptr || raeume->GetItemsInContainer() == 0;
-    const char* ohne = a1 ? "Raum ohne Grundfläche nach "
-                          : "Raum ohne Wandfläche A_HF der "
-                            "Hauptfassade nach ";
-    return A(keine ? "kein Raum nach " : ohne) + A(a1 ? "E DIN 4108-2/A1" : "DIN 4108-2") +
-           A(keine ? " eingegeben" : "");
-}
-
-std::string SommerschutzFehltText(const TProjekt& v) {
-    const std::string grund = SommerschutzFehltGrund(v);
-    return grund.empty() ? grund : A("sommerlicher Wärmeschutz nicht nachgewiesen (") + grund + ")";
-}
-
-std::string SommerschutzOffenSatz(const TProjekt& v) {
-    return A("Der Nachweis des sommerlichen Wärmeschutzes ist erforderlich, aber noch nicht "
-             "geführt (") +
-           SommerschutzFehltGrund(v) + ").";
-}
-
-std::string UnvollstaendigText(const TProjekt& v) {
-    // A balance that could not run comes first: nothing else of the proof could be checked.
-    if (OhneBilanzwerte(v)) {
-        return A("Nachweis nicht vollständig: ") + BilanzHindernisGrund(v);
-    }
-    std::string text = LadeText(8450);
-    const std::size_t stelle = text.find("%s");
-    if (stelle != std::string::npos) {
-        text.replace(stelle, 2, EPFehlendeAngabe(v.Anlagenfehlwerte, v.Beiblatt1AnlageNr));
-    }
-    const std::string sommer = SommerschutzFehltText(v);
-    if (sommer.empty()) {
-        return text;
-    }
-    if (NachweisUnvollstaendig(v, v.Verfahrensindex == 1 ? 1 : 0)) {
-        return text + "; " + sommer;
-    }
-    // Only the summer proof is missing: the opening of the text with it alone.
-    const std::size_t doppelpunkt = text.find(": ");
-    return text.substr(0, doppelpunkt == std::string::npos ? 0 : doppelpunkt + 2) + sommer;
-}
-
-std::string UnvollstaendigAbhilfe() {
-    return LadeText(8451);
-}
-
 std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
     char text[64];
     if (wert > grenze) {
@@ -349,17 +272,15 @@ std::string ErgebnisZahl(double wert, const char* einheit, double grenze) {
     return text + A(einheit);
 }
 
-std::string BerechnungsHindernis(const TProjekt& v) {
-    return BilanzHindernis(v);
-}
-
 TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& beschreibung) {
     TErgebnisTexte e;
     e.felder[125] = Name(beschreibung.Zeile[0], sizeof beschreibung.Zeile[0]);
     e.felder[122] = Name(beschreibung.Zeile[2], sizeof beschreibung.Zeile[2]);
     Massnahme(v, e);
 
-    const bool berechenbar = BilanzGelaufen(v);
+    // The one question of what is formed, asked each time the panel is filled.
+    const TBilanzStand stand = BilanzStand(v);
+    const bool berechenbar = stand.Gelaufen();
     const int verfahren = v.WelchesVerfahren();
     const int i = v.Verfahrensindex == 1 ? 1 : 0;
     const bool wohnen = v.Nutzung == 0;
@@ -380,22 +301,31 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
         e.felder[147] = A(e.felder[147].c_str());
     } else {
         e.felder[128] = "Prüfung nach dem A/Ve - Verfahren";
+        // Each figure as far as it is formed: the geometry and the permitted values of A/V_e
+        // stand also when an input stops the balance; the results only when it ran.
+        const auto wenn = [&](TBilanzGroesse g, double wert, const char* einheit,
+                              double grenze = 9999999.0) {
+            return stand.Gebildet(g) ? ErgebnisZahl(wert, einheit, grenze) : kLeer;
+        };
         const double flaeche = v.A_Fenster + v.A_Bauteile;
-        e.felder[157] = ErgebnisZahl(v.V_e, " m³");
-        e.felder[156] = ErgebnisZahl(flaeche, " m²");
-        e.felder[155] = v.V_e > 0 ? ErgebnisZahl(flaeche / v.V_e, " 1/m", 99999.0) : kLeer;
-        e.felder[152] = v.A_N > 0 && wohnen ? ErgebnisZahl(v.A_N, " m²") : kLeer;
+        e.felder[157] = wenn(TBilanzGroesse::Volumen, v.V_e, " m³");
+        e.felder[156] = wenn(TBilanzGroesse::Huellflaeche, flaeche, " m²");
+        e.felder[155] = stand.Gebildet(TBilanzGroesse::AV)
+                            ? ErgebnisZahl(flaeche / v.V_e, " 1/m", 99999.0)
+                            : kLeer;
+        e.felder[152] = wohnen ? wenn(TBilanzGroesse::A_N, v.A_N, " m²") : kLeer;
         if (v.Innentemperatur == 1) {
             e.felder[162] = e.felder[163] = e.felder[131] = kLeer;
-            e.felder[170] = ErgebnisZahl(v.H_T_Strich[0]);
-            e.felder[171] = ErgebnisZahl(v.H_T_Strich_max);
+            e.felder[170] = wenn(TBilanzGroesse::Ergebnisse, v.H_T_Strich[0], "");
+            e.felder[171] = wenn(TBilanzGroesse::Grenzwerte, v.H_T_Strich_max, "");
         } else if (v.Innentemperatur == 0) {
+            e.felder[147] = A(wohnen ? "Primärenergiebed. QP''" : "Primärenergiebed. QP'");
+            e.felder[149] = A(wohnen ? "kWh/m²a" : "kWh/m³a");
+            e.felder[163] = wenn(TBilanzGroesse::Grenzwerte,
+                                 wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max, "");
             if (berechenbar) {
-                e.felder[147] = A(wohnen ? "Primärenergiebed. QP''" : "Primärenergiebed. QP'");
-                e.felder[149] = A(wohnen ? "kWh/m²a" : "kWh/m³a");
                 const double q = wohnen ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i];
                 e.felder[162] = ErgebnisZahl(q);
-                e.felder[163] = ErgebnisZahl(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max);
                 eP_gilt = true;
                 // e_P without a value shows no number: the list of defects says why.
                 if (q <= 0 || v.Anlagenfehlwerte.eP_Fehlt[i]) {
@@ -407,10 +337,10 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
                     e.felder[131] = ErgebnisZahl(Aufwandszahl(v, i));
                 }
             } else {
-                e.felder[162] = e.felder[163] = e.felder[131] = kLeer;
+                e.felder[162] = e.felder[131] = kLeer;
             }
-            e.felder[170] = ErgebnisZahl(v.H_T_Strich[i]);
-            e.felder[171] = ErgebnisZahl(v.H_T_Strich_max);
+            e.felder[170] = wenn(TBilanzGroesse::Ergebnisse, v.H_T_Strich[i], "");
+            e.felder[171] = wenn(TBilanzGroesse::Grenzwerte, v.H_T_Strich_max, "");
         }
     }
     e.felder[128] = A(e.felder[128].c_str());
@@ -434,7 +364,7 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
                                      : "Der Nachweis nach Energieeinsparverordnung ist NICHT "
                                        "erfüllt!");
         e.bild = BMP_NACHWEIS_NICHT_ERFUELLT;
-    } else if (v.CanStartEnEV() >= 4) {
+    } else if (stand.Start >= 4) {
         // An input the balance refuses: the proof is not complete, and the verdict names it.
         e.felder[169] = UnvollstaendigText(v);
         e.bild = BMP_NACHWEIS_NICHT_GEFUEHRT;
@@ -448,15 +378,9 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     if (berechenbar) {
         Maengel(v, verfahren, eP_gilt, e);
     } else {
-        // The figures of an earlier run are no results of these inputs: none of them stays,
-        // and the panel says what stops the balance.
-        for (int id : {152, 162, 163, 170, 171, 131}) {
-            e.felder[id] = kLeer;
-        }
-        if (v.CanStartEnEV() >= 4) {
-            e.felder[156] = e.felder[155] = kLeer;
-        }
-        e.felder[205] = A("Berechnung nicht möglich: ") + BerechnungsHindernis(v);
+        // The figures of an earlier run are no results of these inputs: the fields above
+        // show only what is formed, and the panel says what stops the balance.
+        e.felder[205] = A("Berechnung nicht möglich: ") + stand.Satz;
     }
     return e;
 }

@@ -3,6 +3,7 @@
 // worked out from the variant's stored results; nothing of the proof is computed here.
 #pragma once
 
+#include "model/physics/nachweis_urteil.h"
 #include "model/schluessel.h"
 #include "platform/kern/wintypes.h"
 
@@ -36,41 +37,6 @@ struct TErgebnisTexte {
 // A value of the panel: above the limit in "%G" form (decimal point), above 0 with the
 // separator-aware "%3.2lf", else " -- "; the unit follows a number.
 std::string ErgebnisZahl(double wert, const char* einheit = "", double grenze = 9999999.0);
-
-// Why the balance of the variant cannot run, as one line for the user (Windows-1252); empty
-// when it can.
-std::string BerechnungsHindernis(const TProjekt& v);
-
-// True when the variant has something placed but its balance could not run on its present
-// inputs (no area, no volume, an input the balance refuses): what its pages and the panel show of
-// the balance is then "--" and the reason. A variant with nothing placed has no proof to show
-// (every report command refuses it).
-bool OhneBilanzwerte(const TProjekt& v);
-
-// True when the variant's primary-energy requirement applies in result set i (0 monthly, 1
-// heating period) but cannot be checked because e_P has no value: the proof is then neither
-// met nor failed but not complete.
-bool NachweisUnvollstaendig(const TProjekt& v, int i);
-// True when the proof of result set i is not complete: the primary energy cannot be checked
-// (above), or the summer heat protection must be proven and its proof has not been made.
-bool NachweisOffen(const TProjekt& v, int i);
-// The verdict of such a proof, naming what it lacks: "Nachweis nicht vollständig:
-// Anlagenaufwandszahl e_P fehlt (Tabellenwert C.3-2b)", "Nachweis nicht vollständig:
-// sommerlicher Wärmeschutz nicht nachgewiesen (kein Raum berechnet)", both joined by "; "
-// (Windows-1252).
-std::string UnvollstaendigText(const TProjekt& v);
-// Why a required summer proof has not been made ("kein Raum nach DIN 4108-2 eingegeben"); empty
-// when it is not missing.
-std::string SommerschutzFehltGrund(const TProjekt& v);
-// The missing summer proof as the verdict and the list of missing inputs name it:
-// "sommerlicher Wärmeschutz nicht nachgewiesen (<Grund>)"; empty when it is not missing.
-std::string SommerschutzFehltText(const TProjekt& v);
-// The sentence of the proof pages on it: "Der Nachweis des sommerlichen Wärmeschutzes ist
-// erforderlich, aber noch nicht geführt (<Grund>)."
-std::string SommerschutzOffenSatz(const TProjekt& v);
-// What the user can do about it (Windows-1252): on screen only (results panel, messages),
-// never printed into a document.
-std::string UnvollstaendigAbhilfe();
 
 // Every field of the panel for the variant; the description gives the project number and
 // the building project.

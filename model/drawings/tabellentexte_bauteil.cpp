@@ -164,7 +164,12 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Setzen(4, LeerBreit);
     z.Setzen(5, LeerBreit);
     const double u_w = typ.U_w + f.DeltaU;
-    z.Fest(7, "%4.3lf%s", u_w);
+    // A U_w outside what a window has is no input the table can print.
+    if (Fenster_U_wHindernis(typ).empty()) {
+        z.Fest(7, "%4.3lf%s", u_w);
+    } else {
+        z.Setzen(7, LeerBreit);
+    }
 
     const bool fensterErsetzt = typ.Massnahmen[0] || typ.Massnahmen[1];
     const bool verglasungErsetzt = typ.Massnahmen[2] != 0;

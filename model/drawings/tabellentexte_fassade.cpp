@@ -2,7 +2,9 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/drawings/tabellentexte_intern.h"
 
+#include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "platform/kern/text.h"
 
 using namespace tabellentexte;
@@ -59,7 +61,12 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
                                  : std::string(Leer));
     z.Groesse(3, b.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[0]);
-    z.Fest(5, "%4.3lf%s", typ.U);
+    // A U-value the type's inputs do not give (a layer without λ, shares off 100 %) is none.
+    if (BauteilwerteZeigbar(typ)) {
+        z.Fest(5, "%4.3lf%s", typ.U);
+    } else {
+        z.Setzen(5, Leer);
+    }
     z.Fest(6, "%3.2lf%s", b.F_x[vf.m]);
     z.Zahl(7, b.H_T[vf.m]);
     z.Fest(8, "%3.1lf%s", anteile[1 + vf.m]);
@@ -84,7 +91,11 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Setzen(2, OrientierungsZelle(f.Orientierung, v.Fertighaus != 0));
     z.Groesse(3, f.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[0]);
-    z.Fest(5, "%4.3lf%s", typ.U_w + f.DeltaU);
+    if (Fenster_U_wHindernis(typ).empty()) {
+        z.Fest(5, "%4.3lf%s", typ.U_w + f.DeltaU);
+    } else {
+        z.Setzen(5, Leer);
+    }
     z.Fest(6, "%3.2lf%s", f.F_x[vf.m]);
     z.Zahl(7, f.H_T[vf.m]);
     z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
@@ -112,6 +123,23 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     }
 }
 
+// True when every element placed on the facade has a U-value its inputs give: only then is
+// the facade's mean U-value one of them.
+bool MittelUGebildet(const TProjekt& v, const TFassade& fassade) {
+    for (const TPBauteil* b : *v.PBauteile) {
+        if (b->FassadenNummer == fassade.Nummer && b->Typ && !BauteilwerteZeigbar(*b->Typ)) {
+            return false;
+        }
+    }
+    for (const TPFenster* f : *v.PFenster) {
+        if (f->FassadenNummer == fassade.Nummer && f->Typ &&
+            !Fenster_U_wHindernis(*f->Typ).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char** zellen, double t,
@@ -131,7 +159,12 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
                                  : std::string(Leer));
     z.Groesse(3, fassade.A, TZahlenart::Flaeche);
     z.Fest(4, "%3.1lf%s", anteile[1]);
-    z.Fest(5, "%4.3lf%s", fassade.U_Mittel);
+    // A mean of no area (or of none computed) is no U-value either.
+    if (fassade.U_Mittel > 0 && MittelUGebildet(*v, fassade)) {
+        z.Fest(5, "%4.3lf%s", fassade.U_Mittel);
+    } else {
+        z.Setzen(5, Leer);
+    }
     z.Setzen(6, LeerBreit);
     z.Zahl(7, fassade.H_T[vf.m]);
     z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);

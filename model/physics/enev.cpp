@@ -5,6 +5,7 @@
 #include "model/fassade.h"
 #include "model/fenster.h"
 #include "model/physics/anlage_fehlwerte.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/projekt.h"
@@ -122,8 +123,19 @@ void TProjekt::EnEV() {
         // Missing geometry or an input the balance refuses: nothing of an earlier run may
         // stand as a result of these inputs, and no requirement of the balance as met. The
         // requirements are neither met nor failed but cannot be checked until the input is
-        // there (BilanzHindernis names it); geometry and permitted values stay.
+        // there (BilanzStand names it). What rests on the geometry alone is formed all the
+        // same: A_N of the volume, and the permitted values of A/V_e and the use; without
+        // the geometry they are not there either.
         BilanzErgebnisseVerwerfen(*this);
+        const TBilanzStand stand = BilanzStand(*this);
+        if (stand.Gebildet(TBilanzGroesse::A_N)) {
+            A_N = 0.32 * V_e;
+        }
+        if (stand.Gebildet(TBilanzGroesse::Grenzwerte)) {
+            ZulaessigeWerteBerechnen(false);
+        } else {
+            Q_P_Flaeche_max = Q_P_Volumen_max = H_T_Strich_max = Q_P_Reserve = 0.0;
+        }
         NachweisErfuellt = 0;
         if (WelchesVerfahren() == 0) {
             const int fall = WelcherNachweisEnEV();

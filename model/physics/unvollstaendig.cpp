@@ -2,6 +2,7 @@
 
 #include "model/bauteil.h"
 #include "model/fenster.h"
+#include "model/physics/anlage_fehlwerte.h"
 #include "model/physics/einfachbauteil.h"
 #include "model/physics/schicht.h"
 #include "model/projekt.h"
@@ -152,52 +153,177 @@ std::string NachweisHindernis(const TProjekt& v) {
     return grund;
 }
 
+namespace {
+
+// Why the balance does not run for want of geometry, as a sentence and as a clause.
+enum class TGeometrieGrund { KeineElemente, KeineFlaeche, KeinVolumen, VolumenNegativ, Beides };
+struct TGrundText {
+    TGeometrieGrund art;
+    const char* satz;  // UTF-8
+    const char* grund; // UTF-8
+};
+const TGrundText kGruende[] = {
+    {TGeometrieGrund::KeineElemente, "Keine Projekt-Bauteile angelegt!",
+     "keine Projekt-Bauteile angelegt"},
+    {TGeometrieGrund::KeineFlaeche, "Keine Bauteilflächen eingegeben!",
+     "keine Bauteilflächen eingegeben"},
+    {TGeometrieGrund::KeinVolumen, "Kein beheiztes Gebäudevolumen eingegeben!",
+     "kein beheiztes Gebäudevolumen eingegeben"},
+    {TGeometrieGrund::VolumenNegativ, "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
+     "beheiztes Gebäudevolumen kleiner als 0 m³"},
+    {TGeometrieGrund::Beides, "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!",
+     "kein Gebäudevolumen und keine Bauteilflächen eingegeben"},
+};
+
+const TGrundText& GrundText(TGeometrieGrund art) {
+    for (const TGrundText& t : kGruende) {
+        if (t.art == art) {
+            return t;
+        }
+    }
+    return kGruende[0];
+}
+
+std::string VolumenGrund(const TBilanzStand& s, double v_e) {
+    if (s.VolumenNegativ) {
+        return A(GrundText(TGeometrieGrund::VolumenNegativ).grund);
+    }
+    if (std::string h = VolumenHindernis(v_e); !h.empty()) {
+        return h;
+    }
+    return A(GrundText(TGeometrieGrund::KeinVolumen).grund);
+}
+
+// "Grund" as a sentence: "Grund!".
+std::string AlsSatz(std::string grund) {
+    if (!grund.empty()) {
+        grund[0] = char(std::toupper(static_cast<unsigned char>(grund[0])));
+    }
+    return grund + "!";
+}
+
+} // namespace
+
+TBilanzStand BilanzStand(const TProjekt& v) {
+    TBilanzStand s;
+    s.Start = v.CanStartEnEV();
+    s.VolumenNegativ = v.V_e < 0;
+    s.VolumenFehlt = !(v.V_e >= 0.01) || !VolumenMoeglich(v.V_e);
+    s.FlaecheFehlt = !(v.A_Fenster + v.A_Bauteile >= 0.01);
+    s.NormaleTemperatur = v.NormaleInnentemperatur != 0;
+    // An element below 0 m² leaves the envelope area unknown.
+    s.GeometrieGebildet = !s.VolumenFehlt && !s.FlaecheFehlt && s.Start != 1 && s.Start != 4;
+    s.AVVerfahren = v.WelchesVerfahren() == 0;
+    if (s.VolumenFehlt) {
+        s.VolumenText = VolumenGrund(s, v.V_e);
+    }
+    if (s.Start == 0) {
+        return s;
+    }
+    if (s.Start >= 4) {
+        // The model names the input: the element, layer, section, window type or volume.
+        s.Grund = NachweisHindernis(v);
+        if (s.Grund.empty()) {
+            s.Grund = A("Eingaben unvollständig");
+        }
+        s.Satz = AlsSatz(s.Grund);
+        if (s.Start == 4) {
+            // An element below 0 m² as the sentence has always named it.
+            std::string name;
+            v.UnzulaessigeEingabe(&name);
+            s.Satz = A("Die Fläche von \"") + name + A("\" ist kleiner als 0 m²!");
+        }
+        return s;
+    }
+    TGeometrieGrund art = TGeometrieGrund::KeineElemente;
+    if (s.Start == 2 && s.VolumenFehlt && !s.VolumenNegativ) {
+        art = TGeometrieGrund::Beides;
+    } else if (s.Start == 2) {
+        art = TGeometrieGrund::KeineFlaeche;
+    } else if (s.Start == 3) {
+        art = s.VolumenNegativ ? TGeometrieGrund::VolumenNegativ : TGeometrieGrund::KeinVolumen;
+    }
+    s.Satz = A(GrundText(art).satz);
+    s.Grund = A(GrundText(art).grund);
+    return s;
+}
+
+bool TBilanzStand::Gebildet(TBilanzGroesse g) const {
+    switch (g) {
+    case TBilanzGroesse::Volumen:
+        return !VolumenFehlt;
+    case TBilanzGroesse::Huellflaeche:
+        return !FlaecheFehlt && Start != 1 && Start != 4;
+    case TBilanzGroesse::AV:
+        return GeometrieGebildet;
+    case TBilanzGroesse::A_N:
+        return !VolumenFehlt && NormaleTemperatur;
+    case TBilanzGroesse::Grenzwerte:
+        return GeometrieGebildet && AVVerfahren;
+    case TBilanzGroesse::Ergebnisse:
+        return Gelaufen();
+    }
+    return false;
+}
+
+std::string TBilanzStand::Warum(TBilanzGroesse g) const {
+    if (Gebildet(g)) {
+        return {};
+    }
+    const std::string flaeche = Start == 1   ? A(GrundText(TGeometrieGrund::KeineElemente).grund)
+                                : Start == 4 ? Grund
+                                             : A(GrundText(TGeometrieGrund::KeineFlaeche).grund);
+    const bool ohneFlaeche = !Gebildet(TBilanzGroesse::Huellflaeche);
+    switch (g) {
+    case TBilanzGroesse::Volumen:
+        return VolumenText;
+    case TBilanzGroesse::Huellflaeche:
+        return flaeche;
+    case TBilanzGroesse::A_N:
+        return VolumenFehlt ? VolumenText : A("nur bei normalen Innentemperaturen");
+    case TBilanzGroesse::AV:
+    case TBilanzGroesse::Grenzwerte:
+        if (ohneFlaeche && VolumenFehlt && Start == 2 && !VolumenNegativ) {
+            return A(GrundText(TGeometrieGrund::Beides).grund);
+        }
+        if (ohneFlaeche) {
+            return flaeche;
+        }
+        if (VolumenFehlt) {
+            return VolumenText;
+        }
+        return A("kein Nachweis nach dem A/Ve-Verfahren");
+    case TBilanzGroesse::Ergebnisse:
+        return Grund;
+    }
+    return Grund;
+}
+
+std::string TBilanzStand::GeometrieFehltSatz() const {
+    const bool keinVolumen =
+        VolumenFehlt && VolumenText == A(GrundText(TGeometrieGrund::KeinVolumen).grund);
+    if (keinVolumen && FlaecheFehlt) {
+        return A(GrundText(TGeometrieGrund::Beides).satz);
+    }
+    std::string satz;
+    if (VolumenFehlt) {
+        satz = VolumenNegativ ? A(GrundText(TGeometrieGrund::VolumenNegativ).satz)
+                              : AlsSatz(VolumenText);
+    }
+    if (FlaecheFehlt) {
+        satz += (satz.empty() ? "" : " ") + A(GrundText(TGeometrieGrund::KeineFlaeche).satz);
+    }
+    return satz;
+}
+
 bool BilanzGelaufen(const TProjekt& v) {
     return v.CanStartEnEV() == 0;
 }
 
-std::string BilanzHindernis(const TProjekt& v) {
-    std::string name;
-    switch (v.CanStartEnEV()) {
-    case 0:
-        return {};
-    case 1:
-        return A("Keine Projekt-Bauteile angelegt!");
-    case 2:
-        return A("Keine Bauteilflächen eingegeben!");
-    case 3:
-        if (v.V_e < 0) {
-            return A("Das beheizte Gebäudevolumen ist kleiner als 0 m³!");
-        }
-        return A("Kein beheiztes Gebäudevolumen eingegeben!");
-    case 4:
-        v.UnzulaessigeEingabe(&name);
-        return A("Die Fläche von \"") + name + A("\" ist kleiner als 0 m²!");
-    default:
-        // The model names the input: the layer, section, window type or volume.
-        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
-            grund[0] = char(std::toupper(static_cast<unsigned char>(grund[0])));
-            return grund + "!";
-        }
-        return A("Die Eingaben sind unvollständig!");
+bool NachweisUnvollstaendig(const TProjekt& v, int i) {
+    if (i < 0 || i > 1 || v.StatusQ_P[i] != StatusNichtPruefbar) {
+        return false;
     }
-}
-
-std::string BilanzHindernisGrund(const TProjekt& v) {
-    switch (v.CanStartEnEV()) {
-    case 0:
-        return {};
-    case 1:
-        return A("keine Projekt-Bauteile angelegt");
-    case 2:
-        return A("keine Bauteilflächen eingegeben");
-    case 3:
-        return A(v.V_e < 0 ? "beheiztes Gebäudevolumen kleiner als 0 m³"
-                           : "kein beheiztes Gebäudevolumen eingegeben");
-    default:
-        if (std::string grund = NachweisHindernis(v); !grund.empty()) {
-            return grund;
-        }
-        return A("Eingaben unvollständig");
-    }
+    const int fall = v.WelcherNachweisEnEV();
+    return fall == 0 || fall == 2 || fall == 6;
 }

@@ -53,15 +53,50 @@ std::string VolumenHindernis(double v_e);
 // requirements of such a variant are then neither met nor failed but not checkable.
 std::string NachweisHindernis(const TProjekt& v);
 
+// The quantities of the balance a page, the panel or a report command shows.
+enum class TBilanzGroesse {
+    Volumen,      // the heated volume V_e
+    Huellflaeche, // the envelope area A
+    AV,           // A/V_e
+    A_N,          // the floor area A_N = 0,32 V_e (normal inside temperatures only)
+    Grenzwerte,   // the permitted Q_P and H_T' (of A/V_e and the use)
+    Ergebnisse,   // what the balance computes: H_T, H_T', Q_h, Q_P, e_P, the elements' losses
+};
+
+// What is formed of the variant's balance as it stands, and why the rest is not. Each page,
+// the panel and each report command asks BilanzStand when it draws or opens, never a stored
+// marker: A_N -1 and figures of an earlier run are no values of these inputs.
+struct TBilanzStand {
+    int Start = 0;             // TProjekt::CanStartEnEV
+    bool VolumenFehlt = false; // no heated volume (V_e below 0,01 m³ or no number)
+    bool FlaecheFehlt = false; // no element area
+    bool VolumenNegativ = false;
+    bool GeometrieGebildet = false; // A and V_e are both there
+    bool NormaleTemperatur = false;
+    bool AVVerfahren = false; // the proof takes the A/V_e method (limits of A/V_e)
+    std::string VolumenText;  // why V_e is missing (Windows-1252); empty when it is there
+    // Why the balance does not run (Windows-1252), as a sentence ("Kein beheiztes
+    // Gebäudevolumen eingegeben!") and as the clause a verdict ends in ("kein beheiztes
+    // Gebäudevolumen eingegeben"); both empty when it ran.
+    std::string Satz;
+    std::string Grund;
+
+    bool Gelaufen() const { return Start == 0; }
+    bool Gebildet(TBilanzGroesse g) const;
+    // Why g is not formed, as a clause (Windows-1252); empty when it is.
+    std::string Warum(TBilanzGroesse g) const;
+    // The missing volume and area as one sentence (Windows-1252, "Keine Bauteilflächen
+    // eingegeben!", "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!"), naming only
+    // what is missing; empty when both are there.
+    std::string GeometrieFehltSatz() const;
+};
+TBilanzStand BilanzStand(const TProjekt& v);
+
 // True when the variant's last balance ran on its present inputs (CanStartEnEV answers 0), so
-// that its stored results are results of these inputs. When it is false, the figures the
-// variant still holds belong to an earlier run: no page and no panel may show them, only "--"
-// and BilanzHindernis. Geometry and permitted values are no results of the balance.
+// that its stored results are results of these inputs: BilanzStand(v).Gelaufen().
 bool BilanzGelaufen(const TProjekt& v);
-// Why the balance of the variant cannot run, named for the user as one sentence (Windows-1252,
-// e.g. "Kein beheiztes Gebäudevolumen eingegeben!"); empty when it ran.
-std::string BilanzHindernis(const TProjekt& v);
-// The same reason as the clause the verdict "Nachweis nicht vollständig: <Grund>" ends in
-// (Windows-1252, e.g. "kein beheiztes Gebäudevolumen eingegeben"): NachweisHindernis for an
-// input the balance refuses, the missing geometry otherwise; empty when the balance ran.
-std::string BilanzHindernisGrund(const TProjekt& v);
+
+// True when the variant's primary-energy requirement applies in result set i (0 monthly, 1
+// heating period) but cannot be checked because e_P has no value: the proof is then neither
+// met nor failed but not complete.
+bool NachweisUnvollstaendig(const TProjekt& v, int i);

@@ -14,7 +14,7 @@
 #include "main/documents/certificates/blattraster.h"
 #include "main/report/formeltext.h"
 #include "main/shell/anlagen_angaben.h"
-#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/nachweis_urteil.h"
 #include "main/shell/shell_zustand.h"
 #include "model/gesamtprojekt.h"
 #include "model/projekt.h"
@@ -83,12 +83,41 @@ std::string Volumen(double ve, const char* einheit) {
 }
 
 std::string Verhaeltnis(double a, double ve) {
-    if (!(ve > 0)) {
-        return " - ";
-    }
     char t[64];
     DOR_odiruzi(t, "%s%3.2lf%s", " ", a / ve, " 1/m ");
     return t;
+}
+
+// The geometry of the variant as far as it is formed now; "--" for what is not.
+struct TGeometrieZellen {
+    std::string A, V_e, AV, A_N;
+};
+TGeometrieZellen GeometrieZellen(const TProjekt& v, const char* volumenEinheit,
+                                 const char* flaechenEinheit) {
+    const TBilanzStand stand = BilanzStand(v);
+    const double a = v.A_Fenster + v.A_Bauteile;
+    TGeometrieZellen z{"--", "--", "--", "--"};
+    char t[64];
+    if (stand.Gebildet(TBilanzGroesse::Huellflaeche)) {
+        DOR_odiruzi(t, "%s%3.2lf%s", " ", a, T(flaechenEinheit).c_str());
+        z.A = t;
+    }
+    if (stand.Gebildet(TBilanzGroesse::Volumen)) {
+        z.V_e = Volumen(v.V_e, T(volumenEinheit).c_str());
+    }
+    if (stand.Gebildet(TBilanzGroesse::AV)) {
+        z.AV = Verhaeltnis(a, v.V_e);
+    }
+    if (stand.Gebildet(TBilanzGroesse::A_N) && v.A_N > 0) {
+        DOR_odiruzi(t, "%s%3.2lf%s", " ", v.A_N, T(" m²").c_str());
+        z.A_N = t;
+    }
+    return z;
+}
+
+// The permitted values stand where A/V_e and the use are known, also without a balance.
+bool GrenzwerteGebildet(const TProjekt& v) {
+    return BilanzStand(v).Gebildet(TBilanzGroesse::Grenzwerte);
 }
 
 void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TProjekt& v, const TFont& fett,
@@ -136,7 +165,11 @@ void Transmissionswerte(TDatenWindow& w, TDC& dc, const TProjekt& v, int r, cons
     Zelle(w, dc, 10, 20, r, kZentriert, 0, "%s", S(8236).c_str());
     dc.SelectObject(normal);
     const std::string wm2k = T(" W/(m²K) ");
-    Zelle(w, dc, 3, 7, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
+    if (GrenzwerteGebildet(v)) {
+        Zelle(w, dc, 3, 7, r + 1, kZentriert, 1, "%3.2lf", v.H_T_Strich_max);
+    } else {
+        Zelle(w, dc, 3, 7, r + 1, kZentriert, 1, "--");
+    }
     Zelle(w, dc, 7, 9, r + 1, kLinks, 0, "%s", wm2k.c_str());
     // A figure of an earlier run is no result of these inputs: the notes name why.
     if (BilanzGelaufen(v)) {
@@ -277,24 +310,20 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
     const int i = Ergebnissatz(v);
     const bool wohn = v.Nutzung == 0;
-    const double A = v.A_Fenster + v.A_Bauteile;
+    const TGeometrieZellen g = GeometrieZellen(v, " m³ ", " m²");
     Objektbeschreibung(w, dc, v, fett, normal);
     dc.SelectObject(normal);
     // The label on two lines: "Wärmeübertragende" above, the rest in the value's row.
     Zelle(w, dc, 0, 10, 11, kLinks, 0, "%s", T(" Wärmeübertragende ").c_str());
     Zelle(w, dc, 10, 20, 11, kLinks, 0, "%s%s%s", " ", S(8223).c_str(), ":");
     Zelle(w, dc, 0, 5, 12, kLinks, 0, "%s", T(" Umfassungsfläche A: ").c_str());
-    Zelle(w, dc, 5, 9, 12, kZentriert, 1, "%s%3.2lf%s", " ", A, T(" m²").c_str());
+    Zelle(w, dc, 5, 9, 12, kZentriert, 1, "%s", g.A.c_str());
     Zelle(w, dc, 0, 5, 13, kLinks, 0, "%s%s%s", " ", S(8225).c_str(), " Ve: ");
-    Zelle(w, dc, 5, 9, 13, kZentriert, 1, "%s", Volumen(v.V_e, T(" m³ ").c_str()).c_str());
+    Zelle(w, dc, 5, 9, 13, kZentriert, 1, "%s", g.V_e.c_str());
     Zelle(w, dc, 10, 15, 13, kLinks, 0, "%s%s%s", " ", S(7871).c_str(), " AN: ");
-    if (wohn) {
-        Zelle(w, dc, 15, 20, 13, kZentriert, 1, "%s%3.2lf%s", " ", v.A_N, T(" m²").c_str());
-    } else {
-        Zelle(w, dc, 15, 20, 13, kZentriert, 1, "--");
-    }
+    Zelle(w, dc, 15, 20, 13, kZentriert, 1, "%s", wohn ? g.A_N.c_str() : "--");
     Zelle(w, dc, 0, 5, 14, kLinks, 0, "%s%s%s", " ", S(8226).c_str(), " A/Ve: ");
-    Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", Verhaeltnis(A, v.V_e).c_str());
+    Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", g.AV.c_str());
     Zelle(w, dc, 10, 15, 14, kLinks, 0, "%s%s", " ", S(8227).c_str());
     Zelle(w, dc, 15, 20, 14, kZentriert, 1, "--");
     Abschnittskopf(w, dc, 16, 8228, fett, normal);
@@ -316,7 +345,9 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     dc.SelectObject(normal);
     const double zul = wohn ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max;
     const std::string einheit = T(wohn ? " kWh/m²a" : " kWh/m³a");
-    if (zul < 0.001) {
+    if (!GrenzwerteGebildet(v)) {
+        Zelle(w, dc, 3, 8, 26, kZentriert, 1, "--");
+    } else if (zul < 0.001) {
         Zelle(w, dc, 3, 8, 26, kZentriert, 1, "%s", S(8237).c_str());
     } else {
         Zelle(w, dc, 3, 8, 26, kZentriert, 1, "%3.2lf%s", zul, einheit.c_str());
@@ -403,15 +434,15 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
 void WaermeSeite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const TFont fett = Schmal(16, 700), normal = Schmal(16, 400);
-    const double A = v.A_Fenster + v.A_Bauteile;
+    const TGeometrieZellen g = GeometrieZellen(v, " m³  ", " m²  ");
     Objektbeschreibung(w, dc, v, fett, normal);
     dc.SelectObject(normal);
     Zelle(w, dc, 0, 5, 12, kLinks, 0, "%s%s%s", " ", S(8224).c_str(), " A: ");
-    Zelle(w, dc, 5, 9, 12, kZentriert, 1, "%s%3.2lf%s", " ", A, T(" m²  ").c_str());
+    Zelle(w, dc, 5, 9, 12, kZentriert, 1, "%s", g.A.c_str());
     Zelle(w, dc, 10, 12, 13, kRechts, 0, "%s%s%s", " ", S(8226).c_str(), " A/Ve: ");
-    Zelle(w, dc, 12, 20, 13, kZentriert, 1, "%s", Verhaeltnis(A, v.V_e).c_str());
+    Zelle(w, dc, 12, 20, 13, kZentriert, 1, "%s", g.AV.c_str());
     Zelle(w, dc, 0, 5, 14, kLinks, 0, "%s%s%s", " ", S(8225).c_str(), " Ve: ");
-    Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", Volumen(v.V_e, T(" m³  ").c_str()).c_str());
+    Zelle(w, dc, 5, 9, 14, kZentriert, 1, "%s", g.V_e.c_str());
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 16, kZentriert, 1, "%s%s", " II. ", S(8248).c_str());
     Transmissionswerte(w, dc, v, 18, normal);
@@ -518,6 +549,10 @@ bool SpeicherheizungHinweis(const TProjekt& v) {
 }
 
 bool KeineBegrenzungHinweis(const TProjekt& v) {
+    // Limits of no geometry are not there: no statement on them.
+    if (!GrenzwerteGebildet(v)) {
+        return false;
+    }
     return v.Nutzung == 0 ? v.Q_P_Flaeche_max < 0.001 : v.Q_P_Volumen_max < 0.001;
 }
 
@@ -576,16 +611,9 @@ std::string KfWBestaetigungText(const TProjekt& v) {
 std::string BilanzFehltSatz(const TProjekt& v) {
     // An input the balance refuses is named by the proof's own words; a variant without
     // volume or area by the reason the balance gives.
-    std::string t;
-    if (BilanzGelaufen(v) || !NachweisHindernis(v).empty()) {
-        t = UnvollstaendigText(v);
-    } else {
-        t = BilanzHindernis(v);
-        if (!t.empty() && t.back() == '!') {
-            t.pop_back();
-        }
-        t = T("Nachweis nicht vollständig: ") + t;
-    }
+    const TBilanzStand stand = BilanzStand(v);
+    const std::string t =
+        stand.Gelaufen() ? UnvollstaendigText(v) : T("Nachweis nicht vollständig: ") + stand.Grund;
     return ModellsatzSetzen(t) + ".";
 }
 
@@ -667,7 +695,8 @@ std::string VorlaeufigHinweis(const TProjekt& v) {
 int SommerschutzKasten(const TProjekt& v) {
     switch (SommerschutzStand(v)) {
     case TSommerstand::NichtErforderlich:
-        return 1;
+        // The window share is known only of an envelope with its areas.
+        return BilanzStand(v).Gebildet(TBilanzGroesse::Huellflaeche) ? 1 : 0;
     case TSommerstand::Offen:
         // No room computed: no proof was made, and the form has no box for that.
         return 0;

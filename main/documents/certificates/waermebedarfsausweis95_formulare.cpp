@@ -15,6 +15,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 
@@ -169,12 +170,22 @@ int Einheit(TText& t, TDC& dc, int x, int y, const std::string& vor, const char*
 
 // ---- Values of the variant ----------------------------------------------------------------
 
+// What the form prints is asked of the balance each time it draws: a demand only of a balance
+// that ran on the present inputs, the geometry as far as it is there; "--" otherwise.
 struct TWerte {
     const TProjekt* v = nullptr;
+    TBilanzStand stand;
     int spalte = 12;
     double A = 0, V = 0;
     double AV() const { return V > 0 ? A / V : 0; }
-    double Q(const double (&feld)[14]) const { return v ? feld[spalte] : 0; }
+    bool Gebildet(TBilanzGroesse g) const { return v && stand.Gebildet(g); }
+    std::string Q(const char* praefix, const double (TProjekt::*feld)[14]) const {
+        return Gebildet(TBilanzGroesse::Ergebnisse) ? Zahl(praefix, (v->*feld)[spalte])
+                                                    : std::string(praefix) + "--";
+    }
+    std::string Wert(const char* praefix, TBilanzGroesse g, double wert) const {
+        return Gebildet(g) ? Zahl(praefix, wert) : std::string(praefix) + "--";
+    }
 };
 
 TWerte Werte(const TText& t) {
@@ -184,6 +195,7 @@ TWerte Werte(const TText& t) {
         w.spalte = (w.v->Jahresspalte >= 0 && w.v->Jahresspalte <= 13) ? w.v->Jahresspalte : 12;
         w.A = w.v->A_Bauteile + w.v->A_Fenster;
         w.V = w.v->V_e;
+        w.stand = BilanzStand(*w.v);
     }
     return w;
 }
@@ -427,18 +439,18 @@ void WBAusweisHeizwaermebedarf(TText& t, TDC& dc) {
     // Column 1: the envelope, the volume and their ratio.
     Txt(t, dc, Normal(), L + Z, B + Z, A("( Wärmeübertr. Umfassungsfläche"));
     int x = Txt(t, dc, Normal(), L + Z, B + 3 * Z, "A = ");
-    std::string wert = Zahl("  ", w.A);
+    std::string wert = w.Wert("  ", TBilanzGroesse::Huellflaeche, w.A);
     Wertfeld(t, dc, x, B + 3 * Z, &wert);
     Expo(t, dc, x + 6 * Z + Z, B + 3 * Z, "m", "2");
     Txt(t, dc, Normal(), L + Z, B + 5 * Z, "Beheiztes Bauwerksvolumen");
     x = Txt(t, dc, Normal(), L + Z, B + 7 * Z, "V = ");
-    wert = Zahl("  ", w.V);
+    wert = w.Wert("  ", TBilanzGroesse::Volumen, w.V);
     Wertfeld(t, dc, x, B + 7 * Z, &wert);
     const int e = Expo(t, dc, x + 6 * Z + Z, B + 7 * Z, "m", "3");
     Txt(t, dc, Normal(), std::max(e, x + 6 * Z + 2 * Z), B + 7 * Z, " )");
     x = Txt(t, dc, Normal(), L + ftol(0.2 * w1), B + 10 * Z, "A/V = ");
-    wert = Zahl("  ", w.AV());
-    Wertfeld(t, dc, x, B + 10 * Z, w.V > 0 ? &wert : nullptr);
+    wert = w.Wert("  ", TBilanzGroesse::AV, w.AV());
+    Wertfeld(t, dc, x, B + 10 * Z, &wert);
     Txt(t, dc, Normal(), x + 6 * Z + Z, B + 10 * Z, "1/m");
 
     // Columns 2 and 3: the permitted and the computed demand, which the model does not hold.
@@ -505,10 +517,11 @@ void WBAusweisHinweiseNormal(TText& t, TDC& dc) {
 }
 
 // A framed value box with the symbol 3 Z before it and the unit Z behind it.
-void Wertkasten(TText& t, TDC& dc, int l, int o, int r, int u, double wert, const char* basis,
-                const char* index, const char* einheit, const char* exponent = nullptr) {
+void Wertkasten(TText& t, TDC& dc, int l, int o, int r, int u, const std::string& wert,
+                const char* basis, const char* index, const char* einheit,
+                const char* exponent = nullptr) {
     Rahmen(t, dc, 1, l, o, r, u);
-    Feld(t, dc, Fett(), TRect(l, o, r, u), Zahl("  ", wert), kMitte);
+    Feld(t, dc, Fett(), TRect(l, o, r, u), wert, kMitte);
     Idx(t, dc, l - 3 * Z, o + Z / 2, basis, index, 1);
     if (exponent) {
         Expo(t, dc, r + Z, o + Z / 2, einheit, exponent);
@@ -525,24 +538,25 @@ void WBAusweisWeitereMerkmale(TText& t, TDC& dc) {
     Feld(t, dc, Ueberschrift(), TRect(L, T, R, y(1.5)), "II. Weitere energiebezogene Merkmale",
          DT_LEFT | DT_SINGLELINE);
     Txt(t, dc, Normal(), L + 15 * Z, y(2.5), A("Jahres-Heizwärmebedarf (insgesamt)"));
-    Wertkasten(t, dc, L + 18 * Z, y(4), L + 28 * Z, y(6), w.v ? w.Q(w.v->Q_h) : 0, "Q", "H",
+    Wertkasten(t, dc, L + 18 * Z, y(4), L + 28 * Z, y(6), w.Q("  ", &TProjekt::Q_h), "Q", "H",
                "kWh/a");
     Txt(t, dc, Ueberschrift(), L, y(7), A("Darin sind berücksichtigt:"));
     const int rechts = R - ftol(W / 2) - 5 * Z;
     Txt(t, dc, Normal(), L, y(9.5), A("Transmissionswärmebedarf"));
     Txt(t, dc, Normal(), rechts, y(9.5), A("Nutzbare interne Wärmegewinne"));
-    Wertkasten(t, dc, L + 3 * Z, y(11), L + 13 * Z, y(13), w.v ? w.Q(w.v->Q_T) : 0, "Q", "T",
+    Wertkasten(t, dc, L + 3 * Z, y(11), L + 13 * Z, y(13), w.Q("  ", &TProjekt::Q_T), "Q", "T",
                "kWh/a");
     const int xi = L + ftol(W / 2) - 2 * Z;
-    Wertkasten(t, dc, xi, y(11), xi + 10 * Z, y(13), w.v ? w.Q(w.v->Q_i) : 0, "Q", "I", "kWh/a");
+    Wertkasten(t, dc, xi, y(11), xi + 10 * Z, y(13), w.Q("  ", &TProjekt::Q_i), "Q", "I", "kWh/a");
     Txt(t, dc, Normal(), L, y(14), A("Lüftungswärmebedarf"));
     Txt(t, dc, Normal(), rechts, y(14), A("Nutzbare solare Wärmegewinne"));
-    Wertkasten(t, dc, L + 3 * Z, y(15.5), L + 13 * Z, y(17.5), w.v ? w.Q(w.v->Q_V) : 0, "Q", "L",
+    Wertkasten(t, dc, L + 3 * Z, y(15.5), L + 13 * Z, y(17.5), w.Q("  ", &TProjekt::Q_V), "Q", "L",
                "kWh/a");
     const int xs = L + ftol(W / 2);
-    const double qs = w.v ? w.Q(w.v->Q_S) : 0;
-    Wertkasten(t, dc, xs, y(15.5), xs + 10 * Z, y(17.5), qs, "Q", "S", "kWh/a");
-    Kaestchen(t, dc, xs - 5 * Z, y(15.5) + Z / 2, qs > 0);
+    const bool qs = w.Gebildet(TBilanzGroesse::Ergebnisse) && (w.v->Q_S)[w.spalte] > 0;
+    Wertkasten(t, dc, xs, y(15.5), xs + 10 * Z, y(17.5), w.Q("  ", &TProjekt::Q_S), "Q", "S",
+               "kWh/a");
+    Kaestchen(t, dc, xs - 5 * Z, y(15.5) + Z / 2, qs);
     int x = xs + 10 * Z + 4 * Z;
     Kaestchen(t, dc, x, y(15.5) + Z / 2, false);
     x = Txt(t, dc, Normal(), x + 2 * Z, y(15.5) + Z / 2, "in ");
@@ -555,7 +569,8 @@ void WBAusweisWeitereMerkmale(TText& t, TDC& dc) {
          DT_RIGHT | DT_SINGLELINE);
     const int ka = xa + ftol(2.5 * Z);
     Rahmen(t, dc, 1, ka, y(19), ka + 4 * Z, y(21));
-    Feld(t, dc, Fett(), TRect(ka, y(19), ka + 4 * Z, y(21)), Zahl("  ", 0.32 * w.V), kMitte);
+    Feld(t, dc, Fett(), TRect(ka, y(19), ka + 4 * Z, y(21)),
+         w.Wert("  ", TBilanzGroesse::Volumen, 0.32 * w.V), kMitte);
     Idx(t, dc, xa, y(19.5), "A", "N", 1);
     const int xm = ka + 4 * Z + Z;
     Expo(t, dc, xm, y(19.5), "m", "2");
@@ -565,7 +580,8 @@ void WBAusweisWeitereMerkmale(TText& t, TDC& dc) {
     Idx(t, dc, xv, y(19.5), "V", "L", 1);
     const int kv = xv + ftol(2.5 * Z);
     Rahmen(t, dc, 1, kv, y(19), kv + 4 * Z, y(21));
-    Feld(t, dc, Fett(), TRect(kv, y(19), kv + 4 * Z, y(21)), Zahl("  ", 0.8 * w.V), kMitte);
+    Feld(t, dc, Fett(), TRect(kv, y(19), kv + 4 * Z, y(21)),
+         w.Wert("  ", TBilanzGroesse::Volumen, 0.8 * w.V), kMitte);
     Expo(t, dc, kv + 4 * Z + Z, y(19.5), "m", "3");
 }
 
@@ -1132,16 +1148,17 @@ void WBAusweisHeizwaermebedarfFrei(TText& t, TDC& dc) {
     Feld(t, dc, Normal(), TRect(L + Z, B + 3 * Z, L + Z + ftol(0.5 * w1), B + 4 * Z + 2),
          "A = __________________ ", DT_LEFT | DT_SINGLELINE);
     Expo(t, dc, L + Z + ftol(0.5 * w1), B + 3 * Z, "m", "2");
-    wert(L + 3 * Z, L + 8 * Z, B + 3 * Z, Zahl("  ", w.A), DT_CENTER);
+    wert(L + 3 * Z, L + 8 * Z, B + 3 * Z, w.Wert("  ", TBilanzGroesse::Huellflaeche, w.A),
+         DT_CENTER);
     Txt(t, dc, Normal(), L + Z, B + 5 * Z, "Beheiztes Bauwerksvolumen");
     int x = Txt(t, dc, Normal(), L + Z, B + 7 * Z, "V = __________________ ");
     x = Expo(t, dc, x, B + 7 * Z, "m", "3");
     Txt(t, dc, Normal(), x, B + 7 * Z, ")");
-    wert(L + 3 * Z, L + 8 * Z, B + 7 * Z, Zahl("  ", w.V), DT_CENTER);
+    wert(L + 3 * Z, L + 8 * Z, B + 7 * Z, w.Wert("  ", TBilanzGroesse::Volumen, w.V), DT_CENTER);
     x = Txt(t, dc, Normal(), L + ftol(0.2 * w1), B + 10 * Z, "A/V = ________________ ");
     Txt(t, dc, Normal(), x, B + 10 * Z, "1/m");
-    wert(L + 5 * Z, L + 10 * Z, B + 10 * Z, w.AV() > 0 ? Zahl("  ", w.AV()) : "    **** ",
-         DT_CENTER);
+    wert(L + 5 * Z, L + 10 * Z, B + 10 * Z,
+         w.Gebildet(TBilanzGroesse::AV) ? Zahl("  ", w.AV()) : "    **** ", DT_CENTER);
 
     const std::string zul = w.V > 0 ? Zahl("  ", -999.99) : "          ***   ";
     auto zeile = [&](int y, const char* basis, const char* exponent) {
@@ -1199,14 +1216,16 @@ void WBAusweisTransmissionswaermebedarf(TText& t, TDC& dc) {
                               i == 0 ? "A   =                   " : "V   =                   ", "m",
                               i == 0 ? "2" : "3", "");
             Feld(t, dc, Fett(), TRect(kl + Z, y0, kl + 11 * Z, y0 + Z + 2),
-                 Zahl(std::string(16, ' ').c_str(), i == 0 ? w.A : w.V), kMitte);
+                 w.Wert(std::string(16, ' ').c_str(),
+                        i == 0 ? TBilanzGroesse::Huellflaeche : TBilanzGroesse::Volumen,
+                        i == 0 ? w.A : w.V),
+                 kMitte);
         } else {
             Idx(t, dc, x0, y0, "Q", "T", 0);
             Feld(t, dc, Normal(), TRect(kl + 2 * Z, y0, R, y0 + Z + 2),
                  " =                                         kWh/a ", DT_LEFT | DT_SINGLELINE);
             Feld(t, dc, Fett(), TRect(kl + 2 * Z, y0, R, y0 + Z + 2),
-                 Zahl(std::string(17, ' ').c_str(), w.v ? w.Q(w.v->Q_T) : 0),
-                 DT_LEFT | DT_SINGLELINE);
+                 w.Q(std::string(17, ' ').c_str(), &TProjekt::Q_T), DT_LEFT | DT_SINGLELINE);
         }
     }
 }
@@ -1222,9 +1241,9 @@ void WBAusweisTransmissionVergleich(TText& t, TDC& dc) {
     Linie(t, dc, 2, x1, T + 3 * Z, R, T + 3 * Z);
     Feld(t, dc, Normal(), TRect(L, T, x1, T + 3 * Z), "\n A/V", DT_CENTER);
     Txt(t, dc, Normal(), L + 2 * Z, T + 4 * Z, " ___________");
-    if (w.V > 0) {
+    if (w.v) {
         Feld(t, dc, Fett(), TRect(L + 2 * Z, T + 4 * Z, L + 7 * Z, T + 5 * Z + 2),
-             Zahl("   ", w.AV()), kMitte);
+             w.Wert("   ", TBilanzGroesse::AV, w.AV()), kMitte);
     }
     Txt(t, dc, Normal(), L + 7 * Z, T + 4 * Z, "1/m");
     // The permitted and the computed specific demands have no source in the model.

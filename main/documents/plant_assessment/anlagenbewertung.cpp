@@ -54,6 +54,12 @@ void AnlagenbewertungSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
         });
         return;
     }
+    // Without results of the present inputs the sheets read " -- ": the reason stands first.
+    if (const std::string grund = v ? AnlagenwerteGrund(*v) : std::string(); !grund.empty()) {
+        const std::string text = "\n" + grund + "\n";
+        w.BlockAusgeben(dc, 0, zeichnen,
+                        [&w, text](TDC& d, int z) { w.TextBlockZeichnen(d, text.c_str(), z); });
+    }
     w.EingabefeldAusgeben(dc, zeichnen, -1, -1);
     block(&Systembeschreibung);
     w.NeueSeite();
@@ -127,7 +133,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const bool direkt = v.q_hQuelle == 2;
     b.L(0, 2, 9, " ");
     b.F(2, 3, 9, {{" A", "N "}});
-    b.C(3, 4, 9, Zahl("%3.2lf", NutzflaecheDerBewertung(v)));
+    b.C(3, 4, 9, b.Nutzflaeche("%3.2lf"));
     b.L(4, 5, 9, A(" m² "));
     b.L(5, 6, 9, " ");
     b.F(6, E, 9, {{" t", "HP "}});
@@ -150,8 +156,8 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
 
     // The demands: Q_tw is q_tw times the entered area when the demand is entered directly.
     const double a = NutzflaecheDerBewertung(v);
-    const std::string qtw =
-        direkt ? b.Wert("%1.0lf", v.q_tw * a, ANLAGENFEHLT(b, q_tw)) : Zahl("%1.0lf", v.Q_W);
+    const std::string qtw = direkt ? b.Wert("%1.0lf", v.q_tw * a, ANLAGENFEHLT(b, q_tw))
+                                   : b.Wert("%1.0lf", v.Q_W, false);
     const int m = Ergebnissatz(v);
     b.C(0, 1, 14, S(8166), 2);
     b.L(1, 2, 14, " ", 2);
@@ -160,7 +166,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(4, 5, 14, kwha, 2);
     b.L(5, 6, 14, " ", 2);
     b.F(6, 7, 14, {{" Q", "h "}}, 2);
-    b.C(7, 8, 14, Zahl("%1.0lf", v.Q_h_Anlage[m]), 2);
+    b.C(7, 8, 14, b.Wert("%1.0lf", v.Q_h_Anlage[m], false), 2);
     b.L(8, 9, 14, kwha, 2);
     b.L(9, E, 14, " ");
     b.C(0, 1, 15, " ");

@@ -1,4 +1,5 @@
 #include "main/documents/plant_assessment/anlagenblatt.h"
+#include "model/physics/unvollstaendig.h"
 
 #include "main/documents/certificates/blattraster.h"
 #include "model/physics/anlage_fehlwerte.h"
@@ -221,7 +222,32 @@ std::string TFormblatt::Wert(const char* format, std::size_t offset) const {
 }
 
 std::string TFormblatt::Wert(const char* format, double wert, bool fehlt) const {
+    if (!WerteGebildet()) {
+        return " -- ";
+    }
     return fehlt ? std::string(kNichtVerfuegbar) : Zahl(format, wert);
+}
+
+bool TFormblatt::WerteGebildet() const {
+    return AnlagenwerteGebildet(v);
+}
+
+bool AnlagenwerteGebildet(const TProjekt& v) {
+    return (v.q_hQuelle == 2 && v.AnlagenVerfahren <= 2) || BilanzGelaufen(v);
+}
+
+std::string AnlagenwerteGrund(const TProjekt& v) {
+    return AnlagenwerteGebildet(v) ? std::string()
+                                   : A("Berechnung nicht möglich: ") + BilanzStand(v).Satz;
+}
+
+std::string TFormblatt::Nutzflaeche(const char* format) const {
+    if (v.q_hQuelle == 2) {
+        return Zahl(format, v.A_N_Eingabe);
+    }
+    const TBilanzStand stand = BilanzStand(v);
+    const bool gebildet = stand.Gelaufen() || stand.Gebildet(TBilanzGroesse::A_N);
+    return gebildet && v.A_N > 0 ? Zahl(format, v.A_N) : std::string(" -- ");
 }
 
 int TFormblatt::X(int c) const {

@@ -61,8 +61,13 @@ public:
     // The stored result at byte `offset` of the variant's image (see ANLAGENWERT) formatted
     // through the number formatter, or "n. v." when the table method had no value for it.
     std::string Wert(const char* format, std::size_t offset) const;
-    // A value computed by the sheet from stored results: "n. v." when one of them had none.
+    // A value computed by the sheet from stored results: "n. v." when one of them had none,
+    // " -- " while the plant has no assessment of the present inputs (WerteGebildet).
     std::string Wert(const char* format, double wert, bool fehlt) const;
+    // The floor area the plant is assessed over, " -- " while it is not formed.
+    std::string Nutzflaeche(const char* format) const;
+    // AnlagenwerteGebildet of the sheet's variant.
+    bool WerteGebildet() const;
     // The stored double at byte `offset` of the image, and whether the table method had no
     // value for it.
     double Zahlwert(std::size_t offset) const;
@@ -100,6 +105,14 @@ private:
 #define ANLAGENWERT(blatt, format, feld) (blatt).Wert(format, offsetof(TProjektDaten, feld))
 #define ANLAGENFEHLT(blatt, feld) (blatt).Fehlt(offsetof(TProjektDaten, feld))
 #define ANLAGENZAHL(blatt, feld) (blatt).Zahlwert(offsetof(TProjektDaten, feld))
+
+// True when the sheets' results belong to the present inputs: the balance ran on them, or the
+// heating demand is entered and the plant assessed from it. Asked each time a sheet draws;
+// otherwise every result reads " -- " and the pages say why (AnlagenwerteGrund).
+bool AnlagenwerteGebildet(const TProjekt& v);
+// "Berechnung nicht möglich: Kein beheiztes Gebäudevolumen eingegeben!" (Windows-1252); empty
+// when AnlagenwerteGebildet.
+std::string AnlagenwerteGrund(const TProjekt& v);
 
 // The string-table text `id` (Windows-1252).
 std::string S(unsigned id);

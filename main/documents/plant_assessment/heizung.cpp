@@ -74,14 +74,14 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, 5, 0, " " + S(8164));
     b.L(5, 12, 0, " ");
     b.F(12, 13, 0, {{" Q", "h "}});
-    b.L(13, 14, 0, Zahl("%1.0lf", v.Q_h_Anlage[m]));
+    b.L(13, 14, 0, b.Wert("%1.0lf", v.Q_h_Anlage[m], false));
     b.L(14, 16, 0, " [kWh/a] ");
     b.L(16, 19, 0, " " + S(8207) + " 4.1 ");
     b.L(19, E, 0, " ");
     b.L(0, 5, 1, " " + S(8185) + ": ");
     b.L(5, 12, 1, " ");
     b.F(12, 13, 1, {{" A", "N "}});
-    b.L(13, 14, 1, Zahl("%3.2lf", NutzflaecheDerBewertung(v)));
+    b.L(13, 14, 1, b.Nutzflaeche("%3.2lf"));
     b.L(14, 16, 1, A(" [m²] "));
     b.L(16, 19, 1, " " + S(8186));
     b.L(19, E, 1, " ");

@@ -60,7 +60,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, 3, 0, " " + S(8165));
     b.L(3, 7, 0, " ");
     b.F(7, 9, 0, {{" A", "N "}});
-    b.L(9, 10, 0, Zahl("%3.2lf", NutzflaecheDerBewertung(v)));
+    b.L(9, 10, 0, b.Nutzflaeche("%3.2lf"));
     b.L(10, 12, 0, A(" [m²] "));
     b.L(12, E, 0, " " + S(8186));
     b.L(0, 3, 1, " " + S(8185) + ": ");

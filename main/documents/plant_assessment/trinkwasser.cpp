@@ -59,14 +59,14 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.F(12, 13, 0, {{" Q", "tw "}});
     b.L(13, 14, 0,
         v.q_hQuelle == 2 ? b.Wert("%1.0lf", v.q_tw * a, ANLAGENFEHLT(b, q_tw))
-                         : Zahl("%1.0lf", v.Q_W));
+                         : b.Wert("%1.0lf", v.Q_W, false));
     b.L(14, 16, 0, " [kWh/a] ");
     b.L(16, 19, 0, " qw \xB7 AN ");
     b.L(19, E, 0, " ");
     b.L(0, 5, 1, " " + S(8185) + ": ");
     b.L(5, 12, 1, " ");
     b.F(12, 13, 1, {{" A", "N "}});
-    b.L(13, 14, 1, Zahl("%3.2lf", a));
+    b.L(13, 14, 1, b.Nutzflaeche("%3.2lf"));
     b.L(14, 16, 1, A(" [m²] "));
     b.L(16, 19, 1, " " + S(8186));
     b.L(19, E, 1, " ");

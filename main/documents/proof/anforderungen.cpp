@@ -8,7 +8,7 @@
 #include "main/documents/proof/nachweis_zustand.h"
 #include "main/report/formeltext.h"
 
-#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/nachweis_urteil.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/fassade.h"
 #include "model/physics/erdreich_umfang.h"
@@ -211,7 +211,7 @@ bool VergleichstabelleGezeigt(const TProjekt& v) {
 
 bool PrimaerenergieTabelleGezeigt(const TProjekt& v) {
     // Without a balance there is no chain of figures to show.
-    return VergleichstabelleGezeigt(v) && !OhneBilanzwerte(v) &&
+    return VergleichstabelleGezeigt(v) && BilanzGelaufen(v) &&
            (v.StatusQ_P[Ergebnissatz(v)] != 0 || MitPrimaerenergie(v));
 }
 
@@ -334,26 +334,33 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     auto zahl = [&](double wert, const char* einheit) {
         return ZahlZelle(wert, "%3.2lf%s", einheit, grenze);
     };
+    // Each cell as far as its quantity is formed now: the geometry and the permitted values
+    // also when an input stops the balance, the figures of the balance only when it ran.
+    const TBilanzStand stand = BilanzStand(v);
+    const bool ohneBilanz = !stand.Gelaufen();
+    const bool grenzwerte = stand.Gebildet(TBilanzGroesse::Grenzwerte);
     std::string an = " -- ";
-    if (v.Nutzung == 0 && v.A_N >= 0) {
+    if (v.Nutzung == 0 && stand.Gebildet(TBilanzGroesse::A_N) && v.A_N >= 0) {
         an = zahl(v.A_N, Ansi(" m² ").c_str());
     }
-    // A balance that could not run leaves no figure: the cells show none.
-    const bool ohneBilanz = OhneBilanzwerte(v);
     std::vector<TTabellenzeile> z;
     z.push_back(Zeile({{NText(7870) + " A     "},
                        {"  ", m},
-                       {zahl(v.A_Bauteile + v.A_Fenster, Ansi(" m² ").c_str()), m},
+                       {stand.Gebildet(TBilanzGroesse::Huellflaeche)
+                            ? zahl(v.A_Bauteile + v.A_Fenster, Ansi(" m² ").c_str())
+                            : std::string(" -- "),
+                        m},
                        {" ", m},
                        {" ", m},
                        {" ", m}}));
-    z.push_back(Zeile(
-        {{NText(7769) + " Ve    "},
-         {"  ", m},
-         {VolumenMoeglich(v.V_e) ? zahl(v.V_e, Ansi(" m³ ").c_str()) : std::string(" -- "), m},
-         {" ", m},
-         {" ", m},
-         {" ", m}}));
+    z.push_back(Zeile({{NText(7769) + " Ve    "},
+                       {"  ", m},
+                       {stand.Gebildet(TBilanzGroesse::Volumen) ? zahl(v.V_e, Ansi(" m³ ").c_str())
+                                                                : std::string(" -- "),
+                        m},
+                       {" ", m},
+                       {" ", m},
+                       {" ", m}}));
     z.push_back(
         Zeile({{NText(7871) + " AN   "}, {"  ", m}, {an, m}, {" ", m}, {" ", m}, {" ", m}}));
     const TTabellenzeile leer =
@@ -375,7 +382,7 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
         vorhanden = epFehlt ? " " + NichtVerfuegbarText() + " "
                             : Fest(wohnen ? v.Q_P_Flaeche[i] : v.Q_P_Volumen[i]);
     }
-    const std::string zulaessig = sq != 0 && !ohneBilanz
+    const std::string zulaessig = sq != 0 && grenzwerte
                                       ? Fest(wohnen ? v.Q_P_Flaeche_max : v.Q_P_Volumen_max)
                                       : std::string(" -- ");
     std::string bemerkung = " ";
@@ -397,7 +404,7 @@ std::vector<TTabellenzeile> VergleichZeilen(const TProjekt& v, long grenze) {
     z.push_back(Zeile({{" " + NText(7877) + Ansi(" HT' [W/(m²K)]")},
                        {" ", r},
                        {ohneBilanz ? std::string(" -- ") : Fest(v.H_T_Strich[i]), r},
-                       {ohneBilanz ? std::string(" -- ") : Fest(v.H_T_Strich_max), r},
+                       {grenzwerte ? Fest(v.H_T_Strich_max) : std::string(" -- "), r},
                        {StatusText(v.StatusH_T[i], ErgebnisVorlaeufig(v)), r},
                        {" ", r}},
                       false, false));
@@ -451,7 +458,7 @@ std::string AnforderungenUrteilText(const TProjekt& v) {
     const bool vorlaeufig = ErgebnisVorlaeufig(v);
     const bool htErfuellt = TransmissionStand(v, i) == TAnforderungsstand::Erfuellt;
     // No balance ran: nothing could be checked, and the verdict names what it lacks.
-    if (OhneBilanzwerte(v)) {
+    if (!BilanzGelaufen(v)) {
         return UnvollstaendigText(v) + ".";
     }
     // What the proof as a whole still lacks stands first, as the results panel says it.
@@ -670,7 +677,7 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
     }
     // A missing perimeter leaves the verdict standing, marked as provisional below it.
     int ende = urteil.bottom;
-    const std::string vorlaeufig = !OhneBilanzwerte(*v) ? UmfangFehltText(*v) : std::string();
+    const std::string vorlaeufig = BilanzGelaufen(*v) ? UmfangFehltText(*v) : std::string();
     if (!vorlaeufig.empty()) {
         // The sentences carry formula signs: set piece by piece, broken at blanks.
         TRect hinweis(b.Links, urteil.bottom, b.Rechts, urteil.bottom + 1);

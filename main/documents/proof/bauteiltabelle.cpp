@@ -10,7 +10,7 @@
 #include "model/drawings/tabellentexte.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
-#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/nachweis_urteil.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "utilities/zahlengrenzen.h"
@@ -114,7 +114,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
                 Zelle(w, 10, " -- ");
             }
         }
-        if (!OhneBilanzwerte(v)) {
+        if (BilanzGelaufen(v)) {
             Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
         } else {
             Zelle(w, 11, " -- ");
@@ -274,6 +274,7 @@ void BauteilTabelleAufbautenZeichnen(TDatenWindow& w, TDC& dc, int erste, int en
 
 void BauteilTabellenSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     w.BlockAusgeben(dc, 1, zeichnen, [&w](TDC& d, int z) { w.ProjektTitelZeichnen(d, z); });
+    BilanzGrundAusgeben(w, dc, zeichnen);
     TProjekt* v = Variante();
     const bool nachHuelle = BauteilUebersichtNachHuelle != 0;
     std::vector<int> zeilen;

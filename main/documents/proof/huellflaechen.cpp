@@ -313,6 +313,7 @@ void HuellflaechenTabelleZeichnen(TDatenWindow& w, TDC& dc, int erste, int ende,
 
 void HuellflaechenSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     w.BlockAusgeben(dc, 1, zeichnen, [&w](TDC& d, int z) { w.ProjektTitelZeichnen(d, z); });
+    BilanzGrundAusgeben(w, dc, zeichnen);
     TProjekt* v = Variante();
     std::vector<int> zeilen;
     if (v) {

@@ -5,7 +5,7 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
-#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/nachweis_urteil.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "model/waermebedarf.h"
@@ -67,7 +67,7 @@ void NachweisEnEVSeiten(TDatenWindow& w, TDC& dc, int zeichnen) {
     const bool deckblatt = w.Ausgabeart == 0;
     // Without a balance of the present inputs the sections of its figures are left out: the
     // requirements block says what the balance lacks.
-    const bool bilanz = !OhneBilanzwerte(*v);
+    const bool bilanz = BilanzGelaufen(*v);
     auto eintrag = [&](unsigned text) { InhaltEintragen(w, NText(text), zeichnen); };
 
     // 1-5: contents and calculation basis (view mode 0 only).

@@ -88,6 +88,10 @@ void BauteilverfahrenSeiten(TDatenWindow& w, TDC& dc, int zeichnen);
 namespace tabellen {
 // The report window's variant, null when no project is open.
 TProjekt* Variante();
+// Under the title of a table of the balance's figures: why its cells of results read "--"
+// ("Berechnung nicht möglich: Kein beheiztes Gebäudevolumen eingegeben!"), asked each time
+// the table is laid out; nothing while the balance ran on the present inputs.
+void BilanzGrundAusgeben(TDatenWindow& w, TDC& dc, int zeichnen);
 // A row reference of grid row r of the block being laid out.
 void Verweis(TDatenWindow& w, int r, TTypNummer element);
 // Sets every row reference to (-5, -5).

@@ -9,6 +9,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
@@ -294,6 +295,17 @@ namespace tabellen {
 
 TProjekt* Variante() {
     return ProjektGeoeffnet && OffenesProjekt ? OffenesProjekt->AktuellesProjekt : nullptr;
+}
+
+void BilanzGrundAusgeben(TDatenWindow& w, TDC& dc, int zeichnen) {
+    const TProjekt* v = Variante();
+    const TBilanzStand stand = v ? BilanzStand(*v) : TBilanzStand();
+    if (!v || stand.Gelaufen()) {
+        return;
+    }
+    const std::string text = "\n" + Utf8NachAnsi("Berechnung nicht möglich: ") + stand.Satz + "\n";
+    w.BlockAusgeben(dc, 0, zeichnen,
+                    [&w, text](TDC& d, int z) { w.TextBlockZeichnen(d, text.c_str(), z); });
 }
 
 void VerweiseLeeren(TDatenWindow& w) {

@@ -4,7 +4,7 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
-#include "main/shell/ergebnis_anzeige.h"
+#include "model/physics/nachweis_urteil.h"
 #include "model/fenster.h"
 #include "model/physics/nachweis_stand.h"
 #include "model/pfenster.h"

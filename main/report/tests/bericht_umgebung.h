@@ -10,6 +10,7 @@
 #include "main/report/layout_vorrat.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
+#include "model/pbauteil.h"
 #include "model/fenster.h"
 #include "model/gesamtprojekt.h"
 #include "model/projekt.h"
@@ -34,6 +35,33 @@ inline void Verarbeiten() {
 inline const char* const& kFusszeilenIni = kWerkstattIni;
 
 // The workshop's world with the project's variant given two component types and a window type.
+// Stored results belong to a balance of something placed: a variant with nothing placed has
+// none to print. A wall of a (the variant's first, or a new) type on no facade gives a variant
+// of stored results something placed; with `geometrie` the stored envelope area and volume are
+// made at least a and 500 m³, so that its balance can run on these inputs.
+inline void ErgebnisseGehoerenZuPlatziertem(TProjekt& v, double a = 100.0, bool geometrie = false) {
+    if (v.PBauteile->IsEmpty() && v.PFenster->IsEmpty()) {
+        if (v.Bauteile->IsEmpty()) {
+            auto* typ = new TRBauteil;
+            std::strcpy(typ->Name, "Wand");
+            v.BauteilNeu(typ);
+        }
+        auto* wand = new TPBauteil;
+        wand->Typ = (*v.Bauteile)[0];
+        wand->TypNummer = wand->Typ->TypNummer;
+        wand->A = wand->A_Brutto = a;
+        v.PBauteile->Add(wand);
+    }
+    if (geometrie) {
+        if (v.A_Bauteile + v.A_Fenster < 0.01) {
+            v.A_Bauteile = a;
+        }
+        if (v.V_e < 0.01) {
+            v.V_e = 500.0;
+        }
+    }
+}
+
 class TBerichtUmgebung : public TBerichtsfensterWerkstatt {
 public:
     explicit TBerichtUmgebung(const std::string& globalIni = kFusszeilenIni)

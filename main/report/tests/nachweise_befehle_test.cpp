@@ -181,13 +181,13 @@ TEST_F(TNachweisBefehleTest, NachweiseOeffnenUndErsetzen) {
 
 TEST_F(TNachweisBefehleTest, NachweisWirdVerweigert) {
     {
-        // No volume: the values come with the configured decimal comma.
+        // No volume: only the value that is missing, with the configured decimal comma.
         t.v->V_e = 0;
         TMessageBoxProtokoll mb;
         Nachweise([](TLayoutDialog&) {});
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
         EXPECT_EQ(mb.Aufrufe()[0].text,
-                  Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\nAußenfläche = 300,00 m²\n"
+                  Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\n"
                                "Berechnung konnte nicht durchgeführt werden!"));
         EXPECT_EQ(mb.Aufrufe()[0].caption, LadeText(7663));
         EXPECT_EQ(mb.Aufrufe()[0].owner, d->GetHandle());

@@ -678,11 +678,14 @@ TEST_F(TAusweisBefehlTest, OhneBilanzOeffnetWederAusweisNochKfW) {
             ASSERT_EQ(boxen.Aufrufe().size(), 1u);
             const std::string& text = boxen.Aufrufe()[0].text;
             if (v.CanStartEnEV() >= 4) {
-                EXPECT_EQ(text, BilanzHindernis(v) + Utf8NachAnsi("\n\nBerechnung konnte nicht "
-                                                                  "durchgeführt werden!"));
+                EXPECT_EQ(text, BilanzStand(v).Satz + Utf8NachAnsi("\n\nBerechnung konnte nicht "
+                                                                   "durchgeführt werden!"));
             } else {
-                EXPECT_EQ(text.rfind(Utf8NachAnsi("Werte fehlen!\nVolumen = "), 0), 0u)
-                    << AnsiNachUtf8(text);
+                // Only the value that is missing is named.
+                const std::string wert =
+                    BilanzStand(v).VolumenFehlt ? "Volumen = 0,00 m³\n" : "Außenfläche = 0,00 m²\n";
+                EXPECT_EQ(AnsiNachUtf8(text), "Werte fehlen!\n" + wert +
+                                                  "Berechnung konnte nicht durchgeführt werden!");
             }
             EXPECT_EQ(boxen.Aufrufe()[0].caption, LadeText(7042));
             EXPECT_EQ(gestartet, 0);
@@ -696,7 +699,7 @@ TEST_F(TAusweisBefehlTest, OhneBilanzOeffnetWederAusweisNochKfW) {
             if (f.mitVolumen) {
                 EXPECT_EQ(text, Utf8NachAnsi("Der KfW-CO2-Nachweis kann nicht geführt "
                                              "werden!\nBei der Variante 'Vor Modernisierung': ") +
-                                    BilanzHindernis(v) +
+                                    BilanzStand(v).Satz +
                                     Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt "
                                                  "werden!"));
             } else {

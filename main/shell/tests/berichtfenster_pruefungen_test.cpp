@@ -96,7 +96,7 @@ TEST_F(TBerichtTest, ProjektDatenblattPruefungen) {
         EXPECT_EQ(Befehl(2492), nullptr);
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
         EXPECT_EQ(mb.Aufrufe()[0].text,
-                  Utf8NachAnsi("Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = 300.00 m²\n"
+                  Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\n"
                                "Berechnung konnte nicht durchgeführt werden!"));
         EXPECT_EQ(gGemacht, 0);
         EXPECT_EQ(ProjektDatenWindow, nullptr);
@@ -136,16 +136,32 @@ TEST_F(TBerichtTest, ProjektDatenblattPruefungen) {
     EXPECT_EQ(gGemacht, 1);
 }
 
-TEST_F(TBerichtTest, FlaechenblattOhneVolumen) {
-    TProjekt& v = *t.v;
-    v.V_e = 0;
-    v.A_Fenster = 30;
-    TMessageBoxProtokoll mb;
-    EXPECT_EQ(Befehl(2493), nullptr);
-    ASSERT_EQ(mb.Aufrufe().size(), 1u);
-    EXPECT_EQ(mb.Aufrufe()[0].text, Text(7036));
-    EXPECT_EQ(mb.Aufrufe()[0].caption, Text(7035));
-    EXPECT_EQ(mb.Aufrufe()[0].owner, shell->Client().GetHandle());
+// The sheet of volumes and areas names the one that is missing, and both only when both are.
+TEST_F(TBerichtTest, FlaechenblattNenntWasFehlt) {
+    struct TFall {
+        double v_e, a_Fenster, a_Bauteile;
+        const char* satz; // UTF-8
+    };
+    const TFall faelle[] = {
+        {0, 30, 270, "Kein beheiztes Gebäudevolumen eingegeben!"},
+        {500, 0, 0, "Keine Bauteilflächen eingegeben!"},
+        {0, 0, 0, "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!"},
+        {-5, 30, 270, "Das beheizte Gebäudevolumen ist kleiner als 0 m³!"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.satz);
+        TProjekt& v = *t.v;
+        v.V_e = f.v_e;
+        v.A_Fenster = f.a_Fenster;
+        v.A_Bauteile = f.a_Bauteile;
+        TMessageBoxProtokoll mb;
+        EXPECT_EQ(Befehl(2493), nullptr);
+        ASSERT_EQ(mb.Aufrufe().size(), 1u);
+        EXPECT_EQ(AnsiNachUtf8(mb.Aufrufe()[0].text),
+                  std::string(f.satz) + "\n\nDas Datenblatt kann nicht geöffnet werden.");
+        EXPECT_EQ(mb.Aufrufe()[0].caption, Text(7035));
+        EXPECT_EQ(mb.Aufrufe()[0].owner, shell->Client().GetHandle());
+    }
 }
 
 TEST_F(TBerichtTest, AnlagenbewertungPruefungen) {
@@ -201,9 +217,9 @@ TEST_F(TBerichtTest, OhneBilanzKeinBlattAusIhrenWerten) {
     v.AnlagenVerfahren = 2;
     v.TrinkwasserTabV = 1;
     ASSERT_EQ(v.CanStartEnEV(), 3);
-    const std::string meldung = Utf8NachAnsi("Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = "
-                                             "300.00 m²\nBerechnung konnte nicht durchgeführt "
-                                             "werden!");
+    // Only the value that is missing, with the separator of the settings.
+    const std::string meldung = Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\nBerechnung "
+                                             "konnte nicht durchgeführt werden!");
     struct TFall {
         UINT befehl, titel;
     };

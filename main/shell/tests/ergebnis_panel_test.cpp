@@ -56,16 +56,20 @@ void AlleVolumenzeilenLoeschen(TProjektDialog& d) {
 // Whatever keeps the balance from running, the panel shows no figure of the run before and names
 // the reason beside the verdict: every volume line deleted in the take-off, every element area
 // 0, a layer without a thermal conductivity, a window type's U_w of 0,05, section shares of 80 %.
+// What the present geometry gives is shown all the same: V_e, A, A/V_e, A_N = 0,32 V_e and the
+// permitted values, each only while its inputs are there.
 TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
+    enum : unsigned { Volumen = 1, Flaeche = 2, Beides = 3 };
     struct TFall {
         const char* was;
         std::function<void(TProjektDialog&, TProjekt&)> aendern;
-        const char* grund; // BilanzHindernis (UTF-8), its beginning
+        const char* grund;  // BilanzStand().Satz (UTF-8), its beginning
+        unsigned geometrie; // what of the geometry is there
     };
     const TFall faelle[] = {
         {"alle Volumenzeilen gelöscht",
          [](TProjektDialog& d, TProjekt&) { AlleVolumenzeilenLoeschen(d); },
-         "Kein beheiztes Gebäudevolumen eingegeben!"},
+         "Kein beheiztes Gebäudevolumen eingegeben!", Flaeche},
         {"keine Fläche",
          [](TProjektDialog&, TProjekt& v) {
              for (TPBauteil* b : *v.PBauteile) {
@@ -76,7 +80,7 @@ TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
              }
              v.Neuberechnen();
          },
-         "Keine Bauteilflächen eingegeben!"},
+         "Keine Bauteilflächen eingegeben!", Volumen},
         {"Schicht ohne lambda",
          [](TProjektDialog&, TProjekt& v) {
              for (TPBauteil* b : *v.PBauteile) {
@@ -91,19 +95,19 @@ TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
                  }
              }
          },
-         "Schicht "},
+         "Schicht ", Beides},
         {"U_w 0,05",
          [](TProjektDialog&, TProjekt& v) {
              (*v.PFenster)[0]->Typ->U_w = 0.05;
              v.Neuberechnen();
          },
-         "U_w des Fenstertyps"},
+         "U_w des Fenstertyps", Beides},
         {"Flächenanteil 80 %",
          [](TProjektDialog&, TProjekt& v) {
              (*v.PBauteile)[0]->Typ->Flaechenanteile[0]->Flaechenanteil = 80.0;
              v.Neuberechnen();
          },
-         "Flächenanteile des Bauteils"},
+         "Flächenanteile des Bauteils", Beides},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -118,10 +122,39 @@ TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
         f.aendern(*d, *v);
         d->ErgebnisseAnzeigen();
         ASSERT_FALSE(BilanzGelaufen(*v));
-        for (int id : {152, 162, 163, 170, 171, 131}) {
+        // No result of the balance.
+        for (int id : {162, 170, 131}) {
             EXPECT_EQ(Feld(*d, id), " -- ") << id;
         }
-        const std::string grund = AnsiNachUtf8(BilanzHindernis(*v));
+        // The geometry as far as it is there, with the values of the model.
+        const double a = v->A_Fenster + v->A_Bauteile;
+        const bool volumen = f.geometrie & Volumen, flaeche = f.geometrie & Flaeche;
+        const bool beides = volumen && flaeche;
+        struct TWert {
+            int id;
+            bool gebildet;
+            std::string text;
+        };
+        const TWert werte[] = {
+            {157, volumen, ErgebnisZahl(v->V_e, " m³")},
+            {156, flaeche, ErgebnisZahl(a, " m²")},
+            {155, beides, beides ? ErgebnisZahl(a / v->V_e, " 1/m", 99999.0) : ""},
+            {152, volumen, ErgebnisZahl(0.32 * v->V_e, " m²")},
+            {163, beides, ErgebnisZahl(v->Q_P_Flaeche_max)},
+            {171, beides, ErgebnisZahl(v->H_T_Strich_max)},
+        };
+        for (const TWert& w : werte) {
+            if (w.gebildet) {
+                EXPECT_NE(w.text, " -- ") << w.id;
+                EXPECT_EQ(Feld(*d, w.id), w.text) << w.id;
+            } else {
+                EXPECT_EQ(Feld(*d, w.id), " -- ") << w.id;
+            }
+        }
+        if (beides) {
+            EXPECT_NEAR(v->A_N, 0.32 * v->V_e, 1e-9);
+        }
+        const std::string grund = AnsiNachUtf8(BilanzStand(*v).Satz);
         EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
         EXPECT_EQ(AnsiNachUtf8(Feld(*d, 205)), "Berechnung nicht möglich: " + grund);
         EXPECT_TRUE(d->GetDlgItem(205)->IsWindowVisible());
@@ -131,6 +164,10 @@ TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
         if (std::string(f.was) == "alle Volumenzeilen gelöscht") {
             EXPECT_TRUE(
                 FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_ohne_volumen.png"));
+        }
+        if (std::string(f.was) == "Schicht ohne lambda") {
+            EXPECT_TRUE(
+                FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_ohne_lambda.png"));
         }
     }
 }

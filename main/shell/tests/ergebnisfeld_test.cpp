@@ -107,8 +107,10 @@ TEST(Ergebnisfeld, NichtwohngebaeudeNiedrigeTemperaturUndGrosseWerte) {
     EXPECT_EQ(e.felder.at(162), "30,56");
     EXPECT_EQ(e.felder.at(163), "35,20");
 
-    // A tiny volume gives an A/V ratio above 99 999 in the "%G" form.
-    v.V_e = 0.002;
+    // A tiny volume gives an A/V ratio above 99 999 in the "%G" form (below 0,01 m³ there is no
+    // volume to divide by).
+    v.V_e = 0.01;
+    v.A_Bauteile += 1200;
     e = ErgebnisseErmitteln(v, TBeschreibung());
     EXPECT_EQ(e.felder.at(155), "150000 1/m");
 
@@ -227,15 +229,18 @@ TEST(Ergebnisfeld, AbgelehnteEingabeLeertDieZahlenUndNenntDenGrund) {
         EXPECT_FALSE(e.listeSichtbar);
     }
     {
-        // A placed component of -46 m²: not even the envelope area stands.
+        // A placed component of -46 m²: not even the envelope area stands, nor what rests on
+        // it; A_N = 0,32 V_e does not.
         TBaumVariante t = Wohnhaus();
         ASSERT_FALSE(t.v->PBauteile->IsEmpty());
         TPBauteil* b = (*t.v->PBauteile)[0];
         b->A = -46;
+        t.v->Neuberechnen();
         const TErgebnisTexte e = ErgebnisseErmitteln(*t.v, TBeschreibung());
-        for (int id : {156, 155, 152, 162, 163, 170, 171, 131}) {
+        for (int id : {156, 155, 162, 163, 170, 171, 131}) {
             EXPECT_EQ(e.felder.at(id), " -- ") << id;
         }
+        EXPECT_EQ(e.felder.at(152), ErgebnisZahl(0.32 * t.v->V_e, " m²"));
         EXPECT_EQ(e.felder.at(205), U("Berechnung nicht möglich: Die Fläche von \"") +
                                         std::string(b->Name, strnlen(b->Name, sizeof b->Name)) +
                                         U("\" ist kleiner als 0 m²!"));

@@ -103,13 +103,15 @@ TEST_F(EnEVTreiber, BauteilverfahrenSetztSeinenStatus) {
 
 // A balance that cannot run leaves nothing of the run before it: no figure of the variant or of
 // its elements and facades, no verdict of met; the requirements of the balance cannot be
-// checked, and the model names why. Geometry and the permitted values stay.
+// checked, and the model names why. What rests on the geometry alone is formed from the
+// present geometry: A_N of the volume, the permitted values of A/V_e; without it, neither.
 TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
     struct Fall {
         const char* was;
         std::function<void(TProjekt&)> aendern;
         int start;
-        const char* grund; // BilanzHindernisGrund (UTF-8)
+        const char* grund;    // BilanzStand().Grund (UTF-8)
+        bool a_N, grenzwerte; // formed
     };
     const Fall faelle[] = {
         {"keine Fläche",
@@ -119,11 +121,20 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
              for (TPFenster* f : *v.PFenster)
                  f->A = 0;
          },
-         2, "keine Bauteilflächen eingegeben"},
+         2, "keine Bauteilflächen eingegeben", true, false},
         {"kein Volumen", [](TProjekt& v) { v.V_e = 0; }, 3,
-         "kein beheiztes Gebäudevolumen eingegeben"},
+         "kein beheiztes Gebäudevolumen eingegeben", false, false},
+        {"weder Volumen noch Fläche",
+         [](TProjekt& v) {
+             v.V_e = 0;
+             for (TPBauteil* b : *v.PBauteile)
+                 b->A = 0;
+             for (TPFenster* f : *v.PFenster)
+                 f->A = 0;
+         },
+         2, "kein Gebäudevolumen und keine Bauteilflächen eingegeben", false, false},
         {"Fenster U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, 8,
-         "U_w des Fenstertyps „"},
+         "U_w des Fenstertyps „", true, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -133,13 +144,15 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
         ASSERT_TRUE(BilanzGelaufen(*v_));
         ASSERT_GT(v_->H_T[0], 0.0);
         const double grenze = v_->H_T_Strich_max;
+        const double grenzeQ_P = v_->Q_P_Flaeche_max;
+        ASSERT_GT(grenzeQ_P, 0.0);
         f.aendern(*v_);
         Markieren(*v_);
         v_->EnEV();
         EXPECT_EQ(v_->CanStartEnEV(), f.start);
         EXPECT_FALSE(BilanzGelaufen(*v_));
-        EXPECT_EQ(AnsiNachUtf8(BilanzHindernisGrund(*v_)).rfind(f.grund, 0), 0u)
-            << AnsiNachUtf8(BilanzHindernisGrund(*v_));
+        EXPECT_EQ(AnsiNachUtf8(BilanzStand(*v_).Grund).rfind(f.grund, 0), 0u)
+            << AnsiNachUtf8(BilanzStand(*v_).Grund);
         // No figure of the run before.
         for (int k = 0; k < 2; ++k) {
             EXPECT_EQ(v_->H_T[k], 0.0);
@@ -153,7 +166,8 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
         EXPECT_EQ(v_->Q_h[13], 0.0);
         EXPECT_EQ(v_->Q_W, 0.0);
         EXPECT_EQ(v_->e_P_Anzeige, 0.0);
-        EXPECT_EQ(v_->A_N, -1.0);
+        // A_N of the volume as it stands, never a marker while the volume is there.
+        EXPECT_EQ(v_->A_N, f.a_N ? 0.32 * v_->V_e : -1.0);
         for (const TPBauteil* b : *v_->PBauteile) {
             EXPECT_EQ(b->H_T[0], 0.0);
         }
@@ -171,8 +185,15 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
         EXPECT_EQ(v_->StatusFassadenU, 0);
         EXPECT_EQ(v_->StatusRollladenkasten, 0);
         EXPECT_EQ(v_->StatusBauteilverfahren, 0);
-        // The permitted value of the last geometry is no result of the balance.
-        EXPECT_EQ(v_->H_T_Strich_max, grenze);
+        // The permitted values of the geometry as it stands: those of the unchanged geometry,
+        // or none at all, never the earlier geometry's.
+        EXPECT_EQ(v_->H_T_Strich_max, f.grenzwerte ? grenze : 0.0);
+        EXPECT_EQ(v_->Q_P_Flaeche_max, f.grenzwerte ? grenzeQ_P : 0.0);
+        const TBilanzStand stand = BilanzStand(*v_);
+        EXPECT_EQ(stand.Gebildet(TBilanzGroesse::A_N), f.a_N);
+        EXPECT_EQ(stand.Gebildet(TBilanzGroesse::Grenzwerte), f.grenzwerte);
+        EXPECT_FALSE(stand.Gebildet(TBilanzGroesse::Ergebnisse));
+        EXPECT_EQ(stand.Warum(TBilanzGroesse::Ergebnisse), stand.Grund);
     }
 }
 
@@ -239,3 +260,90 @@ TEST(EnEVTreiberOhneGeometrie, WesentlicheAenderung) {
 }
 
 } // namespace
+
+// The one question of what is formed: for each way the balance stops, which quantities stand,
+// why the others do not, and the sentence naming the missing volume or area.
+TEST(BilanzStand, GebildetUndWarumJeZustand) {
+    using G = TBilanzGroesse;
+    struct TFall {
+        const char* was;
+        std::function<void(TProjekt&)> aendern;
+        int start;
+        bool volumen, flaeche, av, a_N, grenzwerte;
+        const char* satz;         // TBilanzStand::Satz (UTF-8), its beginning
+        const char* geometrie;    // GeometrieFehltSatz (UTF-8)
+        const char* warumGrenzen; // Warum(Grenzwerte) (UTF-8), its beginning
+    };
+    const TFall faelle[] = {
+        {"gelaufen", [](TProjekt&) {}, 0, true, true, true, true, true, "", "", ""},
+        {"kein Volumen", [](TProjekt& v) { v.V_e = 0; }, 3, false, true, false, false, false,
+         "Kein beheiztes Gebäudevolumen eingegeben!", "Kein beheiztes Gebäudevolumen eingegeben!",
+         "kein beheiztes Gebäudevolumen eingegeben"},
+        {"Volumen unter 0", [](TProjekt& v) { v.V_e = -5; }, 3, false, true, false, false, false,
+         "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
+         "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
+         "beheiztes Gebäudevolumen kleiner als 0 m³"},
+        {"keine Fläche",
+         [](TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile)
+                 b->A = 0;
+             for (TPFenster* f : *v.PFenster)
+                 f->A = 0;
+         },
+         2, true, false, false, true, false, "Keine Bauteilflächen eingegeben!",
+         "Keine Bauteilflächen eingegeben!", "keine Bauteilflächen eingegeben"},
+        {"weder noch",
+         [](TProjekt& v) {
+             v.V_e = 0;
+             for (TPBauteil* b : *v.PBauteile)
+                 b->A = 0;
+             for (TPFenster* f : *v.PFenster)
+                 f->A = 0;
+         },
+         2, false, false, false, false, false,
+         "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!",
+         "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!",
+         "kein Gebäudevolumen und keine Bauteilflächen eingegeben"},
+        {"nichts platziert",
+         [](TProjekt& v) {
+             v.PBauteile->Flush();
+             v.PFenster->Flush();
+         },
+         1, true, false, false, true, false, "Keine Projekt-Bauteile angelegt!",
+         "Keine Bauteilflächen eingegeben!", "keine Projekt-Bauteile angelegt"},
+        {"Fläche unter 0", [](TProjekt& v) { (*v.PBauteile)[0]->A = -46; }, 4, true, false, false,
+         true, false, "Die Fläche von \"", "", "Fläche von „"},
+        {"U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, 8, true, true, true,
+         true, true, "U_w des Fenstertyps „", "", ""},
+    };
+    TTestVerzeichnis dir;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto g = std::make_unique<TGesamtProjekt>(dir.Pfad());
+        ASSERT_EQ(g->Oeffnen(Beispielpfad()), 0);
+        TProjekt& v = *g->AktuellesProjekt;
+        f.aendern(v);
+        v.Neuberechnen();
+        const TBilanzStand s = BilanzStand(v);
+        EXPECT_EQ(s.Start, f.start);
+        EXPECT_EQ(s.Gelaufen(), f.start == 0);
+        EXPECT_EQ(s.Gebildet(G::Volumen), f.volumen);
+        EXPECT_EQ(s.Gebildet(G::Huellflaeche), f.flaeche);
+        EXPECT_EQ(s.Gebildet(G::AV), f.av);
+        EXPECT_EQ(s.Gebildet(G::A_N), f.a_N);
+        EXPECT_EQ(s.Gebildet(G::Grenzwerte), f.grenzwerte);
+        EXPECT_EQ(s.Gebildet(G::Ergebnisse), f.start == 0);
+        // A quantity formed has no reason; one that is not has one.
+        for (G gr : {G::Volumen, G::Huellflaeche, G::AV, G::A_N, G::Grenzwerte, G::Ergebnisse}) {
+            EXPECT_EQ(s.Warum(gr).empty(), s.Gebildet(gr)) << int(gr);
+        }
+        EXPECT_EQ(AnsiNachUtf8(s.Satz).rfind(f.satz, 0), 0u) << AnsiNachUtf8(s.Satz);
+        EXPECT_EQ(s.Satz.empty(), f.start == 0);
+        EXPECT_EQ(AnsiNachUtf8(s.GeometrieFehltSatz()), f.geometrie);
+        EXPECT_EQ(AnsiNachUtf8(s.Warum(G::Grenzwerte)).rfind(f.warumGrenzen, 0), 0u)
+            << AnsiNachUtf8(s.Warum(G::Grenzwerte));
+        // The model's stored A_N and permitted values agree with what is formed.
+        EXPECT_EQ(v.A_N > 0, f.a_N);
+        EXPECT_EQ(v.H_T_Strich_max > 0, f.grenzwerte);
+    }
+}

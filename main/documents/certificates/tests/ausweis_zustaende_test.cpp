@@ -181,27 +181,29 @@ public:
 };
 
 // No balance of the present inputs: no computed figure of the earlier run on the certificate,
-// "--" in its place, the reason in the notes, and no KfW confirmation. Geometry and permitted
-// values stay.
+// "--" in its place, the reason in the notes, and no KfW confirmation. The geometry and the
+// permitted values stand where the present geometry gives them, "--" where it does not; the
+// window share of an envelope without areas is no reason to spare the summer proof.
 TEST_F(AusweisZustaende, OhneBilanzKeineZahlDesFrueherenLaufs) {
     struct TFall {
         const char* was;
         std::function<void(TProjekt&)> aendern;
         const char* grund; // how the note names it (UTF-8)
+        bool geometrie;    // volume and areas are there
     };
     const TFall faelle[] = {
         {"Schicht ohne lambda",
          [](TProjekt& w) {
              MehrschichtigerWandtyp(w)->Flaechenanteile[0]->Schicht(2)->Lambda = 0.0;
          },
-         "Nachweis nicht vollständig: Schicht 3 des Bauteils „"},
+         "Nachweis nicht vollständig: Schicht 3 des Bauteils „", true},
         {"U_w 0,05", [](TProjekt& w) { (*w.PFenster)[0]->Typ->U_w = 0.05; },
-         "Nachweis nicht vollständig: U"},
+         "Nachweis nicht vollständig: U", true},
         {"Flächenanteile 80 %",
          [](TProjekt& w) { MehrschichtigerWandtyp(w)->Flaechenanteile[0]->Flaechenanteil = 80.0; },
-         "Nachweis nicht vollständig: Flächenanteile des Bauteils „"},
+         "Nachweis nicht vollständig: Flächenanteile des Bauteils „", true},
         {"kein beheiztes Volumen", [](TProjekt& w) { w.V_e = 0.0; },
-         "Nachweis nicht vollständig: Kein beheiztes Gebäudevolumen eingegeben."},
+         "Nachweis nicht vollständig: kein beheiztes Gebäudevolumen eingegeben.", false},
         {"keine Bauteilfläche",
          [](TProjekt& w) {
              for (TPBauteil* b : *w.PBauteile) {
@@ -212,7 +214,7 @@ TEST_F(AusweisZustaende, OhneBilanzKeineZahlDesFrueherenLaufs) {
              }
              w.A_Bauteile = w.A_Fenster = 0.0;
          },
-         "Nachweis nicht vollständig: Keine Bauteilflächen eingegeben."},
+         "Nachweis nicht vollständig: keine Bauteilflächen eingegeben.", false},
     };
     v->AusweisKfW = 1;
     v->Heizungsart = 5; // the storage-heating note states Q_P'' too
@@ -250,8 +252,17 @@ TEST_F(AusweisZustaende, OhneBilanzKeineZahlDesFrueherenLaufs) {
         EXPECT_FALSE(Steht(a, kBestaetigt));
         EXPECT_TRUE(Steht(a, kNichtBestaetigt));
         EXPECT_FALSE(Steht(a, "konkret"));
-        // Permitted values and geometry are no results of the balance.
-        EXPECT_TRUE(Steht(a, Zahl(v->H_T_Strich_max)));
+        // Permitted values and geometry are no results of the balance: they stand while the
+        // geometry gives them, and no value of the earlier geometry stands in their place.
+        EXPECT_EQ(Steht(a, Zahl(v->H_T_Strich_max)), f.geometrie);
+        EXPECT_EQ(Steht(a, Zahl(v->Q_P_Flaeche_max)), f.geometrie);
+        EXPECT_FALSE(Steht(a, "-1,00"));
+        if (!f.geometrie) {
+            EXPECT_FALSE(Steht(a, A("Verhältnis A/Ve: - ")));
+        }
+        if (std::string(f.was) == "keine Bauteilfläche") {
+            EXPECT_FALSE(Angekreuzt(seiten, kNichtErforderlich));
+        }
     }
 }
 

@@ -652,7 +652,7 @@ TEST_F(Bauteilblatt, HTNurAusEinerGelaufenenBilanz) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.V_e);
         u.v->V_e = fall.V_e;
-        ASSERT_EQ(BilanzGelaufen(*u.v), fall.gelaufen) << BilanzHindernis(*u.v);
+        ASSERT_EQ(BilanzGelaufen(*u.v), fall.gelaufen) << BilanzStand(*u.v).Satz;
         TDatenWindow* f = Oeffnen();
         const std::vector<TAnzeigeliste> s = Seiten(f, fall.gelaufen ? "ht_gelaufen" : "ht_alt");
         u.Schliessen(f);

@@ -76,6 +76,8 @@ protected:
         std::strcpy(b.Zeile[6], "Gaarden");
         std::strcpy(b.Zeile[7], "17/3");
         TProjekt& v = *u.v;
+        // The stored results of a balance that can run on these inputs.
+        ErgebnisseGehoerenZuPlatziertem(v, 100.0, true);
         v.A_N = 150.0;
         v.Q_W = 1875.0;
         v.Verfahrensindex = 0;

@@ -5,6 +5,7 @@
 #include "main/documents/ergebnissatz.h"
 
 #include "model/gesamtprojekt.h"
+#include "model/physics/unvollstaendig.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,15 @@ TEST(AnforderungenZahlen, ZufallsvariantenMitBeidenTrennzeichen) {
                 SetSPRINTFCharacters('.', ',');
             }
             TDatenWindow* w = u.Fenster(1);
-            EXPECT_GT(ZahlenPruefen(*w, *u.v), 10);
+            // Every number printed is a stored one; a variant without volume has no balance,
+            // and its pages print none of its results but say why.
+            const int zahlen = ZahlenPruefen(*w, *u.v);
+            if (BilanzGelaufen(*u.v)) {
+                EXPECT_GT(zahlen, 10);
+            } else {
+                EXPECT_LE(zahlen, 10);
+                EXPECT_NE(Finden(SeitenAufzeichnen(*w), A("Nachweis nicht vollständig")).seite, 0);
+            }
             SetSPRINTFCharacters('.', ',');
         }
     }

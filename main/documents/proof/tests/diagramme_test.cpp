@@ -43,6 +43,7 @@ std::string F(const char* format, double wert) {
 // internal gains 25 %, solar gains 37.5 %, opaque 6.25 %, night set-back -6.25 %; groups of
 // H_T 45, 25, 15, 10, 3 and 2 %.
 void JahresbilanzSetzen(TProjekt& v) {
+    ErgebnisseGehoerenZuPlatziertem(v, 100.0, true);
     v.NormaleInnentemperatur = 1;
     v.Verfahrensindex = 0;
     v.Jahresspalte = 12;
@@ -612,6 +613,7 @@ TEST(Projektgrafik, StehtDreissigRechtsUndFuenfUnterDemBlockUndWirdEinmalJeLayou
     GemeinsameTexte();
     TNachweisUmgebung u;
     NachweisfallSetzen(*u.v, 0);
+    ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
     BitmapSchreiben(u.daten + "/ProjektGrafik.bmp", 120, 80);
     TDatenWindow* w = u.Fenster(1);
     TFirmenLogo* gelesen = Diagrammzustand(*w).ProjektGrafik.get();
@@ -651,6 +653,7 @@ TEST(Projektgrafik, EineUnlesbareDateiIstKeinBild) {
     GemeinsameTexte();
     TNachweisUmgebung u;
     NachweisfallSetzen(*u.v, 0);
+    ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
     std::ofstream(u.daten + "/ProjektGrafik.bmp", std::ios::binary) << "BM kein Bild";
     TDatenWindow* w = u.Fenster(1);
     EXPECT_EQ(Diagrammzustand(*w).ProjektGrafik, nullptr);

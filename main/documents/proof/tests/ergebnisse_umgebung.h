@@ -5,14 +5,18 @@
 #include "nachweis_umgebung.h"
 
 #include "main/documents/proof/anforderungen.h"
+#include "model/bauteil.h"
+#include "model/pbauteil.h"
 #include "model/waermebedarf.h"
 #include "utilities/odiruzi.h"
 
+#include <cstring>
 #include <random>
 #include <regex>
 
 // A new residential building after the monthly method, every requirement met.
 inline void BeispielErgebnisse(TProjekt& v) {
+    ErgebnisseGehoerenZuPlatziertem(v, 320.5);
     NachweisfallSetzen(v, 0);
     v.Nutzung = 0;
     v.NormaleInnentemperatur = 1;
@@ -65,6 +69,7 @@ inline void BeispielErgebnisse(TProjekt& v) {
 // Random results of a seed: values from a few hundredths up to beyond the exponent limit,
 // statuses and switches anywhere in their ranges.
 inline void ZufallsErgebnisse(TProjekt& v, unsigned seed) {
+    ErgebnisseGehoerenZuPlatziertem(v);
     std::mt19937 z(seed);
     auto wert = [&](double bis) { return std::uniform_real_distribution<double>(0, bis)(z); };
     auto ganz = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); };

@@ -36,7 +36,8 @@ namespace {
 struct TSeitenFall {
     const char* was;
     std::function<void(TProjekt&)> aendern;
-    const char* beginn; // how the verdict's reason begins (UTF-8)
+    const char* beginn;                  // how the verdict's reason begins (UTF-8)
+    bool volumen = true, flaeche = true; // the geometry that is there afterwards
 };
 
 const TSeitenFall kSeitenFaelle[] = {
@@ -53,14 +54,14 @@ const TSeitenFall kSeitenFaelle[] = {
      "U_w des Fenstertyps „"},
     {"U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, "U_w des Fenstertyps „"},
     {"V_e NaN", [](TProjekt& v) { v.V_e = std::numeric_limits<double>::quiet_NaN(); },
-     "beheiztes Gebäudevolumen V_e ist keine Zahl"},
+     "beheiztes Gebäudevolumen V_e ist keine Zahl", false, true},
     // As the take-off leaves the variant when its last line is deleted.
     {"kein Volumen",
      [](TProjekt& v) {
          v.Volumen->Flush();
          v.V_e = 0.0;
      },
-     "kein beheiztes Gebäudevolumen eingegeben"},
+     "kein beheiztes Gebäudevolumen eingegeben", false, true},
     {"keine Fläche",
      [](TProjekt& v) {
          for (TPBauteil* b : *v.PBauteile) {
@@ -70,7 +71,7 @@ const TSeitenFall kSeitenFaelle[] = {
              f->A = f->A_Brutto = 0.0;
          }
      },
-     "keine Bauteilflächen eingegeben"},
+     "keine Bauteilflächen eingegeben", true, false},
 };
 
 // A figure as the pages print it with two decimals, and an annual amount in whole kWh.
@@ -116,10 +117,10 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
         f.aendern(w);
         w.Neuberechnen();
         ASSERT_FALSE(BilanzGelaufen(w));
-        const std::string grund = AnsiNachUtf8(BilanzHindernisGrund(w));
+        const std::string grund = AnsiNachUtf8(BilanzStand(w).Grund);
         ASSERT_EQ(grund.rfind(f.beginn, 0), 0u) << grund;
         const std::string gesetzt =
-            AnsiNachUtf8(FormeltextOhneZeichen(ModellsatzSetzen(BilanzHindernisGrund(w))));
+            AnsiNachUtf8(FormeltextOhneZeichen(ModellsatzSetzen(BilanzStand(w).Grund)));
 
         // The verdict of the page and of the results panel: the one text, with the reason.
         const std::string urteil = AnsiNachUtf8(AnforderungenUrteilText(w));
@@ -132,20 +133,27 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
                       "Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");
         }
         EXPECT_EQ(e.felder.at(205),
-                  Utf8NachAnsi("Berechnung nicht möglich: ") + BilanzHindernis(w));
+                  Utf8NachAnsi("Berechnung nicht möglich: ") + BilanzStand(w).Satz);
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
-        for (int id : {152, 162, 163, 170, 171, 131}) {
+        for (int id : {162, 170, 131}) {
             EXPECT_EQ(e.felder.at(id), " -- ") << id;
         }
+        // What the geometry gives stands also without a balance: A_N = 0,32 V_e, and the
+        // permitted values of A/V_e.
+        const bool grenzen = f.volumen && f.flaeche;
+        EXPECT_EQ(e.felder.at(152), f.volumen ? ErgebnisZahl(0.32 * w.V_e, " m²") : " -- ");
+        EXPECT_EQ(e.felder.at(163), grenzen ? ErgebnisZahl(w.Q_P_Flaeche_max) : " -- ");
+        EXPECT_EQ(e.felder.at(171), grenzen ? ErgebnisZahl(w.H_T_Strich_max) : " -- ");
 
         // The comparison: no figure of the last run, both requirements not complete.
         EXPECT_FALSE(PrimaerenergieTabelleGezeigt(w));
         const std::vector<TTabellenzeile> zeilen = VergleichZeilen(w, 100000);
         ASSERT_EQ(zeilen.size(), 9u);
-        EXPECT_EQ(zeilen[2].Zellen[2].Text, " -- "); // A_N
+        // A_N and the permitted values as the geometry gives them, the computed values none.
+        EXPECT_EQ(zeilen[2].Zellen[2].Text == " -- ", !f.volumen) << zeilen[2].Zellen[2].Text;
         for (const std::size_t r : {std::size_t(6), std::size_t(8)}) {
             EXPECT_EQ(zeilen[r].Zellen[2].Text, " -- ") << r;
-            EXPECT_EQ(zeilen[r].Zellen[3].Text, " -- ") << r;
+            EXPECT_EQ(zeilen[r].Zellen[3].Text == " -- ", !grenzen) << r;
             EXPECT_EQ(AnsiNachUtf8(zeilen[r].Zellen[4].Text), "nicht vollständig") << r;
         }
 

@@ -46,6 +46,7 @@ TEST_P(NachweisFaelle, AbschnitteSeitenumbruecheUndInhaltFolgenDemNachweisfall) 
     const TFall& f = GetParam();
     TNachweisUmgebung u;
     NachweisfallSetzen(*u.v, f.fall);
+    ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
     u.v->HinweisBestand = 1;
     u.v->HinweisAktiv = 1;
     u.v->SommerschutzPflicht = 1;
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Heizwärmebedarf", true},
                {"Zusatzanforderungen", true},
                {"Monatsbilanzen", true}},
-              0},
+              1},
         // Extension: extension, retrofitting and maintenance share one page.
         TFall{2,
               {{"Berechnungsgrundlagen", true},
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Aufrechterhaltung der energetischen Qualität", false},
                {"Zusatzanforderungen", true},
                {"Monatsbilanzen", true}},
-              0},
+              1},
         // Small volume: component method after the project data, no balance sections.
         TFall{8,
               {{"Berechnungsgrundlagen", true},
@@ -127,12 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                {"Nachrüstungsverpflichtungen", true, 1},
                {"Aufrechterhaltung der energetischen Qualität", false},
                {"Zusatzanforderungen", true}},
-              0}),
+              1}),
     [](const ::testing::TestParamInfo<TFall>& i) { return "Fall" + std::to_string(i.param.fall); });
 
 TEST(NachweisSeiten, AnsichtEinsBeginntMitDenProjektdatenOhneDeckblattUndInhalt) {
     TNachweisUmgebung u;
     NachweisfallSetzen(*u.v, 1);
+    ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
     TDatenWindow* w = u.Fenster(1);
     const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(*w);
     ASSERT_FALSE(seiten.empty());
@@ -147,6 +149,7 @@ TEST(NachweisSeiten, FallVierTitelDenWaermebedarfNachDemPrimaerenergienachweis) 
     for (int pe : {0, 1}) {
         TNachweisUmgebung u;
         NachweisfallSetzen(*u.v, 4);
+        ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
         u.v->Q_P_Ausweisen = uint8_t(pe);
         ASSERT_EQ(u.v->WelcherNachweisEnEV(), 4);
         TDatenWindow* w = u.Fenster(0);
@@ -173,6 +176,7 @@ TEST(NachweisSeiten, FallVierTitelDenWaermebedarfNachDemPrimaerenergienachweis) 
 TEST(NachweisSeiten, InhaltZeigtNachEinemKuerzerenLayoutKeineAltenEintraege) {
     TNachweisUmgebung u;
     NachweisfallSetzen(*u.v, 2);
+    ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
     u.v->HinweisBestand = 1;
     u.v->HinweisAktiv = 1;
     TDatenWindow* w = u.Fenster(0);
@@ -440,6 +444,7 @@ namespace {
 TEST(NachweisSeiten, ErsteSeitennummerGiltFuerInhaltUndSeitenumfangSchonImErstenLayout) {
     TNachweisUmgebung u;
     NachweisfallSetzen(*u.v, 1);
+    ErgebnisseGehoerenZuPlatziertem(*u.v, 100.0, true);
     auto* w = new TWaermeschutzWindow(*u.client, "Nachweis", 0, 0, 0, nullptr, nullptr);
     ASSERT_NE(w->Datenblaetter(), nullptr);
     w->Datenblaetter()->PB->DeckblattErsteSeite = 5;

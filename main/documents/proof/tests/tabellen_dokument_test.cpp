@@ -551,9 +551,18 @@ TEST_F(Tabellen, OhneGelaufeneBilanzKeinH_TEinesFrueherenLaufs) {
             EXPECT_FALSE(offen[0].Enthaelt(alt)) << alt;
         }
         EXPECT_TRUE(offen[0].Enthaelt(flaeche));
-        // Text by text: what differs from the page of the run reads "--".
+        // The reason stands under the title; text by text, what else differs from the page of
+        // the run reads "--".
+        const std::string grund =
+            Utf8NachAnsi("Berechnung nicht möglich: ") + BilanzStand(*u.v).Satz;
         const auto a = gelaufen[0].Texte();
-        const auto b = offen[0].Texte();
+        auto b = offen[0].Texte();
+        const auto grundstelle = std::find_if(b.begin(), b.end(), [&](const TDCPrimitiv* p) {
+            return p->text.find(grund) != std::string::npos;
+        });
+        ASSERT_NE(grundstelle, b.end());
+        b.erase(grundstelle);
+        EXPECT_FALSE(gelaufen[0].Enthaelt(grund));
         ASSERT_EQ(a.size(), b.size());
         int verborgen = 0;
         for (std::size_t i = 0; i < a.size(); ++i) {
