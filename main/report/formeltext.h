@@ -11,7 +11,6 @@
 
 #include "platform/kern/dc.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +70,3 @@ void FormeltextEinzeilig(TDC& dc, std::string_view text, const TRect& r, UINT fo
 // The marked text broken into lines at spaces and line ends within the rectangle's width, drawn
 // from its top-left when `zeichnen` is set; returns the height it takes.
 int FormeltextUmbrochen(TDC& dc, std::string_view text, const TRect& r, bool zeichnen);
-
-// A fixed text of the string table with its plain-letter notation replaced piece by piece by
-// the marked one (only where the table text is the program's own).
-struct TFormelErsatz {
-    const char* alt;
-    const char* neu;
-};
-std::string FormelnSetzen(std::string text, std::initializer_list<TFormelErsatz> ersatz);

@@ -53,7 +53,9 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
 // units ("DeltaQil", "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K", ...), any index written
 // with an underscore after a letter, a "*" written for a product within a text run ("(Qh +
 // Qw)*eP", "0,76 * Ve"; a footnote star is none), and formula marks that reached a page
-// undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
+// undrawn, and signs set on the page (a letter with a lowered index, a Greek letter of the symbol
+// face) that main/report/formelzeichen.h does not list: "schreibweise" findings, one per line
+// and stand-in. Entered texts may hold such
 // words; the check is for documents whose entered texts do not.
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);
 

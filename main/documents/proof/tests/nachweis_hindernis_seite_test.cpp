@@ -7,7 +7,7 @@
 // "erfüllt", and the results panel says the same.
 #include "nachweis_umgebung.h"
 
-#include "main/documents/modellsatz.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/report/formeltext.h"
 #include "main/shell/ergebnis_anzeige.h"
@@ -119,7 +119,7 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
         const std::string grund = AnsiNachUtf8(BilanzHindernisGrund(w));
         ASSERT_EQ(grund.rfind(f.beginn, 0), 0u) << grund;
         const std::string gesetzt =
-            AnsiNachUtf8(FormeltextOhneZeichen(ModellsatzSetzen(BilanzHindernisGrund(w))));
+            AnsiNachUtf8(FormeltextOhneZeichen(FormelzeichenSetzen(BilanzHindernisGrund(w))));
 
         // The verdict of the page and of the results panel: the one text, with the reason.
         const std::string urteil = AnsiNachUtf8(AnforderungenUrteilText(w));

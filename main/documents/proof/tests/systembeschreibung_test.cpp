@@ -4,6 +4,7 @@
 #include "ergebnisse_umgebung.h"
 
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "wizards/anlagen_auswahl.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ std::string Anfang() {
 
 // A fixed text with its signs e_P and Q_h set with their indexes, as the pages print them.
 std::string Gesetzt(const std::string& text) {
-    return FormelnSetzen(text, {{"e_P", "e" KV_TIEF("P")}, {"Q_h", "Q" KV_TIEF("h")}});
+    return FormelzeichenSetzen(text);
 }
 
 TEST(Systembeschreibung, Beiblatt1AnlageMitNummerKurztextUndBeschreibung) {
