@@ -30,7 +30,13 @@ constexpr const char* kTabelle[] = {
     "F_GT", "n_A", "f_g", "q_L,g", "e_L,g", "q_L,g,E", "q_L,g,i", "e_L,g,i", "q_L,P", "q_L,g,E,i",
     "q_L,g,HE", "q_L,HE,E", "q_L,HE,P", "q_L,g,HE,i", "q_L,ce,HE", "q_L,d,HE", "q_L,E",
     // Plant sheets: the generators' credits and losses of the overview
-    "q_h,TW,ce", "q_h,L,g"};
+    "q_h,TW,ce", "q_h,L,g", "q_c,e",
+    // Component, period and condensation sheets, which set their signs in the symbol and index
+    // fonts of the layout settings
+    "Theta", "Theta_i", "Theta_e", "Theta_i,E", "Theta_i,O", "Thetai", "Thetae", "phii", "phie",
+    "Phi_i", "lambda", "mu", "Zeta_i", "Zeta_e", "R_si", "p_sw", "p_i", "p_e", "g_i", "g_e",
+    "m_W,V", "m_W,T", "t_V", "t_T", "W_V", "W_T", "A_a", "A_o", "A_i", "q_i", "q_a", "k_T", "nu_H",
+    "nu_E", "eta_H", "eta_E", "vartheta", "vartheta_a", "vartheta_i"};
 
 // Greek letters and signs by their names: the byte of the symbol face, the letter in UTF-8.
 struct TGriechisch {
@@ -39,9 +45,11 @@ struct TGriechisch {
     const char* utf8;
 };
 constexpr TGriechisch kGriechisch[] = {
-    {"Delta", 'D', "\xCE\x94"}, {"Sum", 'S', "\xCE\xA3"},    {"alpha", 'a', "\xCE\xB1"},
-    {"Phi", 'F', "\xCE\xA6"},   {"phi", 'f', "\xCF\x86"},    {"Psi", 'Y', "\xCE\xA8"},
-    {"theta", 'q', "\xCE\xB8"}, {"lambda", 'l', "\xCE\xBB"}, {"senkr", '^', "\xE2\x8A\xA5"},
+    {"Delta", 'D', "\xCE\x94"},    {"Sum", 'S', "\xCE\xA3"},    {"alpha", 'a', "\xCE\xB1"},
+    {"Phi", 'F', "\xCE\xA6"},      {"phi", 'f', "\xCF\x86"},    {"Psi", 'Y', "\xCE\xA8"},
+    {"theta", 'q', "\xCE\xB8"},    {"lambda", 'l', "\xCE\xBB"}, {"senkr", '^', "\xE2\x8A\xA5"},
+    {"vartheta", 'J', "\xCF\x91"}, {"Theta", 'Q', "\xCE\x98"},  {"mu", 'm', "\xCE\xBC"},
+    {"nu", 'n', "\xCE\xBD"},       {"eta", 'h', "\xCE\xB7"},    {"Zeta", 'Z', "\xCE\x96"},
 };
 
 // A sign written out of the usual notation: its page form and how a page reads it.

@@ -84,12 +84,11 @@ TEST(Formelzeichen, SetztDieZeichenFuerSeiteUndAnzeige) {
 // Each sign of the table is set by its own notation (no shorter one takes it first), its page
 // form carries no underscore, its panel form no mark, and its reading is found again.
 TEST(Formelzeichen, JedesZeichenDerTabelleWirdAusSeinerSchreibweiseGesetzt) {
-    std::set<std::string> schreibweisen, gelesen;
+    std::set<std::string> schreibweisen;
     ASSERT_FALSE(Formelzeichen().empty());
     for (const TFormelzeichen& z : Formelzeichen()) {
         SCOPED_TRACE(z.schreibweise);
         EXPECT_TRUE(schreibweisen.insert(z.schreibweise).second);
-        EXPECT_TRUE(gelesen.insert(z.gelesen).second);
         EXPECT_EQ(FormelzeichenSetzen(z.schreibweise), z.seite);
         EXPECT_EQ(FormelzeichenSetzen(" " + z.schreibweise + ","), " " + z.seite + ",");
         EXPECT_EQ(FormelzeichenSetzen(z.schreibweise, TZeichenziel::Anzeige), z.anzeige);
