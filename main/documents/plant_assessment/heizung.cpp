@@ -194,7 +194,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(35);
     Sammeln(b, 35, 36);
     b.F(0, 1, 36, " Sum q_HE,E ");
-    b.F(1, 6, 36, " (q_ce,HE + q_d,HE + q_s,HE + Sum(alpha_g \xB7 q_g,HE))");
+    b.F(1, 6, 36, " q_ce,HE + q_d,HE + q_s,HE + Sum(alpha_g \xB7 q_g,HE)");
     b.C(6, 8, 36, einheit);
     wert(36, "%3.2lf", offsetof(TProjektDaten, q_H_HE));
     b.L(10, 11, 36, " ");

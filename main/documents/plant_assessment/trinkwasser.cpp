@@ -210,7 +210,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(33);
     Sammeln(b, 33, 34);
     b.F(0, 1, 34, " Sum q_TW,HE,E ");
-    b.F(1, 6, 34, " (q_TW,ce,HE + q_TW,d,HE + q_TW,s,HE + Sum(alpha_TW,g \xB7 q_TW,g,HE))");
+    b.F(1, 6, 34, " q_TW,ce,HE + q_TW,d,HE + q_TW,s,HE + Sum(alpha \xB7 q_TW,g,HE)");
     b.C(6, 8, 34, einheit);
     wert(34, "%3.2lf", offsetof(TProjektDaten, q_TW_HE));
     b.C(11, E, 34, ANLAGENWERT(b, "%2.1lf", q_TW_HE) + kwhm2a + S(8195));
