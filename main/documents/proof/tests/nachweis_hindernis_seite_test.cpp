@@ -125,14 +125,19 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
         const std::string urteil = AnsiNachUtf8(AnforderungenUrteilText(w));
         EXPECT_EQ(urteil, "Nachweis nicht vollständig: " + grund + ".");
         const TErgebnisTexte e = ErgebnisseErmitteln(w, beispiel->Beschreibung);
+        // The panel names the same reason, its signs run together as its controls show them.
+        const std::string anzeige =
+            AnsiNachUtf8(FormelzeichenSetzen(BilanzHindernisGrund(w), TZeichenziel::Anzeige));
+        EXPECT_EQ(anzeige.find("_"), std::string::npos) << anzeige;
         if (w.CanStartEnEV() >= 4) {
-            EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)), "Nachweis nicht vollständig: " + grund);
+            EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)), "Nachweis nicht vollständig: " + anzeige);
         } else {
             EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)),
                       "Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");
         }
         EXPECT_EQ(e.felder.at(205),
-                  Utf8NachAnsi("Berechnung nicht möglich: ") + BilanzHindernis(w));
+                  Utf8NachAnsi("Berechnung nicht möglich: ") +
+                      FormelzeichenSetzen(BilanzHindernis(w), TZeichenziel::Anzeige));
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
         for (int id : {152, 162, 163, 170, 171, 131}) {
             EXPECT_EQ(e.felder.at(id), " -- ") << id;

@@ -8,6 +8,7 @@
 
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/proof/anforderungen.h"
+#include "main/report/formelzeichen.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
@@ -380,8 +381,8 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     EXPECT_EQ(listeSommerNicht, sommer == Sommer::NichtErfuellt);
                     EXPECT_EQ(listeUmfang, vorl);
                     if (offen) {
-                        // The same words as on the pages.
-                        EXPECT_EQ(urteil, fehlt);
+                        // The same words as on the pages, their signs run together ("eP").
+                        EXPECT_EQ(urteil, FormelzeichenSetzen(fehlt, TZeichenziel::Anzeige));
                         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
                     } else if (qp == QP::Erfuellt && ht == HT::Erfuellt &&
                                sommer != Sommer::NichtErfuellt) {
