@@ -6,7 +6,9 @@
 //   F = Φ, Y = Ψ, q = θ, Q = Θ, ^ = ⊥, l = λ);
 //   kFormelTief ... kFormelTiefEnde: the bytes between are set lowered in a smaller size.
 // The cell routines of the page engine set such texts piece by piece; the helpers below do it
-// for a text placed at a point.
+// for a text placed at a point. Pages do not write the marks themselves: they write a sign in
+// its plain notation and set it through FormelzeichenSetzen (main/report/formelzeichen.h), whose
+// table holds every sign; the macros below spell the marks for that table and for tests.
 #pragma once
 
 #include "platform/kern/dc.h"
