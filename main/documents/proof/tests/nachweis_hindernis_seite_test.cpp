@@ -164,6 +164,8 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
             for (const char* zeichen : {"U_w", "V_e", "e_P"}) {
                 EXPECT_FALSE(ZeileEnthaelt(seiten, zeichen)) << zeichen;
             }
+            // No sign with an underscore, none but the sign table's.
+            EXPECT_EQ(BefundeText(SchreibweisenPruefen(seiten)), "");
             const std::string pdf =
                 u.verzeichnis.Datei("hindernis" + std::to_string(nummer++) + ".pdf");
             ASSERT_TRUE(SeitenAlsPDF(*d, pdf));

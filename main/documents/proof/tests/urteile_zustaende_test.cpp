@@ -9,6 +9,7 @@
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/report/formelzeichen.h"
+#include "testing/seiten/seitenguete.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
@@ -344,6 +345,10 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     // The certificate.
                     const std::vector<TAnzeigeliste> ausweis = Ausweis();
                     const std::string a = Fliesstext(ausweis);
+                    // Proof and certificate set every sign from the sign table, none with an
+                    // underscore.
+                    EXPECT_EQ(BefundeText(SchreibweisenPruefen(nachweis)), "");
+                    EXPECT_EQ(BefundeText(SchreibweisenPruefen(ausweis)), "");
                     EXPECT_EQ(KastenAngekreuzt(ausweis, nichtErforderlich),
                               sommer == Sommer::NichtErforderlich);
                     // A failing room ticks no box that reads as a proof made.
