@@ -11,17 +11,16 @@ namespace {
 // Every sign the program prints, in its plain notation.
 constexpr const char* kTabelle[] = {
     // Energy figures and their factors
-    "A_N", "V_e", "H_T", "H_V", "Q_h", "Q_w", "Q_P", "Q_tw", "e_P", "f_P", "f_P,i", "t_HP", "Q_E",
-    "Q_H,E", "Q_H,P", "Q_HE,E", "Q_TW,E", "Q_TW,P", "Q_L,E", "Q_L,P", "Phi", "DeltaQil", "c_wirk",
-    "kW_peak",
+    "A_N", "V_e", "H_T", "Q_h", "Q_w", "Q_P", "Q_tw", "e_P", "f_P", "f_P,i", "t_HP", "Q_E", "Q_H,E",
+    "Q_H,P", "Q_HE,E", "Q_TW,E", "Q_TW,P", "Q_L,E", "Q_L,P", "Phi", "DeltaQil", "c_wirk", "kW_peak",
     // Heat transmission of components and windows
     "U_w", "U_W", "U_g", "U_f", "U_AW", "U_D", "U_G", "U_u", "DeltaU", "dU", "l_g", "Psi_g",
     "g_senkr", "g_total", "F_W", "F_F", "F_C", "F_S", "A_W", "A_S", "A_G", "A_AW", "A_D", "A_HF",
     "S_max", "Sum", "s_d", "p_s", "theta", "phi",
     // Plant sheets: heating
-    "q_h", "q_h,TW", "q_h,L", "q_h,H", "q_ce", "q_d", "q_s", "q_S", "q_E", "q_E,i", "q_P", "q_g,HE",
-    "q_HE,E", "q_HE,P", "q_ce,HE", "q_d,HE", "q_s,HE", "q_h,TW,d", "q_h,TW,s", "e_g", "e_g,i",
-    "alpha", "alpha_g", "alpha_g,i", "alpha_h",
+    "q_h", "q_h,TW", "q_h,L", "q_c,e", "q_h,H", "q_ce", "q_d", "q_s", "q_S", "q_E", "q_E,i", "q_P",
+    "q_g,HE", "q_HE,E", "q_HE,P", "q_ce,HE", "q_d,HE", "q_s,HE", "q_h,TW,d", "q_h,TW,s", "e_g",
+    "e_g,i", "alpha", "alpha_g", "alpha_g,i",
     // Plant sheets: hot water
     "q_tw", "q_TW,ce", "q_TW,d", "q_TW,s", "q_TW", "q_TW,E", "q_TW,E,i", "q_TW,P", "q_TW,g,HE",
     "q_TW,HE,E", "q_TW,HE,P", "q_TW,ce,HE", "q_TW,d,HE", "q_TW,s,HE", "e_TW,g", "e_TW,g,i",
@@ -29,8 +28,6 @@ constexpr const char* kTabelle[] = {
     // Plant sheets: ventilation
     "F_GT", "n_A", "f_g", "q_L,g", "e_L,g", "q_L,g,E", "q_L,g,i", "e_L,g,i", "q_L,P", "q_L,g,E,i",
     "q_L,g,HE", "q_L,HE,E", "q_L,HE,P", "q_L,g,HE,i", "q_L,ce,HE", "q_L,d,HE", "q_L,E",
-    // Plant sheets: the generators' credits and losses of the overview
-    "q_h,TW,ce", "q_h,L,g", "q_c,e",
     // Component, period and condensation sheets, which set their signs in the symbol and index
     // fonts of the layout settings
     "Theta", "Theta_i", "Theta_e", "Theta_i,E", "Theta_i,O", "Thetai", "Thetae", "phii", "phie",
