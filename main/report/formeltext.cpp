@@ -181,14 +181,3 @@ int FormeltextUmbrochen(TDC& dc, std::string_view text, const TRect& r, bool zei
     }
     return y - r.top;
 }
-
-std::string FormelnSetzen(std::string text, std::initializer_list<TFormelErsatz> ersatz) {
-    for (const TFormelErsatz& e : ersatz) {
-        const std::size_t la = std::strlen(e.alt), ln = std::strlen(e.neu);
-        for (std::size_t k = text.find(e.alt); k != std::string::npos; k = text.find(e.alt, k)) {
-            text.replace(k, la, e.neu);
-            k += ln;
-        }
-    }
-    return text;
-}

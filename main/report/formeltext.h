@@ -6,12 +6,13 @@
 //   F = Φ, Y = Ψ, q = θ, Q = Θ, ^ = ⊥, l = λ);
 //   kFormelTief ... kFormelTiefEnde: the bytes between are set lowered in a smaller size.
 // The cell routines of the page engine set such texts piece by piece; the helpers below do it
-// for a text placed at a point.
+// for a text placed at a point. Pages do not write the marks themselves: they write a sign in
+// its plain notation and set it through FormelzeichenSetzen (main/report/formelzeichen.h), whose
+// table holds every sign; the macros below spell the marks for that table and for tests.
 #pragma once
 
 #include "platform/kern/dc.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +72,3 @@ void FormeltextEinzeilig(TDC& dc, std::string_view text, const TRect& r, UINT fo
 // The marked text broken into lines at spaces and line ends within the rectangle's width, drawn
 // from its top-left when `zeichnen` is set; returns the height it takes.
 int FormeltextUmbrochen(TDC& dc, std::string_view text, const TRect& r, bool zeichnen);
-
-// A fixed text of the string table with its plain-letter notation replaced piece by piece by
-// the marked one (only where the table text is the program's own).
-struct TFormelErsatz {
-    const char* alt;
-    const char* neu;
-};
-std::string FormelnSetzen(std::string text, std::initializer_list<TFormelErsatz> ersatz);

@@ -1,5 +1,6 @@
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/documents/ergebnissatz.h"
+#include "main/report/formelzeichen.h"
 
 #include "model/beschreibung.h"
 #include "model/bauteil.h"
@@ -381,6 +382,14 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
         // The figures of an earlier run are no results of these inputs: the fields above
         // show only what is formed, and the panel says what stops the balance.
         e.felder[205] = A("Berechnung nicht möglich: ") + stand.Satz;
+    }
+    // The panel's controls show plain text: the signs of the labels and of the model's
+    // sentences run together there ("eP", "lg"), as its other labels write them.
+    for (int id : {169, 205}) {
+        e.felder[id] = FormelzeichenSetzen(e.felder[id], TZeichenziel::Anzeige);
+    }
+    for (TZusatzEintrag& z : e.eintraege) {
+        z.text = FormelzeichenSetzen(z.text, TZeichenziel::Anzeige);
     }
     return e;
 }

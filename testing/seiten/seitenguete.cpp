@@ -1,5 +1,6 @@
 #include "testing/seiten/seitenguete.h"
 
+#include "main/report/formelzeichen.h"
 #include "platform/kern/text.h"
 
 #include <algorithm>
@@ -393,6 +394,99 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
     return false;
 }
 
+namespace {
+
+bool Symbolschrift(const TDCPrimitiv& p) {
+    return std::strcmp(p.font.Log().lfFaceName, "Symbol") == 0;
+}
+
+std::string Gelesen(const TDCPrimitiv& p) {
+    return p.utf8.empty() ? AnsiNachUtf8(p.text) : p.utf8;
+}
+
+// True when run b is set as the index of run a: right behind it, smaller and lower.
+bool IstIndex(const TDCPrimitiv& a, const TDCPrimitiv& b) {
+    const int ha = std::abs(a.font.Log().lfHeight), hb = std::abs(b.font.Log().lfHeight);
+    return a.winkel == 0 && b.winkel == 0 && std::fabs(b.x - (a.x + a.breite)) <= 1.5 && hb < ha &&
+           b.y > a.y;
+}
+
+// A Greek capital or small letter (UTF-8 lead byte CE or CF).
+bool Griechisch(const std::string& utf8, std::size_t i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    return (c == 0xCE || c == 0xCF) && i + 1 < utf8.size();
+}
+
+// The signs a page sets (a letter with a lowered index, a Greek letter of the symbol face with
+// the letters run on to it) that the sign table does not hold: one finding each.
+void FremdeZeichen(const TAnzeigeliste& seite, int nummer, std::vector<TSeitenbefund>& befunde) {
+    std::vector<const TDCPrimitiv*> laeufe;
+    for (const TDCPrimitiv* p : seite.Texte()) {
+        if (p->winkel == 0) {
+            laeufe.push_back(p);
+        }
+    }
+    auto melden = [&](const std::string& zeichen, const TDCPrimitiv& p) {
+        if (!FormelzeichenBekannt(zeichen)) {
+            befunde.push_back(
+                {nummer, "schreibweise",
+                 "Zeichen " + zeichen + " nicht aus der Zeichentabelle in: " + Gelesen(p)});
+        }
+    };
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        const TDCPrimitiv& p = *laeufe[i];
+        const TDCPrimitiv* davor = i > 0 ? laeufe[i - 1] : nullptr;
+        const TDCPrimitiv* danach = i + 1 < laeufe.size() ? laeufe[i + 1] : nullptr;
+        const bool index = davor && IstIndex(*davor, p);
+        if (index) {
+            // The letters the index belongs to: the Greek letter of a symbol run, else the
+            // letters that end the run before it.
+            const std::string vorn = Gelesen(*davor);
+            std::string basis;
+            if (Symbolschrift(*davor)) {
+                basis = vorn.size() >= 2 ? vorn.substr(vorn.size() - 2) : vorn;
+            } else {
+                std::size_t a = vorn.size();
+                while (a > 0 && std::isalpha(static_cast<unsigned char>(vorn[a - 1]))) {
+                    --a;
+                }
+                basis = vorn.substr(a);
+            }
+            melden(basis + "_" + Getrimmt(Gelesen(p)), p);
+            continue;
+        }
+        if (!Symbolschrift(p)) {
+            continue;
+        }
+        // A Greek letter not followed by an index: with the letters that run on to it in the
+        // next run ("ΔU", "ΔQil").
+        const std::string t = Gelesen(p);
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (!Griechisch(t, k)) {
+                continue;
+            }
+            std::string zeichen = t.substr(k, 2);
+            const bool letztes = k + 2 >= t.size();
+            if (letztes && danach && IstIndex(p, *danach)) {
+                break;
+            }
+            if (letztes && danach && !Symbolschrift(*danach) &&
+                std::fabs(danach->x - (p.x + p.breite)) <= 1.5) {
+                const std::string weiter = Gelesen(*danach);
+                std::size_t e = 0;
+                while (e < weiter.size() && std::isalpha(static_cast<unsigned char>(weiter[e]))) {
+                    ++e;
+                }
+                zeichen += weiter.substr(0, e);
+            }
+            melden(zeichen, p);
+            ++k;
+        }
+    }
+}
+
+} // namespace
+
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten) {
     static const char* const kErsatz[] = {
         "DeltaQil", "Delta U", "DeltaU", "Summe(", "Phi =", "T / Phi", "S aqg", "aqg,HE",
@@ -413,6 +507,7 @@ std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>
                 befunde.push_back({int(s) + 1, "schreibweise", m + " in: " + lauf});
             }
         }
+        FremdeZeichen(seiten[s], int(s) + 1, befunde);
         for (const std::string& zeile : SeitenZeilen(seiten[s])) {
             bool gefunden = false;
             for (const char* e : kErsatz) {

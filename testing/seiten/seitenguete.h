@@ -52,9 +52,11 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
 // The program's formula texts in plain-letter stand-ins where the pages set signs, indexes and
 // units ("DeltaQil", "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K", ...), any index written
 // with an underscore after a letter, a "*" written for a product within a text run ("(Qh +
-// Qw)*eP", "0,76 * Ve"; a footnote star is none), and formula marks that reached a page
-// undrawn: "schreibweise" findings, one per line and stand-in. Entered texts may hold such
-// words; the check is for documents whose entered texts do not.
+// Qw)*eP", "0,76 * Ve"; a footnote star is none), formula marks that reached a page undrawn, and
+// signs set on the page (a letter with its lowered index, a Greek letter of the symbol face with
+// the letters run on to it) that the sign table of main/report/formelzeichen.h does not hold:
+// "schreibweise" findings, one per line and stand-in. Entered texts may hold such words; the
+// check is for documents whose entered texts do not.
 std::vector<TSeitenbefund> SchreibweisenPruefen(const std::vector<TAnzeigeliste>& seiten);
 
 // The height of the smallest text run with ink on the pages (its extent, page units); 0 where

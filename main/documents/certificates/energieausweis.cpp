@@ -3,7 +3,7 @@
 // inside temperatures, the two pages of the heat demand certificate. The pages are forms on a
 // grid of 20 equal columns; they print the variant's stored results and the certificate data.
 #include "main/documents/certificates/energieausweis.h"
-#include "main/documents/modellsatz.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
@@ -591,7 +591,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
         t += " " + BilanzFehltSatz(v);
         break;
     case TKfWHindernis::NichtErfuellt:
-        t += " " + ModellsatzSetzen(NichtErfuelltSatz(v));
+        t += " " + FormelzeichenSetzen(NichtErfuelltSatz(v));
         break;
     default:
         break;
@@ -599,7 +599,7 @@ std::string KfWBestaetigungText(const TProjekt& v) {
     if (wert && ErgebnisVorlaeufig(v)) {
         t += T(" Dieser Wert ist vorläufig: Es fehlen der Umfang P einer Bodenplatte oder die "
                "Umfangslänge ") +
-             "l" KV_TIEF("g") + T(" der Verglasung eines Fensters.");
+             FormelzeichenSetzen("l_g") + T(" der Verglasung eines Fensters.");
     }
     t += "\n\n\n Datum und Unterschrift:";
     t += std::string(6, ' ');
@@ -614,7 +614,7 @@ std::string BilanzFehltSatz(const TProjekt& v) {
     const TBilanzStand stand = BilanzStand(v);
     const std::string t =
         stand.Gelaufen() ? UnvollstaendigText(v) : T("Nachweis nicht vollständig: ") + stand.Grund;
-    return ModellsatzSetzen(t) + ".";
+    return FormelzeichenSetzen(t) + ".";
 }
 
 namespace {
@@ -668,7 +668,7 @@ std::string UnvollstaendigHinweis(const TProjekt& v) {
     if (!BilanzGelaufen(v)) {
         return "\n " + BilanzFehltSatz(v) + "\n";
     }
-    return "\n " + ModellsatzSetzen(NichtErfuelltSatz(v)) + "\n";
+    return "\n " + FormelzeichenSetzen(NichtErfuelltSatz(v)) + "\n";
 }
 
 std::string UmfangFehltZeilen(const TProjekt& v) {

@@ -1,4 +1,5 @@
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/documents/certificates/blattraster.h"
@@ -249,7 +250,7 @@ int UnterschriftenHoehe(TDatenWindow& w, TDC& dc) {
 }
 
 void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
-    const std::string text =
+    const std::string text = FormelzeichenSetzen(
         T("\nBerechnungsgrundlagen\n"
           "Die Berechnung der CO2-Emissionen erfolgt nach Anlage B des "
           "KfW-CO2-Gebäudesanierungs-Programms. Der Jahresheizwärmebedarf wird nach EnEV "
@@ -258,8 +259,7 @@ void Berechnungsgrundlagen(TDatenWindow& w, TDC& dc, int z) {
           "· Deckungsanteil. Die Summe der Systeme ergibt die Gesamt-CO2-Emission.\n"
           "Bei Einsatz eines Solarkollektors zur Warmwasserbereitung kann die CO2-Emission "
           "pauschal um 3 kg/m²a reduziert werden, bei einer Photovoltaik-Anlage um 400 kg "
-          "CO2/kW") +
-        KV_TIEF("peak") + T(" pro Jahr.\n");
+          "CO2/kW_peak pro Jahr.\n"));
     w.TextBlockZeichnen(dc, text.c_str(), z);
     dc.SetTextColor(TColor::Black);
     // The signature block follows the calculation basis on its page: when the basis fits

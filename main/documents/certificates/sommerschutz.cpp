@@ -1,4 +1,5 @@
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/certificates/sommerschutz.h"
 
 #include "main/documents/certificates/blattraster.h"
@@ -136,10 +137,11 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     if (norm.A1) {
         if (nachweisbar) {
             Zelle(w, dc, 0, 2, 1, kZentriert, 1,
-                  (T(" Nettogrundfläche ") + "A" KV_TIEF("G") " ").c_str());
+                  (T(" Nettogrundfläche ") + FormelzeichenSetzen("A_G ")).c_str());
             Zelle(w, dc, 2, 4, 1, kZentriert, 1,
-                  (T(" Außenwandfläche ") + "A" KV_TIEF("AW") " ").c_str());
-            Zelle(w, dc, 4, 6, 1, kZentriert, 1, (T(" Dachfläche ") + "A" KV_TIEF("D")).c_str());
+                  (T(" Außenwandfläche ") + FormelzeichenSetzen("A_AW ")).c_str());
+            Zelle(w, dc, 4, 6, 1, kZentriert, 1,
+                  (T(" Dachfläche ") + FormelzeichenSetzen("A_D")).c_str());
             Zelle(w, dc, 6, 8, 1, kZentriert, 1, " Bemerkungen ");
             dc.SelectObject(normal);
             const std::string m2 = T(" m² ");
@@ -168,7 +170,7 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     } else if (nachweisbar) {
         Zelle(w, dc, 0, 8, 1, kLinks, 0, "%s%3.2lf%s",
               (T(" Außenwandfläche des Raumes (inkl. Fensterfläche) der Hauptfassade: ") +
-               "A" KV_TIEF("HF") " =  ")
+               FormelzeichenSetzen("A_HF =  "))
                   .c_str(),
               r->A_HF, T(" m² ").c_str());
         Zelle(w, dc, 0, 8, 2, kLinks, 0, " ");
@@ -191,19 +193,19 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
                                   " Orientierung ",
                                   " Neigung ",
                                   norm.A1 ? " Dachfenster " : " Abminderungs- ",
-                                  T(" Fläche ") + "A" KV_TIEF("W") " ",
+                                  T(" Fläche ") + FormelzeichenSetzen("A_W "),
                                   " g-Faktor ",
-                                  " F" KV_TIEF("C") " ",
-                                  norm.A1 ? " A" KV_TIEF("W") " \xB7 g \xB7 F" KV_TIEF("C") " "
-                                          : " A" KV_TIEF("W") " \xB7 g \xB7 "};
+                                  FormelzeichenSetzen(" F_C "),
+                                  norm.A1 ? FormelzeichenSetzen(" A_W \xB7 g \xB7 F_C ")
+                                          : FormelzeichenSetzen(" A_W \xB7 g \xB7 ")};
     for (int c = 0; c < 8; ++c) {
         Zelle(w, dc, c, c + 1, t + 1, kZentriert, 1, "%s", kopf1[c].c_str());
     }
     for (int c = 0; c < 8; ++c) {
         if (!norm.A1 && c == 3) {
-            Zelle(w, dc, 3, 4, t + 2, kZentriert, 1, " Faktor F" KV_TIEF("F") " ");
+            Zelle(w, dc, 3, 4, t + 2, kZentriert, 1, FormelzeichenSetzen(" Faktor F_F ").c_str());
         } else if (!norm.A1 && c == 7) {
-            Zelle(w, dc, 7, 8, t + 2, kZentriert, 1, " F" KV_TIEF("C") " \xB7 F" KV_TIEF("F") " ");
+            Zelle(w, dc, 7, 8, t + 2, kZentriert, 1, FormelzeichenSetzen(" F_C \xB7 F_F ").c_str());
         } else {
             Zelle(w, dc, c, c + 1, t + 2, kLinks, 1, " ");
         }
@@ -267,11 +269,11 @@ void Fenstertabelle(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& no
     if (nachweisbar) {
         dc.SelectObject(fett);
         Zelle(w, dc, 0, 8, t + 5 + 2 * n, kLinks, 0, "%s%4.3lf",
-              norm.A1 ? " Sonneneintragskennwert S = " KV_SUMME
-                        "(A" KV_TIEF("W") " \xB7 g \xB7 F" KV_TIEF("C") ") / A" KV_TIEF("G") " = "
-                      : " Sonneneintragskennwert S = " KV_SUMME
-                        "(A" KV_TIEF("W") " \xB7 g \xB7 F" KV_TIEF("C") ") \xB7 (F" KV_TIEF(
-                            "F") " / 0,7) / A" KV_TIEF("HF") " = ",
+              FormelzeichenSetzen(
+                  norm.A1 ? " Sonneneintragskennwert S = Sum(A_W \xB7 g \xB7 F_C) / A_G = "
+                          : " Sonneneintragskennwert S = Sum(A_W \xB7 g \xB7 F_C) \xB7 (F_F / 0,7) "
+                            "/ A_HF = ")
+                  .c_str(),
               r->S_vorh);
     }
     dc.SelectObject(w.Gestaltung.Tabelle.Schrift);
@@ -299,7 +301,7 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
         return;
     }
     Zelle(w, dc, 0, 8, 1, kLinks, 0,
-          (T(" Sonneneintrags-Höchstwert ") + "S" KV_TIEF("max") " ").c_str());
+          (T(" Sonneneintrags-Höchstwert ") + FormelzeichenSetzen("S_max ")).c_str());
     dc.SelectObject(normal);
     auto zeile = [&](int nr, const char* a, const std::string& b, const char* wertFormat,
                      double wert) {
@@ -334,7 +336,7 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
           "%4.3lf", r->S_x[2]);
     std::string schutz = " Keine Sonnenschutzverglasung ";
     if (r->Option2[1]) {
-        schutz = " Sonnenschutzvorrichtung: g" KV_TIEF("total") " < 0,4";
+        schutz = FormelzeichenSetzen(" Sonnenschutzvorrichtung: g_total < 0,4");
     } else if (r->Option2[0]) {
         schutz = " Sonnenschutzverglasung mit g <= 0,4";
     }
@@ -349,7 +351,7 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
         zeile(10, "  ", anteil, "%4.3lf", r->S_x[6]);
         letzte = 11;
     }
-    zeile(letzte, " Summe = S" KV_TIEF("max") " ", "  ", "%4.3lf", r->S_max);
+    zeile(letzte, FormelzeichenSetzen(" Summe = S_max ").c_str(), "  ", "%4.3lf", r->S_max);
     Rahmen(w, dc, 2, letzte + 1);
     for (int y = 3; y <= letzte; ++y) {
         Waagerecht(w, dc, y);
@@ -360,11 +362,11 @@ void Hoechstwert(TDatenWindow& w, TDC& dc, TSWRaum* r, int z, const TNorm& norm)
     dc.SelectObject(fett);
     if (r->S_vorh <= r->S_max) {
         Zelle(w, dc, 0, 8, letzte + 2, kLinks, 0, "%s%4.3lf%s%4.3lf",
-              (" Bedingung S <= S" KV_TIEF("max") + T(" ist erfüllt, da ")).c_str(), r->S_vorh,
-              " <= ", r->S_max);
+              (FormelzeichenSetzen(" Bedingung S <= S_max") + T(" ist erfüllt, da ")).c_str(),
+              r->S_vorh, " <= ", r->S_max);
     } else {
         Zelle(w, dc, 0, 8, letzte + 2, kLinks, 0, "%s%4.3lf%s%4.3lf",
-              (" Bedingung S <= S" KV_TIEF("max") + T(" ist nicht erfüllt, da ")).c_str(),
+              (FormelzeichenSetzen(" Bedingung S <= S_max") + T(" ist nicht erfüllt, da ")).c_str(),
               r->S_vorh, " > ", r->S_max);
     }
     std::string ende;

@@ -1,4 +1,5 @@
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/data_sheets/fensterdatenblatt.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 
@@ -49,23 +50,8 @@ int Ergebnissatz(const TProjekt& v) {
 
 // The window texts of the string table in the notation of the standards: the perpendicular
 // total energy transmittance g⊥, the factor F_W and products with the multiplication dot.
-std::string Formelschrift(std::string t) {
-    static const struct {
-        const char* alt;
-        const char* neu;
-    } kFormen[] = {{"g_senkr", "g" KV_TIEF(KV_SENKRECHT)},
-                   {"F_W", "F" KV_TIEF("W")},
-                   {"U_f", "U" KV_TIEF("f")},
-                   {"F_C", "F" KV_TIEF("C")},
-                   {"F_S", "F" KV_TIEF("S")},
-                   {" * ", " \xB7 "}};
-    for (const auto& f : kFormen) {
-        for (std::size_t k = t.find(f.alt); k != std::string::npos; k = t.find(f.alt, k)) {
-            t.replace(k, std::strlen(f.alt), f.neu);
-            k += std::strlen(f.neu);
-        }
-    }
-    return t;
+std::string Formelschrift(const std::string& t) {
+    return FormelzeichenSetzen(t);
 }
 
 // Writing cells and rules of one block.
@@ -181,7 +167,7 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
             z.Zelle(1, 4, 0, 2, kLinks, 1, " " + T(8125));
             z.Zelle(5, 8, 0, 2, kLinks, 1, " " + T(8126));
             const std::string labels[4] = {
-                " " + T(7109) + " A ", " " + T(8127) + " A" KV_TIEF("W") " ",
+                " " + T(7109) + " A ", " " + T(8127) + FormelzeichenSetzen(" A_W "),
                 " " + T(8128) + " HT " + T(7944) + " ", " " + T(8129) + " QS  "};
             const std::string einheit[4] = {A(" m² "), A(" m² "), " W/K ", " kWh/a "};
             const double werte[4] = {huelle, v->A_Fenster, h_T, q_S};
@@ -265,8 +251,8 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
     z.Tabelle();
     z.Zelle(0, 6, 1, 1, kLinks, 1, " ");
     z.Kopf();
-    z.Zelle(7, 8, 1, 1, kZentriert, 1, std::string(" ") + " U" KV_TIEF("g") " ");
-    z.Zelle(9, 10, 1, 1, kZentriert, 1, std::string(" ") + " U" KV_TIEF("W") " ");
+    z.Zelle(7, 8, 1, 1, kZentriert, 1, std::string(" ") + FormelzeichenSetzen(" U_g "));
+    z.Zelle(9, 10, 1, 1, kZentriert, 1, std::string(" ") + FormelzeichenSetzen(" U_W "));
     z.Tabelle();
     z.Zelle(0, 0, 2, 1, kLinks, 0, " ");
     z.Zelle(2, 3, 2, 1, kLinks, 1, "  " + Formelschrift(T(8131)));
@@ -287,7 +273,7 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
     };
     zeile(3, "  " + T(8132), Zahl("%s%d%s", " ", int(t.Fugenklasse), " "), "  " + T(8133));
     z.Zelle(7, 10, 3, 1, kLinks, 0, " ");
-    zeile(4, "  " + T(8134) + " (1 - F" KV_TIEF("F") ") ", zahl(t.Rahmenanteil),
+    zeile(4, "  " + T(8134) + FormelzeichenSetzen(" (1 - F_F) "), zahl(t.Rahmenanteil),
           std::string(" ") + " % ");
     const int verfahren = t.U_wVerfahren;
     const double ug[4] = {0, t.U_g, t.U_gTabelleEN10077, t.U_gTabelleDIN4108};
@@ -297,7 +283,7 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
         z.Zelle(7, 8, 4, 1, kZentriert, 0, zahl(ug[verfahren]));
     }
     z.Zelle(9, 10, 4, 1, kZentriert, 0, zahl(t.U_w));
-    zeile(5, "  " + T(8135) + " F" KV_TIEF("F") " ", zahl(t.Glasanteil * 100),
+    zeile(5, "  " + T(8135) + FormelzeichenSetzen(" F_F "), zahl(t.Glasanteil * 100),
           std::string(" ") + " % ");
     z.Zelle(7, 8, 5, 1, kZentriert, 0, " ");
     z.Zelle(9, 10, 5, 1, kZentriert, 0, " ");
@@ -306,7 +292,7 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
         zeile(6, "  " + Formelschrift(T(8136)), " -- ", wm2k);
     } else if (verfahren == 1) {
         zeile(6, "  " + Formelschrift(T(8136)), zahl(t.U_f), wm2k);
-        z.Zelle(9, 10, 6, 1, kZentriert, 0, std::string(" ") + " + " KV_DELTA "U ");
+        z.Zelle(9, 10, 6, 1, kZentriert, 0, std::string(" ") + FormelzeichenSetzen(" + DeltaU "));
     } else if (verfahren == 2) {
         const char* const liste[9] = {" 1.00 ", " 1.40 ", " 1.80 ", " 2.20 ", " 2.60 ",
                                       " 3.00 ", " 3.40 ", " 3.80 ", " 7.00 "};
@@ -317,7 +303,7 @@ void FensteraufbauTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int 
         const int i = t.TabelleDIN4108_Rahmen;
         zeile(6, "  " + T(8137), i >= 0 && i <= 4 ? gruppen[i] : " -- ", " ");
     }
-    zeile(7, std::string(" ") + " " KV_PSI KV_TIEF("g") " ",
+    zeile(7, std::string(" ") + FormelzeichenSetzen(" Psi_g "),
           verfahren == 1 ? zahl(t.Psi) : std::string(" ") + " -- " + " ",
           std::string(" ") + A(" W/(m·K) "));
     z.Zelle(7, 10, 7, 1, kLinks, 0, " ");
@@ -368,9 +354,10 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
     z.Zelle(0, 4, 0, 1, kLinks, 1, "  " + T(7527) + "  " + Feld(p->Name));
     z.Zelle(5, 10, 0, 1, kLinks, 1, fassade);
     z.Zelle(0, 1, 1, 1, kLinks, 1,
-            Zahl("%s%s%12.2lf%s", " ", " A" KV_TIEF("W") ": ", p->A, A("  m² ").c_str()));
+            Zahl("%s%s%12.2lf%s", " ", FormelzeichenSetzen(" A_W: ").c_str(), p->A,
+                 A("  m² ").c_str()));
     z.Zelle(2, 4, 1, 1, kLinks, 1,
-            Zahl("%s%s%12.2lf%s", " ", " H" KV_TIEF("T") ": ", p->H_T[m], " W/K "));
+            Zahl("%s%s%12.2lf%s", " ", FormelzeichenSetzen(" H_T: ").c_str(), p->H_T[m], " W/K "));
     z.Zelle(5, 10, 1, 1, kLinks, 1,
             bilanz ? Zahl("%s%s%s%12.0lf%s", "  ", T(8138).c_str(), ": ",
                           m == 1 ? p->Q_SHP : p->Q_S, " kWh/a ")
@@ -433,26 +420,23 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
             z.Zelle(7, 8, r, 1, kZentriert, 0, f2(faktoren[i]));
         }
         zeile(12, " " + Formelschrift(T(8152)), f2(p->F_S));
-        zeile(13, " " + T(8144) + " F" KV_TIEF("W"), f2(p->F_W));
+        zeile(13, " " + T(8144) + FormelzeichenSetzen(" F_W"), f2(p->F_W));
         zeile(14, " " + Formelschrift(T(8154)), f2(p->g_eff));
         for (int r = 15; r <= 18; ++r) {
             z.Zelle(5, 10, r, 1, kLinks, 0, " ");
         }
-        zeile(15, " " + T(8153) + " A" KV_TIEF("S"), f2(p->A_S));
+        zeile(15, " " + T(8153) + FormelzeichenSetzen(" A_S"), f2(p->A_S));
         z.Zelle(9, 10, 15, 1, kLinks, 0, A(" m² "));
         z.Zelle(0, 1, 16, 1, kLinks, 0, " ");
         z.Zelle(2, 4, 16, 1, kLinks, 1,
-                " A" KV_TIEF("S") " = A" KV_TIEF("W") " \xB7 F" KV_TIEF("S") " \xB7 F" KV_TIEF(
-                    "C") " \xB7 F" KV_TIEF("F") " \xB7 g ");
-        zeile(17, " " + T(8155) + " l" KV_TIEF("g"), f2(p->l_g));
+                FormelzeichenSetzen(" A_S = A_W \xB7 F_S \xB7 F_C \xB7 F_F \xB7 g "));
+        zeile(17, " " + T(8155) + FormelzeichenSetzen(" l_g"), f2(p->l_g));
         z.Zelle(9, 10, 17, 1, kLinks, 0, " m ");
-        zeile(18,
-              " " KV_DELTA
-              "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF("W") " ",
+        zeile(18, FormelzeichenSetzen(" DeltaU = l_g \xB7 Psi_g / A_W "),
               t.U_wVerfahren == 1 ? f2(p->DeltaU) : " -- ");
         z.Zelle(9, 10, 18, 1, kLinks, 0, A(" W/(m²K) "));
         if (t.U_wVerfahren == 1) {
-            zeile(19, " U" KV_TIEF("W") " ", f2(t.U_w + p->DeltaU));
+            zeile(19, FormelzeichenSetzen(" U_W "), f2(t.U_w + p->DeltaU));
             z.Zelle(9, 10, 19, 1, kLinks, 0, A(" W/(m²K) "));
         }
     }

@@ -2,6 +2,7 @@
 // thermal and vapour values, on half-shifted rows the temperature and pressures of the Glaser
 // method at every interface, the sums, the U-value, the condensate amounts and the verdicts.
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/data_sheets/bauteildatenblatt.h"
 #include "main/documents/data_sheets/datenblatt_hilfen.h"
 #include "main/report/spaltenbreiten.h"
@@ -258,8 +259,12 @@ void Kopf(TDatenWindow& w, TDC& dc, TRBauteil* bauteil) {
         }
         Zelle(w, dc, Kopfzelle(w, c, c + 1, 4), t, kZentriert, true);
     }
-    const std::string symbole[11] = {T(7982), T(8098),          "d", T(7352),          "l", "R",
-                                     "m",     "s" KV_TIEF("d"), "Q", "p" KV_TIEF("s"), "p"};
+    const std::string symbole[11] = {T(7982), T(8098),
+                                     "d",     T(7352),
+                                     "l",     "R",
+                                     "m",     FormelzeichenSetzen("s_d"),
+                                     "Q",     FormelzeichenSetzen("p_s"),
+                                     "p"};
     for (int c = 0; c < 11; ++c) {
         const bool symbol = c == 4 || c == 6 || c == 8;
         w.SchriftWaehlen(dc, symbol ? SchriftSymbol : SchriftTabellenKopf);

@@ -74,21 +74,21 @@ void TauwasserGrenzwerteZeichnen(TDatenWindow& w, TDC& dc, TRBauteil* bauteil,
         x = text(x, " " + Klar("%3.1lf", menge));
         text(x, A(" kg/m² "));
     };
-    grenzzeile(8119, "i, O", bereich->Theta_si, bereich->Phi_maxOberflaeche);
+    grenzzeile(8119, "i,O", bereich->Theta_si, bereich->Phi_maxOberflaeche);
     if (OberflaechenTauwasser(*bereich) > 0) {
         achtung(OberflaechenTauwasser(*bereich));
     }
     y += c;
-    grenzzeile(8123, "i, E", bereich->Theta_Ecke, bereich->Phi_maxEcke);
+    grenzzeile(8123, "i,E", bereich->Theta_Ecke, bereich->Phi_maxEcke);
     if (bereich->m_W_Ecke > 0) {
         achtung(bereich->m_W_Ecke);
     }
     y += 2 * c;
     // The corner formula.
     int x = text(x0, T(8124) + " ");
-    x = sym(x, "Q", "i, E");
+    x = sym(x, "Q", "i,E");
     x = text(x, " :");
-    x = sym(x + 50, "Q", "i, E");
+    x = sym(x + 50, "Q", "i,E");
     x = text(x, " = ");
     x = sym(x, "Q", "i");
     if (bauteil->Klima.Eckformel == 0) {
@@ -105,7 +105,7 @@ void TauwasserGrenzwerteZeichnen(TDatenWindow& w, TDC& dc, TRBauteil* bauteil,
         x = text(x, " ) \xB7 ( R ");
         x = g.IndexMitReturn(dc, x, y, " + 3 \xB7 R", "si", 1, z);
         x = g.IndexMitReturn(dc, x, y, " )", "-1", 0, z);
-        x = g.IndexMitReturn(dc, x, y, " \xB7 3 \xB7 R ", "si", 1, z);
+        x = g.IndexMitReturn(dc, x, y, " \xB7 3 \xB7 R", "si", 1, z);
         text(x, A("      [°C] "));
     }
     const int unten = y + 2 * c;

@@ -3,6 +3,7 @@
 
 #include "main/report/datenwindow.h"
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "model/bauteil.h"
 #include "model/physics/einfachbauteil.h"
 #include "moisture/glaser_diagramm.h"
@@ -701,7 +702,7 @@ void GlaserDiagramm(TDatenWindow& w, TDC& dc, TRBauteil* b, TEinfachBauteil* e, 
 }
 
 std::string Klima(double temperatur, double feuchte) {
-    return std::string(" " KV_THETA " / " KV_PHI_KLEIN ": ") + Format("%1.0lf", temperatur) +
+    return std::string(FormelzeichenSetzen(" theta / phi: ")) + Format("%1.0lf", temperatur) +
            Ansi("°C / ") + Format("%1.0lf", feuchte * 100) + "% ";
 }
 

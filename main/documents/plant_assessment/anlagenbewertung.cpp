@@ -132,11 +132,11 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(3, E, 8, " ");
     const bool direkt = v.q_hQuelle == 2;
     b.L(0, 2, 9, " ");
-    b.F(2, 3, 9, {{" A", "N "}});
+    b.F(2, 3, 9, " A_N ");
     b.C(3, 4, 9, b.Nutzflaeche("%3.2lf"));
     b.L(4, 5, 9, A(" m² "));
     b.L(5, 6, 9, " ");
-    b.F(6, E, 9, {{" t", "HP "}});
+    b.F(6, E, 9, " t_HP ");
     b.C(7, 8, 9, "185");
     b.L(8, 9, 9, " " + S(8162));
     b.L(9, E, 9, " ");
@@ -161,11 +161,11 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     const int m = Ergebnissatz(v);
     b.C(0, 1, 14, S(8166), 2);
     b.L(1, 2, 14, " ", 2);
-    b.F(2, 3, 14, {{" Q", "tw "}}, 2);
+    b.F(2, 3, 14, " Q_tw ", 2);
     b.C(3, 4, 14, qtw, 2);
     b.L(4, 5, 14, kwha, 2);
     b.L(5, 6, 14, " ", 2);
-    b.F(6, 7, 14, {{" Q", "h "}}, 2);
+    b.F(6, 7, 14, " Q_h ", 2);
     b.C(7, 8, 14, b.Wert("%1.0lf", v.Q_h_Anlage[m], false), 2);
     b.L(8, 9, 14, kwha, 2);
     b.L(9, E, 14, " ");
@@ -173,11 +173,11 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(1, E, 15, " ");
     b.C(0, 1, 16, S(8167), 2);
     b.L(1, 2, 16, " ", 2);
-    b.F(2, 3, 16, {{" q", "tw "}}, 2);
+    b.F(2, 3, 16, " q_tw ", 2);
     b.C(3, 4, 16, ANLAGENWERT(b, "%2.1lf", q_tw), 2);
     b.L(4, 5, 16, kwhm2a, 2);
     b.L(5, 6, 16, " ", 2);
-    b.F(6, 7, 16, {{" q", "h "}}, 2);
+    b.F(6, 7, 16, " q_h ", 2);
     b.C(7, 8, 16, ANLAGENWERT(b, "%3.2lf", q_h_TabV), 2);
     b.L(8, 9, 16, kwhm2a, 2);
     b.L(9, E, 16, " ", 2);
@@ -257,19 +257,19 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, E, 35, " III. " + S(8177));
     b.L(0, E, 36, " ");
     const std::string deckung = "  " + S(8178) + " Q";
-    b.F(0, 1, 37, {{deckung.c_str(), "h"}}, 2);
+    b.F(0, 1, 37, deckung + "_h", 2);
     b.L(1, 2, 37, " ", 2);
-    b.F(2, 3, 37, {{" q", "h,TW "}}, 2);
+    b.F(2, 3, 37, " q_h,TW ", 2);
     b.C(3, 4, 37, ANLAGENWERT(b, "%2.1lf", q_h_TW), 2);
     b.L(4, 5, 37, kwhm2a, 2);
     b.L(5, 6, 37, " ", 2);
-    b.F(6, 7, 37, {{" q", "h,H "}}, 2);
+    b.F(6, 7, 37, " q_h,H ", 2);
     const bool hFehlt =
         ANLAGENFEHLT(b, q_h_TabV) || ANLAGENFEHLT(b, q_h_TW) || ANLAGENFEHLT(b, q_h_L);
     b.C(7, 8, 37, b.Wert("%2.1lf", v.q_h_TabV - v.q_h_TW - v.q_h_L, hFehlt), 2);
     b.L(8, 9, 37, kwhm2a, 2);
     b.L(9, 10, 37, " ", 2);
-    b.F(10, 11, 37, {{" q", "h,L "}}, 2);
+    b.F(10, 11, 37, " q_h,L ", 2);
     b.C(11, 12, 37, ANLAGENWERT(b, "%2.1lf", q_h_L), 2);
     b.L(12, E, 37, kwhm2a, 2);
     b.L(0, E, 38, " ");
@@ -318,7 +318,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
             const int c = 2 + 4 * i;
             b.L(c - 1, c, z.r, " ", s);
             if (indizes[i]) {
-                b.F(c, c + 1, z.r, {{" Q", indizes[i]}}, s);
+                b.F(c, c + 1, z.r, std::string(" Q_") + indizes[i], s);
             } else {
                 b.L(c, c + 1, z.r, " ", s);
             }
@@ -342,7 +342,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, 3, 47, " ");
     b.LF(3, 5, 47, " " + S(8182));
     b.LF(5, 6, 47, " ");
-    b.F(6, 7, 47, {{" Q", "E "}});
+    b.F(6, 7, 47, " Q_E ");
     b.C(7, 8, 47, ANLAGENWERT(b, "%1.0lf", Q_E_TabV));
     b.L(8, 9, 47, kwha);
     b.LF(9, E, 47, "    " + S(8179));
@@ -354,7 +354,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, 3, 50, " ");
     b.LF(3, 5, 50, " " + S(8181));
     b.LF(5, 6, 50, " ");
-    b.F(6, 7, 50, {{" Q", "P "}});
+    b.F(6, 7, 50, " Q_P ");
     b.C(7, 8, 50, ANLAGENWERT(b, "%1.0lf", Q_P_TabV));
     b.L(8, 9, 50, kwha);
     b.LF(9, E, 50, "    " + S(8181));
@@ -362,7 +362,7 @@ void UebersichtsblattZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.LF(0, 3, 52, " ", 2);
     b.LF(3, 5, 52, " " + S(8183), 2);
     b.LF(5, 6, 52, " ", 2);
-    b.F(6, 7, 52, {{" e", "P "}}, 2);
+    b.F(6, 7, 52, " e_P ", 2);
     b.C(7, 8, 52,
         b.Wert("%3.2lf", offsetof(TProjektDaten, e_P_TabV) + sizeof(double) * std::size_t(m)), 2);
     b.L(8, 9, 52, " [-] ", 2);

@@ -2,6 +2,8 @@
 #include "model/physics/unvollstaendig.h"
 
 #include "main/documents/certificates/blattraster.h"
+#include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "model/physics/anlage_fehlwerte.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
@@ -44,48 +46,8 @@ double NutzflaecheDerBewertung(const TProjekt& v) {
     return v.q_hQuelle == 2 ? v.A_N_Eingabe : v.A_N;
 }
 
-// The formula signs "Sum" (Σ) and "alpha" (α) of a symbol text are set in the symbol face,
-// the rest in the cell's face; returns x behind the text.
-int FormelzeichenSchreiben(TDC& dc, const TFont& schrift, int x, int y, const std::string& text) {
-    static const struct {
-        const char* wort;
-        const char* zeichen; // in the symbol face's code page
-    } kZeichen[] = {{"Sum", "S"}, {"alpha", "a"}};
-    LOGFONT lf = schrift.Log();
-    std::strcpy(lf.lfFaceName, "Symbol");
-    lf.lfCharSet = SYMBOL_CHARSET;
-    const TFont griechisch(lf);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t naechstes = text.size();
-        int welches = -1;
-        for (int k = 0; k < int(std::size(kZeichen)); ++k) {
-            const std::size_t f = text.find(kZeichen[k].wort, i);
-            if (f < naechstes) {
-                naechstes = f;
-                welches = k;
-            }
-        }
-        const std::string vorn = text.substr(i, naechstes - i);
-        if (!vorn.empty()) {
-            dc.SelectObject(schrift);
-            dc.TextOut(x, y, vorn.c_str(), -1);
-            x += dc.GetTextExtent(vorn.c_str()).cx;
-        }
-        if (welches < 0) {
-            break;
-        }
-        dc.SelectObject(griechisch);
-        dc.TextOut(x, y, kZeichen[welches].zeichen, -1);
-        x += dc.GetTextExtent(kZeichen[welches].zeichen).cx;
-        i = naechstes + std::strlen(kZeichen[welches].wort);
-    }
-    dc.SelectObject(schrift);
-    return x;
-}
-
-void IndexZelleZeichnen(TDatenWindow& w, TDC& dc, std::initializer_list<TIndexPaar> paare, int c1,
-                        int c2, int zeile, int spanne, int unterlegt) {
+void IndexZelleZeichnen(TDatenWindow& w, TDC& dc, const std::string& formel, int c1, int c2,
+                        int zeile, int spanne, int unterlegt) {
     const TRect r(w.Spalten[c1], w.Zeilen[zeile], w.Spalten[c2], w.Zeilen[zeile + spanne]);
     if (zeile >= 0 && zeile < kMaxZellzeilen && c1 >= 0 && c1 <= kMaxSpalten) {
         w.Zellen[zeile][c1] = r;
@@ -97,17 +59,23 @@ void IndexZelleZeichnen(TDatenWindow& w, TDC& dc, std::initializer_list<TIndexPa
         dc.FillRect(r, TBrush(w.Unterlegung3));
     }
     const TFont symbol = blatt::Schmal(14, 400), index = blatt::Schmal(12, 400);
-    int x = r.left;
+    auto griechisch = [](const TFont& f) {
+        LOGFONT lf = f.Log();
+        std::strcpy(lf.lfFaceName, "Symbol");
+        lf.lfCharSet = SYMBOL_CHARSET;
+        return TFont(lf);
+    };
+    const TFont symbolGriechisch = griechisch(symbol), indexGriechisch = griechisch(index);
     dc.SelectObject(symbol);
+    const int h = dc.GetTextExtent("X").cy;
     const int ym = r.top + int(0.5 * (r.bottom - r.top));
-    const int y = ym - int(0.5 * (paare.size() ? dc.GetTextExtent(paare.begin()->Symbol).cy : 0));
-    for (const TIndexPaar& p : paare) {
-        dc.SelectObject(symbol);
-        const TSize s = dc.GetTextExtent(p.Symbol);
-        x = FormelzeichenSchreiben(dc, symbol, x, y, p.Symbol);
-        dc.SelectObject(index);
-        dc.TextOut(x, y + int(0.4 * s.cy), p.Index, -1);
-        x += dc.GetTextExtent(p.Index).cx;
+    const int y = ym - int(0.5 * h);
+    int x = r.left;
+    for (const TFormelStueck& s : FormelStuecke(FormelzeichenSetzen(formel))) {
+        dc.SelectObject(s.tief ? (s.symbol ? indexGriechisch : index)
+                               : (s.symbol ? symbolGriechisch : symbol));
+        dc.TextOut(x, s.tief ? y + int(0.4 * h) : y, s.text.c_str(), int(s.text.size()));
+        x += dc.GetTextExtent(s.text.c_str(), int(s.text.size())).cx;
     }
     dc.SelectObject(symbol);
 }
@@ -167,8 +135,8 @@ void TFormblatt::Leer(int r) {
     L(0, w.SpaltenAnzahl, r, " ");
 }
 
-void TFormblatt::F(int c1, int c2, int r, std::initializer_list<TIndexPaar> paare, int spanne) {
-    IndexZelleZeichnen(w, dc, paare, c1, c2, r, spanne, 0);
+void TFormblatt::F(int c1, int c2, int r, const std::string& formel, int spanne) {
+    IndexZelleZeichnen(w, dc, formel, c1, c2, r, spanne, 0);
     // The symbol font is the regular font's face, size and weight.
     Normal();
 }

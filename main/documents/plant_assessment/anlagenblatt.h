@@ -9,7 +9,6 @@
 #include "platform/kern/gdi.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 
 // The page driver of view mode 15.
@@ -21,19 +20,14 @@ UINT AnlagenblaetterFehlen(const TProjekt& v);
 
 namespace anlagenblatt {
 
-// One formula part: a symbol and its lowered index (either may be empty).
-struct TIndexPaar {
-    const char* Symbol;
-    const char* Index;
-};
-
-// Writes the pairs of a formula into the cell from border c1 to c2 of row `zeile` (spanning
-// `spanne` rows): each symbol in "Arial Narrow" 14, its index behind it in "Arial Narrow" 12,
-// lowered by 0.4 of the symbol's height. The texts are not clipped to the cell. The cell's
-// rectangle is recorded on every call; the text is drawn only on the shown page. Afterwards the
-// symbol font is selected. `unterlegt` 1 fills the cell first.
-void IndexZelleZeichnen(TDatenWindow& w, TDC& dc, std::initializer_list<TIndexPaar> paare, int c1,
-                        int c2, int zeile, int spanne = 1, int unterlegt = 0);
+// Writes a formula into the cell from border c1 to c2 of row `zeile` (spanning `spanne` rows):
+// the text in the plain notation of the sign table (main/report/formelzeichen.h), its letters
+// in "Arial Narrow" 14 (Greek letters in the symbol face of that size), each index behind its
+// letter in "Arial Narrow" 12, lowered by 0.4 of the letters' height. The text is not clipped
+// to the cell. The cell's rectangle is recorded on every call; the text is drawn only on the
+// shown page. Afterwards the letters' font is selected. `unterlegt` 1 fills the cell first.
+void IndexZelleZeichnen(TDatenWindow& w, TDC& dc, const std::string& formel, int c1, int c2,
+                        int zeile, int spanne = 1, int unterlegt = 0);
 
 // The text a value cell shows for a table-method result the tables could not give.
 inline constexpr const char* kNichtVerfuegbar = "n. v.";
@@ -55,8 +49,8 @@ public:
     void Umbruch(int c1, int c2, int r, const std::string& text);
     // A row of blank cells over the whole width.
     void Leer(int r);
-    // Formula cell.
-    void F(int c1, int c2, int r, std::initializer_list<TIndexPaar> paare, int spanne = 1);
+    // Formula cell, the formula in the plain notation of the sign table.
+    void F(int c1, int c2, int r, const std::string& formel, int spanne = 1);
 
     // The stored result at byte `offset` of the variant's image (see ANLAGENWERT) formatted
     // through the number formatter, or "n. v." when the table method had no value for it.

@@ -56,7 +56,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         }
     };
     auto anteile = [&](int r) {
-        b.F(0, 1, r, {{" alpha", "g "}});
+        b.F(0, 1, r, " alpha_g ");
         b.L(1, 6, r, tab + " C.3-4a ");
         b.C(6, 8, r, " [-] ");
         drei(r, "%3.2lf", offsetof(TProjektDaten, a_H_g));
@@ -73,21 +73,21 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     // Head: the heat demand, the area and the specific demand.
     b.LF(0, 5, 0, " " + S(8164));
     b.L(5, 12, 0, " ");
-    b.F(12, 13, 0, {{" Q", "h "}});
+    b.F(12, 13, 0, " Q_h ");
     b.L(13, 14, 0, b.Wert("%1.0lf", v.Q_h_Anlage[m], false));
     b.L(14, 16, 0, " [kWh/a] ");
     b.L(16, 19, 0, " " + S(8207) + " 4.1 ");
     b.L(19, E, 0, " ");
     b.L(0, 5, 1, " " + S(8185) + ": ");
     b.L(5, 12, 1, " ");
-    b.F(12, 13, 1, {{" A", "N "}});
+    b.F(12, 13, 1, " A_N ");
     b.L(13, 14, 1, b.Nutzflaeche("%3.2lf"));
     b.L(14, 16, 1, A(" [m²] "));
     b.L(16, 19, 1, " " + S(8186));
     b.L(19, E, 1, " ");
     b.L(0, 5, 2, " " + S(8208) + ": ");
     b.L(5, 12, 2, " ");
-    b.F(12, 13, 2, {{" q", "h "}});
+    b.F(12, 13, 2, " q_h ");
     b.L(13, 14, 2, ANLAGENWERT(b, "%2.1lf", q_h_TabV));
     b.L(14, 16, 2, einheit);
     b.L(16, 19, 2, " ");
@@ -113,7 +113,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         {11, "s ", tab + " C.3-3 ", " ", offsetof(TProjektDaten, q_H_s)},
     };
     for (const TZeile& z : waerme) {
-        b.F(0, 1, z.r, {{" q", z.index}});
+        b.F(0, 1, z.r, std::string(" q_") + z.index);
         b.L(1, 6, z.r, z.quelle);
         b.C(6, 8, z.r, einheit);
         wert(z.r, "%3.2lf", z.o, z.op);
@@ -127,15 +127,8 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
             rechtsLeer(z.r);
         }
     }
-    b.F(0, 1, 12, {{" Sum ", ""}});
-    b.F(1, 6, 12,
-        {{" (q", "h "},
-         {"- q", "h,TW "},
-         {"- q", "h,L "},
-         {"+ q", "ce"},
-         {"+ q", "d"},
-         {"+ q", "S"},
-         {")", ""}});
+    b.F(0, 1, 12, " Sum ");
+    b.F(1, 6, 12, " (q_h - q_h,TW - q_h,L + q_ce + q_d + q_S)");
     b.C(6, 8, 12, einheit);
     wert(12, "%3.2lf", offsetof(TProjektDaten, q_H));
     rechtsLeer(12);
@@ -143,25 +136,25 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Auffaechern(b, 13, 14);
     erzeugerKopf(14);
     anteile(16);
-    b.F(0, 1, 17, {{" e", "g "}});
+    b.F(0, 1, 17, " e_g ");
     b.L(1, 6, 17, tab + " C.3-4b,c,d " + S(8194) + " e ");
     b.C(6, 8, 17, " [-] ");
     drei(17, "%3.2lf", offsetof(TProjektDaten, e_H_g));
     b.L(11, E, 17, " ");
     b.Leer(18);
     Geradeaus(b, 18, 19);
-    b.F(0, 1, 19, {{" q", "E "}});
-    b.F(1, 6, 19, {{" Sum q", ""}, {"\xB7 (e", "g,i "}, {"\xB7 alpha", "g,i "}, {")", ""}});
+    b.F(0, 1, 19, " q_E ");
+    b.F(1, 6, 19, " Sum q \xB7 (e_g,i \xB7 alpha_g,i)");
     b.C(6, 8, 19, einheit);
     drei(19, "%2.1lf", offsetof(TProjektDaten, q_H_E_i));
     b.C(11, E, 19, ANLAGENWERT(b, "%2.1lf", q_H_E) + kwhm2a + S(8195));
-    b.F(0, 1, 20, {{" f", "P "}});
+    b.F(0, 1, 20, " f_P ");
     b.L(1, 6, 20, tab + " C.4-1 ");
     b.C(6, 8, 20, " [-] ");
     drei(20, "%2.1lf", offsetof(TProjektDaten, f_P_H));
     b.L(11, E, 20, " ");
-    b.F(0, 1, 21, {{" q", "P "}});
-    b.F(1, 6, 21, {{" Sum q", "E,i "}, {"\xB7 f", "P,i "}});
+    b.F(0, 1, 21, " q_P ");
+    b.F(1, 6, 21, " Sum q_E,i \xB7 f_P,i ");
     b.C(6, 8, 21, einheit);
     drei(21, "%2.1lf", offsetof(TProjektDaten, q_H_P_i));
     b.C(11, E, 21, ANLAGENWERT(b, "%2.1lf", q_H_P) + kwhm2a + S(8196));
@@ -177,7 +170,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         {28, "s,HE ", tab + " C.3-3 ", " ", offsetof(TProjektDaten, q_H_s_HE)},
     };
     for (const TZeile& z : hilfe) {
-        b.F(0, 1, z.r, {{" q", z.index}});
+        b.F(0, 1, z.r, std::string(" q_") + z.index);
         b.L(1, 6, z.r, z.quelle);
         b.C(6, 8, z.r, einheit);
         wert(z.r, "%3.2lf", z.o, z.op);
@@ -188,37 +181,32 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Auffaechern(b, 29, 30);
     erzeugerKopf(30);
     anteile(32);
-    b.F(0, 1, 33, {{" q", "g,HE "}});
+    b.F(0, 1, 33, " q_g,HE ");
     b.L(1, 6, 33, tab + " C.3-4b-e ");
     b.C(6, 8, 33, einheit);
     drei(33, "%3.2lf", offsetof(TProjektDaten, q_H_g_HE));
     b.L(11, E, 33, " ");
-    b.F(0, 1, 34, {{" alpha", ""}, {"\xB7 q", "g,HE "}});
+    b.F(0, 1, 34, " alpha \xB7 q_g,HE ");
     b.L(1, 6, 34, " ");
     b.C(6, 8, 34, einheit);
     drei(34, "%3.2lf", offsetof(TProjektDaten, q_H_g_HE_i));
     b.L(11, E, 34, " ");
     b.Leer(35);
     Sammeln(b, 35, 36);
-    b.F(0, 1, 36, {{" Sum q", "HE,E "}});
-    b.F(1, 6, 36,
-        {{" (q", "ce,HE "},
-         {"+ q", "d,HE "},
-         {"+ q", "s,HE "},
-         {"+ Sum(alpha", "g "},
-         {"q", "g,HE))"}});
+    b.F(0, 1, 36, " Sum q_HE,E ");
+    b.F(1, 6, 36, " q_ce,HE + q_d,HE + q_s,HE + Sum(alpha_g \xB7 q_g,HE)");
     b.C(6, 8, 36, einheit);
     wert(36, "%3.2lf", offsetof(TProjektDaten, q_H_HE));
     b.L(10, 11, 36, " ");
     b.C(11, E, 36, ANLAGENWERT(b, "%2.1lf", q_H_HE) + kwhm2a + S(8195));
-    b.F(0, 1, 37, {{" f", "P "}});
+    b.F(0, 1, 37, " f_P ");
     b.L(1, 6, 37, " Tabelle C.4-1 ");
     b.C(6, 8, 37, " [-] ");
     wert(37, "%2.1lf", offsetof(TProjektDaten, f_P_Strom_H));
     b.L(10, 11, 37, " ");
     b.L(11, E, 37, " ");
-    b.F(0, 1, 38, {{" q", "HE,P "}});
-    b.F(1, 6, 38, {{" Sum q", "HE,E "}, {"\xB7 f", "P "}});
+    b.F(0, 1, 38, " q_HE,P ");
+    b.F(1, 6, 38, " Sum q_HE,E \xB7 f_P ");
     b.C(6, 8, 38, einheit);
     wert(38, "%2.1lf", offsetof(TProjektDaten, q_H_HE_P));
     b.L(10, 11, 38, " ");
@@ -226,8 +214,8 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(39);
 
     // The annual values.
-    b.F(0, 1, 40, {{" Q", "H,E "}});
-    b.F(1, 6, 40, {{" Sum q", "E "}, {"\xB7 A", "N "}});
+    b.F(0, 1, 40, " Q_H,E ");
+    b.F(1, 6, 40, " Sum q_E \xB7 A_N ");
     b.L(6, 8, 40, " ");
     b.L(8, 9, 40, " " + S(8179));
     b.C(9, 10, 40, ANLAGENWERT(b, "%1.0lf", Q_H_E));
@@ -235,7 +223,7 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(11, 12, 40, " ");
     b.LF(12, E, 40, " " + S(8182));
     b.L(0, 1, 41, " ", 2);
-    b.F(1, 6, 41, {{" Sum Q", "HE,E "}, {"\xB7 A", "N "}}, 2);
+    b.F(1, 6, 41, " Sum Q_HE,E \xB7 A_N ", 2);
     b.L(6, 8, 41, " ", 2);
     b.L(8, 9, 41, " " + S(8198));
     b.C(9, 10, 41, ANLAGENWERT(b, "%1.0lf", Q_H_HE), 2);
@@ -249,8 +237,8 @@ void HeizungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(10, 11, 42, " ");
     b.L(11, E, 42, " ");
     b.Leer(43);
-    b.F(0, 1, 44, {{" Q", "H,P "}});
-    b.F(1, 6, 44, {{" (Sum q", "P "}, {"+ Sum q", "HE,P "}, {") \xB7 A", "N "}, {"", ""}});
+    b.F(0, 1, 44, " Q_H,P ");
+    b.F(1, 6, 44, " (Sum q_P + Sum q_HE,P) \xB7 A_N ");
     b.L(6, 8, 44, " ");
     b.L(8, 9, 44, " ");
     b.C(9, 10, 44, ANLAGENWERT(b, "%1.0lf", Q_H_P));

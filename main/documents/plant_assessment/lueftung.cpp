@@ -59,25 +59,25 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     // Head: area, degree-hour factor, air change and f_g.
     b.LF(0, 3, 0, " " + S(8165));
     b.L(3, 7, 0, " ");
-    b.F(7, 9, 0, {{" A", "N "}});
+    b.F(7, 9, 0, " A_N ");
     b.L(9, 10, 0, b.Nutzflaeche("%3.2lf"));
     b.L(10, 12, 0, A(" [m²] "));
     b.L(12, E, 0, " " + S(8186));
     b.L(0, 3, 1, " " + S(8185) + ": ");
     b.L(3, 7, 1, " ");
-    b.F(7, 9, 1, {{" F", "GT "}});
+    b.F(7, 9, 1, " F_GT ");
     b.L(9, 10, 1, ANLAGENWERT(b, "%3.2lf", F_GT));
     b.L(10, 12, 1, " [KKh/a] ");
     b.L(12, E, 1, tab + " 5.2 " + S(8194) + " DIN 4108-6 ");
     b.L(0, 3, 2, " " + S(8200) + ": ");
     b.L(3, 7, 2, " ");
-    b.F(7, 9, 2, {{" n", "A "}});
+    b.F(7, 9, 2, " n_A ");
     b.L(9, 10, 2, ANLAGENWERT(b, "%2.1lf", n_A));
     b.L(10, 12, 2, " [1/h] ");
     b.L(12, E, 2, " ");
     b.L(0, 3, 3, " ");
     b.L(3, 7, 3, " ");
-    b.F(7, 9, 3, {{" f", "g "}});
+    b.F(7, 9, 3, " f_g ");
     b.L(9, 10, 3, ANLAGENWERT(b, "%2.1lf", f_g));
     b.L(10, 12, 3, " [ - ] ");
     b.L(12, E, 3, tab + " 5.2-3 ");
@@ -107,7 +107,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
                {13, 35, 10, tabelle + " C.2-4) "},
                {15, 15, 10, S(8204)},
                {15, 30, 0, "   " + S(8205) + " Q'h "}});
-    b.F(0, 1, 11, {{" q", "L,g "}});
+    b.F(0, 1, 11, " q_L,g ");
     b.L(1, 2, 11, abschnitt + " C.2.3.1 ");
     b.C(2, 3, 11, einheit);
     const std::size_t waerme[7] = {
@@ -123,7 +123,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         }
     }
     b.L(16, E, 11, " ");
-    b.F(0, 1, 12, {{" e", "L,g "}});
+    b.F(0, 1, 12, " e_L,g ");
     b.L(1, 2, 12, abschnitt + " C.2.3.1 ");
     b.C(2, 3, 12, " [-] ");
     b.C(3, 4, 12, Zahl("%3.2lf", 0.0)); // heat recovery has no expenditure factor
@@ -152,15 +152,15 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         b.Linie(b.M(c), b.Y(13), b.M(c), b.Y(19));
         b.Spitze(b.M(c), b.Y(19));
     }
-    b.F(0, 1, 19, {{" q", "L,g,E "}});
-    b.F(1, 2, 19, {{" q", "L,g,i "}, {"\xB7 e", "L,g,i "}});
+    b.F(0, 1, 19, " q_L,g,E ");
+    b.F(1, 2, 19, " q_L,g,i \xB7 e_L,g,i ");
     b.C(2, 3, 19, einheit);
     b.C(3, 5, 19, " ");
     b.C(5, 6, 19, ANLAGENWERT(b, "%3.2lf", q_L_E_WP));
     b.C(6, 7, 19, " + ");
     b.C(7, 8, 19, ANLAGENWERT(b, "%3.2lf", q_L_E_HR));
     b.C(8, E, 19, ANLAGENWERT(b, "%3.2lf", q_L_E) + kwhm2 + S(8195));
-    b.F(0, 1, 20, {{" f", "P "}});
+    b.F(0, 1, 20, " f_P ");
     b.L(1, 2, 20, tab + " C.4-1 ");
     b.C(2, 3, 20, " [-] ");
     b.C(3, 5, 20, " ");
@@ -168,8 +168,8 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(6, 7, 20, " ");
     b.C(7, 8, 20, ANLAGENWERT(b, "%2.1lf", f_P_L_HR));
     b.C(8, E, 20, " ");
-    b.F(0, 1, 21, {{" q", "L,P "}});
-    b.F(1, 2, 21, {{" q", "L,g,E,i "}, {"\xB7 f", "P,i "}});
+    b.F(0, 1, 21, " q_L,P ");
+    b.F(1, 2, 21, " q_L,g,E,i \xB7 f_P,i ");
     b.C(2, 3, 21, einheit);
     b.C(3, 5, 21, " ");
     b.C(5, 6, 21, ANLAGENWERT(b, "%2.1lf", q_L_P_WP));
@@ -188,7 +188,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(2, 3, 28, S(8190));
     b.C(3, 4, 28, S(8173));
     b.L(4, E, 28, " ");
-    b.F(0, 1, 29, {{" q", "L,g,HE "}});
+    b.F(0, 1, 29, " q_L,g,HE ");
     b.L(1, 2, 29, abschnitt + " C.2.3.1 ");
     b.C(2, 3, 29, einheit);
     b.C(3, 4, 29, ANLAGENWERT(b, "%3.2lf", q_L_HE_Ventilator));
@@ -213,7 +213,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         {34, "L,d,HE ", " C.2-2 ", offsetof(TProjektDaten, q_L_HE_Rest[3])},
     };
     for (const THilfsenergie& z : hilfe) {
-        b.F(0, 1, z.r, {{" q", z.index}});
+        b.F(0, 1, z.r, std::string(" q_") + z.index);
         b.L(1, 2, z.r, abschnitt + z.abschnitt);
         b.C(2, 3, z.r, einheitWeit);
         b.C(3, 5, z.r, " ");
@@ -224,22 +224,22 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(35);
     b.Linie(b.M(5), b.Y(35), b.M(5), b.Y(36));
     b.Spitze(b.M(5), b.Y(36));
-    b.F(0, 1, 36, {{" q", "L,HE,E "}});
-    b.F(1, 2, 36, {{" Sum(q", "L,g,HE,i "}, {"+ q", "L,ce,HE "}, {"+ q", "L,d,HE "}, {")", ""}});
+    b.F(0, 1, 36, " q_L,HE,E ");
+    b.F(1, 2, 36, " Sum(q_L,g,HE,i + q_L,ce,HE + q_L,d,HE)");
     b.C(2, 3, 36, einheit);
     b.C(3, 5, 36, " ");
     b.C(5, 6, 36, ANLAGENWERT(b, "%3.2lf", q_L_HE));
     b.C(6, 8, 36, " ");
     b.C(8, E, 36, ANLAGENWERT(b, "%2.1lf", q_L_HE) + kwhm2a + S(8195));
-    b.F(0, 1, 37, {{" f", "P "}});
+    b.F(0, 1, 37, " f_P ");
     b.L(1, 2, 37, tab + " C.4-1 ");
     b.C(2, 3, 37, " [-] ");
     b.C(3, 5, 37, " ");
     b.C(5, 6, 37, ANLAGENWERT(b, "%3.2lf", f_P_Strom_L));
     b.C(6, 8, 37, " ");
     b.L(8, E, 37, " ");
-    b.F(0, 1, 38, {{" q", "L,HE,P "}});
-    b.F(1, 2, 38, {{" Sum q", "L,HE,E "}, {"\xB7 f", "P "}});
+    b.F(0, 1, 38, " q_L,HE,P ");
+    b.F(1, 2, 38, " Sum q_L,HE,E \xB7 f_P ");
     b.C(2, 3, 38, einheit);
     b.C(3, 5, 38, " ");
     b.C(5, 6, 38, ANLAGENWERT(b, "%3.2lf", q_L_HE_P));
@@ -248,8 +248,8 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.Leer(39);
 
     // The annual values.
-    b.F(0, 1, 40, {{" Q", "L,E "}});
-    b.F(1, 2, 40, {{" Sum q", "L,E "}, {"\xB7 A", "N "}});
+    b.F(0, 1, 40, " Q_L,E ");
+    b.F(1, 2, 40, " Sum q_L,E \xB7 A_N ");
     b.L(2, 3, 40, " ");
     b.L(3, 5, 40, " " + S(8179));
     b.C(5, 6, 40, ANLAGENWERT(b, "%1.0lf", Q_L_E));
@@ -257,7 +257,7 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(8, 9, 40, " ");
     b.LF(9, E, 40, " " + S(8182));
     b.L(0, 1, 41, " ", 2);
-    b.F(1, 2, 41, {{" Sum q", "L,HE,E "}, {"\xB7 A", "N "}}, 2);
+    b.F(1, 2, 41, " Sum q_L,HE,E \xB7 A_N ", 2);
     b.L(2, 3, 41, " ", 2);
     b.L(3, 5, 41, " " + S(8198));
     b.C(5, 6, 41, ANLAGENWERT(b, "%1.0lf", Q_L_HE), 2);
@@ -271,8 +271,8 @@ void LueftungZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(6, 8, 42, " ");
     b.L(8, E, 42, " ");
     b.Leer(43);
-    b.F(0, 1, 44, {{" Q", "L,P "}});
-    b.F(1, 2, 44, {{" (Sum q", "L,P "}, {"+ Sum q", "L,HE,P "}, {") \xB7 A", "N "}, {"", ""}});
+    b.F(0, 1, 44, " Q_L,P ");
+    b.F(1, 2, 44, " (Sum q_L,P + Sum q_L,HE,P) \xB7 A_N ");
     b.L(2, 3, 44, " ");
     b.L(3, 5, 44, " ");
     b.C(5, 6, 44, ANLAGENWERT(b, "%1.0lf", Q_L_P));

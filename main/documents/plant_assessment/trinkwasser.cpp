@@ -46,7 +46,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         }
     };
     auto anteile = [&](int r) {
-        b.F(0, 1, r, {{" alpha", "TW,g "}});
+        b.F(0, 1, r, " alpha_TW,g ");
         b.L(1, 6, r, tab + " C.1-4a ");
         b.C(6, 8, r, " [-] ");
         drei(r, "%3.2lf", offsetof(TProjektDaten, a_TW_g));
@@ -56,7 +56,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     // Head: the demand, the area and the specific demand.
     b.LF(0, 5, 0, " " + S(8184));
     b.LF(5, 12, 0, " ");
-    b.F(12, 13, 0, {{" Q", "tw "}});
+    b.F(12, 13, 0, " Q_tw ");
     b.L(13, 14, 0,
         v.q_hQuelle == 2 ? b.Wert("%1.0lf", v.q_tw * a, ANLAGENFEHLT(b, q_tw))
                          : b.Wert("%1.0lf", v.Q_W, false));
@@ -65,14 +65,14 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(19, E, 0, " ");
     b.L(0, 5, 1, " " + S(8185) + ": ");
     b.L(5, 12, 1, " ");
-    b.F(12, 13, 1, {{" A", "N "}});
+    b.F(12, 13, 1, " A_N ");
     b.L(13, 14, 1, b.Nutzflaeche("%3.2lf"));
     b.L(14, 16, 1, A(" [m²] "));
     b.L(16, 19, 1, " " + S(8186));
     b.L(19, E, 1, " ");
     b.L(0, 5, 2, " " + S(8187) + ": ");
     b.L(5, 12, 2, " ");
-    b.F(12, 13, 2, {{" q", "tw "}});
+    b.F(12, 13, 2, " q_tw ");
     b.L(13, 14, 2, ANLAGENWERT(b, "%2.1lf", q_tw));
     b.L(14, 16, 2, einheit);
     b.L(16, 19, 2, " " + S(8188));
@@ -86,12 +86,12 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(6, 8, 5, " " + S(8190));
     b.L(8, 11, 5, " ");
     b.L(11, E, 5, " ");
-    b.F(0, 1, 6, {{" q", "tw "}});
+    b.F(0, 1, 6, " q_tw ");
     b.L(1, 6, 6, " " + S(8188));
     b.C(6, 8, 6, einheit);
     wert(6, "%3.2lf", offsetof(TProjektDaten, q_tw));
     b.L(11, E, 6, " ");
-    b.F(0, 1, 7, {{" q", "TW,ce "}});
+    b.F(0, 1, 7, " q_TW,ce ");
     b.L(1, 6, 7, tab + " C.1-1 ");
     b.C(6, 8, 7, einheit);
     wert(7, "%3.2lf", offsetof(TProjektDaten, q_TW_ce));
@@ -115,53 +115,52 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
          offsetof(TProjektDaten, q_h_TW_s), " C.1-3a "},
     };
     for (const TVerlust& z : verluste) {
-        b.F(0, 1, z.r, {{" q", z.index}});
+        b.F(0, 1, z.r, std::string(" q_") + z.index);
         b.L(1, 6, z.r, z.quelle);
         b.C(6, 8, z.r, einheit);
         wert(z.r, "%3.2lf", z.verlust, z.op);
         b.L(11, 12, z.r, " ");
-        b.F(12, 13, z.r, {{" q", z.gutschrift}});
+        b.F(12, 13, z.r, std::string(" q_") + z.gutschrift);
         b.C(13, 14, z.r, b.Wert("%3.2lf", z.gutschriftWert));
         b.L(14, 16, z.r, einheit);
         b.L(16, 19, z.r, tab + z.tabelle);
         b.L(19, E, z.r, " ");
     }
-    b.F(0, 1, 10, {{" Sum ", ""}});
-    b.F(1, 6, 10, {{" q", "tw "}, {"+ q", "TW,ce "}, {"+ q", "TW,d "}, {"+ q", "TW,s"}});
+    b.F(0, 1, 10, " Sum ");
+    b.F(1, 6, 10, " q_tw + q_TW,ce + q_TW,d + q_TW,s");
     b.C(6, 8, 10, einheit);
     b.L(8, 9, 10, " ");
     b.C(9, 10, 10, ANLAGENWERT(b, "%3.2lf", q_TW));
     b.L(10, 11, 10, " ");
     b.L(11, 12, 10, " ");
-    b.F(12, 13, 10, {{" q", "h,TW "}});
+    b.F(12, 13, 10, " q_h,TW ");
     b.C(13, 14, 10, ANLAGENWERT(b, "%3.2lf", q_h_TW));
     b.L(14, 16, 10, einheit);
-    b.F(16, 19, 10, {{" Sum q", "h,TW,d "}, {"+ q", "h,TW,s "}});
+    b.F(16, 19, 10, " Sum q_h,TW,d + q_h,TW,s ");
     b.L(19, E, 10, " ");
     b.Leer(11);
     Auffaechern(b, 11, 12);
     erzeugerKopf(12);
     anteile(14);
-    b.F(0, 1, 15, {{" e", "TW,g "}});
+    b.F(0, 1, 15, " e_TW,g ");
     b.L(1, 6, 15, tab + " C.1-4b,c,d,e " + S(8194) + " f ");
     b.C(6, 8, 15, " [-] ");
     drei(15, "%3.2lf", offsetof(TProjektDaten, e_TW_g));
     b.L(11, E, 15, " ");
     b.Leer(16);
     Geradeaus(b, 16, 17);
-    b.F(0, 1, 17, {{" q", "TW,E "}});
-    b.F(1, 6, 17,
-        {{" Sum q", "TW "}, {"\xB7 (e", "TW,g,i "}, {"\xB7 alpha", "TW,g,i"}, {" )", ""}});
+    b.F(0, 1, 17, " q_TW,E ");
+    b.F(1, 6, 17, " Sum q_TW \xB7 (e_TW,g,i \xB7 alpha_TW,g,i)");
     b.C(6, 8, 17, einheit);
     drei(17, "%2.1lf", offsetof(TProjektDaten, q_TW_E_i));
     b.C(11, E, 17, ANLAGENWERT(b, "%2.1lf", q_TW_E) + kwhm2a + S(8195));
-    b.F(0, 1, 18, {{" f", "P,i "}});
+    b.F(0, 1, 18, " f_P,i ");
     b.L(1, 6, 18, tab + " C.4-1 ");
     b.C(6, 8, 18, " [-] ");
     drei(18, "%2.1lf", offsetof(TProjektDaten, f_P_TW));
     b.L(11, E, 18, " ");
-    b.F(0, 1, 19, {{" q", "TW,P "}});
-    b.F(1, 6, 19, {{" Sum q", "TW,E,i "}, {"\xB7 f", "P,i "}});
+    b.F(0, 1, 19, " q_TW,P ");
+    b.F(1, 6, 19, " Sum q_TW,E,i \xB7 f_P,i ");
     b.C(6, 8, 19, einheit);
     drei(19, "%2.1lf", offsetof(TProjektDaten, q_TW_P_i));
     b.C(11, E, 19, ANLAGENWERT(b, "%2.1lf", q_TW_P) + kwhm2a + S(8196));
@@ -188,7 +187,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
         {26, "TW,s,HE ", " C.1-3b ", " ", offsetof(TProjektDaten, q_TW_s_HE)},
     };
     for (const THilfsenergie& z : hilfe) {
-        b.F(0, 1, z.r, {{" q", z.index}});
+        b.F(0, 1, z.r, std::string(" q_") + z.index);
         b.L(1, 6, z.r, tab + z.tabelle);
         b.C(6, 8, z.r, einheit);
         wert(z.r, "%3.2lf", z.o, z.op);
@@ -198,7 +197,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Auffaechern(b, 27, 28);
     erzeugerKopf(28);
     anteile(30);
-    b.F(0, 1, 31, {{" q", "TW,g,HE "}});
+    b.F(0, 1, 31, " q_TW,g,HE ");
     b.L(1, 6, 31, tab + " C.1-4b,c,d,e " + S(8194) + " f ");
     b.C(6, 8, 31, einheit);
     drei(31, "%3.2lf", offsetof(TProjektDaten, q_TW_g_HE));
@@ -210,31 +209,26 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(11, E, 32, " ");
     b.Leer(33);
     Sammeln(b, 33, 34);
-    b.F(0, 1, 34, {{" Sum q", "TW,HE,E "}});
-    b.F(1, 6, 34,
-        {{" (q", "TW,ce,HE "},
-         {"+ q", "TW,d,HE "},
-         {"+ q", "TW,s,HE "},
-         {"+ Sum(alpha", "TW,g "},
-         {"q", "TW,g,HE))"}});
+    b.F(0, 1, 34, " Sum q_TW,HE,E ");
+    b.F(1, 6, 34, " q_TW,ce,HE + q_TW,d,HE + q_TW,s,HE + Sum(alpha \xB7 q_TW,g,HE)");
     b.C(6, 8, 34, einheit);
     wert(34, "%3.2lf", offsetof(TProjektDaten, q_TW_HE));
     b.C(11, E, 34, ANLAGENWERT(b, "%2.1lf", q_TW_HE) + kwhm2a + S(8195));
-    b.F(0, 1, 35, {{" f", "P "}});
+    b.F(0, 1, 35, " f_P ");
     b.L(1, 6, 35, tab + " C.4-1 ");
     b.C(6, 8, 35, " [-] ");
     wert(35, "%2.1lf", offsetof(TProjektDaten, f_P_Strom_TW));
     b.L(11, E, 35, " ");
-    b.F(0, 1, 36, {{" q", "TW,HE,P "}});
-    b.F(1, 6, 36, {{" Sum q", "TW,HE,E "}, {"\xB7 f", "P "}});
+    b.F(0, 1, 36, " q_TW,HE,P ");
+    b.F(1, 6, 36, " Sum q_TW,HE,E \xB7 f_P ");
     b.C(6, 8, 36, einheit);
     wert(36, "%2.1lf", offsetof(TProjektDaten, q_TW_HE_P));
     b.C(11, E, 36, ANLAGENWERT(b, "%2.1lf", q_TW_HE_P) + kwhm2a + S(8196));
     b.Leer(37);
 
     // The annual values.
-    b.F(0, 1, 38, {{" Q", "TW,E "}});
-    b.F(1, 6, 38, {{" Sum q", "TW,E "}, {"\xB7 A", "N "}});
+    b.F(0, 1, 38, " Q_TW,E ");
+    b.F(1, 6, 38, " Sum q_TW,E \xB7 A_N ");
     b.L(6, 8, 38, " ");
     b.L(8, 9, 38, S(8179));
     b.C(9, 10, 38, ANLAGENWERT(b, "%1.0lf", Q_TW_E));
@@ -242,7 +236,7 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.C(11, 12, 38, " ");
     b.LF(12, E, 38, " " + S(8182));
     b.L(0, 1, 39, " ", 2);
-    b.F(1, 6, 39, {{" Sum q", "TW,HE,E "}, {"\xB7 A", "N "}}, 2);
+    b.F(1, 6, 39, " Sum q_TW,HE,E \xB7 A_N ", 2);
     b.L(6, 8, 39, " ", 2);
     b.L(8, 9, 39, " " + S(8198));
     b.C(9, 10, 39, ANLAGENWERT(b, "%1.0lf", Q_TW_HE), 2);
@@ -256,8 +250,8 @@ void TrinkwasserZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     b.L(10, 11, 40, " ");
     b.L(11, E, 40, " ");
     b.Leer(41);
-    b.F(0, 1, 42, {{" Q", "TW,P "}});
-    b.F(1, 6, 42, {{" (Sum q", "TW,P "}, {"+ Sum q", "TW,HE,P "}, {") \xB7 A", "N "}, {"", ""}});
+    b.F(0, 1, 42, " Q_TW,P ");
+    b.F(1, 6, 42, " (Sum q_TW,P + Sum q_TW,HE,P) \xB7 A_N ");
     b.L(6, 8, 42, " ");
     b.L(8, 9, 42, " ");
     b.C(9, 10, 42, ANLAGENWERT(b, "%1.0lf", Q_TW_P));

@@ -4,6 +4,7 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 
 #include "model/projekt.h"
 
@@ -66,12 +67,7 @@ int AenderungsmassnahmenZaehlen(const TProjekt& v) {
 namespace {
 // The U-values of the requirement lines with their indexes lowered.
 std::string Indizes(const std::string& t) {
-    return FormelnSetzen(t, {{"U_AW", "U" KV_TIEF("AW")},
-                             {"U_D", "U" KV_TIEF("D")},
-                             {"U_G", "U" KV_TIEF("G")},
-                             {"U_u", "U" KV_TIEF("u")},
-                             {"U_w", "U" KV_TIEF("w")},
-                             {"U_g", "U" KV_TIEF("g")}});
+    return FormelzeichenSetzen(t);
 }
 } // namespace
 

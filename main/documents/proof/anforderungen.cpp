@@ -2,7 +2,7 @@
 // the primary-energy chain, the comparison of the existing and permitted values with their
 // verdicts, and the closing verdict.
 #include "main/documents/proof/anforderungen.h"
-#include "main/documents/modellsatz.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -520,10 +520,9 @@ std::string UmfangFehltText(const TProjekt& v) {
     for (const TPFenster* f : FensterOhneGlasumfang(v)) {
         // Windows of one type carry one name: the line says which window it is.
         text += Ansi("Vorläufiges Ergebnis: Beim Fenster \"") + PlatziertBezeichnung(v, *f) +
-                Ansi("\" fehlt die Umfangslänge ") + "l" KV_TIEF("g") +
+                Ansi("\" fehlt die Umfangslänge ") + FormelzeichenSetzen("l_g") +
                 Ansi(" der Verglasung. Ohne sie fehlt der Zuschlag ") +
-                KV_DELTA "U = l" KV_TIEF("g") " \xB7 " KV_PSI KV_TIEF("g") " / A" KV_TIEF(
-                    "W") ", und U" KV_TIEF("W") +
+                FormelzeichenSetzen("DeltaU = l_g \xB7 Psi_g / A_W, und U_W") +
                 Ansi(" wird zu günstig angesetzt.\n");
     }
     return text;
@@ -668,7 +667,7 @@ void AnforderungenZeichnen(TDatenWindow& w, TDC& dc, int zeichnen) {
                        unten + 20 + std::max(100, int(mass.bottom - mass.top)));
     if (sichtbar) {
         // The sentences of the model name their signs with the index (e_P, U_w, V_e).
-        const std::string gesetzt = ModellsatzSetzen(zustand.Textpuffer);
+        const std::string gesetzt = FormelzeichenSetzen(zustand.Textpuffer);
         if (HatFormelzeichen(gesetzt)) {
             FormeltextUmbrochen(dc, gesetzt, urteil, true);
         } else {

@@ -4,6 +4,7 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 
 #include "model/projekt.h"
 
@@ -87,8 +88,7 @@ std::string AnnahmenText(const TProjekt& v) {
     } else {
         t += "\n\n" + NText(7761);
         if (v.Waermebrueckenart >= 0 && v.Waermebrueckenart <= 2) {
-            t += "\n" + FormelnSetzen(NText(7762 + unsigned(v.Waermebrueckenart)),
-                                      {{"dU = ", KV_DELTA "U = "}});
+            t += "\n" + FormelzeichenSetzen(NText(7762 + unsigned(v.Waermebrueckenart)));
         }
     }
     return t + "\n";
@@ -109,16 +109,16 @@ std::string RandbedingungenText(const TProjekt& v) {
             t += NText(7767);
         }
         const std::string ve = "\xB7 Ve (" + NText(7769) + ").";
-        t += "\n" + NText(7768) + "\nc" KV_TIEF("wirk") " =" + Punktzahl(" %3.2lf ", v.c_wirk) + ve;
-        t += "\n" + NText(7770) + "\nc" KV_TIEF("wirk") " =" + Punktzahl(" %3.2lf ", v.c_wirkNA) +
-             ve;
+        t += "\n" + NText(7768) + FormelzeichenSetzen("\nc_wirk =") +
+             Punktzahl(" %3.2lf ", v.c_wirk) + ve;
+        t += "\n" + NText(7770) + FormelzeichenSetzen("\nc_wirk =") +
+             Punktzahl(" %3.2lf ", v.c_wirkNA) + ve;
     }
     t += "\n\n";
     if (S) {
-        t += NText(7771) + "\n" + FormelnSetzen(NText(7772), {{" * ", " \xB7 "}});
+        t += NText(7771) + "\n" + FormelzeichenSetzen(NText(7772));
     } else {
-        t += NText(7773) + "\n" + FormelnSetzen(NText(7774), {{"Phi", KV_PHI}, {" * ", " \xB7 "}}) +
-             "\n";
+        t += NText(7773) + "\n" + FormelzeichenSetzen(NText(7774)) + "\n";
         t += v.Nutzung == 1 ? Punktzahl(NText(7775).c_str(), 6.0)
                             : Punktzahl(NText(7776).c_str(), 5.0);
     }

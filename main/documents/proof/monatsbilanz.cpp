@@ -3,6 +3,7 @@
 // gains down) with the curve of the monthly heating demand. Both print the stored results of
 // the last EnEV calculation; the chart reserves the height it draws.
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/proof/diagramme.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -81,11 +82,12 @@ void MonatsbilanzTabelleZeichnen(TDatenWindow& w, TDC& dc, int) {
         double vorzeichen;
         const char* format;
     };
+    const std::string dQil = FormelzeichenSetzen(" DeltaQil ");
     const TZeile zeilen[10] = {
         {" ", 7977, " ", v->eta, 1, "%3.2lf%s"},
         {" ", 7718, " QT ", v->Q_T, 1, "%3.1lf%s"},
         {" ", 7946, " QV ", v->Q_V, 1, "%3.1lf%s"},
-        {" ", 7947, " " KV_DELTA "Qil ", v->Q_NA, -1, "%3.1lf%s"},
+        {" ", 7947, dQil.c_str(), v->Q_NA, -1, "%3.1lf%s"},
         {" ", 7948, " Qi ", v->Q_i_genutzt, -1, "%3.1lf%s"},
         {" ", 7950, " . . . ", nullptr, 0, nullptr},
         {" . . . ", 7978, " ", v->Q_S_Fenster_genutzt, -1, "%3.1lf%s"},
@@ -269,7 +271,7 @@ TRect Monatsgrafik(TDatenWindow& w, TZeichenflaeche& f, const TProjekt& v) {
     f.Fuellen(TRect(x0 + 600, yL + 25, x0 + 620, yL + 45), kQS);
     eintrag(x0 + 300, yL + 25, 7950, " QS");
     f.Fuellen(TRect(x0 + 600, yL + 50, x0 + 620, yL + 70), kNA);
-    eintrag(x0 + 300, yL + 50, 7947, " " KV_DELTA "Qil");
+    eintrag(x0 + 300, yL + 50, 7947, FormelzeichenSetzen(" DeltaQil").c_str());
     return f.Ausdehnung();
 }
 

@@ -3,7 +3,7 @@
 // (a Beiblatt 1 plant, an example plant as a table, the table method's own description, the
 // user's text, or the adapted e_P as a requirement on the plant).
 #include "main/documents/proof/anforderungen.h"
-#include "main/documents/modellsatz.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/ergebnissatz.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
@@ -31,7 +31,7 @@ bool ModifizierterFaktor(const TProjekt& v) {
 
 // Why e_P has no value, its sign set with its index.
 std::string EPGrundGesetzt(const TProjekt& v) {
-    return ModellsatzSetzen(EPFehlgrundText(v.Anlagenfehlwerte));
+    return FormelzeichenSetzen(EPFehlgrundText(v.Anlagenfehlwerte));
 }
 
 // A stored line whose last conversion is e_P of the result set `satz`, printed with the digits
@@ -225,12 +225,11 @@ std::string BeispielanlageAbweichung(const TProjekt& v) {
         anlage += std::string(" gilt für die Lüftung ihrer Beschreibung (") +
                   (art == 1 ? "Abluftanlage" : "Zu- und Abluftanlage") + ")";
     }
-    return FormelnSetzen(Ansi((anlage +
-                               "; der Heizwärmebedarf Q_h wurde mit der Lüftung des Projekts "
-                               "berechnet (" +
-                               projekt + ").")
-                                  .c_str()),
-                         {{"e_P", "e" KV_TIEF("P")}, {"Q_h", "Q" KV_TIEF("h")}});
+    return FormelzeichenSetzen(Ansi((anlage +
+                                     "; der Heizwärmebedarf Q_h wurde mit der Lüftung des "
+                                     "Projekts berechnet (" +
+                                     projekt + ").")
+                                        .c_str()));
 }
 
 std::string EPRandlageText(const TProjekt& v) {
@@ -264,9 +263,7 @@ std::string EPRandlageText(const TProjekt& v) {
              " kWh/(m²a)): e_P ist der Tabellenwert am Rand bei " + zahl("%1.0lf", rand) +
              " kWh/(m²a).";
     }
-    return FormelnSetzen(
-        Ansi(t.c_str()),
-        {{"e_P", "e" KV_TIEF("P")}, {"A_N", "A" KV_TIEF("N")}, {"q_h", "q" KV_TIEF("h")}});
+    return FormelzeichenSetzen(Ansi(t.c_str()));
 }
 
 std::string Beiblatt1Nummer(int index) {

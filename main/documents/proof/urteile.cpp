@@ -3,6 +3,7 @@
 // permeability blocks of the component and window data sheets.
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
+#include "main/report/formelzeichen.h"
 
 #include "model/physics/nachweis_urteil.h"
 #include "model/fenster.h"
@@ -56,7 +57,8 @@ std::string SommerschutzUrteilSatz(const TProjekt& v) {
 }
 
 std::string SommerlicherWaermeschutzText(const TProjekt& v) {
-    const std::string t = "\n" + NText(7048) + "\n\n" + SommerschutzUrteilSatz(v);
+    const std::string t =
+        "\n" + NText(7048) + "\n\n" + FormelzeichenSetzen(SommerschutzUrteilSatz(v));
     return t + "\n\n" +
            std::string(v.SommerschutzText, strnlen(v.SommerschutzText, sizeof v.SommerschutzText));
 }

@@ -3,6 +3,7 @@
 // existing against the permitted HT' with the formula of the permitted value. The cases that
 // only limit HT' get the shorter transmission table.
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "utilities/zahlengrenzen.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/documents/ergebnissatz.h"
@@ -208,7 +209,7 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
                E(pj.Zeile(1, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[1][i], "%3.1lf%s", " ")},
               a, false, false));
     if (!S) {
-        z.push_back(Zeile({" " KV_DELTA "Qil ", name(7947), " ", " ", " ",
+        z.push_back(Zeile({FormelzeichenSetzen(" DeltaQil "), name(7947), " ", " ", " ",
                            sonstige ? " -- " : E(v.Q_NA[q], "%1.0lf%s", " "),
                            sonstige ? " -- " : N(pj.BilanzAnteil[5][i], "%3.1lf%s", " ")},
                           a, false, false));

@@ -14,7 +14,10 @@
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/physics/erdreich_umfang.h"
+#include "model/physics/nachweis_stand.h"
 #include "model/physics/vorlaeufig.h"
+#include "model/sommer.h"
+#include "main/shell/ergebnis_anzeige.h"
 #include "testing/seiten/seitenguete.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +62,7 @@ int FindenGenau(const std::vector<TAnzeigeliste>& seiten, const std::string& tex
     return 0;
 }
 
-enum class TProjektart { Beispiel, Beschrieben, Gross, Keller, Buero, Vorlaeufig };
+enum class TProjektart { Beispiel, Beschrieben, Gross, Keller, Buero, Vorlaeufig, SommerOffen };
 
 class Seitenguete : public ::testing::Test {
 protected:
@@ -112,10 +115,46 @@ protected:
             v.AnlagenVerfahren = 1;
             v.BeispielanlageNr = 9;
             v.Neuberechnen();
+        } else if (art == TProjektart::SommerOffen) {
+            SommerRaumOhneWandflaeche(v);
         }
         OffenesProjekt = beispiel.get();
         TIniEinstellungenGroessen::ProjektpfadSetzen(beispiel->ProjektPfad());
         LayoutVorratVerwerfen();
+    }
+
+    // A summer proof required by the window share, with one DIN 4108-2 room that lacks the main
+    // facade's wall area A_HF: the proof is open and its sentence names the missing sign.
+    static void SommerRaumOhneWandflaeche(TProjekt& v) {
+        v.SWRaeume->Flush();
+        v.SWFenster->Flush();
+        v.SommerschutzNachweis = 0;
+        v.SommerKlimaregion = 1;
+        for (int runde = 0; runde < 8 && !v.SommerschutzPflicht; ++runde) {
+            for (TPFenster* f : *v.PFenster) {
+                f->A *= 1.5;
+                f->A_Brutto *= 1.5;
+            }
+            v.Neuberechnen();
+        }
+        ASSERT_TRUE(v.SommerschutzPflicht) << v.f_Fenster;
+        auto* w = new TSWFenster;
+        w->Nummer = 1;
+        w->A = 4.0;
+        w->g = 0.6;
+        w->F_C = 1.0;
+        w->Glasanteil = 0.7;
+        w->Neigung = 90.0;
+        v.SWFenster->Add(w);
+        auto* r = new TSWRaum;
+        r->Nummer = 1;
+        r->Bauart = 2;
+        r->A_HF = 0.0;
+        r->Fenster.Add(TTypNummer(TTypNummer::Fenster, 1));
+        v.SWRaeume->Add(r);
+        v.Neuberechnen();
+        ASSERT_EQ(SommerschutzStand(v), TSommerstand::Offen);
+        ASSERT_NE(SommerschutzFehltGrund(v).find("A_HF"), std::string::npos);
     }
 
     // Every description line filled (to its end where the forms give it the room), every name as
@@ -579,6 +618,61 @@ TEST(SeitenguetePruefung, SchreibweisenWerdenZeilenweiseGefunden) {
     }
 }
 
+// A sign a page sets is read from its runs (a letter and the lowered, smaller index right behind
+// it; a Greek letter of the symbol face with the letters run on to it) and found in the sign
+// table; one the table does not hold is a finding.
+TEST(SeitenguetePruefung, ZeichenAusserhalbDerTabelleWerdenGefunden) {
+    auto lauf = [](const std::string& text, double x, int hoehe, int y, bool symbol = false) {
+        TDCPrimitiv p = Lauf(text, int(x), y);
+        p.x = x;
+        p.y = y;
+        p.font = TFont(symbol ? "Symbol" : "Arial", hoehe);
+        p.utf8 = symbol ? SymbolTextNachUtf8(text) : AnsiNachUtf8(text);
+        return p;
+    };
+    // Runs of a formula: (text, symbol face, lowered index).
+    struct TStueck {
+        const char* text;
+        bool symbol;
+        bool tief;
+    };
+    const struct {
+        std::vector<TStueck> stuecke;
+        bool befund;
+    } faelle[] = {
+        {{{" Raum ohne A", false, false}, {"HF", false, true}, {" nach", false, false}}, false},
+        {{{" (e", false, false},
+          {"g,i", false, true},
+          {" \xB7 ", false, false},
+          {"a", true, false},
+          {"g,i", false, true},
+          {")", false, false}},
+         false},
+        {{{" ", false, false}, {"D", true, false}, {"U = 0,1", false, false}}, false},
+        {{{" ", false, false}, {"S", true, false}, {" q", false, false}}, false},
+        // An index the table does not know, a Greek letter it does not hold, a sign run on.
+        {{{" q", false, false}, {"x,y", false, true}}, true},
+        {{{" ", false, false}, {"b", true, false}, {" = 2", false, false}}, true},
+        {{{" ", false, false}, {"D", true, false}, {"Xy", false, false}}, true},
+        // A run of the same size behind a letter is no index.
+        {{{" q", false, false}, {"x,y", false, false}}, false},
+    };
+    for (const auto& f : faelle) {
+        TAnzeigeliste seite;
+        double x = 40;
+        std::string beschreibung;
+        for (const TStueck& s : f.stuecke) {
+            TDCPrimitiv p = lauf(s.text, x, s.tief ? 10 : 14, s.tief ? 105 : 100, s.symbol);
+            x += p.breite;
+            beschreibung += p.utf8 + (s.tief ? "(tief)" : "");
+            seite.primitive.push_back(p);
+        }
+        EXPECT_EQ(SchreibweisenPruefen({seite}).empty(), !f.befund)
+            << beschreibung << "\n"
+            << BefundeText(SchreibweisenPruefen({seite}));
+    }
+}
+
 // A quantity that reads in two roundings on one document is found, with the numbers as
 // written; one rounding, thousands dots and short numbers of other quantities are no finding.
 TEST(SeitenguetePruefung, ZweiRundungenEinerGroesseWerdenGefunden) {
@@ -604,18 +698,20 @@ TEST(SeitenguetePruefung, ZweiRundungenEinerGroesseWerdenGefunden) {
 }
 
 // Every document of the sample, of a house with a heated basement against the soil, of an
-// office with heat recovery and of a provisional variant (P and l_g missing, e_P not available)
-// sets the formula texts of the program with their signs, indexes and units (no "DeltaQil",
-// "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K" ...), multiplies with "·" and writes numbers
-// with the decimal comma, while a name typed as "DeltaQ" prints as typed.
+// office with heat recovery, of a provisional variant (P and l_g missing, e_P not available) and
+// of an open summer proof (a room without A_HF) sets the formula texts of the program with their
+// signs, indexes and units (no "DeltaQil", "Summe(", "Psi_g", "e_P", "A_HF", "[W/(m*K)]",
+// "W/m²K" ...), every sign it sets is one of the sign table, it multiplies with "·" and writes
+// numbers with the decimal comma, while a name typed as "DeltaQ" prints as typed.
 TEST_F(Seitenguete, FormelzeichenStattErsatzschreibweisen) {
     schreibweisen = true;
     for (TProjektart art : {TProjektart::Beispiel, TProjektart::Keller, TProjektart::Buero,
-                            TProjektart::Vorlaeufig}) {
-        const std::string name = art == TProjektart::Beispiel ? "beispiel"
-                                 : art == TProjektart::Keller ? "keller"
-                                 : art == TProjektart::Buero  ? "buero"
-                                                              : "vorlaeufig";
+                            TProjektart::Vorlaeufig, TProjektart::SommerOffen}) {
+        const std::string name = art == TProjektart::Beispiel      ? "beispiel"
+                                 : art == TProjektart::Keller      ? "keller"
+                                 : art == TProjektart::Buero       ? "buero"
+                                 : art == TProjektart::SommerOffen ? "sommeroffen"
+                                                                   : "vorlaeufig";
         SCOPED_TRACE(name);
         // The basement variant keeps the sample's outer walls on the facade against the soil:
         // each balance says that they must be of the ground kind.

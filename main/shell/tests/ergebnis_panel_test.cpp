@@ -1,6 +1,7 @@
 // The results panel of the open project's dialog when the balance refuses its input: the
 // figures of the last run go, the verdict says the proof could not be made, and the panel
 // says why; and when a ground facade lacks its perimeter, the figures are marked provisional.
+#include "main/report/formelzeichen.h"
 #include "main/shell/aufmass_dialog.h"
 #include "main/shell/projekt_fenster.h"
 #include "main/shell/tests/projekt_umgebung.h"
@@ -15,10 +16,13 @@
 #include "model/physics/schicht.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
+#include "model/sommer.h"
+#include "main/shell/ergebnis_anzeige.h"
 #include "platform/kern/text.h"
 #include "platform/qt/tastatur_haken.h"
 
 #include <QTest>
+#include <cctype>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -156,7 +160,11 @@ TEST(ErgebnisPanel, OhneBilanzKeineZahlUndDerGrund) {
         }
         const std::string grund = AnsiNachUtf8(BilanzStand(*v).Satz);
         EXPECT_EQ(grund.rfind(f.grund, 0), 0u) << grund;
-        EXPECT_EQ(AnsiNachUtf8(Feld(*d, 205)), "Berechnung nicht möglich: " + grund);
+        // The panel shows the reason with its signs run together ("Uw").
+        EXPECT_EQ(Feld(*d, 205),
+                  Utf8NachAnsi("Berechnung nicht möglich: ") +
+                      FormelzeichenSetzen(BilanzStand(*v).Satz, TZeichenziel::Anzeige));
+        EXPECT_EQ(Feld(*d, 205).find("U_w"), std::string::npos);
         EXPECT_TRUE(d->GetDlgItem(205)->IsWindowVisible());
         const std::string urteil = AnsiNachUtf8(Feld(*d, 169));
         EXPECT_EQ(urteil.find("erfüllt"), std::string::npos) << urteil;
@@ -267,7 +275,7 @@ TEST(ErgebnisPanel, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
     v->Neuberechnen();
     d->ErgebnisseAnzeigen();
     EXPECT_EQ(fenster->DeltaU, 0.0);
-    EXPECT_EQ(Feld(*d, 205), Utf8NachAnsi("Vorläufiges Ergebnis, l_g fehlt:"));
+    EXPECT_EQ(Feld(*d, 205), Utf8NachAnsi("Vorläufiges Ergebnis, lg fehlt:"));
     EXPECT_NE(Feld(*d, 169).find(Utf8NachAnsi("vorläufig")), std::string::npos) << Feld(*d, 169);
     auto* liste = dynamic_cast<TComboBox*>(d->GetDlgItem(110));
     ASSERT_NE(liste, nullptr);
@@ -276,7 +284,7 @@ TEST(ErgebnisPanel, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
     const std::string name(typ->Name, strnlen(typ->Name, sizeof typ->Name));
     EXPECT_EQ(liste->GetStringText(0).rfind(Utf8NachAnsi("Fenster \"") + name, 0), 0u)
         << liste->GetStringText(0);
-    EXPECT_NE(liste->GetStringText(0).find(Utf8NachAnsi("Umfangslänge l_g der Verglasung fehlt")),
+    EXPECT_NE(liste->GetStringText(0).find(Utf8NachAnsi("Umfangslänge lg der Verglasung fehlt")),
               std::string::npos);
     ASSERT_FALSE(d->Ergebnisse().eintraege.empty());
     EXPECT_EQ(d->Ergebnisse().eintraege[0].paar.Typ, TTypNummer::Fenster);
@@ -291,4 +299,113 @@ TEST(ErgebnisPanel, FensterOhneGlasumfangMachtDasErgebnisVorlaeufig) {
     EXPECT_GT(v->H_T[0], htOhne);
     EXPECT_EQ(Feld(*d, 205).find(Utf8NachAnsi("Vorläufiges")), std::string::npos);
     EXPECT_EQ(Feld(*d, 169).find(Utf8NachAnsi("vorläufig")), std::string::npos) << Feld(*d, 169);
+}
+
+namespace {
+
+// The first formula sign written with an underscore ("l_g") in a panel text, names in quotes
+// aside; empty when there is none.
+std::string SignMitUnterstrich(const std::string& text) {
+    bool zitat = false;
+    char zu = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (zitat) {
+            zitat = c != zu;
+            continue;
+        }
+        if (c == '"' || c == '\x84') {
+            zitat = true;
+            zu = c == '"' ? '"' : '\x93';
+            continue;
+        }
+        if (c == '_' && i > 0 && i + 1 < text.size() &&
+            std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+            std::isalnum(static_cast<unsigned char>(text[i + 1]))) {
+            return text.substr(i - 1, 3);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// The panel's texts name their signs as its controls can show them, run together ("lg", "eP",
+// "AHF", "Uw"), never with an underscore: the headings of the list, the list entries from the
+// model's sentences and the verdict, over the states that bring such signs up.
+TEST(ErgebnisPanel, FormelzeichenOhneUnterstrich) {
+    struct TFall {
+        const char* was;
+        std::function<void(TProjekt&)> aendern;
+        int feld;             // a control that must read ...
+        const char* erwartet; // ... this text (UTF-8) at its beginning
+    };
+    const TFall faelle[] = {
+        {"l_g fehlt",
+         [](TProjekt& v) {
+             TPFenster* f = (*v.PFenster)[0];
+             f->Typ->U_wVerfahren = 1;
+             f->Typ->Psi = 0.06;
+             for (TPFenster* g : *v.PFenster) {
+                 g->l_g = g == f ? 0.0 : 2.0 * (1.0 + g->A);
+             }
+         },
+         205, "Vorläufiges Ergebnis, lg fehlt:"},
+        {"e_P fehlt",
+         [](TProjekt& v) {
+             v.AnlagenVerfahren = 0;
+             v.Beiblatt1AnlageNr = 1;
+         },
+         169, "Nachweis nicht vollständig: Anlagenaufwandszahl eP fehlt"},
+        {"U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, 205,
+         "Berechnung nicht möglich: Uw des Fenstertyps"},
+        {"Sommerraum ohne A_HF",
+         [](TProjekt& v) {
+             // Windows large enough to require the summer proof, one room without the main
+             // facade's wall area.
+             for (int runde = 0; runde < 8 && !v.SommerschutzPflicht; ++runde) {
+                 for (TPFenster* f : *v.PFenster) {
+                     f->A *= 1.5;
+                     f->A_Brutto *= 1.5;
+                 }
+                 v.Neuberechnen();
+             }
+             v.SWRaeume->Flush();
+             v.SommerschutzNachweis = 0;
+             auto* r = new TSWRaum;
+             r->Nummer = 1;
+             r->A_HF = 0.0;
+             v.SWRaeume->Add(r);
+         },
+         205, "Nachweis nicht vollständig:"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TShellUmgebung u;
+        TMessageBoxProtokoll boxen;
+        TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        TProjekt* v = OffenesProjekt->AktuellesProjekt;
+        f.aendern(*v);
+        v->Neuberechnen();
+        d->ErgebnisseAnzeigen();
+        if (std::string(f.was) == "Sommerraum ohne A_HF") {
+            ASSERT_TRUE(v->SommerschutzPflicht);
+            ASSERT_NE(SommerschutzFehltGrund(*v).find("A_HF"), std::string::npos);
+            ASSERT_FALSE(d->Ergebnisse().eintraege.empty());
+            EXPECT_NE(d->Ergebnisse().eintraege[0].text.find("AHF"), std::string::npos);
+        }
+        EXPECT_EQ(Feld(*d, f.feld).rfind(Utf8NachAnsi(f.erwartet), 0), 0u)
+            << AnsiNachUtf8(Feld(*d, f.feld));
+        for (const auto& [id, text] : d->Ergebnisse().felder) {
+            EXPECT_EQ(SignMitUnterstrich(Feld(*d, id)), "") << id << ": " << AnsiNachUtf8(text);
+        }
+        auto* liste = dynamic_cast<TComboBox*>(d->GetDlgItem(110));
+        ASSERT_NE(liste, nullptr);
+        for (int i = 0; i < liste->GetCount(); ++i) {
+            EXPECT_EQ(SignMitUnterstrich(liste->GetStringText(i)), "")
+                << AnsiNachUtf8(liste->GetStringText(i));
+        }
+    }
 }

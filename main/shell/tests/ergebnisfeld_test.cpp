@@ -206,7 +206,7 @@ TEST(Ergebnisfeld, FehlendesEpNenntDenGrund) {
     EXPECT_EQ(e.felder.at(131), " -- ");
     EXPECT_TRUE(e.listeSichtbar);
     ASSERT_FALSE(e.eintraege.empty());
-    EXPECT_EQ(e.eintraege[0].text, U("e_P nicht verfügbar: ungültige Beispielanlage"));
+    EXPECT_EQ(e.eintraege[0].text, U("eP nicht verfügbar: ungültige Beispielanlage"));
     EXPECT_EQ(e.felder.at(205), U("Anlagenaufwandszahl eP nicht verfügbar:"));
 }
 

@@ -1,6 +1,7 @@
 // A plant whose e_P the shipped tables cannot give: the results panel says the proof is not
 // complete, why and what the user can do; table files the user completes are read at start
 // and make e_P available; a file with a fault is named with its line and changes nothing.
+#include "main/report/formelzeichen.h"
 #include "main/shell/anlagentabellen.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/projekt_fenster.h"
@@ -55,7 +56,7 @@ TEST(NachweisUnvollstaendig, BeiblattAnlageOhneWertIstNichtVollstaendigNieNichtE
     v->Beiblatt1AnlageNr = 1; // plant 2: no value of its table is known
     v->Neuberechnen();
     d->ErgebnisseAnzeigen();
-    EXPECT_EQ(Feld(*d, 169), "Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt "
+    EXPECT_EQ(Feld(*d, 169), "Nachweis nicht vollständig: Anlagenaufwandszahl eP fehlt "
                              "(Tabellenwert der Anlage 2 nach Beiblatt 1)");
     EXPECT_EQ(Feld(*d, 131), " -- ");
     // H_T' is judged all the same and shows its figures.
@@ -66,7 +67,8 @@ TEST(NachweisUnvollstaendig, BeiblattAnlageOhneWertIstNichtVollstaendigNieNichtE
     EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
     bool abhilfe = false;
     for (const TZusatzEintrag& z : e.eintraege) {
-        abhilfe = abhilfe || z.text == UnvollstaendigAbhilfe();
+        abhilfe = abhilfe ||
+                  z.text == FormelzeichenSetzen(UnvollstaendigAbhilfe(), TZeichenziel::Anzeige);
     }
     EXPECT_TRUE(abhilfe);
     EXPECT_NE(AnsiNachUtf8(UnvollstaendigAbhilfe()).find("Beispielanlagen"), std::string::npos);
@@ -189,14 +191,15 @@ TEST(NachweisUnvollstaendig, PanelNenntFehlendeTabellenUndHT) {
         ASSERT_EQ(v.WelcherNachweisEnEV(), 0);
         const TErgebnisTexte e = ErgebnisseErmitteln(v, TBeschreibung());
         EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)),
-                  "Nachweis nicht vollständig: Anlagenaufwandszahl e_P fehlt (Tabellenwerte "
+                  "Nachweis nicht vollständig: Anlagenaufwandszahl eP fehlt (Tabellenwerte "
                   "C.1-2a, C.3-2b, C.3-2c)");
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
         bool htNichtErfuellt = false, abhilfe = false;
         for (const TZusatzEintrag& z : e.eintraege) {
             htNichtErfuellt = htNichtErfuellt ||
                               AnsiNachUtf8(z.text).find("HT' nicht erfüllt") != std::string::npos;
-            abhilfe = abhilfe || z.text == UnvollstaendigAbhilfe();
+            abhilfe = abhilfe ||
+                      z.text == FormelzeichenSetzen(UnvollstaendigAbhilfe(), TZeichenziel::Anzeige);
         }
         EXPECT_EQ(htNichtErfuellt, ht == 2);
         EXPECT_TRUE(abhilfe);

@@ -195,7 +195,7 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
     const std::vector<const TDCPrimitiv*> t = ueb.Texte();
     int gefunden = 0;
     for (std::size_t i = 1; i < t.size(); ++i) {
-        if (t[i]->text != "TW,E " || t[i - 1]->text != " Q") {
+        if (t[i]->text != "TW,E" || t[i - 1]->text != " Q") {
             continue;
         }
         const TDCPrimitiv& sym = *t[i - 1];
@@ -210,21 +210,63 @@ TEST_F(Anlagenbewertung, IndexzellenSchreibenSymbolUndTiefergestelltenIndex) {
         ++gefunden;
     }
     EXPECT_EQ(gefunden, 1);
-    // A formula of several pairs runs on behind each index, and an empty index leaves the
-    // next symbol right behind its own.
+    // A formula runs on behind each index: the sum sign is the symbol face's Σ, the letter
+    // after it follows right behind it, and the text after an index right behind the index.
     const std::vector<const TDCPrimitiv*> h = seiten[4].Texte();
-    int leer = 0;
-    for (std::size_t i = 0; i + 2 < h.size(); ++i) {
-        // The sum sign is the symbol face's Σ, the rest of the symbol text follows it.
-        if (h[i]->text == " q" && i > 0 && h[i - 1]->utf8 == "Σ" && h[i + 1]->text.empty() &&
-            h[i + 2]->utf8 == "· (e") {
+    int summe = 0;
+    for (std::size_t i = 1; i + 3 < h.size(); ++i) {
+        if (h[i]->text == " q \xB7 (e" && h[i - 1]->utf8 == "Σ" && h[i + 1]->text == "g,i" &&
+            h[i + 2]->text == " \xB7 " && h[i + 3]->utf8 == "α") {
             EXPECT_NEAR(h[i]->x, h[i - 1]->x + h[i - 1]->ausdehnung.cx, 1.0);
-            EXPECT_NEAR(h[i + 2]->x, h[i]->x + h[i]->ausdehnung.cx, 1.0);
+            EXPECT_NEAR(h[i + 2]->x, h[i + 1]->x + h[i + 1]->ausdehnung.cx, 1.0);
             EXPECT_EQ(h[i + 2]->y, h[i]->y);
-            ++leer;
+            EXPECT_GT(h[i + 1]->y, h[i]->y);
+            ++summe;
         }
     }
-    EXPECT_EQ(leer, 1);
+    EXPECT_EQ(summe, 1);
+}
+
+// The formulas of the three sheets read as written, a blank on each side of every operator and
+// none inside a bracket: "Σ q · (eg,i · αg,i)", not "Σ q· (eg,i · αg,i )".
+TEST_F(Anlagenbewertung, FormelnLesenMitIhrenAbstaenden) {
+    DreiTeile();
+    const std::vector<TAnzeigeliste> seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 5u);
+    const struct {
+        std::size_t seite; // from 1
+        const char* formel;
+    } faelle[] = {
+        {5, "Σ q · (eg,i · αg,i)"},
+        {5, "α · qg,HE"},
+        {5, "qce,HE + qd,HE + qs,HE + Σ(αg · qg,HE)"},
+        {5, "(qh - qh,TW - qh,L + qce + qd + qS)"},
+        {5, "(Σ qP + Σ qHE,P) · AN"},
+        {3, "Σ qTW · (eTW,g,i · αTW,g,i)"},
+        {3, "qTW,ce,HE + qTW,d,HE + qTW,s,HE + Σ(α · qTW,g,HE)"},
+        {3, "(Σ qTW,P + Σ qTW,HE,P) · AN"},
+        {4, "Σ(qL,g,HE,i + qL,ce,HE + qL,d,HE)"},
+        {4, "(Σ qL,P + Σ qL,HE,P) · AN"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_TRUE(ZeileEnthaelt({seiten[f.seite - 1]}, f.formel)) << f.seite << ": " << f.formel;
+    }
+    // Every sign is one of the sign table, none written with an underscore.
+    EXPECT_EQ(BefundeText(SchreibweisenPruefen(seiten)), "");
+    // Each formula stays in its cell: it runs over no other text and no rule.
+    for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(*f))) {
+        EXPECT_TRUE(b.art != "ueberlappt" && b.art != "linie") << b.seite << ": " << b.text;
+    }
+    for (std::size_t s = 2; s < 5; ++s) {
+        for (const std::string& z : SeitenZeilen(seiten[s])) {
+            for (std::size_t k = z.find("·"); k != std::string::npos; k = z.find("·", k + 1)) {
+                EXPECT_TRUE(k > 0 && z[k - 1] == ' ' && k + 2 < z.size() && z[k + 2] == ' ')
+                    << s + 1 << ": " << z;
+            }
+            EXPECT_EQ(z.find(" )"), std::string::npos) << s + 1 << ": " << z;
+            EXPECT_EQ(z.find("( "), std::string::npos) << s + 1 << ": " << z;
+        }
+    }
 }
 
 // The product sign of the formulas on the three sheets is the middle dot of the text face
@@ -424,10 +466,10 @@ TEST_F(Anlagenbewertung, SummenzeilenUndZweizeiligeBeschriftung) {
     std::vector<TAnzeigeliste> seiten = Seiten();
     BilderFuerDasAuge("summenzeilen");
     ASSERT_EQ(seiten.size(), 5u);
-    // Hot water: q_TW,g,HE in its own row only; q_TW,HE,E as the sum, its primary energy and
-    // its annual value.
-    EXPECT_EQ(Anzahl(seiten[2], "TW,g,HE "), 1);
-    EXPECT_EQ(Anzahl(seiten[2], "TW,HE,E "), 3);
+    // Hot water: q_TW,g,HE in its own row and in the weighted sum of the sum row; q_TW,HE,E as
+    // the sum, its primary energy and its annual value.
+    EXPECT_EQ(Anzahl(seiten[2], "TW,g,HE"), 2);
+    EXPECT_EQ(Anzahl(seiten[2], "TW,HE,E"), 3);
     for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(*f))) {
         if (b.art == "ueberlappt") {
             EXPECT_EQ(b.text.find("HILFS"), std::string::npos) << b.seite << ": " << b.text;

@@ -1,6 +1,6 @@
 // The formula signs of the model's sentences as the pages set them, and the program's own texts
 // whose wording follows the rules it computes with.
-#include "main/documents/modellsatz.h"
+#include "main/report/formelzeichen.h"
 #include "main/report/formeltext.h"
 #include "nachweis_umgebung.h"
 
@@ -44,7 +44,7 @@ TEST(Modellsatz, SetztJedesFormelzeichenMitTiefemIndex) {
         {"", ""},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(ModellsatzSetzen(A(f.satz)), Gesetzt(f.gesetzt)) << f.satz;
+        EXPECT_EQ(FormelzeichenSetzen(A(f.satz)), Gesetzt(f.gesetzt)) << f.satz;
     }
 }
 
@@ -59,9 +59,9 @@ TEST(Modellsatz, HindernisseDesModellsLesenOhneUnterstrich) {
     ASSERT_EQ(fenster.rfind("U_w ", 0), 0u);
     ASSERT_EQ(volumen.rfind(A("beheiztes Gebäudevolumen V_e "), 0), 0u);
     EXPECT_EQ(
-        FormeltextOhneZeichen(ModellsatzSetzen(fenster)).rfind(A("Uw des Fenstertyps „F_1“"), 0),
+        FormeltextOhneZeichen(FormelzeichenSetzen(fenster)).rfind(A("Uw des Fenstertyps „F_1“"), 0),
         0u);
-    EXPECT_EQ(FormeltextOhneZeichen(ModellsatzSetzen(volumen)),
+    EXPECT_EQ(FormeltextOhneZeichen(FormelzeichenSetzen(volumen)),
               A("beheiztes Gebäudevolumen Ve ist keine Zahl"));
 }
 

@@ -7,7 +7,7 @@
 // "erfüllt", and the results panel says the same.
 #include "nachweis_umgebung.h"
 
-#include "main/documents/modellsatz.h"
+#include "main/report/formelzeichen.h"
 #include "main/documents/proof/anforderungen.h"
 #include "main/report/formeltext.h"
 #include "main/shell/ergebnis_anzeige.h"
@@ -120,20 +120,25 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
         const std::string grund = AnsiNachUtf8(BilanzStand(w).Grund);
         ASSERT_EQ(grund.rfind(f.beginn, 0), 0u) << grund;
         const std::string gesetzt =
-            AnsiNachUtf8(FormeltextOhneZeichen(ModellsatzSetzen(BilanzStand(w).Grund)));
+            AnsiNachUtf8(FormeltextOhneZeichen(FormelzeichenSetzen(BilanzStand(w).Grund)));
 
         // The verdict of the page and of the results panel: the one text, with the reason.
         const std::string urteil = AnsiNachUtf8(AnforderungenUrteilText(w));
         EXPECT_EQ(urteil, "Nachweis nicht vollständig: " + grund + ".");
         const TErgebnisTexte e = ErgebnisseErmitteln(w, beispiel->Beschreibung);
+        // The panel names the same reason, its signs run together as its controls show them.
+        const std::string anzeige =
+            AnsiNachUtf8(FormelzeichenSetzen(BilanzStand(w).Grund, TZeichenziel::Anzeige));
+        EXPECT_EQ(anzeige.find("_"), std::string::npos) << anzeige;
         if (w.CanStartEnEV() >= 4) {
-            EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)), "Nachweis nicht vollständig: " + grund);
+            EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)), "Nachweis nicht vollständig: " + anzeige);
         } else {
             EXPECT_EQ(AnsiNachUtf8(e.felder.at(169)),
                       "Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");
         }
         EXPECT_EQ(e.felder.at(205),
-                  Utf8NachAnsi("Berechnung nicht möglich: ") + BilanzStand(w).Satz);
+                  Utf8NachAnsi("Berechnung nicht m�glich: ") +
+                      FormelzeichenSetzen(BilanzStand(w).Satz, TZeichenziel::Anzeige));
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
         for (int id : {162, 170, 131}) {
             EXPECT_EQ(e.felder.at(id), " -- ") << id;
@@ -167,6 +172,8 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
             for (const char* zeichen : {"U_w", "V_e", "e_P"}) {
                 EXPECT_FALSE(ZeileEnthaelt(seiten, zeichen)) << zeichen;
             }
+            // No sign with an underscore, none but the sign table's.
+            EXPECT_EQ(BefundeText(SchreibweisenPruefen(seiten)), "");
             const std::string pdf =
                 u.verzeichnis.Datei("hindernis" + std::to_string(nummer++) + ".pdf");
             ASSERT_TRUE(SeitenAlsPDF(*d, pdf));

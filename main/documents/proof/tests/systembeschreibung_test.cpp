@@ -4,6 +4,7 @@
 #include "ergebnisse_umgebung.h"
 
 #include "main/report/formeltext.h"
+#include "main/report/formelzeichen.h"
 #include "plant_tables/beispielanlagen.h"
 #include "wizards/anlagen_auswahl.h"
 
@@ -19,7 +20,7 @@ std::string Anfang() {
 
 // A fixed text with its signs e_P and Q_h set with their indexes, as the pages print them.
 std::string Gesetzt(const std::string& text) {
-    return FormelnSetzen(text, {{"e_P", "e" KV_TIEF("P")}, {"Q_h", "Q" KV_TIEF("h")}});
+    return FormelzeichenSetzen(text);
 }
 
 TEST(Systembeschreibung, Beiblatt1AnlageMitNummerKurztextUndBeschreibung) {
@@ -371,10 +372,7 @@ TEST(Systembeschreibung, RandwertDerTabelleWirdGenannt) {
         // The flag of the lookup and the sentence agree.
         EXPECT_EQ(v.eP_BereichVerlassen[0] != 0, !f.teile.empty());
         for (const std::string& teil : f.teile) {
-            EXPECT_NE(satz.find(FormelnSetzen(A(teil.c_str()), {{"e_P", "e" KV_TIEF("P")},
-                                                                {"A_N", "A" KV_TIEF("N")},
-                                                                {"q_h", "q" KV_TIEF("h")}})),
-                      std::string::npos)
+            EXPECT_NE(satz.find(FormelzeichenSetzen(A(teil.c_str()))), std::string::npos)
                 << AnsiNachUtf8(satz);
         }
         EXPECT_EQ(satz.find("_"), std::string::npos);

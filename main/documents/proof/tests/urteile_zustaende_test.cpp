@@ -8,6 +8,8 @@
 
 #include "main/documents/certificates/energieausweis.h"
 #include "main/documents/proof/anforderungen.h"
+#include "main/report/formelzeichen.h"
+#include "testing/seiten/seitenguete.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
@@ -343,6 +345,10 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     // The certificate.
                     const std::vector<TAnzeigeliste> ausweis = Ausweis();
                     const std::string a = Fliesstext(ausweis);
+                    // Proof and certificate set every sign from the sign table, none with an
+                    // underscore.
+                    EXPECT_EQ(BefundeText(SchreibweisenPruefen(nachweis)), "");
+                    EXPECT_EQ(BefundeText(SchreibweisenPruefen(ausweis)), "");
                     EXPECT_EQ(KastenAngekreuzt(ausweis, nichtErforderlich),
                               sommer == Sommer::NichtErforderlich);
                     // A failing room ticks no box that reads as a proof made.
@@ -380,8 +386,8 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     EXPECT_EQ(listeSommerNicht, sommer == Sommer::NichtErfuellt);
                     EXPECT_EQ(listeUmfang, vorl);
                     if (offen) {
-                        // The same words as on the pages.
-                        EXPECT_EQ(urteil, fehlt);
+                        // The same words as on the pages, their signs run together ("eP").
+                        EXPECT_EQ(urteil, FormelzeichenSetzen(fehlt, TZeichenziel::Anzeige));
                         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
                     } else if (qp == QP::Erfuellt && ht == HT::Erfuellt &&
                                sommer != Sommer::NichtErfuellt) {
