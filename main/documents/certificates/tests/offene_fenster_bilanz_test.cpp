@@ -11,6 +11,7 @@
 #include "main/documents/plant_assessment/anlagenblatt.h"
 #include "main/documents/proof/tabellen.h"
 #include "main/report/ansichten.h"
+#include "main/report/formelzeichen.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
@@ -252,7 +253,8 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
         EXPECT_EQ(e.felder.at(163), beides ? ErgebnisZahl(v.Q_P_Flaeche_max) : " -- ");
         EXPECT_EQ(e.felder.at(170), " -- ");
         EXPECT_EQ(e.felder.at(162), " -- ");
-        EXPECT_EQ(e.felder.at(205), A("Berechnung nicht möglich: ") + stand.Satz);
+        EXPECT_EQ(e.felder.at(205), A("Berechnung nicht möglich: ") +
+                                        FormelzeichenSetzen(stand.Satz, TZeichenziel::Anzeige));
         for (const TDokument& d : dokumente) {
             u.Schliessen(d.fenster);
         }

@@ -137,7 +137,7 @@ TEST_F(NachweisHindernisSeite, NichtVollstaendigMitDemGrundNieEinWertDesLetztenL
                       "Der Nachweis nach Energieeinsparverordnung konnte nicht geführt werden!");
         }
         EXPECT_EQ(e.felder.at(205),
-                  Utf8NachAnsi("Berechnung nicht m�glich: ") +
+                  Utf8NachAnsi("Berechnung nicht möglich: ") +
                       FormelzeichenSetzen(BilanzStand(w).Satz, TZeichenziel::Anzeige));
         EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);
         for (int id : {162, 170, 131}) {
