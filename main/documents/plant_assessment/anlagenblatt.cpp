@@ -205,8 +205,9 @@ bool AnlagenwerteGebildet(const TProjekt& v) {
 }
 
 std::string AnlagenwerteGrund(const TProjekt& v) {
-    return AnlagenwerteGebildet(v) ? std::string()
-                                   : A("Berechnung nicht möglich: ") + BilanzStand(v).Satz;
+    return AnlagenwerteGebildet(v)
+               ? std::string()
+               : A("Berechnung nicht möglich: ") + FormelzeichenSetzen(BilanzStand(v).Satz);
 }
 
 std::string TFormblatt::Nutzflaeche(const char* format) const {

@@ -2,6 +2,7 @@
 
 #include "main/documents/nummern_index.h"
 
+#include "main/report/formelzeichen.h"
 #include "main/report/ansichten.h"
 #include "main/shell/shell_zustand.h"
 #include "model/drawings/tabellentexte_intern.h"
@@ -303,7 +304,8 @@ void BilanzGrundAusgeben(TDatenWindow& w, TDC& dc, int zeichnen) {
     if (!v || stand.Gelaufen()) {
         return;
     }
-    const std::string text = "\n" + Utf8NachAnsi("Berechnung nicht möglich: ") + stand.Satz + "\n";
+    const std::string text =
+        "\n" + Utf8NachAnsi("Berechnung nicht möglich: ") + FormelzeichenSetzen(stand.Satz) + "\n";
     w.BlockAusgeben(dc, 0, zeichnen,
                     [&w, text](TDC& d, int z) { w.TextBlockZeichnen(d, text.c_str(), z); });
 }

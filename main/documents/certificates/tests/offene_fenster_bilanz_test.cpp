@@ -12,6 +12,7 @@
 #include "main/documents/proof/tabellen.h"
 #include "main/report/ansichten.h"
 #include "main/report/formelzeichen.h"
+#include "main/report/formeltext.h"
 #include "main/shell/ergebnis_anzeige.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
@@ -24,6 +25,7 @@
 #include "model/physics/unvollstaendig.h"
 #include "platform/kern/text.h"
 #include "testing/beispiel_wand.h"
+#include "testing/seiten/seitenguete.h"
 #include "utilities/odiruzi.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,27 @@ std::string FlachGesamt(const std::vector<TAnzeigeliste>& seiten) {
                 flach += c;
             }
         }
+    }
+    return flach;
+}
+
+// A sentence as FlachGesamt reads it off the page once its signs are set: each piece of a set
+// sign is a run of its own.
+std::string GesetztFlach(const std::string& satz) {
+    std::string flach;
+    for (const TFormelStueck& s : FormelStuecke(FormelzeichenSetzen(satz))) {
+        for (char c : s.text + " ") {
+            if (c == ' ' || c == '\n') {
+                if (!flach.empty() && flach.back() != ' ') {
+                    flach += ' ';
+                }
+            } else {
+                flach += c;
+            }
+        }
+    }
+    while (!flach.empty() && flach.back() == ' ') {
+        flach.pop_back();
     }
     return flach;
 }
@@ -207,6 +230,9 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
             }
             seiten = SeitenAufzeichnen(*d.fenster);
             const std::string flach = FlachGesamt(seiten);
+            // The reason's signs are set as every other sign of the page.
+            EXPECT_TRUE(SchreibweisenPruefen(seiten).empty())
+                << BefundeText(SchreibweisenPruefen(seiten));
             // No stored marker, no figure of the earlier run.
             EXPECT_EQ(flach.find("-1,00"), std::string::npos);
             for (const std::string& alt : ergebnisse) {
@@ -218,8 +244,9 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
                         EXPECT_EQ(flach.find(" " + u + " "), std::string::npos) << u;
                     }
                     // The reason stands above the table.
-                    EXPECT_NE(flach.find(A("Berechnung nicht möglich: ") + stand.Satz),
-                              std::string::npos);
+                    EXPECT_NE(
+                        flach.find(A("Berechnung nicht möglich: ") + GesetztFlach(stand.Satz)),
+                        std::string::npos);
                 }
                 continue;
             }
@@ -242,7 +269,7 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
         // The plant sheets say why they have no results.
         {
             const std::string flach = FlachGesamt(SeitenAufzeichnen(*dokumente.back().fenster));
-            EXPECT_NE(flach.find(A("Berechnung nicht möglich: ") + stand.Satz.substr(0, 20)),
+            EXPECT_NE(flach.find(A("Berechnung nicht möglich: ") + GesetztFlach(stand.Satz)),
                       std::string::npos)
                 << AnsiNachUtf8(flach.substr(0, 400));
         }
