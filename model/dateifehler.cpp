@@ -1,5 +1,6 @@
 #include "model/dateifehler.h"
 
+#include "platform/kern/dateisperre.h"
 #include "platform/kern/text.h"
 
 #include <cerrno>
@@ -74,6 +75,48 @@ TDateiFehler TDateiFehler::AusSpeicherfehler(int fehlernummer) {
     return f;
 }
 
+TDateiFehler TDateiFehler::AusSperre(const TDateiSperre& sperre) {
+    TDateiFehler f;
+    switch (sperre.Zustand()) {
+    case TSperrZustand::Gehalten:
+    case TSperrZustand::OhneSperre:
+        return f;
+    case TSperrZustand::Besetzt:
+        f.Grund = TFehlerGrund::AnderesProgramm;
+        break;
+    case TSperrZustand::KeinOrt:
+        f.Grund = TFehlerGrund::KeinBenutzerordner;
+        break;
+    case TSperrZustand::Ungeeignet:
+    case TSperrZustand::Fehler:
+        f.Grund = TFehlerGrund::Sperrdatei;
+        switch (sperre.Mangel()) {
+        case TSperrMangel::Verweis:
+            f.Hinweis = "ist eine symbolische Verknüpfung";
+            break;
+        case TSperrMangel::Ordner:
+            f.Hinweis = "ist ein Ordner";
+            break;
+        case TSperrMangel::KeineDatei:
+            f.Hinweis = "ist keine gewöhnliche Datei (etwa eine benannte Pipe)";
+            break;
+        case TSperrMangel::WeitererName:
+            f.Hinweis = "ist zugleich eine andere Datei (ein weiterer Name derselben Datei)";
+            break;
+        case TSperrMangel::Fremd:
+            f.Hinweis = "gehört einem anderen Benutzer und darf von Ihrer Gruppe nicht "
+                        "geschrieben werden";
+            break;
+        case TSperrMangel::Keiner:
+            break;
+        }
+        break;
+    }
+    f.Fehlernummer = sperre.Fehlernummer();
+    f.Datei = sperre.Pfad();
+    return f;
+}
+
 std::string DateiFehlerText(const TDateiFehler& fehler) {
     std::string t;
     const char* satz = SatzName(fehler.Satz);
@@ -143,6 +186,24 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
             t += ")";
         }
         t += ". Korrigieren Sie den Wert und speichern Sie erneut.";
+        break;
+    case TFehlerGrund::AnderesProgramm:
+        t = "Die Datei wird gerade von einem anderen laufenden Programm geändert; Ihre Änderung "
+            "wurde nicht gespeichert.";
+        break;
+    case TFehlerGrund::Sperrdatei:
+        t = "Die Datei kann nicht gespeichert werden: ihre Sperrdatei „" +
+            AnsiNachUtf8(fehler.Datei) + "“ ";
+        if (fehler.Hinweis) {
+            t += std::string(fehler.Hinweis) + " und wird nicht verwendet.";
+        } else {
+            t += "kann nicht angelegt oder geöffnet werden. " +
+                 AnsiNachUtf8(FehlerText(fehler.Fehlernummer));
+        }
+        break;
+    case TFehlerGrund::KeinBenutzerordner:
+        t = "Ihre eigenen Daten können nicht gespeichert werden: für Ihren Benutzer gibt es "
+            "weder einen Heimordner noch einen eigenen Ersatzordner im temporären Ordner.";
         break;
     case TFehlerGrund::SchreibFehler:
         t = "Die Datei kann nicht gespeichert werden.";
