@@ -87,8 +87,15 @@ TDateiFehler TDateiFehler::AusSperre(const TDateiSperre& sperre) {
     case TSperrZustand::KeinOrt:
         f.Grund = TFehlerGrund::KeinBenutzerordner;
         break;
-    case TSperrZustand::Ungeeignet:
     case TSperrZustand::Fehler:
+        // The lock file cannot be made or opened: the causes of a failed save. Only a lock
+        // file that is there is the cause and named; else its folder is, as for the file.
+        f = AusSpeicherfehler(sperre.Fehlernummer());
+        if (DateiStand(sperre.Pfad()).Vorhanden) {
+            f.Datei = sperre.Pfad();
+        }
+        return f;
+    case TSperrZustand::Ungeeignet:
         f.Grund = TFehlerGrund::Sperrdatei;
         switch (sperre.Mangel()) {
         case TSperrMangel::Verweis:
@@ -113,7 +120,9 @@ TDateiFehler TDateiFehler::AusSperre(const TDateiSperre& sperre) {
         break;
     }
     f.Fehlernummer = sperre.Fehlernummer();
-    f.Datei = sperre.Pfad();
+    if (f.Grund == TFehlerGrund::Sperrdatei) {
+        f.Datei = sperre.Pfad();
+    }
     return f;
 }
 
@@ -194,12 +203,8 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
     case TFehlerGrund::Sperrdatei:
         t = "Die Datei kann nicht gespeichert werden: ihre Sperrdatei „" +
             AnsiNachUtf8(fehler.Datei) + "“ ";
-        if (fehler.Hinweis) {
-            t += std::string(fehler.Hinweis) + " und wird nicht verwendet.";
-        } else {
-            t += "kann nicht angelegt oder geöffnet werden. " +
-                 AnsiNachUtf8(FehlerText(fehler.Fehlernummer));
-        }
+        t += std::string(fehler.Hinweis ? fehler.Hinweis : "ist keine gewöhnliche Datei") +
+             " und wird nicht verwendet.";
         break;
     case TFehlerGrund::KeinBenutzerordner:
         t = "Ihre eigenen Daten können nicht gespeichert werden: für Ihren Benutzer gibt es "
@@ -212,6 +217,9 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
             t += " " + AnsiNachUtf8(FehlerText(fehler.Fehlernummer));
         }
         break;
+    }
+    if (!fehler.Datei.empty() && fehler.Grund != TFehlerGrund::Sperrdatei) {
+        t += " Betroffen ist die Sperrdatei „" + AnsiNachUtf8(fehler.Datei) + "“.";
     }
     if (fehler.Variante >= 0 && (fehler.Grund == TFehlerGrund::Abgeschnitten ||
                                  fehler.Grund == TFehlerGrund::Widerspruch)) {

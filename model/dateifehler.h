@@ -23,7 +23,8 @@ enum class TFehlerGrund : std::uint8_t {
     SchreibFehler,      // any other failure of the save
     WertUnmoeglich,     // not saved: a value lies outside its range, the reader would not take it
     AnderesProgramm,    // another running program is changing the file: nothing was changed
-    Sperrdatei,         // the lock file beside the file (Datei) is refused or cannot be made
+    Sperrdatei,         // the lock file beside the file (Datei) is no regular file of the user
+                        // or the group and is not used
     KeinBenutzerordner, // the user has no folder for own data: it cannot be kept
 };
 

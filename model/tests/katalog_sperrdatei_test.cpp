@@ -138,6 +138,8 @@ TEST(KatalogSperrdatei, GruendeDerSperreAufDeutsch) {
     ASSERT_EQ(::symlink("bt_anw.dat", pfad.c_str()), 0);
     TDateiSperre verweis(pfad, 10);
     TDateiSperre ohneOrt("", 10);
+    const std::string fehlt = dir.Datei("fehlt/bt_anw.dat.sperre");
+    TDateiSperre ohneOrdner(fehlt, 10);
     struct {
         const TDateiSperre* sperre;
         TFehlerGrund grund;
@@ -145,12 +147,29 @@ TEST(KatalogSperrdatei, GruendeDerSperreAufDeutsch) {
     } const faelle[] = {
         {&verweis, TFehlerGrund::Sperrdatei, "ist eine symbolische Verknüpfung"},
         {&ohneOrt, TFehlerGrund::KeinBenutzerordner, "Ihre eigenen Daten können nicht"},
+        {&ohneOrdner, TFehlerGrund::OrdnerFehlt, "der Ordner ist nicht vorhanden."},
     };
     for (const auto& f : faelle) {
         const TDateiFehler fehler = TDateiFehler::AusSperre(*f.sperre);
         EXPECT_EQ(fehler.Grund, f.grund);
         const std::string text = AnsiNachUtf8(DateiFehlerText(fehler));
         EXPECT_NE(text.find(f.text), std::string::npos) << text;
+        EXPECT_EQ(text.find("(2)"), std::string::npos) << text;
+    }
+    // Not the lock file but its folder is missing: the lock file is not blamed.
+    EXPECT_EQ(AnsiNachUtf8(DateiFehlerText(TDateiFehler::AusSperre(ohneOrdner))).find("Sperrdatei"),
+              std::string::npos);
+    if (::geteuid() == 0) {
+        // Made by another user whose umask kept the group out.
+        const std::string fremd = dir.Datei("fs_anw.dat.sperre");
+        TextAlsDatei(fremd, "");
+        ASSERT_EQ(::chown(fremd.c_str(), 4242, 4242), 0);
+        ASSERT_EQ(::chmod(fremd.c_str(), 0644), 0);
+        const std::string text =
+            AnsiNachUtf8(DateiFehlerText(TDateiFehler::AusSperre(TDateiSperre(fremd, 10))));
+        EXPECT_NE(text.find("Sperrdatei „" + fremd + "“ gehört einem anderen Benutzer"),
+                  std::string::npos)
+            << text;
     }
     TDateiSperre frei(dir.Datei("frei.sperre"));
     EXPECT_FALSE(TDateiFehler::AusSperre(frei).Fehlerhaft());
