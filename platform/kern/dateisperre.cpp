@@ -68,12 +68,13 @@ bool InMeinerGruppe(gid_t gruppe) {
 // anybody may replace files in it (not in a folder with the sticky bit, as /tmp, where each
 // keeps to their own files).
 mode_t SchreibbitsDesOrdners(const struct stat& ordner) {
+    // Opening for writing needs the read bit as well.
     mode_t bits = 0;
     if (ordner.st_mode & S_IWGRP) {
-        bits |= S_IWGRP;
+        bits |= S_IRGRP | S_IWGRP;
     }
     if ((ordner.st_mode & S_IWOTH) && !(ordner.st_mode & S_ISVTX)) {
-        bits |= S_IWOTH;
+        bits |= S_IROTH | S_IWOTH;
     }
     return bits;
 }

@@ -228,7 +228,7 @@ TEST(DateiSperre, EigeneZuEngeSperrdateiWirdFuerDieGruppeGeoeffnet) {
     ASSERT_TRUE(s.Gehalten());
     struct stat st {};
     ::stat(pfad.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, mode_t(0620));
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0660));
 }
 
 namespace {
@@ -366,4 +366,36 @@ TEST(DateiSperre, OhneOrtKeineDateiUndKeinHalt) {
     EXPECT_EQ(SperrGeneration(""), 0u);
     EXPECT_TRUE(fs::is_empty(dir.Pfad()));
     fs::current_path(vorher);
+}
+
+// A lock file that the first user of a group made with a narrow umask before lock files were
+// made for the group: the other user is refused with that reason (the lock file named by the
+// caller), until the owner's next lock widens it for the group.
+TEST(DateiSperre, ZuEngeSperrdateiEinesAnderenBisZurNaechstenSperreIhresEigentuemers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as two other users";
+    }
+    TTestVerzeichnis dir;
+    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+    const gid_t gruppe = 4300;
+    const std::string ordner = dir.Datei("gruppe");
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    const std::string pfad = ordner + "/bs_anw.dat.sperre";
+    TextAlsDatei(pfad, "");
+    ASSERT_EQ(::chown(pfad.c_str(), 4301, gruppe), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
+    // 0 held, 1 refused as another user's, 2 anything else.
+    auto versuch = [&] {
+        TDateiSperre s(pfad, 100);
+        return s.Zustand() == TSperrZustand::Gehalten ? 0
+               : s.Zustand() == TSperrZustand::Ungeeignet && s.Mangel() == TSperrMangel::Fremd &&
+                       s.Pfad() == pfad
+                   ? 1
+                   : 2;
+    };
+    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 1);
+    EXPECT_EQ(AlsBenutzer(4301, gruppe, 077, versuch), 0);
+    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 0);
 }
