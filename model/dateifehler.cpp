@@ -1,6 +1,7 @@
 #include "model/dateifehler.h"
 
 #include "model/wertebereiche.h"
+#include "platform/kern/dateisperre.h"
 #include "platform/kern/text.h"
 #include "utilities/zahleingabe.h"
 
@@ -79,6 +80,57 @@ TDateiFehler TDateiFehler::AusSpeicherfehler(int fehlernummer) {
 void WertFundSetzen(TDateiFehler& fehler, const TWertFund& fund) {
     fehler.Bereich = fund.Reparierbar ? fund.Zeile : nullptr;
     fehler.Wert = fund.Reparierbar ? fund.Wert : 0.0;
+}
+
+TDateiFehler TDateiFehler::AusSperre(const TDateiSperre& sperre) {
+    TDateiFehler f;
+    switch (sperre.Zustand()) {
+    case TSperrZustand::Gehalten:
+    case TSperrZustand::OhneSperre:
+        return f;
+    case TSperrZustand::Besetzt:
+        f.Grund = TFehlerGrund::AnderesProgramm;
+        break;
+    case TSperrZustand::KeinOrt:
+        f.Grund = TFehlerGrund::KeinBenutzerordner;
+        break;
+    case TSperrZustand::Fehler:
+        // The lock file cannot be made or opened: the causes of a failed save. Only a lock
+        // file that is there is the cause and named; else its folder is, as for the file.
+        f = AusSpeicherfehler(sperre.Fehlernummer());
+        if (DateiStand(sperre.Pfad()).Vorhanden) {
+            f.Datei = sperre.Pfad();
+        }
+        return f;
+    case TSperrZustand::Ungeeignet:
+        f.Grund = TFehlerGrund::Sperrdatei;
+        switch (sperre.Mangel()) {
+        case TSperrMangel::Verweis:
+            f.Hinweis = "ist eine symbolische Verknüpfung";
+            break;
+        case TSperrMangel::Ordner:
+            f.Hinweis = "ist ein Ordner";
+            break;
+        case TSperrMangel::KeineDatei:
+            f.Hinweis = "ist keine gewöhnliche Datei (etwa eine benannte Pipe)";
+            break;
+        case TSperrMangel::WeitererName:
+            f.Hinweis = "ist zugleich eine andere Datei (ein weiterer Name derselben Datei)";
+            break;
+        case TSperrMangel::Fremd:
+            f.Hinweis = "gehört einem anderen Benutzer und darf von Ihrer Gruppe nicht "
+                        "geschrieben werden";
+            break;
+        case TSperrMangel::Keiner:
+            break;
+        }
+        break;
+    }
+    f.Fehlernummer = sperre.Fehlernummer();
+    if (f.Grund == TFehlerGrund::Sperrdatei) {
+        f.Datei = sperre.Pfad();
+    }
+    return f;
 }
 
 std::string DateiFehlerText(const TDateiFehler& fehler) {
@@ -161,6 +213,20 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
         }
         t += ". Korrigieren Sie den Wert und speichern Sie erneut.";
         break;
+    case TFehlerGrund::AnderesProgramm:
+        t = "Die Datei wird gerade von einem anderen laufenden Programm geändert; Ihre Änderung "
+            "wurde nicht gespeichert.";
+        break;
+    case TFehlerGrund::Sperrdatei:
+        t = "Die Datei kann nicht gespeichert werden: ihre Sperrdatei „" +
+            AnsiNachUtf8(fehler.Datei) + "“ ";
+        t += std::string(fehler.Hinweis ? fehler.Hinweis : "ist keine gewöhnliche Datei") +
+             " und wird nicht verwendet.";
+        break;
+    case TFehlerGrund::KeinBenutzerordner:
+        t = "Ihre eigenen Daten können nicht gespeichert werden: für Ihren Benutzer gibt es "
+            "weder einen Heimordner noch einen eigenen Ersatzordner im temporären Ordner.";
+        break;
     case TFehlerGrund::SchreibFehler:
         t = "Die Datei kann nicht gespeichert werden.";
         // The cause of the failed step, in German for the common ones.
@@ -168,6 +234,9 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
             t += " " + AnsiNachUtf8(FehlerText(fehler.Fehlernummer));
         }
         break;
+    }
+    if (!fehler.Datei.empty() && fehler.Grund != TFehlerGrund::Sperrdatei) {
+        t += " Betroffen ist die Sperrdatei „" + AnsiNachUtf8(fehler.Datei) + "“.";
     }
     if (fehler.Variante >= 0 && (fehler.Grund == TFehlerGrund::Abgeschnitten ||
                                  fehler.Grund == TFehlerGrund::Widerspruch)) {

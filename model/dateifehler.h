@@ -5,21 +5,27 @@
 #include <cstdint>
 #include <string>
 
+class TDateiSperre;
+
 enum class TFehlerGrund : std::uint8_t {
-    Keiner,            // no failure
-    NichtVorhanden,    // there is no such file
-    NichtLesbar,       // the file cannot be opened or read
-    FremdeDatei,       // no data file of the suite, or one of another kind
-    NeuereVersion,     // a version this program does not know (newer or foreign)
-    AeltereVersion,    // an older format that must be converted first
-    Abgeschnitten,     // the file ends inside a record
-    Widerspruch,       // the records do not fit together (counts, numbers, references)
-    Gesperrt,          // refused to overwrite a file that was found damaged or outdated
-    KeinPlatz,         // the disk or the quota is full
-    KeineBerechtigung, // no permission to write there, or a read-only file system
-    OrdnerFehlt,       // the target folder does not exist
-    SchreibFehler,     // any other failure of the save
-    WertUnmoeglich,    // not saved: a value lies outside its range, the reader would not take it
+    Keiner,             // no failure
+    NichtVorhanden,     // there is no such file
+    NichtLesbar,        // the file cannot be opened or read
+    FremdeDatei,        // no data file of the suite, or one of another kind
+    NeuereVersion,      // a version this program does not know (newer or foreign)
+    AeltereVersion,     // an older format that must be converted first
+    Abgeschnitten,      // the file ends inside a record
+    Widerspruch,        // the records do not fit together (counts, numbers, references)
+    Gesperrt,           // refused to overwrite a file that was found damaged or outdated
+    KeinPlatz,          // the disk or the quota is full
+    KeineBerechtigung,  // no permission to write there, or a read-only file system
+    OrdnerFehlt,        // the target folder does not exist
+    SchreibFehler,      // any other failure of the save
+    WertUnmoeglich,     // not saved: a value lies outside its range, the reader would not take it
+    AnderesProgramm,    // another running program is changing the file: nothing was changed
+    Sperrdatei,         // the lock file beside the file (Datei) is no regular file of the user
+                        // or the group and is not used
+    KeinBenutzerordner, // the user has no folder for own data: it cannot be kept
 };
 
 // The kind of record in which a read failed, where it is known.
@@ -58,6 +64,8 @@ struct TDateiFehler {
     // stored; null for a value no reader takes (or where none is known).
     const TWertebereich* Bereich = nullptr;
     double Wert = 0.0;
+    std::string Datei; // the file that caused the failure where it is not the one saved
+                       // (the lock file), in the program's encoding
 
     bool Fehlerhaft() const { return Grund != TFehlerGrund::Keiner; }
 
@@ -71,6 +79,9 @@ struct TDateiFehler {
     }
     // The reason of a failed save from the errno of its failing step.
     static TDateiFehler AusSpeicherfehler(int fehlernummer);
+    // Why a change may not go on after taking the lock of its file; Keiner when it may (the
+    // lock held, or a file system that cannot lock).
+    static TDateiFehler AusSperre(const TDateiSperre& sperre);
 };
 
 // Keeps the value of a check's find in the error where the readers would repair it.

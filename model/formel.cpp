@@ -60,7 +60,8 @@ TFormelSammlung::TFormelSammlung(const char* ordner) : ordner_(ordner ? ordner :
     if (!ordner_.empty() && ordner_.back() != '/' && ordner_.back() != '\\') {
         ordner_ += '/';
     }
-    pfad_ = ordner_ + DateiName;
+    // Without a folder the collection has no place: never the current folder.
+    pfad_ = ordner_.empty() ? std::string() : ordner_ + DateiName;
 }
 
 TFormelSammlung::~TFormelSammlung() = default;
@@ -68,15 +69,18 @@ TFormelSammlung::~TFormelSammlung() = default;
 // A collection copied from another system may carry its name in capitals: when the file of
 // the exact name is missing, a file of that name in any case is taken.
 std::string TFormelSammlung::DateiPfad() const {
+    if (ordner_.empty()) {
+        return {};
+    }
     std::error_code ec;
     if (fs::exists(SystemPfad(pfad_), ec)) {
         return pfad_;
     }
-    const fs::path ordner = ordner_.empty() ? fs::path(".") : fs::path(SystemPfad(ordner_));
+    const fs::path ordner(SystemPfad(ordner_));
     for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
         if (GleichOhneGrossKlein(it->path().filename().string(), DateiName)) {
             // The name matched the collection's own (plain ASCII) name.
-            return (ordner_.empty() ? std::string("./") : ordner_) + it->path().filename().string();
+            return ordner_ + it->path().filename().string();
         }
     }
     return pfad_;
@@ -86,6 +90,10 @@ int TFormelSammlung::Oeffnen() {
     const std::string pfad = DateiPfad();
     abgelehnt_ = false;
     fehler_ = TDateiFehler();
+    if (pfad.empty()) {
+        fehler_ = TDateiFehler::Aus(TFehlerGrund::NichtVorhanden);
+        return -2;
+    }
     TBinaerLeser leser;
     if (!leser.DateiLesen(pfad)) {
         std::error_code ec;
@@ -120,6 +128,10 @@ int TFormelSammlung::Oeffnen() {
 int TFormelSammlung::Speichern() {
     if (abgelehnt_) {
         fehler_ = TDateiFehler::Aus(TFehlerGrund::Gesperrt);
+        return 0;
+    }
+    if (pfad_.empty()) {
+        fehler_ = TDateiFehler::Aus(TFehlerGrund::KeinBenutzerordner);
         return 0;
     }
     TBinaerSchreiber schreiber;

@@ -29,7 +29,9 @@ public:
 
 class TFormelSammlung {
 public:
-    // The collection file "formel.dat" in that folder (a missing separator is added).
+    // The collection file "formel.dat" in that folder (a missing separator is added). Without
+    // a folder (empty or null: the user has no folder for own data) there is no file: nothing
+    // is read, and saving is refused (KeinBenutzerordner).
     explicit TFormelSammlung(const char* ordner);
     ~TFormelSammlung();
     TFormelSammlung(const TFormelSammlung&) = delete;

@@ -208,6 +208,15 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Slot(int index) c
     return slot >= 0 && slot < N ? slot : -1;
 }
 
+template <class T, class Z, int N> void TKatalogDatei<T, Z, N>::OhneBenutzerordner() {
+    benutzerOrdner_.clear();
+    for (int slot = 0; slot < N; ++slot) {
+        if (Anwenderdatei(slot)) {
+            Pfad[slot].clear();
+        }
+    }
+}
+
 template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Gesperrt(int index) const {
     const int slot = Slot(index);
     return slot >= 0 && gesperrt_[slot];
@@ -300,7 +309,8 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Anwenderdatei(in
 }
 
 template <class T, class Z, int N> std::string TKatalogDatei<T, Z, N>::SperrPfad(int slot) const {
-    return Pfad[slot] + ".sperre";
+    // Beside the file really written, so that two paths to one file share one lock.
+    return SperrDateiZu(Pfad[slot]);
 }
 
 template <class T, class Z, int N>
@@ -543,7 +553,7 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int ind
     }
     TDateiSperre sperre(SperrPfad(slot));
     if (!sperre.Gehalten()) {
-        LetzterFehler = TDateiFehler::AusSpeicherfehler(sperre.Fehlernummer());
+        LetzterFehler = TDateiFehler::AusSperre(sperre);
         return 0;
     }
     if (!Nachlesen(slot, sperre.Generation())) {
@@ -576,7 +586,7 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* elem
         }
         sperre = std::make_unique<TDateiSperre>(SperrPfad(slot));
         if (!sperre->Gehalten()) {
-            LetzterFehler = TDateiFehler::AusSpeicherfehler(sperre->Fehlernummer());
+            LetzterFehler = TDateiFehler::AusSperre(*sperre);
             return 0;
         }
         // Numbers and the running id follow from the file as it is now.
@@ -648,7 +658,7 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
         }
         sperren[i] = std::make_unique<TDateiSperre>(SperrPfad(s));
         if (!sperren[i]->Gehalten()) {
-            LetzterFehler = TDateiFehler::AusSpeicherfehler(sperren[i]->Fehlernummer());
+            LetzterFehler = TDateiFehler::AusSperre(*sperren[i]);
             return 0;
         }
         if (!Nachlesen(s, sperren[i]->Generation())) {

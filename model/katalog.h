@@ -78,6 +78,11 @@ public:
     // overwritten.
     bool Gesperrt(int index) const;
 
+    // For a user without a folder for own data: the user's files have no place (their Pfad is
+    // empty), are not read, and every change of them is refused with that reason. Called
+    // before the files are opened.
+    void OhneBenutzerordner();
+
     // The elements of the user's files follow their files where another catalogue object
     // (another running program) wrote them since this one last read or wrote them. True when
     // an element was added, changed or taken out. An element taken out stays alive until the

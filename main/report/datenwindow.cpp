@@ -299,8 +299,12 @@ void TDatenWindow::Einrichten() {
     }
     // 5: input-field records.
     if (Katalogfenster()) {
+        // Without a folder for the user's data the widths are not kept (never in the current
+        // folder).
+        const std::string ordner = BenutzerDatenVerzeichnis();
         DateiFixDaten = std::make_unique<TDateiFixDaten>(
-            (std::filesystem::path(BenutzerDatenVerzeichnis()) / "datei.pbf").string());
+            ordner.empty() ? std::string()
+                           : (std::filesystem::path(ordner) / "datei.pbf").string());
         DateiFixDaten->Oeffnen();
     } else if (OffenesProjekt && OffenesProjekt->AktuellesProjekt) {
         const std::string pfad = OffenesProjekt->ProjektPfad();

@@ -6,6 +6,7 @@
 #include "main/report/layout_vorrat.h"
 #include "main/shell/dialog_knoepfe.h"
 #include "main/shell/shell_zustand.h"
+#include "model/dateifehler.h"
 #include "platform/kern/hilfe.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
@@ -78,7 +79,10 @@ bool TEinstellungenProperty::GroessenSpeichern(TIniEinstellungenGroessen* g) {
     if (!ok) {
         // The sheet stays open: the user may cancel or try again.
         const std::string text =
-            Utf8NachAnsi("Die Einstellungen konnten nicht gespeichert werden:\n") + datei;
+            datei.empty()
+                ? Utf8NachAnsi("Die Einstellungen konnten nicht gespeichert werden.\n") +
+                      DateiFehlerText(TDateiFehler::Aus(TFehlerGrund::KeinBenutzerordner))
+                : Utf8NachAnsi("Die Einstellungen konnten nicht gespeichert werden:\n") + datei;
         MessageBox(text.c_str(), LadeText(7021).c_str(), MB_OK | MB_ICONSTOP);
     }
     return ok;

@@ -57,7 +57,8 @@ std::string BenutzerDatenOrdner() {
 }
 
 std::string AnlagentabellenOrdner() {
-    return BenutzerDatenOrdner() + "/anlagentabellen";
+    const std::string ordner = BenutzerDatenOrdner();
+    return ordner.empty() ? std::string() : ordner + "/anlagentabellen";
 }
 
 std::string AnlagentabellenVorlagenOrdner() {

@@ -19,6 +19,14 @@ const char* Abhilfe(TFehlerGrund grund, bool geliefert) {
                "versuchen Sie es erneut.";
     case TFehlerGrund::SchreibFehler:
         return "Prüfen Sie den Datenträger und versuchen Sie es erneut.";
+    case TFehlerGrund::AnderesProgramm:
+        return "Versuchen Sie es in einem Augenblick erneut.";
+    case TFehlerGrund::Sperrdatei:
+        return "Entfernen Sie die Sperrdatei oder benennen Sie sie um, während kein anderes "
+               "Programm diesen Katalog ändert; sie wird beim nächsten Speichern neu angelegt.";
+    case TFehlerGrund::KeinBenutzerordner:
+        return "Setzen Sie HOME (oder XDG_DATA_HOME und XDG_CONFIG_HOME) und starten Sie das "
+               "Programm neu.";
     case TFehlerGrund::NichtLesbar:
     case TFehlerGrund::FremdeDatei:
     case TFehlerGrund::NeuereVersion:

@@ -164,6 +164,13 @@ rarezevORARuzori::rarezevORARuzori() {
     BaustoffKatalog = new TBaustoffDatei(ProgrammPfad, benutzer);
     FensterKatalog = new TFensterDatei(ProgrammPfad, benutzer);
     BauteilKatalog = new TBauteilDatei(ProgrammPfad, benutzer);
+    if (benutzer.empty()) {
+        // Without a folder for the user's data the user's catalogues are kept nowhere, least
+        // of all in the program's folder; the user is told at start.
+        BaustoffKatalog->OhneBenutzerordner();
+        FensterKatalog->OhneBenutzerordner();
+        BauteilKatalog->OhneBenutzerordner();
+    }
     for (TFensterListe* l :
          {&FensterDatenWindows, &BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
           &BauteilGlaserWindows, &BauteilTempWindows, &BauteilWindows, &FensterWindows}) {

@@ -27,8 +27,10 @@ std::string ImProgrammordner(const char* name) {
 
 // What the user sets for all projects or for the catalogues is kept in the user's data folder,
 // never in the program's folder, which may be an installation nobody may write to.
+// Empty without such a folder: nothing is read from or written to the current folder.
 std::string ImBenutzerordner(const char* name) {
-    return (fs::path(BenutzerDatenVerzeichnis()) / name).string();
+    const std::string ordner = BenutzerDatenVerzeichnis();
+    return ordner.empty() ? std::string() : (fs::path(ordner) / name).string();
 }
 
 // "<folder>/<name>.ini" beside the project file.
@@ -128,7 +130,7 @@ std::string TIniEinstellungenGroessen::LeseDateiErmitteln(bool global, bool proj
 
 std::string TIniEinstellungenGroessen::SchreibDateiErmitteln(bool global, bool projekt) {
     const std::string datei = Zieldatei(global, projekt);
-    if (global || !projekt || ProjektpfadSpeicher().empty()) {
+    if (!datei.empty() && (global || !projekt || ProjektpfadSpeicher().empty())) {
         std::error_code f;
         fs::create_directories(SystemPfad(BenutzerDatenVerzeichnis()), f);
         // The user's global.ini starts as a copy of the shipped one, so that the keys the user

@@ -3,9 +3,11 @@
 #include "platform/kern/text.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,18 +104,88 @@ bool IstRestDatei(const std::string& kandidat, const std::string& name) {
     return true;
 }
 
-// Removes what a save of this target that was killed before its rename left in the folder.
+// A temporary file whose writer cannot be asked (a file system without locks, another
+// user's file this user may not open) is left alone until it is this old.
+constexpr auto kRestAlter = std::chrono::hours(1);
+
+// Whether the temporary file at pfad belongs to no running save: its writer holds a lock on it
+// from its making to its rename, so a file that can be locked was left by a save that was
+// killed. Removes it then, while holding the lock: a writer that made it a moment ago finds
+// its file gone once it gets the lock, and makes another.
+void RestDateiEntfernenWennVerlassen(const fs::path& pfad) {
+    std::error_code g;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return;
+    }
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat jetzt {};
+        if (::lstat(pfad.c_str(), &jetzt) == 0 && jetzt.st_dev == st.st_dev &&
+            jetzt.st_ino == st.st_ino) {
+            ::unlink(pfad.c_str());
+        }
+        ::close(fd);
+        return;
+    }
+    const bool inArbeit = fd >= 0 && errno == EWOULDBLOCK;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (inArbeit) {
+        return;
+    }
+    // Without an answer from a lock only its age tells.
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return;
+    }
+    const auto geaendert = std::chrono::system_clock::time_point(
+        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
+    if (std::chrono::system_clock::now() - geaendert > kRestAlter) {
+        fs::remove(pfad, g);
+    }
+}
+
+// Removes what a save of this target that was killed before its rename left in the folder;
+// the temporary files of saves still running stay.
 void RestDateienEntfernen(const fs::path& ordner, const std::string& name,
                           const std::string& eigene) {
     std::error_code f;
     for (fs::directory_iterator it(ordner, f), ende; !f && it != ende; it.increment(f)) {
         const std::string kandidat = it->path().filename().string();
-        std::error_code g;
-        if (kandidat != eigene && IstRestDatei(kandidat, name) &&
-            fs::is_regular_file(fs::symlink_status(it->path(), g))) {
-            fs::remove(it->path(), g);
+        if (kandidat != eigene && IstRestDatei(kandidat, name)) {
+            RestDateiEntfernenWennVerlassen(it->path());
         }
     }
+}
+
+// Makes the temporary file for a save in muster (its XXXXXX replaced) and locks it for the
+// time of the save; -1 with errno on failure.
+int TemporaereDateiAnlegen(std::string& muster) {
+    const std::string vorlage = muster;
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        muster = vorlage;
+        const int fd = ::mkstemp(muster.data());
+        if (fd < 0) {
+            return -1;
+        }
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        int r = 0;
+        do {
+            r = ::flock(fd, LOCK_EX);
+        } while (r != 0 && errno == EINTR);
+        struct stat st {};
+        if (r != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) {
+            // Locked and still there, or a file system without locks: there only the age of
+            // a temporary file keeps it from being removed.
+            return fd;
+        }
+        // Removed by another save between its making and the lock, as left behind.
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 void OrdnerSynchronisieren(const fs::path& ordner) {
@@ -126,6 +198,11 @@ void OrdnerSynchronisieren(const fs::path& ordner) {
 }
 
 } // namespace
+
+std::string ZielDatei(const std::string& pfad) {
+    const fs::path ziel = EndZiel(fs::path(SystemPfad(pfad)));
+    return ziel.empty() ? std::string() : UmgebungsPfad(ziel.string());
+}
 
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, int* fehlernummer) {
     int fehlerWert = 0;
@@ -142,7 +219,7 @@ bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, 
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     const std::string name = ziel.filename().string();
     std::string muster = (ordner / ("." + name + ".XXXXXX")).string();
-    int fd = ::mkstemp(muster.data());
+    int fd = TemporaereDateiAnlegen(muster);
     if (fd < 0) {
         if (fehlernummer) {
             *fehlernummer = errno;

@@ -102,5 +102,9 @@ private:
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n,
                      int* fehlernummer = nullptr);
 
+// The file a save of pfad writes in the end: symbolic links followed (see AtomarSpeichern);
+// pfad itself when it is no link, empty for a loop of links.
+std::string ZielDatei(const std::string& pfad);
+
 // Reads a whole file; false when it cannot be opened or read.
 bool DateiInhaltLesen(const std::string& pfad, std::string& inhalt);

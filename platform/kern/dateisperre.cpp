@@ -1,51 +1,240 @@
 #include "platform/kern/dateisperre.h"
 
+#include "platform/kern/binio.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
-TDateiSperre::TDateiSperre(const std::string& pfad, int wartenMs) {
-    const std::string name = SystemPfad(pfad);
+namespace {
+
+std::mutex& AufrufSperre() {
+    static std::mutex m;
+    return m;
+}
+
+TSperrAufruf& Aufruf() {
+    static TSperrAufruf a;
+    return a;
+}
+
+int Sperren(int fd, int operation) {
+    TSperrAufruf a;
+    {
+        std::lock_guard<std::mutex> g(AufrufSperre());
+        a = Aufruf();
+    }
+    return a ? a(fd, operation) : ::flock(fd, operation);
+}
+
+// Errors by which a file system says that it cannot lock at all, as opposed to a lock held.
+bool KannNichtSperren(int fehler) {
+    return fehler == ENOLCK || fehler == EOPNOTSUPP || fehler == ENOSYS || fehler == EINVAL;
+}
+
+std::string OrdnerVon(const std::string& name) {
+    const std::size_t p = name.find_last_of('/');
+    return p == std::string::npos ? std::string(".")
+           : p == 0               ? std::string("/")
+                                  : name.substr(0, p);
+}
+
+bool InMeinerGruppe(gid_t gruppe) {
+    if (gruppe == ::getegid()) {
+        return true;
+    }
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> gruppen(std::size_t(n > 0 ? n : 0));
+    const int m = n > 0 ? ::getgroups(n, gruppen.data()) : 0;
+    for (int i = 0; i < m; ++i) {
+        if (gruppen[std::size_t(i)] == gruppe) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The write bits everyone needs who may write in the folder: its group, and everybody where
+// anybody may replace files in it (not in a folder with the sticky bit, as /tmp, where each
+// keeps to their own files).
+mode_t SchreibbitsDesOrdners(const struct stat& ordner) {
+    // Opening for writing needs the read bit as well.
+    mode_t bits = 0;
+    if (ordner.st_mode & S_IWGRP) {
+        bits |= S_IRGRP | S_IWGRP;
+    }
+    if ((ordner.st_mode & S_IWOTH) && !(ordner.st_mode & S_ISVTX)) {
+        bits |= S_IROTH | S_IWOTH;
+    }
+    return bits;
+}
+
+} // namespace
+
+TSperrAufruf SperrAufrufSetzen(TSperrAufruf aufruf) {
+    std::lock_guard<std::mutex> g(AufrufSperre());
+    TSperrAufruf vorher = std::move(Aufruf());
+    Aufruf() = std::move(aufruf);
+    return vorher;
+}
+
+bool TDateiSperre::Oeffnen(const std::string& name) {
+    const int art = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    struct stat ordner {};
+    const bool ordnerBekannt = ::stat(OrdnerVon(name).c_str(), &ordner) == 0;
+    const mode_t schreibbits = ordnerBekannt ? SchreibbitsDesOrdners(ordner) : 0;
     int fd = -1;
-    do {
-        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    bool neu = false;
+    // A lock file that vanishes between the two opens is made again.
+    for (int versuch = 0; fd < 0 && versuch < 3; ++versuch) {
+        do {
+            fd = ::open(name.c_str(), art | O_CREAT | O_EXCL, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            neu = true;
+            break;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+        do {
+            fd = ::open(name.c_str(), art);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != ENOENT) {
+            break;
+        }
+    }
     if (fd < 0) {
         fehler_ = errno;
+        struct stat st {};
+        if (fehler_ == ELOOP || (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode))) {
+            fehler_ = ELOOP;
+            mangel_ = TSperrMangel::Verweis;
+        } else if (fehler_ == EISDIR) {
+            mangel_ = TSperrMangel::Ordner;
+        } else if (fehler_ == ENXIO || fehler_ == ENODEV) {
+            mangel_ = TSperrMangel::KeineDatei;
+        } else if ((fehler_ == EACCES || fehler_ == EPERM) && ::lstat(name.c_str(), &st) == 0 &&
+                   st.st_uid != ::geteuid() && !(st.st_mode & S_IWGRP)) {
+            mangel_ = TSperrMangel::Fremd;
+        }
+        zustand_ =
+            mangel_ == TSperrMangel::Keiner ? TSperrZustand::Fehler : TSperrZustand::Ungeeignet;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        fehler_ = errno;
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        mangel_ = S_ISDIR(st.st_mode) ? TSperrMangel::Ordner : TSperrMangel::KeineDatei;
+        fehler_ = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+    } else if (st.st_nlink != 1) {
+        // Its first bytes would be overwritten as the write count.
+        mangel_ = TSperrMangel::WeitererName;
+        fehler_ = EMLINK;
+    } else if (st.st_uid != ::geteuid() && !((st.st_mode & S_IWGRP) && InMeinerGruppe(st.st_gid))) {
+        mangel_ = TSperrMangel::Fremd;
+        fehler_ = EPERM;
+    }
+    if (mangel_ != TSperrMangel::Keiner) {
+        zustand_ = TSperrZustand::Ungeeignet;
+        ::close(fd);
+        return false;
+    }
+    if (neu && ordnerBekannt && st.st_gid != ordner.st_gid && (schreibbits & S_IWGRP)) {
+        // The folder's group shares it, also where the folder does not pass its group on.
+        if (::fchown(fd, static_cast<uid_t>(-1), ordner.st_gid) == 0) {
+            st.st_gid = ordner.st_gid;
+        }
+    }
+    if (st.st_uid == ::geteuid()) {
+        // Everyone who may write in the folder may lock, whatever the umask of the one who
+        // made the lock file; a lock file made before is widened as well, never narrowed.
+        const mode_t soll = (neu ? mode_t(0644) : (st.st_mode & 07777)) | schreibbits;
+        if (soll != (st.st_mode & 07777)) {
+            ::fchmod(fd, soll);
+        }
+    }
+    fd_ = fd;
+    return true;
+}
+
+TDateiSperre::TDateiSperre(const std::string& pfad, int wartenMs) : pfad_(pfad) {
+    if (pfad.empty()) {
+        zustand_ = TSperrZustand::KeinOrt;
+        fehler_ = ENOENT;
+        return;
+    }
+    if (!Oeffnen(SystemPfad(pfad))) {
         return;
     }
     // flock belongs to the open file, not to the process: a second object of this program
     // waits as another program does.
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(wartenMs);
+    const auto ende =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(wartenMs > 0 ? wartenMs : 0);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
+        if (Sperren(fd_, LOCK_EX | LOCK_NB) == 0) {
+            gesperrt_ = true;
+            zustand_ = TSperrZustand::Gehalten;
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
+        const int e = errno;
+        if (KannNichtSperren(e)) {
+            // The lock file is kept open for the write count.
+            fehler_ = e;
+            zustand_ = TSperrZustand::OhneSperre;
+            return;
+        }
+        if (e != EWOULDBLOCK && e != EINTR) {
+            fehler_ = e;
+            zustand_ = TSperrZustand::Fehler;
             break;
         }
         if (std::chrono::steady_clock::now() >= ende) {
-            errno = EWOULDBLOCK;
+            fehler_ = EWOULDBLOCK;
+            zustand_ = TSperrZustand::Besetzt;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    fehler_ = errno;
-    ::close(fd);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 TDateiSperre::~TDateiSperre() {
     if (fd_ >= 0) {
-        ::flock(fd_, LOCK_UN);
+        if (gesperrt_) {
+            Sperren(fd_, LOCK_UN);
+        }
         ::close(fd_);
+    }
+    if (zustand_ == TSperrZustand::OhneSperre) {
+        // Told once per folder and program run, after the change it allowed.
+        static std::mutex m;
+        static std::set<std::string> gesagt;
+        bool sagen = false;
+        {
+            std::lock_guard<std::mutex> g(m);
+            sagen = gesagt.insert(OrdnerVon(pfad_)).second;
+        }
+        if (sagen) {
+            MessageBox(nullptr, Utf8NachAnsi(OhneSperreText(pfad_)).c_str(),
+                       Utf8NachAnsi("Dateisperre nicht möglich").c_str(),
+                       MB_OK | MB_ICONINFORMATION);
+        }
     }
 }
 
@@ -60,6 +249,22 @@ std::uint64_t TDateiSperre::Generation() const {
 bool TDateiSperre::GenerationErhoehen() {
     const std::uint64_t n = Generation() + 1;
     return fd_ >= 0 && ::pwrite(fd_, &n, sizeof n, 0) == ssize_t(sizeof n);
+}
+
+std::string SperrDateiZu(const std::string& datei) {
+    if (datei.empty()) {
+        return {};
+    }
+    const std::string ziel = ZielDatei(datei);
+    return (ziel.empty() ? datei : ziel) + ".sperre";
+}
+
+std::string OhneSperreText(const std::string& sperrPfad) {
+    return "Im Ordner „" + AnsiNachUtf8(OrdnerVon(sperrPfad)) +
+           "“ können Dateien nicht gesperrt werden (Sperrdatei „" + AnsiNachUtf8(sperrPfad) +
+           "“). Ihre Änderungen werden trotzdem gespeichert, aber Programme, die dieselbe Datei "
+           "gleichzeitig ändern, auch auf anderen Rechnern, werden dabei nicht voneinander "
+           "ferngehalten.";
 }
 
 TDateiStand DateiStand(const std::string& pfad) {
@@ -77,12 +282,17 @@ TDateiStand DateiStand(const std::string& pfad) {
 }
 
 std::uint64_t SperrGeneration(const std::string& pfad) {
-    const int fd = ::open(SystemPfad(pfad).c_str(), O_RDONLY | O_CLOEXEC);
+    if (pfad.empty()) {
+        return 0;
+    }
+    const int fd = ::open(SystemPfad(pfad).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return 0;
     }
     std::uint64_t n = 0;
-    if (::pread(fd, &n, sizeof n, 0) != ssize_t(sizeof n)) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+        ::pread(fd, &n, sizeof n, 0) != ssize_t(sizeof n)) {
         n = 0;
     }
     ::close(fd);

@@ -299,7 +299,7 @@ void ProgrammVerzeichnisSetzen(const std::string& pfad) {
 
 std::string ProfilPfad(const char* datei) {
     std::string d = datei ? datei : "";
-    if (d.find('/') != std::string::npos) {
+    if (d.empty() || d.find('/') != std::string::npos) {
         return d;
     }
     // Without a config folder the profile has no place: nothing is read or written.

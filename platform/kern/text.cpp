@@ -330,6 +330,12 @@ std::string FehlerText(int fehler) {
     case ETXTBSY:
         text = "Die Datei wird gerade benutzt.";
         break;
+    case EWOULDBLOCK:
+        text = "Die Datei wird gerade von einem anderen laufenden Programm geändert.";
+        break;
+    case ENOLCK:
+        text = "Auf diesem Datenträger können Dateien nicht gesperrt werden.";
+        break;
     case EIO:
         text = "Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.";
         break;

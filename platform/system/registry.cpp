@@ -3,11 +3,13 @@
 #include "platform/kern/text.h"
 
 #include "platform/kern/binio.h"
+#include "platform/kern/dateisperre.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -258,11 +260,11 @@ void AusstehendeMeldungZeigen() {
     MessageBox(nullptr, Utf8NachAnsi(text).c_str(), "Einstellungen", MB_OK | MB_ICONWARNING);
 }
 
-// Holds the lock file of the store across a read-change-write, so that two programs never
-// lose each other's changes.
-class TDateiSperre {
+// Holds the lock of the store across a read-change-write, so that two programs never lose
+// each other's changes: the one lock of every file the programs share, beside the store.
+class TSpeicherSperre {
 public:
-    TDateiSperre() {
+    TSpeicherSperre() {
         if (RegistryPfad().empty()) {
             return;
         }
@@ -271,24 +273,37 @@ public:
         if (p.has_parent_path()) {
             fs::create_directories(p.parent_path(), ec);
         }
-        fd_ = ::open(SystemPfad(RegistryPfad() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
-                     0600);
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        sperre_ = std::make_unique<TDateiSperre>(SperrDateiZu(RegistryPfad()), kWartenMs);
+        if (sperre_->Zustand() == TSperrZustand::Ungeeignet) {
+            AusstehendeMeldung() = "Die Einstellungen können nicht gespeichert werden: ihre "
+                                   "Sperrdatei „" +
+                                   AnsiNachUtf8(sperre_->Pfad()) +
+                                   "“ ist keine gewöhnliche Datei Ihres Benutzers oder Ihrer "
+                                   "Gruppe. Entfernen Sie sie, während kein anderes Programm "
+                                   "läuft; sie wird neu angelegt.";
         }
     }
-    ~TDateiSperre() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+    ~TSpeicherSperre() {
+        sperre_.reset();
         AusstehendeMeldungZeigen();
     }
-    TDateiSperre(const TDateiSperre&) = delete;
-    TDateiSperre& operator=(const TDateiSperre&) = delete;
+    TSpeicherSperre(const TSpeicherSperre&) = delete;
+    TSpeicherSperre& operator=(const TSpeicherSperre&) = delete;
+
+    // ERROR_SUCCESS when the change may go on. A lock file that cannot be made (a folder
+    // nobody may write) leaves the change to fail at saving, as it would without a lock.
+    LONG Ergebnis() const {
+        if (!sperre_ || sperre_->Gehalten() || sperre_->Zustand() == TSperrZustand::Fehler) {
+            return ERROR_SUCCESS;
+        }
+        return sperre_->Zustand() == TSperrZustand::Besetzt ? ERROR_LOCK_VIOLATION
+                                                            : ERROR_ACCESS_DENIED;
+    }
 
 private:
-    int fd_ = -1;
+    // A change of the store takes milliseconds; a holder that keeps it longer is hung.
+    static constexpr int kWartenMs = 2000;
+    std::unique_ptr<TDateiSperre> sperre_;
 };
 
 // Loads for a change. A damaged store is kept aside and replaced by an empty one.
@@ -409,7 +424,10 @@ LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD, const char*, DWORD, REG
         return ERROR_INVALID_HANDLE;
     }
     std::string pfad = Verbunden(basis, subKey);
-    TDateiSperre sperre;
+    TSpeicherSperre sperre;
+    if (LONG r = sperre.Ergebnis(); r != ERROR_SUCCESS) {
+        return r;
+    }
     TSpeicher sp;
     if (LONG r = LadenZumAendern(sp); r != ERROR_SUCCESS) {
         return r;
@@ -468,7 +486,10 @@ LONG RegSetValueEx(HKEY key, const char* name, DWORD, DWORD typ, const BYTE* dat
     if (groesse > 0 && !daten) {
         return ERROR_INVALID_PARAMETER;
     }
-    TDateiSperre sperre;
+    TSpeicherSperre sperre;
+    if (LONG r = sperre.Ergebnis(); r != ERROR_SUCCESS) {
+        return r;
+    }
     TSpeicher sp;
     if (LONG r = LadenZumAendern(sp); r != ERROR_SUCCESS) {
         return r;
@@ -590,7 +611,10 @@ LONG RegDeleteValue(HKEY key, const char* name) {
     if (!(z & KEY_SET_VALUE)) {
         return ERROR_ACCESS_DENIED;
     }
-    TDateiSperre sperre;
+    TSpeicherSperre sperre;
+    if (LONG r = sperre.Ergebnis(); r != ERROR_SUCCESS) {
+        return r;
+    }
     TSpeicher sp;
     if (LONG r = LadenZumAendern(sp); r != ERROR_SUCCESS) {
         return r;
@@ -619,7 +643,10 @@ LONG RegDeleteKey(HKEY key, const char* subKey) {
     if (pfad == basis && WurzelName(key)) {
         return ERROR_ACCESS_DENIED;
     }
-    TDateiSperre sperre;
+    TSpeicherSperre sperre;
+    if (LONG r = sperre.Ergebnis(); r != ERROR_SUCCESS) {
+        return r;
+    }
     TSpeicher sp;
     if (LONG r = LadenZumAendern(sp); r != ERROR_SUCCESS) {
         return r;

@@ -29,6 +29,8 @@ enum : LONG {
     ERROR_INVALID_HANDLE = 6,
     ERROR_OUTOFMEMORY = 14,
     ERROR_WRITE_FAULT = 29,
+    ERROR_LOCK_VIOLATION = 33, // another program holds the store's lock
+
     ERROR_INVALID_PARAMETER = 87,
     ERROR_MORE_DATA = 234,
     ERROR_NO_MORE_ITEMS = 259,

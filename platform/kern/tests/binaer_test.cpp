@@ -3,7 +3,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -136,4 +139,48 @@ TEST(AtomarSpeichern, VerweisschleifeMeldetFehler) {
     ASSERT_TRUE(AtomarSpeichern(verweis, "neu", 3));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(verweis)));
     EXPECT_EQ(DateiAlsText(echt), "neu");
+}
+
+// Another save of the same target that is still writing keeps its temporary file, so that its
+// rename succeeds; what a killed save left behind is removed, and a link of that name stays.
+TEST(AtomarSpeichern, NurVerlasseneTemporaereDateienWerdenEntfernt) {
+    TTestVerzeichnis dir;
+    const std::string ziel = dir.Datei("bt_anw.dat");
+    TextAlsDatei(ziel, "alt");
+    const std::string laufend = dir.Datei(".bt_anw.dat.Lauf01");
+    const std::string verlassen = dir.Datei(".bt_anw.dat.Rest01");
+    const std::string verweis = dir.Datei(".bt_anw.dat.Link01");
+    TextAlsDatei(verlassen, "halb");
+    ASSERT_EQ(::symlink("bt_anw.dat", verweis.c_str()), 0);
+    int hin[2];
+    int zurueck[2];
+    ASSERT_EQ(::pipe(hin), 0);
+    ASSERT_EQ(::pipe(zurueck), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        // A save in another program, between making its temporary file and its rename.
+        const int fd = ::open(laufend.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+        const bool gut = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(fd, "anderes", 7) == 7;
+        char c = gut ? 'j' : 'n';
+        (void)!::write(hin[1], &c, 1);
+        (void)!::read(zurueck[0], &c, 1);
+        ::_exit(gut && ::rename(laufend.c_str(), ziel.c_str()) == 0 ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(hin[0], &c, 1), 1);
+    ASSERT_EQ(c, 'j');
+    EXPECT_TRUE(AtomarSpeichern(ziel, "neu", 3));
+    EXPECT_EQ(DateiAlsText(ziel), "neu");
+    EXPECT_TRUE(std::filesystem::exists(laufend));
+    EXPECT_FALSE(std::filesystem::exists(verlassen));
+    EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+    (void)!::write(zurueck[1], "x", 1);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other save's rename";
+    EXPECT_EQ(DateiAlsText(ziel), "anderes");
+    for (int fd : {hin[0], hin[1], zurueck[0], zurueck[1]}) {
+        ::close(fd);
+    }
 }

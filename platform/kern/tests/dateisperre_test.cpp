@@ -2,10 +2,15 @@
 // until the first lets go and gives up after its waiting time; the write count survives in the
 // lock file.
 #include "platform/kern/dateisperre.h"
+#include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +23,7 @@ TEST(DateiSperre, ZweiterHalterWartetBisDerErsteLoslaesst) {
         TDateiSperre zweite(pfad, 50);
         EXPECT_FALSE(zweite.Gehalten());
         EXPECT_EQ(zweite.Fehlernummer(), EWOULDBLOCK);
+        EXPECT_EQ(zweite.Zustand(), TSperrZustand::Besetzt);
     }
     TDateiSperre dritte(pfad, 50);
     EXPECT_TRUE(dritte.Gehalten());
@@ -41,7 +47,7 @@ TEST(DateiSperre, GiltZwischenProzessen) {
     char c = 0;
     ASSERT_EQ(::read(hin[0], &c, 1), 1);
     ASSERT_EQ(c, 'j');
-    EXPECT_FALSE(TDateiSperre(pfad, 20).Gehalten());
+    EXPECT_EQ(TDateiSperre(pfad, 20).Zustand(), TSperrZustand::Besetzt);
     // Waits for the child's release.
     TDateiSperre wartet(pfad, 5000);
     EXPECT_TRUE(wartet.Gehalten());
@@ -70,4 +76,326 @@ TEST(DateiSperre, OhneSchreibbarenOrdnerNichtGehalten) {
     EXPECT_FALSE(s.Gehalten());
     EXPECT_NE(s.Fehlernummer(), 0);
     EXPECT_EQ(s.Generation(), 0u);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything below a folder as it stands: kind, permission bits, content or link target.
+std::map<std::string, std::string> Bestand(const std::string& ordner) {
+    std::map<std::string, std::string> b;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        struct stat st {};
+        ::lstat(e.path().c_str(), &st);
+        std::string was = std::to_string(st.st_mode) + ":";
+        if (S_ISLNK(st.st_mode)) {
+            was += fs::read_symlink(e.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            was += DateiAlsText(e.path().string());
+        }
+        b[fs::relative(e.path(), ordner).string()] = was;
+    }
+    return b;
+}
+
+struct TUngeeignet {
+    const char* name;
+    void (*anlegen)(const TTestVerzeichnis& dir, const std::string& sperre);
+    TSperrMangel mangel;
+};
+
+const TUngeeignet kUngeeignet[] = {
+    {"benannte Pipe",
+     [](const TTestVerzeichnis&, const std::string& s) { ASSERT_EQ(::mkfifo(s.c_str(), 0644), 0); },
+     TSperrMangel::KeineDatei},
+    {"Verweis auf eine Datei",
+     [](const TTestVerzeichnis&, const std::string& s) {
+         ASSERT_EQ(::symlink("bt_anw.dat", s.c_str()), 0);
+     },
+     TSperrMangel::Verweis},
+    {"Verweis ins Leere",
+     [](const TTestVerzeichnis& dir, const std::string& s) {
+         ASSERT_EQ(::symlink(dir.Datei("anderswo/neu.dat").c_str(), s.c_str()), 0);
+     },
+     TSperrMangel::Verweis},
+    {"Ordner", [](const TTestVerzeichnis&, const std::string& s) { fs::create_directory(s); },
+     TSperrMangel::Ordner},
+    {"zweiter Name einer Datei",
+     [](const TTestVerzeichnis& dir, const std::string& s) {
+         ASSERT_EQ(::link(dir.Datei("bt_anw.dat").c_str(), s.c_str()), 0);
+     },
+     TSperrMangel::WeitererName},
+};
+
+} // namespace
+
+TEST(DateiSperre, UngeeigneteSperrdateiWirdAbgelehntUndNichtsVeraendert) {
+    for (const TUngeeignet& fall : kUngeeignet) {
+        SCOPED_TRACE(fall.name);
+        TTestVerzeichnis dir;
+        TextAlsDatei(dir.Datei("bt_anw.dat"), "Bauteiltypen des Benutzers");
+        fs::create_directory(dir.Datei("anderswo"));
+        const std::string pfad = dir.Datei("bt_anw.dat.sperre");
+        fall.anlegen(dir, pfad);
+        const auto vorher = Bestand(dir.Pfad());
+        {
+            // A pipe must neither block the opening nor the reading of the count.
+            TDateiSperre s(pfad, 50);
+            EXPECT_FALSE(s.Gehalten());
+            EXPECT_EQ(s.Zustand(), TSperrZustand::Ungeeignet);
+            EXPECT_EQ(s.Mangel(), fall.mangel);
+            EXPECT_NE(s.Fehlernummer(), 0);
+            EXPECT_EQ(s.Pfad(), pfad);
+            EXPECT_EQ(s.Generation(), 0u);
+            EXPECT_FALSE(s.GenerationErhoehen());
+            EXPECT_EQ(SperrGeneration(pfad), 0u);
+        }
+        EXPECT_EQ(Bestand(dir.Pfad()), vorher);
+    }
+}
+
+TEST(DateiSperre, FremdeSperrdateiNurMitSchreibrechtDerGruppe) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to give a file to another user";
+    }
+    struct {
+        mode_t modus;
+        gid_t gruppe;
+        bool genommen;
+    } const faelle[] = {
+        {0644, ::getegid(), false},
+        {0666, 4243, false}, // writable by all, but not by a group of this user
+        {0664, ::getegid(), true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        TTestVerzeichnis dir;
+        const std::string pfad = dir.Datei("bs_anw.dat.sperre");
+        TextAlsDatei(pfad, "");
+        ASSERT_EQ(::chown(pfad.c_str(), 4242, f.gruppe), 0);
+        ASSERT_EQ(::chmod(pfad.c_str(), f.modus), 0);
+        TDateiSperre s(pfad, 50);
+        EXPECT_EQ(s.Gehalten(), f.genommen);
+        if (!f.genommen) {
+            EXPECT_EQ(s.Mangel(), TSperrMangel::Fremd);
+        }
+        struct stat st {};
+        ::stat(pfad.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, f.modus) << "another user's lock file is not changed";
+    }
+}
+
+// Everyone who may write in the folder may lock: the new lock file's write bits follow the
+// folder, not the umask of the program that made it.
+TEST(DateiSperre, NeueSperrdateiFolgtDemOrdnerNichtDerUmask) {
+    struct {
+        mode_t ordner;
+        mode_t umaske;
+        mode_t erwartet;
+    } const faelle[] = {
+        {0755, 022, 0644}, {0700, 077, 0644},  {02775, 022, 0664}, {02770, 077, 0664},
+        {0777, 022, 0666}, {01777, 022, 0664}, {03775, 077, 0664},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.ordner) + " " + std::to_string(f.umaske));
+        TTestVerzeichnis dir;
+        const std::string ordner = dir.Datei("gruppe");
+        fs::create_directory(ordner);
+        ASSERT_EQ(::chmod(ordner.c_str(), f.ordner), 0);
+        const mode_t vorher = ::umask(f.umaske);
+        {
+            TDateiSperre s(ordner + "/bs_anw.dat.sperre");
+            EXPECT_TRUE(s.Gehalten());
+        }
+        ::umask(vorher);
+        struct stat st {};
+        ASSERT_EQ(::stat((ordner + "/bs_anw.dat.sperre").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, f.erwartet);
+    }
+}
+
+// A lock file that a program with a narrow umask made before is widened by its owner.
+TEST(DateiSperre, EigeneZuEngeSperrdateiWirdFuerDieGruppeGeoeffnet) {
+    TTestVerzeichnis dir;
+    const std::string ordner = dir.Datei("gruppe");
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chmod(ordner.c_str(), 02775), 0);
+    const std::string pfad = ordner + "/fs_anw.dat.sperre";
+    TextAlsDatei(pfad, "");
+    ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
+    TDateiSperre s(pfad);
+    ASSERT_TRUE(s.Gehalten());
+    struct stat st {};
+    ::stat(pfad.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0660));
+}
+
+namespace {
+
+// Runs fn in a child process as another user of the group; its exit code 0 means success.
+template <class F> int AlsBenutzer(uid_t benutzer, gid_t gruppe, mode_t umaske, F fn) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const gid_t gruppen[] = {gruppe};
+        if (::setgroups(1, gruppen) != 0 || ::setgid(gruppe) != 0 || ::setuid(benutzer) != 0) {
+            ::_exit(90);
+        }
+        ::umask(umaske);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+} // namespace
+
+// Two users of one group in a shared folder with the set-group-id bit: the first user's narrow
+// umask does not shut the second out, and the second sees the first's writes counted.
+TEST(DateiSperre, ZweiBenutzerEinerGruppeMitVerschiedenerUmask) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as two other users";
+    }
+    TTestVerzeichnis dir;
+    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+    const gid_t gruppe = 4300;
+    const std::string ordner = dir.Datei("gruppe");
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    const std::string pfad = ordner + "/bt_anw.dat.sperre";
+    for (const auto& [benutzer, umaske] :
+         {std::pair<uid_t, mode_t>{4301, 077}, {4302, 022}, {4301, 077}}) {
+        SCOPED_TRACE(benutzer);
+        EXPECT_EQ(AlsBenutzer(benutzer, gruppe, umaske,
+                              [&] {
+                                  TDateiSperre s(pfad, 2000);
+                                  return s.Zustand() == TSperrZustand::Gehalten &&
+                                                 s.GenerationErhoehen()
+                                             ? 0
+                                             : 1;
+                              }),
+                  0);
+    }
+    EXPECT_EQ(SperrGeneration(pfad), 3u);
+    struct stat st {};
+    ::stat(pfad.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0664));
+    EXPECT_EQ(st.st_uid, uid_t(4301));
+    EXPECT_EQ(st.st_gid, gruppe);
+}
+
+// Where the file system cannot lock, the change goes on as before there were locks, and the
+// user is told once per folder, with the lock file named.
+TEST(DateiSperre, OhneSperrmoeglichkeitWeiterUndEinmalGesagt) {
+    for (const int fehler : {ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(fehler);
+        TTestVerzeichnis dir;
+        fs::create_directory(dir.Datei("b"));
+        const TSperrAufruf vorher = SperrAufrufSetzen([fehler](int, int) {
+            errno = fehler;
+            return -1;
+        });
+        TMessageBoxProtokoll boxen;
+        for (const char* name : {"bs_anw.dat.sperre", "fs_anw.dat.sperre", "b/x.sperre"}) {
+            TDateiSperre s(dir.Datei(name), 50);
+            EXPECT_TRUE(s.Gehalten());
+            EXPECT_EQ(s.Zustand(), TSperrZustand::OhneSperre);
+            EXPECT_EQ(s.Fehlernummer(), fehler);
+            EXPECT_TRUE(s.GenerationErhoehen());
+            EXPECT_EQ(s.Generation(), 1u);
+        }
+        SperrAufrufSetzen(vorher);
+        // Once for the test folder (both paths lie in it), once for b.
+        ASSERT_EQ(boxen.Aufrufe().size(), 2u);
+        const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
+        EXPECT_NE(text.find(dir.Datei("bs_anw.dat.sperre")), std::string::npos) << text;
+        EXPECT_NE(text.find("nicht voneinander ferngehalten"), std::string::npos) << text;
+        EXPECT_NE(AnsiNachUtf8(boxen.Aufrufe()[1].text).find(dir.Datei("b/x.sperre")),
+                  std::string::npos);
+    }
+}
+
+// The lock of a file reached through symbolic links lies beside the file written in the end.
+TEST(DateiSperre, SperrdateiNebenDemWirklichGeschriebenenZiel) {
+    TTestVerzeichnis dir;
+    fs::create_directories(dir.Datei("gemeinsam"));
+    fs::create_directories(dir.Datei("a"));
+    fs::create_directories(dir.Datei("b"));
+    TextAlsDatei(dir.Datei("gemeinsam/bt_anw.dat"), "x");
+    ASSERT_EQ(
+        ::symlink(dir.Datei("gemeinsam/bt_anw.dat").c_str(), dir.Datei("a/bt_anw.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("../gemeinsam/bt_anw.dat", dir.Datei("b/bt_anw.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("../b/bt_anw.dat", dir.Datei("a/kette.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("schleife2", dir.Datei("schleife1").c_str()), 0);
+    ASSERT_EQ(::symlink("schleife1", dir.Datei("schleife2").c_str()), 0);
+    const std::string gemeinsam = dir.Datei("gemeinsam/bt_anw.dat.sperre");
+    struct {
+        std::string datei;
+        std::string sperre;
+    } const faelle[] = {
+        {dir.Datei("gemeinsam/bt_anw.dat"), gemeinsam},
+        {dir.Datei("a/bt_anw.dat"), gemeinsam},
+        {dir.Datei("b/bt_anw.dat"), dir.Datei("b/../gemeinsam/bt_anw.dat.sperre")},
+        {dir.Datei("a/kette.dat"), dir.Datei("a/../b/../gemeinsam/bt_anw.dat.sperre")},
+        {dir.Datei("a/neu.dat"), dir.Datei("a/neu.dat.sperre")},
+        {dir.Datei("schleife1"), dir.Datei("schleife1.sperre")},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        EXPECT_EQ(SperrDateiZu(f.datei), f.sperre);
+    }
+    // Both paths take one lock.
+    TDateiSperre a(SperrDateiZu(dir.Datei("a/bt_anw.dat")));
+    ASSERT_TRUE(a.Gehalten());
+    TDateiSperre b(SperrDateiZu(dir.Datei("b/bt_anw.dat")), 20);
+    EXPECT_EQ(b.Zustand(), TSperrZustand::Besetzt);
+}
+
+TEST(DateiSperre, OhneOrtKeineDateiUndKeinHalt) {
+    const std::string vorher = fs::current_path().string();
+    TTestVerzeichnis dir;
+    fs::current_path(dir.Pfad());
+    {
+        TDateiSperre s("");
+        EXPECT_FALSE(s.Gehalten());
+        EXPECT_EQ(s.Zustand(), TSperrZustand::KeinOrt);
+    }
+    EXPECT_EQ(SperrGeneration(""), 0u);
+    EXPECT_TRUE(fs::is_empty(dir.Pfad()));
+    fs::current_path(vorher);
+}
+
+// A lock file that the first user of a group made with a narrow umask before lock files were
+// made for the group: the other user is refused with that reason (the lock file named by the
+// caller), until the owner's next lock widens it for the group.
+TEST(DateiSperre, ZuEngeSperrdateiEinesAnderenBisZurNaechstenSperreIhresEigentuemers) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as two other users";
+    }
+    TTestVerzeichnis dir;
+    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+    const gid_t gruppe = 4300;
+    const std::string ordner = dir.Datei("gruppe");
+    fs::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    const std::string pfad = ordner + "/bs_anw.dat.sperre";
+    TextAlsDatei(pfad, "");
+    ASSERT_EQ(::chown(pfad.c_str(), 4301, gruppe), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
+    // 0 held, 1 refused as another user's, 2 anything else.
+    auto versuch = [&] {
+        TDateiSperre s(pfad, 100);
+        return s.Zustand() == TSperrZustand::Gehalten ? 0
+               : s.Zustand() == TSperrZustand::Ungeeignet && s.Mangel() == TSperrMangel::Fremd &&
+                       s.Pfad() == pfad
+                   ? 1
+                   : 2;
+    };
+    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 1);
+    EXPECT_EQ(AlsBenutzer(4301, gruppe, 077, versuch), 0);
+    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 0);
 }

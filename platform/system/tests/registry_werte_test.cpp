@@ -1,9 +1,11 @@
 // The registry store: values set and read back as the window system does it, fixed buffers,
 // enumeration and deletion, values that outlive the process, a damaged store file.
+#include "platform/kern/dateisperre.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/system/registry.h"
 #include "platform/system/tests/system_umgebung.h"
+#include "testing/test_hilfen.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -269,4 +271,33 @@ TEST_F(Registry, EinAbgeschnittenerSpeicherWirdGemeldetUndNichtHalbGelesen) {
     HKEY k = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\QKS\\Gebplanik\\MRU", 0, KEY_READ, &k),
               ERROR_FILE_NOT_FOUND);
+}
+
+// The store takes the one lock of every shared file, beside the store: held by another
+// holder, a change gives up after its waiting time and changes nothing; an odd file in the
+// lock file's place is refused and left as it is; no lock of another kind appears.
+TEST_F(Registry, EineSperreFuerDenSpeicher) {
+    ASSERT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten1", REG_SZ, "a", 2), ERROR_SUCCESS);
+    const std::string speicher = RegistryPfad();
+    const std::string sperrdatei = speicher + ".sperre";
+    EXPECT_TRUE(std::filesystem::is_regular_file(sperrdatei));
+    EXPECT_FALSE(std::filesystem::exists(speicher + ".lock"));
+    const std::string vorher = DateiAlsText(speicher);
+    {
+        TDateiSperre andere(sperrdatei);
+        ASSERT_TRUE(andere.Gehalten());
+        EXPECT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten2", REG_SZ, "b", 2),
+                  ERROR_LOCK_VIOLATION);
+    }
+    EXPECT_EQ(DateiAlsText(speicher), vorher);
+    // A link in the lock file's place, to the store itself: refused, nothing written through.
+    std::filesystem::remove(sperrdatei);
+    std::filesystem::create_symlink("registry.kvreg", sperrdatei);
+    TMessageBoxProtokoll boxen;
+    EXPECT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten2", REG_SZ, "b", 2),
+              ERROR_ACCESS_DENIED);
+    EXPECT_EQ(DateiAlsText(speicher), vorher);
+    EXPECT_TRUE(std::filesystem::is_symlink(sperrdatei));
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_NE(AnsiNachUtf8(boxen.Aufrufe()[0].text).find(sperrdatei), std::string::npos);
 }

@@ -1,0 +1,445 @@
+// The lock file beside a user's catalogue: an odd file in its place (a pipe, a symbolic link,
+// a folder) neither hangs the program nor is written through, and the save is refused with the
+// lock file named; a catalogue that is itself a link is locked beside the file it points to,
+// so that two folders sharing one file keep every insert of two processes; a file system
+// that cannot lock saves as before there were locks and says so once; a lock held by another
+// program refuses the change at once with a German reason; without a folder for the user's
+// data nothing is written, least of all into the current folder.
+#include "model/dateifehler.h"
+#include "model/drawings/layout_grafik.h"
+#include "model/formel.h"
+#include "model/katalog.h"
+#include "model/tests/katalog_hilfen.h"
+#include "platform/kern/dateisperre.h"
+#include "platform/kern/profile.h"
+#include "testing/test_hilfen.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Everything below a folder as it stands: kind, permission bits, content or link target.
+std::map<std::string, std::string> Bestand(const std::string& ordner) {
+    std::map<std::string, std::string> b;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        struct stat st {};
+        ::lstat(e.path().c_str(), &st);
+        std::string was = std::to_string(st.st_mode) + ":";
+        if (S_ISLNK(st.st_mode)) {
+            was += fs::read_symlink(e.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            was += DateiAlsText(e.path().string());
+        }
+        b[fs::relative(e.path(), ordner).string()] = was;
+    }
+    return b;
+}
+
+// Inserts a component type into the user's file of the catalogue; true when it is the
+// catalogue's then.
+bool Einfuegen(TBauteilDatei& d, const std::string& name) {
+    TRBauteil* t = EinschichtigeWand(0, name.c_str());
+    if (d.Einfuegen(t)) {
+        return true;
+    }
+    delete t;
+    return false;
+}
+
+std::multiset<std::string> Namen(const std::string& programm, const std::string& benutzer) {
+    TBauteilDatei d(programm, benutzer);
+    EXPECT_EQ(d.Oeffnen(2), 0);
+    std::multiset<std::string> n;
+    for (const auto* e : d.Liste) {
+        n.insert(e->Name);
+    }
+    return n;
+}
+
+std::set<std::int32_t> Ids(const std::string& programm, const std::string& benutzer,
+                           std::size_t* anzahl) {
+    TBauteilDatei d(programm, benutzer);
+    EXPECT_EQ(d.Oeffnen(2), 0);
+    std::set<std::int32_t> ids;
+    for (const auto* e : d.Liste) {
+        ids.insert(e->Schluessel.LaufendeNummer);
+    }
+    *anzahl = std::size_t(d.Liste.GetItemsInContainer());
+    return ids;
+}
+
+struct TUngeeignet {
+    const char* name;
+    void (*anlegen)(const std::string& ordner, const std::string& sperre);
+};
+
+const TUngeeignet kUngeeignet[] = {
+    {"benannte Pipe",
+     [](const std::string&, const std::string& s) { ASSERT_EQ(::mkfifo(s.c_str(), 0644), 0); }},
+    // The user's other catalogue: its first bytes must not become a write count.
+    {"Verweis auf den Baustoffkatalog",
+     [](const std::string& o, const std::string& s) {
+         TextAlsDatei(o + "/bs_anw.dat", "Baustoffe des Benutzers, nicht zu überschreiben");
+         ASSERT_EQ(::symlink("bs_anw.dat", s.c_str()), 0);
+     }},
+    {"Verweis ins Leere",
+     [](const std::string& o, const std::string& s) {
+         fs::create_directory(o + "/woanders");
+         ASSERT_EQ(::symlink((o + "/woanders/entsteht.dat").c_str(), s.c_str()), 0);
+     }},
+    {"Ordner", [](const std::string&, const std::string& s) { fs::create_directory(s); }},
+};
+
+} // namespace
+
+TEST(KatalogSperrdatei, UngeeigneteSperrdateiHaengtNichtUndWirdGenannt) {
+    for (const TUngeeignet& fall : kUngeeignet) {
+        SCOPED_TRACE(fall.name);
+        TTestVerzeichnis dir;
+        const std::string benutzer = dir.Datei("benutzer");
+        fs::create_directory(benutzer);
+        {
+            // A file with one type, written while the lock file was still a plain one.
+            TBauteilDatei d(dir.Pfad(), benutzer);
+            ASSERT_EQ(d.Oeffnen(2), 0);
+            ASSERT_TRUE(Einfuegen(d, "Vorher"));
+        }
+        fs::remove(benutzer + "/bt_anw.dat.sperre");
+        fall.anlegen(benutzer, benutzer + "/bt_anw.dat.sperre");
+        const auto vorher = Bestand(dir.Pfad());
+        TBauteilDatei d(dir.Pfad(), benutzer);
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        EXPECT_FALSE(Einfuegen(d, "Neu"));
+        EXPECT_EQ(d.LetzterFehler.Grund, TFehlerGrund::Sperrdatei);
+        EXPECT_EQ(d.Speichern(2), 0);
+        EXPECT_FALSE(d.Abgleichen());
+        const std::string text = AnsiNachUtf8(DateiFehlerText(d.LetzterFehler));
+        EXPECT_NE(text.find("Sperrdatei „" + benutzer + "/bt_anw.dat.sperre“"), std::string::npos)
+            << text;
+        EXPECT_EQ(Bestand(dir.Pfad()), vorher);
+    }
+}
+
+TEST(KatalogSperrdatei, GruendeDerSperreAufDeutsch) {
+    TTestVerzeichnis dir;
+    const std::string pfad = dir.Datei("bt_anw.dat.sperre");
+    ASSERT_EQ(::symlink("bt_anw.dat", pfad.c_str()), 0);
+    TDateiSperre verweis(pfad, 10);
+    TDateiSperre ohneOrt("", 10);
+    const std::string fehlt = dir.Datei("fehlt/bt_anw.dat.sperre");
+    TDateiSperre ohneOrdner(fehlt, 10);
+    struct {
+        const TDateiSperre* sperre;
+        TFehlerGrund grund;
+        const char* text;
+    } const faelle[] = {
+        {&verweis, TFehlerGrund::Sperrdatei, "ist eine symbolische Verknüpfung"},
+        {&ohneOrt, TFehlerGrund::KeinBenutzerordner, "Ihre eigenen Daten können nicht"},
+        {&ohneOrdner, TFehlerGrund::OrdnerFehlt, "der Ordner ist nicht vorhanden."},
+    };
+    for (const auto& f : faelle) {
+        const TDateiFehler fehler = TDateiFehler::AusSperre(*f.sperre);
+        EXPECT_EQ(fehler.Grund, f.grund);
+        const std::string text = AnsiNachUtf8(DateiFehlerText(fehler));
+        EXPECT_NE(text.find(f.text), std::string::npos) << text;
+        EXPECT_EQ(text.find("(2)"), std::string::npos) << text;
+    }
+    // Not the lock file but its folder is missing: the lock file is not blamed.
+    EXPECT_EQ(AnsiNachUtf8(DateiFehlerText(TDateiFehler::AusSperre(ohneOrdner))).find("Sperrdatei"),
+              std::string::npos);
+    if (::geteuid() == 0) {
+        // Made by another user whose umask kept the group out.
+        const std::string fremd = dir.Datei("fs_anw.dat.sperre");
+        TextAlsDatei(fremd, "");
+        ASSERT_EQ(::chown(fremd.c_str(), 4242, 4242), 0);
+        ASSERT_EQ(::chmod(fremd.c_str(), 0644), 0);
+        const std::string text =
+            AnsiNachUtf8(DateiFehlerText(TDateiFehler::AusSperre(TDateiSperre(fremd, 10))));
+        EXPECT_NE(text.find("Sperrdatei „" + fremd + "“ gehört einem anderen Benutzer"),
+                  std::string::npos)
+            << text;
+    }
+    TDateiSperre frei(dir.Datei("frei.sperre"));
+    EXPECT_FALSE(TDateiFehler::AusSperre(frei).Fehlerhaft());
+}
+
+// Held by another process: the change returns with its own reason, nothing is written, and
+// the window can say so in German.
+TEST(KatalogSperrdatei, VonAnderemProgrammGehaltenAendertNichtsUndSagtWarum) {
+    TTestVerzeichnis dir;
+    {
+        TBauteilDatei d(dir.Pfad(), dir.Pfad());
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        ASSERT_TRUE(Einfuegen(d, "Vorher"));
+    }
+    int hin[2];
+    int zurueck[2];
+    ASSERT_EQ(::pipe(hin), 0);
+    ASSERT_EQ(::pipe(zurueck), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        TDateiSperre s(SperrDateiZu(dir.Datei("bt_anw.dat")));
+        char c = s.Gehalten() ? 'j' : 'n';
+        (void)!::write(hin[1], &c, 1);
+        // Holds until the parent is done.
+        (void)!::read(zurueck[0], &c, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(hin[0], &c, 1), 1);
+    ASSERT_EQ(c, 'j');
+    const auto vorher = Bestand(dir.Pfad());
+    TBauteilDatei d(dir.Pfad(), dir.Pfad());
+    ASSERT_EQ(d.Oeffnen(2), 0);
+    EXPECT_FALSE(Einfuegen(d, "Neu"));
+    EXPECT_EQ(d.LetzterFehler.Grund, TFehlerGrund::AnderesProgramm);
+    const std::string text = AnsiNachUtf8(DateiFehlerText(d.LetzterFehler));
+    EXPECT_NE(text.find("von einem anderen laufenden Programm geändert"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Resource"), std::string::npos) << text;
+    EXPECT_EQ(Bestand(dir.Pfad()), vorher);
+    (void)!::write(zurueck[1], "x", 1);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    for (int fd : {hin[0], hin[1], zurueck[0], zurueck[1]}) {
+        ::close(fd);
+    }
+    EXPECT_TRUE(Einfuegen(d, "Neu"));
+}
+
+// A file system without locks: every save works as before there were locks, and the user is
+// told once that programs are not kept apart; nothing but the catalogue and its lock file
+// appears.
+TEST(KatalogSperrdatei, OhneSperrmoeglichkeitWirdGespeichertUndEinmalGesagt) {
+    TTestVerzeichnis dir;
+    const std::string benutzer = dir.Datei("benutzer");
+    const TSperrAufruf vorher = SperrAufrufSetzen([](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    TMessageBoxProtokoll boxen;
+    {
+        TBauteilDatei d(dir.Pfad(), benutzer);
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        EXPECT_TRUE(Einfuegen(d, "Eins"));
+        EXPECT_TRUE(Einfuegen(d, "Zwei"));
+        TISListImp<TRBauteil> weg;
+        weg.OwnsElements(false);
+        for (auto* e : d.Liste) {
+            if (std::string(e->Name) == "Eins") {
+                weg.Add(e);
+            }
+        }
+        EXPECT_EQ(d.Loeschen(&weg, 2), 1);
+        EXPECT_EQ(d.Speichern(2), 1);
+    }
+    SperrAufrufSetzen(vorher);
+    EXPECT_EQ(Namen(dir.Pfad(), benutzer), (std::multiset<std::string>{"Zwei"}));
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
+    EXPECT_NE(text.find(benutzer + "/bt_anw.dat.sperre"), std::string::npos) << text;
+    std::set<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(benutzer)) {
+        dateien.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(dateien, (std::set<std::string>{"bt_anw.dat", "bt_anw.dat.sperre"}));
+}
+
+// Two user folders share one catalogue through symbolic links; a process on each inserts.
+// Both lock beside the shared file, so every insert is kept, ids stay unique and the links stay
+// links. The child processes are this test program started again for one insert round.
+TEST(KatalogSperrdatei, VerweisVonZweiOrdnernAufEineDateiZweiProzesse) {
+    TTestVerzeichnis dir;
+    const std::string gemeinsam = dir.Datei("gemeinsam");
+    fs::create_directory(gemeinsam);
+    for (const char* o : {"a", "b"}) {
+        fs::create_directory(dir.Datei(o));
+    }
+    {
+        TBauteilDatei d(dir.Pfad(), gemeinsam);
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        ASSERT_TRUE(Einfuegen(d, "Anfang"));
+    }
+    ASSERT_EQ(::symlink((gemeinsam + "/bt_anw.dat").c_str(), dir.Datei("a/bt_anw.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("../gemeinsam/bt_anw.dat", dir.Datei("b/bt_anw.dat").c_str()), 0);
+    constexpr int Runden = 15;
+    pid_t kinder[2];
+    const char* ordner[2] = {"a", "b"};
+    for (int k = 0; k < 2; ++k) {
+        const std::string o = dir.Datei(ordner[k]);
+        const std::string programm = dir.Pfad();
+        kinder[k] = ::fork();
+        ASSERT_GE(kinder[k], 0);
+        if (kinder[k] == 0) {
+            ::setenv("KV_EINFUEGEN_ORDNER", o.c_str(), 1);
+            ::setenv("KV_EINFUEGEN_PROGRAMM", programm.c_str(), 1);
+            ::setenv("KV_EINFUEGEN_NAME", ordner[k], 1);
+            ::setenv("KV_EINFUEGEN_RUNDEN", std::to_string(Runden).c_str(), 1);
+            const char* argumente[] = {
+                "katalogtest", "--gtest_filter=KatalogSperrdateiKind.RundenEinfuegen", nullptr};
+            ::execv("/proc/self/exe", const_cast<char* const*>(argumente));
+            ::_exit(127);
+        }
+    }
+    for (pid_t kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::multiset<std::string> erwartet{"Anfang"};
+    for (const char* o : ordner) {
+        for (int i = 0; i < Runden; ++i) {
+            erwartet.insert(std::string(o) + std::to_string(i));
+        }
+    }
+    EXPECT_EQ(Namen(dir.Pfad(), gemeinsam), erwartet);
+    std::size_t anzahl = 0;
+    EXPECT_EQ(Ids(dir.Pfad(), gemeinsam, &anzahl).size(), anzahl);
+    for (const char* o : ordner) {
+        EXPECT_TRUE(fs::is_symlink(dir.Datei(std::string(o) + "/bt_anw.dat")));
+        EXPECT_FALSE(fs::exists(dir.Datei(std::string(o) + "/bt_anw.dat.sperre")));
+    }
+    EXPECT_TRUE(fs::exists(gemeinsam + "/bt_anw.dat.sperre"));
+}
+
+// One process of the test above: inserts its rounds into the catalogue of its folder. Does
+// nothing when the test program is not started for that.
+TEST(KatalogSperrdateiKind, RundenEinfuegen) {
+    const char* ordner = std::getenv("KV_EINFUEGEN_ORDNER");
+    if (!ordner) {
+        GTEST_SKIP() << "only as a process of VerweisVonZweiOrdnernAufEineDateiZweiProzesse";
+    }
+    const std::string name = std::getenv("KV_EINFUEGEN_NAME");
+    const int runden = std::atoi(std::getenv("KV_EINFUEGEN_RUNDEN"));
+    TBauteilDatei d(std::getenv("KV_EINFUEGEN_PROGRAMM"), ordner);
+    ASSERT_EQ(d.Oeffnen(2), 0);
+    for (int i = 0; i < runden; ++i) {
+        // Another process may hold the lock for a moment: the refused insert is tried again.
+        bool gut = false;
+        for (int versuch = 0; versuch < 20 && !gut; ++versuch) {
+            gut = Einfuegen(d, name + std::to_string(i));
+            if (!gut) {
+                ASSERT_EQ(d.LetzterFehler.Grund, TFehlerGrund::AnderesProgramm)
+                    << AnsiNachUtf8(DateiFehlerText(d.LetzterFehler));
+            }
+        }
+        ASSERT_TRUE(gut) << i;
+    }
+}
+
+namespace {
+
+// Runs fn in a child process as a user without a home folder (no HOME, unknown to the user
+// database) in the folder arbeit, with TMPDIR at tmp; the child's exit code.
+template <class F> int OhneHeim(const std::string& arbeit, const std::string& tmp, F fn) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const gid_t gruppen[] = {4400};
+        if (::setgroups(1, gruppen) != 0 || ::setgid(4400) != 0 || ::setuid(4401) != 0 ||
+            ::chdir(arbeit.c_str()) != 0) {
+            ::_exit(90);
+        }
+        for (const char* v :
+             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "KV_KONFIG_VERZEICHNIS"}) {
+            ::unsetenv(v);
+        }
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        WindowsVerzeichnisSetzen("");
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+} // namespace
+
+// No home folder and the stand-in refused (the temporary folder not writable, or the name
+// taken by another user): the formulas, page settings and catalogue settings and the user's
+// catalogues are refused with that reason, and nothing appears in the current folder.
+TEST(KatalogSperrdatei, OhneHeimUndOhneErsatzNichtsImArbeitsordner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as a user the user database does not know";
+    }
+    struct {
+        const char* name;
+        bool tmpSchreibbar;
+        bool nameBelegt;
+    } const faelle[] = {
+        {"temporärer Ordner schreibgeschützt", false, false},
+        {"Ersatzname von anderem Benutzer belegt", true, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TTestVerzeichnis dir;
+        ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0755), 0);
+        const std::string arbeit = dir.Datei("arbeit");
+        const std::string tmp = dir.Datei("tmp");
+        const std::string programm = dir.Datei("programm");
+        for (const std::string& o : {arbeit, tmp, programm}) {
+            fs::create_directory(o);
+        }
+        ASSERT_EQ(::chmod(arbeit.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(programm.c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(tmp.c_str(), f.tmpSchreibbar ? 01777 : 0755), 0);
+        if (f.nameBelegt) {
+            const std::string belegt = tmp + "/kolviren-heim-4401";
+            fs::create_directory(belegt);
+            ASSERT_EQ(::chown(belegt.c_str(), 4402, 4402), 0);
+            ASSERT_EQ(::chmod(belegt.c_str(), 0700), 0);
+        }
+        const auto tmpVorher = Bestand(tmp);
+        const int ergebnis = OhneHeim(arbeit, tmp, [&] {
+            if (!BenutzerDatenVerzeichnis().empty() || !WindowsVerzeichnis().empty()) {
+                return 10;
+            }
+            // The formulas.
+            TFormelSammlung formeln(BenutzerDatenVerzeichnis().c_str());
+            formeln.Oeffnen();
+            formeln.Einfuegen(TFormel("Flaeche", "a*b", "a;b"));
+            if (formeln.Speichern() != 0 ||
+                formeln.LetzterFehler().Grund != TFehlerGrund::KeinBenutzerordner) {
+                return 11;
+            }
+            // Page settings for all projects and for the catalogue windows.
+            TBtSeitenGroessen seite;
+            seite.Lesen(true, false);
+            if (seite.Schreiben(true, false) || seite.Schreiben(false, false)) {
+                return 12;
+            }
+            // The user's catalogues: not in the program folder, refused with the reason.
+            TBauteilDatei katalog(programm, BenutzerDatenVerzeichnis());
+            katalog.OhneBenutzerordner();
+            if (katalog.Oeffnen(2) != 0 || !katalog.Pfad[1].empty()) {
+                return 13;
+            }
+            TRBauteil* t = EinschichtigeWand(0, "Wand");
+            if (katalog.Einfuegen(t) != 0 ||
+                katalog.LetzterFehler.Grund != TFehlerGrund::KeinBenutzerordner) {
+                return 14;
+            }
+            delete t;
+            if (katalog.Speichern(2) != 0) {
+                return 15;
+            }
+            return 0;
+        });
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_TRUE(fs::is_empty(arbeit));
+        EXPECT_TRUE(fs::is_empty(programm));
+        EXPECT_EQ(Bestand(tmp), tmpVorher);
+    }
+}
