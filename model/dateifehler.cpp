@@ -144,6 +144,16 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
         }
         t += ". Korrigieren Sie den Wert und speichern Sie erneut.";
         break;
+    case TFehlerGrund::AnderesProgramm:
+        t = "Der Katalog wird gerade von einem anderen laufenden Programm geändert. Versuchen "
+            "Sie es in einem Augenblick noch einmal.";
+        break;
+    case TFehlerGrund::InzwischenGeaendert:
+        t = "Der Eintrag wurde inzwischen in einem anderen Programm geändert.";
+        break;
+    case TFehlerGrund::InzwischenGeloescht:
+        t = "Der Eintrag wurde inzwischen in einem anderen Programm gelöscht.";
+        break;
     case TFehlerGrund::SchreibFehler:
         t = "Die Datei kann nicht gespeichert werden.";
         // The cause of the failed step, in German for the common ones.

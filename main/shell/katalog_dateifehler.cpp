@@ -35,6 +35,9 @@ const char* Abhilfe(TFehlerGrund grund, bool geliefert) {
                            "dieser Katalog leer. Bis dahin wird die Datei nicht überschrieben.";
     case TFehlerGrund::NichtVorhanden:
     case TFehlerGrund::WertUnmoeglich: // its text says what to do
+    case TFehlerGrund::AnderesProgramm:
+    case TFehlerGrund::InzwischenGeaendert:
+    case TFehlerGrund::InzwischenGeloescht:
     case TFehlerGrund::Keiner:
         break;
     }
