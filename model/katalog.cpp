@@ -809,6 +809,33 @@ int TKatalogDatei<T, Z, N>::Aendern(T* element, const std::string* geoeffnet, bo
         });
 }
 
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Umbenennen(T* element, const char* name) {
+    if (!element || !name || Liste.IndexOf(element) < 0) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    const std::int32_t id = element->Schluessel.LaufendeNummer;
+    T neu;
+    return Anwenden(
+        Slot(element->Schluessel.Datenbank),
+        [&](std::vector<T*>& datei, std::int32_t&) {
+            std::size_t i = 0;
+            if (!Vergleichen(datei, id, {}, true, i) || i == datei.size()) {
+                LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeloescht);
+                return false;
+            }
+            // Only the name changes: the rest of the record stays as the file holds it.
+            TextKopieren(datei[i]->Name, sizeof datei[i]->Name, name);
+            neu = *datei[i];
+            return true;
+        },
+        [&] {
+            *element = neu;
+            Aufnehmen(element);
+        });
+}
+
 template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Verwerfen(T* element) {
     const int slot = element ? Slot(element->Schluessel.Datenbank) : -1;
     if (slot < 0) {

@@ -92,6 +92,10 @@ public:
     // InzwischenGeloescht, unless ueberschreiben (a deleted record is put back under its id).
     // 1 written; the element is then listed with its record's form.
     int Aendern(T* element, const std::string* geoeffnet = nullptr, bool ueberschreiben = false);
+    // Gives the element's record in the file as it stands the new name (Windows-1252); the
+    // element then holds that record. 0 with LetzterFehler InzwischenGeloescht when another
+    // program deleted it.
+    int Umbenennen(T* element, const char* name);
     // The element takes the form its record has in the file now (the user keeps what another
     // program saved); one whose record is gone leaves the lists but stays alive. False when
     // the record is gone or the file cannot be read.
