@@ -537,10 +537,8 @@ void TBaustoffDialog::BaustoffAendern() {
         });
     if (ergebnis == TKatalogAenderung::Fehlgeschlagen) {
         // What the file does not hold the catalogue does not show either.
-        const TDateiFehler fehler = katalog.LetzterFehler;
         *material = vorher;
-        katalog.Verwerfen(material);
-        SpeicherfehlerMelden(7359, 7437, fehler,
+        SpeicherfehlerMelden(7359, 7437, katalog.LetzterFehler,
                              KatalogDatei(Katalog(), AktuellerSchluessel.Datenbank));
     }
     ListeFuellen();

@@ -1266,9 +1266,6 @@ bool TFensterBearbeitenDialog::KatalogSchreiben() {
                                         KatalogDatei(FensterKatalog, Fenster->Schluessel.Datenbank),
                                         fehler, MB_ICONEXCLAMATION);
             *Fenster = *Sicherung;
-            if (FensterKatalog) {
-                FensterKatalog->Verwerfen(Fenster);
-            }
         }
     }
     Austragen();
