@@ -39,6 +39,8 @@ public:
         }
         pid_ = ::fork();
         if (pid_ == 0) {
+            ::close(hin[1]);
+            ::close(her[0]);
             TDateiSperre sperre(pfad, 0);
             const char gehalten = sperre.Gehalten() ? '1' : '0';
             char c = 0;

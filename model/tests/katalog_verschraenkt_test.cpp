@@ -70,7 +70,10 @@ public:
         ::close(her[1]);
         schreiben_ = hin[1];
         lesen_ = her[0];
+        // Each program has read the file before the first step.
+        bereit_ = Zeile(lesen_) == "bereit";
     }
+    bool Bereit() const { return bereit_; }
     ~TProzess() {
         ::close(schreiben_);
         ::close(lesen_);
@@ -113,6 +116,9 @@ private:
     static void Dienen(const std::string& ordner, int ein, int aus) {
         typename Art::Datei d(ordner + "/programm", ordner);
         d.Oeffnen(Art::Index);
+        if (::write(aus, "bereit\n", 7) != 7) {
+            return;
+        }
         for (;;) {
             const std::string z = Zeile(ein);
             if (z.empty()) {
@@ -150,6 +156,7 @@ private:
             } else if (e && (was == 'r' || was == 'c')) {
                 const Satz sicherung(*e);
                 TextKopieren(e->Name, sizeof e->Name, neu);
+                antwort = "1";
                 if (was == 'r') {
                     Art::Verderben(*e);
                     antwort = Antwort(d.Aendern(e), d.LetzterFehler);
@@ -166,6 +173,7 @@ private:
     pid_t pid_ = -1;
     int schreiben_ = -1;
     int lesen_ = -1;
+    bool bereit_ = false;
 };
 
 // Names and running ids of the file as a fresh catalogue reads it.
@@ -247,6 +255,7 @@ TYPED_TEST(Verschraenkt, NurBestaetigteAenderungenErreichenDieDatei) {
         }
         TProzess<TypeParam> a(ordner);
         TProzess<TypeParam> b(ordner);
+        ASSERT_TRUE(a.Bereit() && b.Bereit());
         for (const auto& [wer, befehl, erwartet] : fall.schritte) {
             SCOPED_TRACE(std::string(1, wer) + ": " + befehl);
             EXPECT_EQ((wer == 'a' ? a : b).Befehl(befehl), erwartet);
