@@ -377,6 +377,7 @@ void TKatalogDatei<T, Z, N>::Gelesen(int slot, const TDateiStand& stand, std::ui
     for (const T* e : elemente) {
         basis_[slot][e->Schluessel.LaufendeNummer] = Satzform(*e);
     }
+    eigen_[slot] = basis_[slot];
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index) {
@@ -427,6 +428,7 @@ void TKatalogDatei<T, Z, N>::Folgen(int slot, std::vector<T*>& datei, std::int32
         nachId[datei[i]->Schluessel.LaufendeNummer] = i;
     }
     std::map<std::int32_t, std::string> basis;
+    std::map<std::int32_t, std::string> eigen;
     std::vector<T*> weg;
     std::vector<T*> neu;
     std::vector<bool> gehalten(datei.size(), false);
@@ -444,18 +446,23 @@ void TKatalogDatei<T, Z, N>::Folgen(int slot, std::vector<T*>& datei, std::int32
         const T& satz = *datei[f->second];
         const std::string form = Satzform(satz);
         const auto b = basis_[slot].find(id);
+        const auto v = eigen_[slot].find(id);
         bool einreihen = false;
         if (b == basis_[slot].end() || b->second == form) {
             basis[id] = form; // the file holds what the element came from
-        } else if (Satzform(*e) == b->second) {
+            eigen[id] = v == eigen_[slot].end() ? form : v->second;
+        } else if (v != eigen_[slot].end() && Satzform(*e) == v->second) {
             // Changed in the file and not here: taken out of the lists, put back changed.
             *e = satz;
             einreihen = true;
-            basis[id] = form;
+            basis[id] = eigen[id] = form;
         } else {
             // Changed in the file and here (an editor holds it): its save finds the change
             // against the form it came from.
             basis[id] = b->second;
+            if (v != eigen_[slot].end()) {
+                eigen[id] = v->second;
+            }
         }
         // The number is the file's: inserts elsewhere move it.
         if (e->Schluessel.Nummer != satz.Schluessel.Nummer) {
@@ -478,6 +485,7 @@ void TKatalogDatei<T, Z, N>::Folgen(int slot, std::vector<T*>& datei, std::int32
         if (!gehalten[i]) {
             // Added in the file.
             basis[datei[i]->Schluessel.LaufendeNummer] = Satzform(*datei[i]);
+            eigen[datei[i]->Schluessel.LaufendeNummer] = basis[datei[i]->Schluessel.LaufendeNummer];
             neu.push_back(datei[i]);
             datei[i] = nullptr;
         }
@@ -494,6 +502,7 @@ void TKatalogDatei<T, Z, N>::Folgen(int slot, std::vector<T*>& datei, std::int32
     stand_[slot] = stand;
     generation_[slot] = generation;
     basis_[slot] = std::move(basis);
+    eigen_[slot] = std::move(eigen);
     for (T* f : datei) {
         delete f;
     }
@@ -512,10 +521,16 @@ bool TKatalogDatei<T, Z, N>::Nachlesen(int slot, std::uint64_t generation, bool*
     std::vector<T*> datei;
     std::int32_t zaehler = -1;
     std::vector<std::string> hinweise;
-    if (Lesen(slot, datei, zaehler, hinweise) > 0) {
+    const int ergebnis = Lesen(slot, datei, zaehler, hinweise);
+    if (ergebnis > 0) {
         // What this catalogue holds of the file is kept, and the file is not written over.
         gesperrt_[slot] = true;
         return false;
+    }
+    if (ergebnis < 0 && stand_[slot].Vorhanden) {
+        // A file is only ever replaced, never removed, by the programs: one that is gone is out
+        // of reach (a folder or disk away) and its elements stay until it is back.
+        return true;
     }
     if (!hinweise.empty()) {
         abweichend_[slot] = true;
@@ -666,7 +681,26 @@ int TKatalogDatei<T, Z, N>::Anwenden(int slot, F aendern, G geschrieben) {
         if (sperre) {
             sperre->GenerationErhoehen();
         }
+        // The records as a reader gets them back: what the written elements are compared with
+        // from now on.
+        for (T* f : datei) {
+            delete f;
+        }
+        datei.clear();
+        if (Lesen(slot, datei, gelesen, hinweise) > 0) {
+            gesperrt_[slot] = true;
+        }
+        aufgenommen_.clear();
         geschrieben();
+        // A written record is compared as a reader gets it back (a reading may complete or
+        // repair what it reads); its element stays as the caller holds it.
+        for (const T* f : datei) {
+            for (const T* e : aufgenommen_) {
+                if (e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer) {
+                    basis_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
+                }
+            }
+        }
     } else {
         // Not written: the elements follow the file as it was read.
         for (T* f : datei) {
@@ -733,6 +767,8 @@ template <class T, class Z, int N> void TKatalogDatei<T, Z, N>::Aufnehmen(T* ele
     Liste.Add(element);
     Namensliste.Add(Z(element));
     basis_[slot][element->Schluessel.LaufendeNummer] = Satzform(*element);
+    eigen_[slot][element->Schluessel.LaufendeNummer] = Satzform(*element);
+    aufgenommen_.push_back(element);
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* element) {
@@ -862,6 +898,7 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Verwerfen(T* ele
         Liste.Detach(element);
         entfernt_.Add(element);
         basis_[slot].erase(id);
+        eigen_[slot].erase(id);
     }
     return da;
 }
@@ -1041,6 +1078,7 @@ int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffn
         },
         [&] {
             basis_[Slot(typ->Schluessel.Datenbank)].erase(id);
+            eigen_[Slot(typ->Schluessel.Datenbank)].erase(id);
             typ->Schluessel = neu;
             Aufnehmen(typ);
         });

@@ -152,10 +152,15 @@ protected:
                      bool ueberschreiben, std::size_t& stelle);
     // Lists a written element (again) with its record's form.
     void Aufnehmen(T* element);
-    // The file form each element was last taken from or written as, by slot and running id.
+    // By slot and running id: the form of each record as the file held it when last read or
+    // written here, and the element's own form then (what tells an element changed here
+    // since; a record written is read back as a reader gets it).
     std::map<std::int32_t, std::string> basis_[N];
+    std::map<std::int32_t, std::string> eigen_[N];
     // Elements that another program deleted from their file, kept alive for the windows.
     TISListImp<T> entfernt_;
+    // The elements Aufnehmen listed during the last write.
+    std::vector<T*> aufgenommen_;
 
     // Slot of a catalogue index in Pfad and Zaehler, -1 when the catalogue has no such index.
     int Slot(int index) const;

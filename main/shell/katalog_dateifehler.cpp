@@ -110,6 +110,7 @@ int KatalogKonfliktFragen(HWND owner, const char* name, bool geloescht,
                            "bleibt.\n"
                            "Abbrechen: die andere Fassung behalten, Ihre Änderung wird nicht "
                            "gespeichert.";
+    const UINT knoepfe = geloescht ? UINT(MB_YESNO) : UINT(MB_YESNOCANCEL | MB_DEFBUTTON3);
     return MessageBox(owner, Utf8NachAnsi(text).c_str(), caption.c_str(),
-                      MB_ICONQUESTION | (geloescht ? MB_YESNO : MB_YESNOCANCEL | MB_DEFBUTTON3));
+                      UINT(MB_ICONQUESTION) | knoepfe);
 }
