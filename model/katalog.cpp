@@ -698,6 +698,7 @@ int TKatalogDatei<T, Z, N>::Anwenden(int slot, F aendern, G geschrieben) {
             for (const T* e : aufgenommen_) {
                 if (e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer) {
                     basis_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
+                    geschrieben_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
                 }
             }
         }
@@ -748,9 +749,16 @@ bool TKatalogDatei<T, Z, N>::Vergleichen(const std::vector<T*>& datei, std::int3
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeloescht);
         return false;
     }
-    if (Satzform(*datei[stelle]) != erwartet) {
-        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
-        return false;
+    const std::string form = Satzform(*datei[stelle]);
+    if (form != erwartet) {
+        // A change this catalogue itself wrote since (a rename in the list while an editor is
+        // open on the record) is no other program's.
+        const int slot = Slot(datei[stelle]->Schluessel.Datenbank);
+        const auto hier = slot >= 0 ? geschrieben_[slot].find(id) : geschrieben_[0].end();
+        if (slot < 0 || hier == geschrieben_[slot].end() || hier->second != form) {
+            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
+            return false;
+        }
     }
     return true;
 }

@@ -157,6 +157,8 @@ protected:
     // since; a record written is read back as a reader gets it).
     std::map<std::int32_t, std::string> basis_[N];
     std::map<std::int32_t, std::string> eigen_[N];
+    // The form of each record as this catalogue last wrote it.
+    std::map<std::int32_t, std::string> geschrieben_[N];
     // Elements that another program deleted from their file, kept alive for the windows.
     TISListImp<T> entfernt_;
     // The elements Aufnehmen listed during the last write.
