@@ -5,6 +5,7 @@
 #include "model/dateifehler.h"
 #include "platform/kern/wintypes.h"
 
+#include <cstdint>
 #include <string>
 
 class TBaustoffDatei;
@@ -71,6 +72,10 @@ TKatalogAenderung KatalogAenderungSpeichern(HWND owner, Datei& katalog, Satz* sa
     }
     if ((geloescht && antwort == IDYES) || (!geloescht && antwort == IDNO)) {
         auto* kopie = new Satz(*satz);
+        if constexpr (requires { kopie->Bauteilart; }) {
+            // A component type goes into the group of its kind, as a changed kind moves it.
+            kopie->Schluessel.Gruppe = std::int16_t(kopie->Bauteilart + 1);
+        }
         if (!katalog.Einfuegen(kopie)) {
             delete kopie;
             return TKatalogAenderung::Fehlgeschlagen;
