@@ -227,6 +227,12 @@ std::string DateiFehlerText(const TDateiFehler& fehler) {
         t = "Ihre eigenen Daten können nicht gespeichert werden: für Ihren Benutzer gibt es "
             "weder einen Heimordner noch einen eigenen Ersatzordner im temporären Ordner.";
         break;
+    case TFehlerGrund::InzwischenGeaendert:
+        t = "Der Eintrag wurde inzwischen in einem anderen Programm geändert.";
+        break;
+    case TFehlerGrund::InzwischenGeloescht:
+        t = "Der Eintrag wurde inzwischen in einem anderen Programm gelöscht.";
+        break;
     case TFehlerGrund::SchreibFehler:
         t = "Die Datei kann nicht gespeichert werden.";
         // The cause of the failed step, in German for the common ones.

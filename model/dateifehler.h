@@ -8,24 +8,26 @@
 class TDateiSperre;
 
 enum class TFehlerGrund : std::uint8_t {
-    Keiner,             // no failure
-    NichtVorhanden,     // there is no such file
-    NichtLesbar,        // the file cannot be opened or read
-    FremdeDatei,        // no data file of the suite, or one of another kind
-    NeuereVersion,      // a version this program does not know (newer or foreign)
-    AeltereVersion,     // an older format that must be converted first
-    Abgeschnitten,      // the file ends inside a record
-    Widerspruch,        // the records do not fit together (counts, numbers, references)
-    Gesperrt,           // refused to overwrite a file that was found damaged or outdated
-    KeinPlatz,          // the disk or the quota is full
-    KeineBerechtigung,  // no permission to write there, or a read-only file system
-    OrdnerFehlt,        // the target folder does not exist
-    SchreibFehler,      // any other failure of the save
-    WertUnmoeglich,     // not saved: a value lies outside its range, the reader would not take it
-    AnderesProgramm,    // another running program is changing the file: nothing was changed
-    Sperrdatei,         // the lock file beside the file (Datei) is no regular file of the user
-                        // or the group and is not used
-    KeinBenutzerordner, // the user has no folder for own data: it cannot be kept
+    Keiner,              // no failure
+    NichtVorhanden,      // there is no such file
+    NichtLesbar,         // the file cannot be opened or read
+    FremdeDatei,         // no data file of the suite, or one of another kind
+    NeuereVersion,       // a version this program does not know (newer or foreign)
+    AeltereVersion,      // an older format that must be converted first
+    Abgeschnitten,       // the file ends inside a record
+    Widerspruch,         // the records do not fit together (counts, numbers, references)
+    Gesperrt,            // refused to overwrite a file that was found damaged or outdated
+    KeinPlatz,           // the disk or the quota is full
+    KeineBerechtigung,   // no permission to write there, or a read-only file system
+    OrdnerFehlt,         // the target folder does not exist
+    SchreibFehler,       // any other failure of the save
+    WertUnmoeglich,      // not saved: a value lies outside its range, the reader would not take it
+    AnderesProgramm,     // another running program is changing the file: nothing was changed
+    Sperrdatei,          // the lock file beside the file (Datei) is no regular file of the user
+                         // or the group and is not used
+    KeinBenutzerordner,  // the user has no folder for own data: it cannot be kept
+    InzwischenGeaendert, // not saved: another program changed the record since it was opened
+    InzwischenGeloescht, // not saved: another program deleted the record since it was opened
 };
 
 // The kind of record in which a read failed, where it is known.

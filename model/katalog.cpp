@@ -8,10 +8,12 @@
 #include "platform/kern/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -162,10 +164,16 @@ template <class T> bool Enthalten(const std::vector<T*>& v, const T* e) {
     return std::find(v.begin(), v.end(), e) != v.end();
 }
 
-// The record as its file holds it, to tell whether it changed.
+// How long a change waits for another program's change of the same file before it says so.
+constexpr int AenderungWartenMs = 1000;
+
+// The record as its file holds it, to tell whether it changed; without its number, which
+// follows from the records inserted before it and is the file's to keep.
 template <class T> std::string Satzform(const T& e) {
     TBinaerSchreiber schreiber;
-    e.Speichern(schreiber);
+    T kopie(e);
+    kopie.Schluessel.Nummer = 0;
+    kopie.Speichern(schreiber);
     return schreiber.Daten();
 }
 
@@ -301,6 +309,28 @@ int TKatalogDatei<T, Z, N>::Lesen(int slot, std::vector<T*>& gelesen, std::int32
                                           TSatzArt::Katalogeintrag);
         return 1;
     }
+    // Records that share a running id (an older or converted file, one edited by hand) would
+    // be taken for one another by every change: each later one gets a new id, and each is kept.
+    // Every reading of the same file gives the same ids; the next write keeps them.
+    std::int32_t hoechste = zaehler;
+    for (const T* e : gelesen) {
+        hoechste = std::max(hoechste, e->Schluessel.LaufendeNummer);
+    }
+    std::set<std::int32_t> vergeben;
+    for (T* e : gelesen) {
+        if (vergeben.insert(e->Schluessel.LaufendeNummer).second) {
+            continue;
+        }
+        const std::int32_t alt = e->Schluessel.LaufendeNummer;
+        e->Schluessel.LaufendeNummer = ++hoechste;
+        vergeben.insert(hoechste);
+        zaehler = hoechste;
+        hinweise.push_back(EintragWo(Pfad[slot], *e) +
+                           Utf8NachAnsi(": die laufende Nummer " + std::to_string(alt) +
+                                        " hatte schon ein anderer Eintrag; er hat jetzt die "
+                                        "Nummer " +
+                                        std::to_string(hoechste) + "."));
+    }
     return 0;
 }
 
@@ -311,6 +341,22 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Anwenderdatei(in
 template <class T, class Z, int N> std::string TKatalogDatei<T, Z, N>::SperrPfad(int slot) const {
     // Beside the file really written, so that two paths to one file share one lock.
     return SperrDateiZu(Pfad[slot]);
+}
+
+template <class T, class Z, int N>
+bool TKatalogDatei<T, Z, N>::SperreNehmen(int slot, std::unique_ptr<TDateiSperre>& sperre) {
+    if (!benutzerOrdner_.empty()) {
+        // The user's folder is made with the first file written into it.
+        std::error_code f;
+        fs::create_directories(SystemPfad(benutzerOrdner_), f);
+    }
+    sperre = std::make_unique<TDateiSperre>(SperrPfad(slot), AenderungWartenMs);
+    if (sperre->Gehalten()) {
+        return true;
+    }
+    LetzterFehler = TDateiFehler::AusSperre(*sperre);
+    sperre.reset();
+    return false;
 }
 
 template <class T, class Z, int N>
@@ -333,6 +379,7 @@ void TKatalogDatei<T, Z, N>::Gelesen(int slot, const TDateiStand& stand, std::ui
     for (const T* e : elemente) {
         basis_[slot][e->Schluessel.LaufendeNummer] = Satzform(*e);
     }
+    eigen_[slot] = basis_[slot];
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index) {
@@ -374,6 +421,100 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Oeffnen(int index
 }
 
 template <class T, class Z, int N>
+void TKatalogDatei<T, Z, N>::Folgen(int slot, std::vector<T*>& datei, std::int32_t zaehler,
+                                    const TDateiStand& stand, std::uint64_t generation,
+                                    bool* geaendert) {
+    const int index = art_.ersterIndex + slot;
+    std::map<std::int32_t, std::size_t> nachId;
+    for (std::size_t i = 0; i < datei.size(); ++i) {
+        nachId[datei[i]->Schluessel.LaufendeNummer] = i;
+    }
+    std::map<std::int32_t, std::string> basis;
+    std::map<std::int32_t, std::string> eigen;
+    std::vector<T*> weg;
+    std::vector<T*> neu;
+    std::vector<bool> gehalten(datei.size(), false);
+    for (T* e : ElementeVon(index)) {
+        const std::int32_t id = e->Schluessel.LaufendeNummer;
+        const auto f = nachId.find(id);
+        if (f == nachId.end()) {
+            weg.push_back(e); // deleted in the file
+            continue;
+        }
+        if (gehalten[f->second]) {
+            continue;
+        }
+        gehalten[f->second] = true;
+        const T& satz = *datei[f->second];
+        const std::string form = Satzform(satz);
+        const auto b = basis_[slot].find(id);
+        const auto v = eigen_[slot].find(id);
+        bool einreihen = false;
+        if (b == basis_[slot].end() || b->second == form) {
+            basis[id] = form; // the file holds what the element came from
+            eigen[id] = v == eigen_[slot].end() ? form : v->second;
+        } else if (v != eigen_[slot].end() && Satzform(*e) == v->second) {
+            // Changed in the file and not here: taken out of the lists, put back changed.
+            *e = satz;
+            einreihen = true;
+            basis[id] = eigen[id] = form;
+        } else {
+            // Changed in the file and here (an editor holds it): its save finds the change
+            // against the form it came from.
+            basis[id] = b->second;
+            if (v != eigen_[slot].end()) {
+                eigen[id] = v->second;
+            }
+        }
+        // The number is the file's: inserts elsewhere move it.
+        if (e->Schluessel.Nummer != satz.Schluessel.Nummer) {
+            e->Schluessel.Nummer = satz.Schluessel.Nummer;
+            einreihen = true;
+        }
+        if (einreihen) {
+            weg.push_back(e);
+            neu.push_back(e);
+        }
+    }
+    AusNamenslisteNehmen(weg);
+    for (T* e : weg) {
+        Liste.Detach(e);
+        if (!Enthalten(neu, e)) {
+            entfernt_.Add(e);
+        }
+    }
+    for (std::size_t i = 0; i < datei.size(); ++i) {
+        if (!gehalten[i]) {
+            // Added in the file.
+            basis[datei[i]->Schluessel.LaufendeNummer] = Satzform(*datei[i]);
+            eigen[datei[i]->Schluessel.LaufendeNummer] = basis[datei[i]->Schluessel.LaufendeNummer];
+            neu.push_back(datei[i]);
+            datei[i] = nullptr;
+        }
+    }
+    for (T* e : neu) {
+        Liste.Add(e);
+        Namensliste.Add(Z(e));
+    }
+    // Running ids stay unique across every program's inserts.
+    Zaehler[slot] = std::max(Zaehler[slot], zaehler);
+    for (const T* e : ElementeVon(index)) {
+        Zaehler[slot] = std::max(Zaehler[slot], e->Schluessel.LaufendeNummer);
+    }
+    stand_[slot] = stand;
+    generation_[slot] = generation;
+    basis_[slot] = std::move(basis);
+    eigen_[slot] = std::move(eigen);
+    for (T* f : datei) {
+        delete f;
+    }
+    datei.clear();
+    if (geaendert) {
+        *geaendert = *geaendert || !weg.empty() || !neu.empty();
+    }
+}
+
+template <class T, class Z, int N>
 bool TKatalogDatei<T, Z, N>::Nachlesen(int slot, std::uint64_t generation, bool* geaendert) {
     const TDateiStand stand = DateiStand(Pfad[slot]);
     if (generation == generation_[slot] && stand == stand_[slot]) {
@@ -388,94 +529,28 @@ bool TKatalogDatei<T, Z, N>::Nachlesen(int slot, std::uint64_t generation, bool*
         gesperrt_[slot] = true;
         return false;
     }
-    const int index = art_.ersterIndex + slot;
-    std::vector<std::string> formen;
-    std::vector<std::int32_t> ids;
-    for (const T* f : datei) {
-        formen.push_back(Satzform(*f));
-        ids.push_back(f->Schluessel.LaufendeNummer);
-    }
-    std::vector<bool> genommen(datei.size(), false);
-    std::vector<T*> weg;
-    std::vector<T*> neu;
-    for (T* e : ElementeVon(index)) {
-        const std::int32_t id = e->Schluessel.LaufendeNummer;
-        const auto basis = basis_[slot].find(id);
-        const bool hierGeaendert = basis == basis_[slot].end() || basis->second != Satzform(*e);
-        std::size_t i = 0;
-        while (i < datei.size() && (genommen[i] || datei[i]->Schluessel.LaufendeNummer != id)) {
-            ++i;
-        }
-        if (i < datei.size()) {
-            genommen[i] = true;
-        }
-        if (hierGeaendert) {
-            // Changed or added here since: this catalogue's element is what the user saw saved.
-            continue;
-        }
-        if (i == datei.size()) {
-            weg.push_back(e); // deleted in the file
-        } else if (formen[i] != basis->second) {
-            weg.push_back(e); // changed in the file: taken out of the lists, put back changed
-            *e = *datei[i];
-            neu.push_back(e);
-        }
-    }
-    AusNamenslisteNehmen(weg);
-    for (T* e : weg) {
-        Liste.Detach(e);
-        if (!Enthalten(neu, e)) {
-            entfernt_.Add(e);
-        }
-    }
-    for (std::size_t i = 0; i < datei.size(); ++i) {
-        // Added in the file; one whose running id this catalogue knew was deleted here.
-        if (!genommen[i] &&
-            basis_[slot].find(datei[i]->Schluessel.LaufendeNummer) == basis_[slot].end()) {
-            neu.push_back(datei[i]);
-            datei[i] = nullptr;
-        }
-    }
-    for (T* e : neu) {
-        Liste.Add(e);
-        Namensliste.Add(Z(e));
-    }
-    // Running ids stay unique across both catalogues' inserts.
-    Zaehler[slot] = std::max(Zaehler[slot], zaehler);
-    for (const T* e : ElementeVon(index)) {
-        Zaehler[slot] = std::max(Zaehler[slot], e->Schluessel.LaufendeNummer);
-    }
-    stand_[slot] = stand;
-    generation_[slot] = generation;
-    basis_[slot].clear();
-    for (std::size_t i = 0; i < formen.size(); ++i) {
-        basis_[slot][ids[i]] = formen[i];
-    }
-    for (T* f : datei) {
-        delete f;
+    if (ergebnis < 0 && stand_[slot].Vorhanden) {
+        // A file is only ever replaced, never removed, by the programs: one that is gone is out
+        // of reach (a folder or disk away) and its elements stay until it is back.
+        return true;
     }
     if (!hinweise.empty()) {
         abweichend_[slot] = true;
         Hinweise.insert(Hinweise.end(), hinweise.begin(), hinweise.end());
     }
-    if (geaendert) {
-        *geaendert = *geaendert || !weg.empty() || !neu.empty();
-    }
+    Folgen(slot, datei, zaehler, stand, generation, geaendert);
     return true;
 }
 
 template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Abgleichen() {
     bool geaendert = false;
     for (int slot = 0; slot < N; ++slot) {
-        if (!Anwenderdatei(slot) || gesperrt_[slot] ||
-            (SperrGeneration(SperrPfad(slot)) == generation_[slot] &&
-             DateiStand(Pfad[slot]) == stand_[slot])) {
+        if (!Anwenderdatei(slot) || gesperrt_[slot]) {
             continue;
         }
-        TDateiSperre sperre(SperrPfad(slot));
-        if (sperre.Gehalten()) {
-            Nachlesen(slot, sperre.Generation(), &geaendert);
-        }
+        // No lock: a file is only ever replaced whole, so a reading sees one state of it. The
+        // count first: a write in between only makes the next look read the file again.
+        Nachlesen(slot, SperrGeneration(SperrPfad(slot)), &geaendert);
     }
     return geaendert;
 }
@@ -484,27 +559,31 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::VorSchreibenSich
     if (!abweichend_[slot]) {
         return true;
     }
-    const std::string ziel = FreierSicherungsname(Pfad[slot]);
-    std::error_code f;
-    if (ziel.empty() ||
-        !fs::copy_file(SystemPfad(Pfad[slot]), SystemPfad(ziel), fs::copy_options::none, f)) {
+    std::string inhalt;
+    if (!DateiInhaltLesen(Pfad[slot], inhalt)) {
         // The file as it was must not be lost with the records left out of it.
+        std::error_code f;
         return !fs::exists(SystemPfad(Pfad[slot]), f);
+    }
+    // Written as safely as the file itself: a crash right after must not leave an empty copy
+    // while the new file lacks what the reading left out.
+    const std::string ziel = FreierSicherungsname(Pfad[slot]);
+    if (ziel.empty() || !AtomarSpeichern(ziel, inhalt.data(), inhalt.size())) {
+        return false;
     }
     abweichend_[slot] = false;
     return true;
 }
 
 template <class T, class Z, int N>
-bool TKatalogDatei<T, Z, N>::Inhalt(int index, const std::vector<T*>& ohne, std::string& daten,
-                                    TDateiFehler* pruefung) const {
-    const int slot = Slot(index);
+bool TKatalogDatei<T, Z, N>::Inhalt(int slot, std::int32_t zaehler, const std::vector<T*>& saetze,
+                                    std::string& daten, TDateiFehler* pruefung) const {
     TBinaerSchreiber schreiber;
     TDateiKopf kopf;
     kopf.Dateityp = art_.dateitypen[slot];
     kopf.Schreiben(schreiber);
-    schreiber.Schreibe(Zaehler[slot]);
-    for (const T* e : ElementeVon(index, ohne)) {
+    schreiber.Schreibe(zaehler);
+    for (const T* e : saetze) {
         if (const char* falsch = pruefung ? EintragFalsch(*e) : nullptr) {
             *pruefung =
                 TDateiFehler::Aus(TFehlerGrund::WertUnmoeglich, TSatzArt::Katalogeintrag, falsch);
@@ -523,7 +602,8 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Schreiben(int ind
     const int slot = Slot(index);
     std::string daten;
     TDateiFehler fehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
-    if (!Inhalt(index, {}, daten, &fehler) || !VorSchreibenSichern(slot)) {
+    if (!Inhalt(slot, Zaehler[slot], ElementeVon(index), daten, &fehler) ||
+        !VorSchreibenSichern(slot)) {
         LetzterFehler = fehler;
         return 0;
     }
@@ -546,83 +626,291 @@ template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Speichern(int ind
     if (!Anwenderdatei(slot)) {
         return Schreiben(index);
     }
-    if (!benutzerOrdner_.empty()) {
-        // The user's folder is made with the first file written into it.
-        std::error_code f;
-        fs::create_directories(SystemPfad(benutzerOrdner_), f);
-    }
-    TDateiSperre sperre(SperrPfad(slot));
-    if (!sperre.Gehalten()) {
-        LetzterFehler = TDateiFehler::AusSperre(sperre);
+    std::unique_ptr<TDateiSperre> sperre;
+    if (!SperreNehmen(slot, sperre) || !Schreiben(index)) {
         return 0;
     }
-    if (!Nachlesen(slot, sperre.Generation())) {
-        return 0;
-    }
-    if (!Schreiben(index)) {
-        return 0;
-    }
-    sperre.GenerationErhoehen();
-    Gelesen(slot, DateiStand(Pfad[slot]), sperre.Generation(), ElementeVon(index));
+    sperre->GenerationErhoehen();
+    Gelesen(slot, DateiStand(Pfad[slot]), sperre->Generation(), ElementeVon(index));
     return 1;
+}
+
+template <class T, class Z, int N>
+template <class F, class G>
+int TKatalogDatei<T, Z, N>::Anwenden(int slot, F aendern, G geschrieben) {
+    if (slot < 0) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    if (gesperrt_[slot]) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::Gesperrt);
+        return 0;
+    }
+    std::unique_ptr<TDateiSperre> sperre;
+    if (Anwenderdatei(slot) && !SperreNehmen(slot, sperre)) {
+        return 0;
+    }
+    std::vector<T*> datei;
+    std::int32_t gelesen = -1;
+    std::vector<std::string> hinweise;
+    if (Lesen(slot, datei, gelesen, hinweise) > 0) {
+        gesperrt_[slot] = true;
+        return 0;
+    }
+    if (!hinweise.empty()) {
+        abweichend_[slot] = true;
+        Hinweise.insert(Hinweise.end(), hinweise.begin(), hinweise.end());
+    }
+    std::int32_t zaehler = std::max(gelesen, Zaehler[slot]);
+    for (const T* f : datei) {
+        zaehler = std::max(zaehler, f->Schluessel.LaufendeNummer);
+    }
+    LetzterFehler = TDateiFehler();
+    bool gut = aendern(datei, zaehler);
+    if (gut) {
+        std::string daten;
+        TDateiFehler fehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        int fehlernummer = 0;
+        if (!Inhalt(slot, zaehler, datei, daten, &fehler) || !VorSchreibenSichern(slot)) {
+            LetzterFehler = fehler;
+            gut = false;
+        } else if (!AtomarSpeichern(Pfad[slot], daten.data(), daten.size(), &fehlernummer)) {
+            LetzterFehler = TDateiFehler::AusSpeicherfehler(fehlernummer);
+            gut = false;
+        }
+    }
+    if (gut) {
+        if (sperre) {
+            sperre->GenerationErhoehen();
+        }
+        // The records as a reader gets them back: what the written elements are compared with
+        // from now on.
+        for (T* f : datei) {
+            delete f;
+        }
+        datei.clear();
+        if (Lesen(slot, datei, gelesen, hinweise) > 0) {
+            gesperrt_[slot] = true;
+        }
+        aufgenommen_.clear();
+        geschrieben();
+        // A written record is compared as a reader gets it back (a reading may complete or
+        // repair what it reads); its element stays as the caller holds it.
+        for (const T* f : datei) {
+            for (const T* e : aufgenommen_) {
+                if (e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer) {
+                    basis_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
+                    geschrieben_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
+                }
+            }
+        }
+    } else {
+        // Not written: the elements follow the file as it was read.
+        for (T* f : datei) {
+            delete f;
+        }
+        datei.clear();
+        if (Lesen(slot, datei, gelesen, hinweise) > 0) {
+            return 0;
+        }
+        zaehler = gelesen;
+    }
+    const TDateiStand stand = DateiStand(Pfad[slot]);
+    Folgen(slot, datei, zaehler, stand, sperre ? sperre->Generation() : 0, nullptr);
+    return gut ? 1 : 0;
+}
+
+template <class T, class Z, int N>
+void TKatalogDatei<T, Z, N>::Einreihen(std::vector<T*>& datei, std::int32_t& zaehler, T* neu) {
+    const auto& k = neu->Schluessel;
+    for (T* f : datei) {
+        auto& s = f->Schluessel;
+        if (s.Datenbank == k.Datenbank && s.Gruppe == k.Gruppe && s.Untergruppe == k.Untergruppe &&
+            s.Nummer >= k.Nummer) {
+            ++s.Nummer;
+        }
+    }
+    neu->Schluessel.LaufendeNummer = ++zaehler;
+    datei.push_back(neu);
+    std::stable_sort(datei.begin(), datei.end(),
+                     [](const T* x, const T* y) { return x->Schluessel < y->Schluessel; });
+}
+
+template <class T, class Z, int N>
+bool TKatalogDatei<T, Z, N>::Vergleichen(const std::vector<T*>& datei, std::int32_t id,
+                                         const std::string& erwartet, bool ueberschreiben,
+                                         std::size_t& stelle) {
+    stelle = 0;
+    while (stelle < datei.size() && datei[stelle]->Schluessel.LaufendeNummer != id) {
+        ++stelle;
+    }
+    if (ueberschreiben) {
+        return true;
+    }
+    if (stelle == datei.size()) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeloescht);
+        return false;
+    }
+    const std::string form = Satzform(*datei[stelle]);
+    if (form != erwartet) {
+        // A change this catalogue itself wrote since (a rename in the list while an editor is
+        // open on the record) is no other program's.
+        const int slot = Slot(datei[stelle]->Schluessel.Datenbank);
+        const auto hier = slot >= 0 ? geschrieben_[slot].find(id) : geschrieben_[0].end();
+        if (slot < 0 || hier == geschrieben_[slot].end() || hier->second != form) {
+            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T, class Z, int N> void TKatalogDatei<T, Z, N>::Aufnehmen(T* element) {
+    const int slot = Slot(element->Schluessel.Datenbank);
+    if (entfernt_.IndexOf(element) >= 0) {
+        entfernt_.Detach(element);
+    }
+    if (Liste.IndexOf(element) >= 0) {
+        Liste.Detach(element);
+    }
+    AusNamenslisteNehmen({element});
+    Liste.Add(element);
+    Namensliste.Add(Z(element));
+    basis_[slot][element->Schluessel.LaufendeNummer] = Satzform(*element);
+    eigen_[slot][element->Schluessel.LaufendeNummer] = Satzform(*element);
+    aufgenommen_.push_back(element);
 }
 
 template <class T, class Z, int N> int TKatalogDatei<T, Z, N>::Einfuegen(T* element) {
     if (!element) {
         return 0;
     }
-    const int index = element->Schluessel.Datenbank;
-    const int slot = Slot(index);
-    if (slot < 0 || gesperrt_[slot] || Liste.IndexOf(element) >= 0) {
-        LetzterFehler = TDateiFehler::Aus(
-            slot >= 0 && gesperrt_[slot] ? TFehlerGrund::Gesperrt : TFehlerGrund::SchreibFehler);
+    const int slot = Slot(element->Schluessel.Datenbank);
+    if (slot < 0 || Liste.IndexOf(element) >= 0 || entfernt_.IndexOf(element) >= 0) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
     }
-    std::unique_ptr<TDateiSperre> sperre;
-    if (Anwenderdatei(slot)) {
-        if (!benutzerOrdner_.empty()) {
-            std::error_code f;
-            fs::create_directories(SystemPfad(benutzerOrdner_), f);
-        }
-        sperre = std::make_unique<TDateiSperre>(SperrPfad(slot));
-        if (!sperre->Gehalten()) {
-            LetzterFehler = TDateiFehler::AusSperre(*sperre);
-            return 0;
-        }
-        // Numbers and the running id follow from the file as it is now.
-        if (!Nachlesen(slot, sperre->Generation())) {
-            return 0;
-        }
+    std::int32_t id = -1;
+    std::int16_t nummer = 0;
+    return Anwenden(
+        slot,
+        [&](std::vector<T*>& datei, std::int32_t& zaehler) {
+            T* kopie = new T(*element);
+            Einreihen(datei, zaehler, kopie);
+            id = kopie->Schluessel.LaufendeNummer;
+            nummer = kopie->Schluessel.Nummer;
+            return true;
+        },
+        [&] {
+            element->Schluessel.LaufendeNummer = id;
+            element->Schluessel.Nummer = nummer;
+            Aufnehmen(element);
+        });
+}
+
+template <class T, class Z, int N>
+std::string TKatalogDatei<T, Z, N>::Fassung(const T* element) const {
+    if (!element) {
+        return {};
     }
-    const auto& neu = element->Schluessel;
-    std::vector<T*> angehoben;
-    for (T* e : Liste) {
-        const auto& k = e->Schluessel;
-        if (k.Datenbank == neu.Datenbank && k.Gruppe == neu.Gruppe &&
-            k.Untergruppe == neu.Untergruppe && k.Nummer >= neu.Nummer) {
-            ++e->Schluessel.Nummer;
-            angehoben.push_back(e);
+    const int slot = Slot(element->Schluessel.Datenbank);
+    if (slot < 0) {
+        return {};
+    }
+    const auto b = basis_[slot].find(element->Schluessel.LaufendeNummer);
+    return b == basis_[slot].end() ? std::string() : b->second;
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Aendern(T* element, const std::string* geoeffnet, bool ueberschreiben) {
+    if (!element || (Liste.IndexOf(element) < 0 && entfernt_.IndexOf(element) < 0)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    const std::string erwartet = geoeffnet ? *geoeffnet : Fassung(element);
+    const std::int32_t id = element->Schluessel.LaufendeNummer;
+    std::int16_t nummer = element->Schluessel.Nummer;
+    return Anwenden(
+        Slot(element->Schluessel.Datenbank),
+        [&](std::vector<T*>& datei, std::int32_t&) {
+            std::size_t i = 0;
+            if (!Vergleichen(datei, id, erwartet, ueberschreiben, i)) {
+                return false;
+            }
+            auto* kopie = new T(*element);
+            if (i == datei.size()) {
+                datei.push_back(kopie); // put back under its id
+            } else {
+                // Its place is where the file holds it now.
+                kopie->Schluessel.Nummer = datei[i]->Schluessel.Nummer;
+                delete datei[i];
+                datei[i] = kopie;
+            }
+            nummer = kopie->Schluessel.Nummer;
+            return true;
+        },
+        [&] {
+            element->Schluessel.Nummer = nummer;
+            Aufnehmen(element);
+        });
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Umbenennen(T* element, const char* name) {
+    if (!element || !name || Liste.IndexOf(element) < 0) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    const std::int32_t id = element->Schluessel.LaufendeNummer;
+    T neu;
+    return Anwenden(
+        Slot(element->Schluessel.Datenbank),
+        [&](std::vector<T*>& datei, std::int32_t&) {
+            std::size_t i = 0;
+            if (!Vergleichen(datei, id, {}, true, i) || i == datei.size()) {
+                LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeloescht);
+                return false;
+            }
+            // Only the name changes: the rest of the record stays as the file holds it.
+            TextKopieren(datei[i]->Name, sizeof datei[i]->Name, name);
+            neu = *datei[i];
+            return true;
+        },
+        [&] {
+            *element = neu;
+            Aufnehmen(element);
+        });
+}
+
+template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Verwerfen(T* element) {
+    const int slot = element ? Slot(element->Schluessel.Datenbank) : -1;
+    if (slot < 0) {
+        return false;
+    }
+    std::vector<T*> datei;
+    std::int32_t zaehler = -1;
+    std::vector<std::string> hinweise;
+    if (Lesen(slot, datei, zaehler, hinweise) > 0) {
+        return false;
+    }
+    const std::int32_t id = element->Schluessel.LaufendeNummer;
+    bool da = false;
+    for (T* f : datei) {
+        if (!da && f->Schluessel.LaufendeNummer == id) {
+            *element = *f;
+            Aufnehmen(element);
+            da = true;
         }
+        delete f;
     }
-    const std::int32_t laufendeNummerVorher = element->Schluessel.LaufendeNummer;
-    ++Zaehler[slot];
-    element->Schluessel.LaufendeNummer = Zaehler[slot];
-    Liste.Add(element);
-    if (Schreiben(index)) {
-        Namensliste.Add(Z(element));
-        if (sperre) {
-            sperre->GenerationErhoehen();
-            Gelesen(slot, DateiStand(Pfad[slot]), sperre->Generation(), ElementeVon(index));
-        }
-        return 1;
+    if (!da && Liste.IndexOf(element) >= 0) {
+        AusNamenslisteNehmen({element});
+        Liste.Detach(element);
+        entfernt_.Add(element);
+        basis_[slot].erase(id);
+        eigen_[slot].erase(id);
     }
-    Liste.Detach(element);
-    --Zaehler[slot];
-    element->Schluessel.LaufendeNummer = laufendeNummerVorher;
-    for (T* e : angehoben) {
-        --e->Schluessel.Nummer;
-    }
-    return 0;
+    return da;
 }
 
 template <class T, class Z, int N>
@@ -645,67 +933,108 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
     }
     // Locks taken in the order of the indexes, so that two programs never wait for each other.
     std::sort(indexe.begin(), indexe.end());
-    std::vector<std::unique_ptr<TDateiSperre>> sperren(indexe.size());
-    for (std::size_t i = 0; i < indexe.size(); ++i) {
+    const std::size_t n = indexe.size();
+    std::vector<std::unique_ptr<TDateiSperre>> sperren(n);
+    std::vector<std::vector<T*>> dateien(n);
+    std::vector<std::int32_t> zaehler(n, -1);
+    auto aufraeumen = [&] {
+        for (auto& d : dateien) {
+            for (T* f : d) {
+                delete f;
+            }
+            d.clear();
+        }
+    };
+    for (std::size_t i = 0; i < n; ++i) {
         const int s = Slot(indexe[i]);
         if (s < 0 || gesperrt_[s]) {
             LetzterFehler =
                 TDateiFehler::Aus(s >= 0 ? TFehlerGrund::Gesperrt : TFehlerGrund::SchreibFehler);
+            aufraeumen();
             return 0;
         }
-        if (!Anwenderdatei(s)) {
+        if (Anwenderdatei(s) && !SperreNehmen(s, sperren[i])) {
+            aufraeumen();
+            return 0;
+        }
+    }
+    // Each file as it stands loses the records of the deleted elements, found by running id;
+    // a record already gone is gone.
+    std::vector<std::string> alt(n);
+    std::vector<bool> schreiben(n, false);
+    std::vector<std::string> neu(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int s = Slot(indexe[i]);
+        std::vector<std::string> hinweise;
+        if (Lesen(s, dateien[i], zaehler[i], hinweise) > 0) {
+            gesperrt_[s] = true;
+            aufraeumen();
+            return 0;
+        }
+        if (!hinweise.empty()) {
+            abweichend_[s] = true;
+            Hinweise.insert(Hinweise.end(), hinweise.begin(), hinweise.end());
+        }
+        for (const T* f : dateien[i]) {
+            zaehler[i] = std::max(zaehler[i], f->Schluessel.LaufendeNummer);
+        }
+        std::erase_if(dateien[i], [&](T* f) {
+            for (const T* e : weg) {
+                if (e->Schluessel.Datenbank == indexe[i] &&
+                    e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer) {
+                    delete f;
+                    schreiben[i] = true;
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (!schreiben[i]) {
             continue;
         }
-        sperren[i] = std::make_unique<TDateiSperre>(SperrPfad(s));
-        if (!sperren[i]->Gehalten()) {
-            LetzterFehler = TDateiFehler::AusSperre(*sperren[i]);
-            return 0;
-        }
-        if (!Nachlesen(s, sperren[i]->Generation())) {
-            return 0;
-        }
-    }
-    // Elements that another program deleted meanwhile are gone already.
-    std::erase_if(weg, [this](T* e) { return Liste.IndexOf(e) < 0; });
-    std::vector<std::string> neu(indexe.size());
-    std::vector<std::string> alt(indexe.size());
-    for (std::size_t i = 0; i < indexe.size(); ++i) {
-        const int s = Slot(indexe[i]);
         TDateiFehler fehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
-        if (!Inhalt(indexe[i], weg, neu[i], &fehler) || !Inhalt(indexe[i], {}, alt[i]) ||
-            !VorSchreibenSichern(s)) {
+        if (!DateiInhaltLesen(Pfad[s], alt[i]) ||
+            !Inhalt(s, zaehler[i], dateien[i], neu[i], &fehler) || !VorSchreibenSichern(s)) {
             LetzterFehler = fehler;
+            aufraeumen();
             return 0;
         }
     }
-    // Notes a user's file as written with the elements it now holds.
-    auto vermerken = [&](std::size_t i, const std::vector<T*>& ohne) {
-        if (sperren[i]) {
-            sperren[i]->GenerationErhoehen();
-            const int s = Slot(indexe[i]);
-            Gelesen(s, DateiStand(Pfad[s]), sperren[i]->Generation(), ElementeVon(indexe[i], ohne));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!schreiben[i]) {
+            continue;
         }
-    };
-    for (std::size_t i = 0; i < indexe.size(); ++i) {
         const std::string& pfad = Pfad[Slot(indexe[i])];
         int fehlernummer = 0;
         if (!AtomarSpeichern(pfad, neu[i].data(), neu[i].size(), &fehlernummer)) {
             LetzterFehler = TDateiFehler::AusSpeicherfehler(fehlernummer);
             // Put back the files already rewritten.
             for (std::size_t j = 0; j < i; ++j) {
-                const std::string& zurueck = Pfad[Slot(indexe[j])];
-                AtomarSpeichern(zurueck, alt[j].data(), alt[j].size());
-                vermerken(j, {});
+                if (schreiben[j]) {
+                    AtomarSpeichern(Pfad[Slot(indexe[j])], alt[j].data(), alt[j].size());
+                    if (sperren[j]) {
+                        sperren[j]->GenerationErhoehen();
+                    }
+                }
             }
+            aufraeumen();
             return 0;
         }
-    }
-    for (std::size_t i = 0; i < indexe.size(); ++i) {
-        vermerken(i, weg);
+        if (sperren[i]) {
+            sperren[i]->GenerationErhoehen();
+        }
     }
     AusNamenslisteNehmen(weg);
     for (T* e : weg) {
-        Liste.Destroy(e);
+        Liste.Detach(e);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const int s = Slot(indexe[i]);
+        Folgen(s, dateien[i], zaehler[i], DateiStand(Pfad[s]),
+               sperren[i] ? sperren[i]->Generation() : 0, nullptr);
+    }
+    for (T* e : weg) {
+        delete e;
     }
     LetzterFehler = TDateiFehler();
     return 1;
@@ -724,21 +1053,45 @@ TFensterDatei::TFensterDatei(const std::string& ordner, const std::string& benut
 TBauteilDatei::TBauteilDatei(const std::string& ordner, const std::string& benutzerOrdner)
     : TKatalogDatei(ordner, benutzerOrdner, BauteilArt) {}
 
-int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ) {
-    if (!typ || Liste.IndexOf(typ) < 0) {
+int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffnet,
+                                      bool ueberschreiben) {
+    if (!typ || (Liste.IndexOf(typ) < 0 && entfernt_.IndexOf(typ) < 0)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
     }
-    const TBauteilSchluessel vorher = typ->Schluessel;
-    Liste.Detach(typ);
-    AusNamenslisteNehmen({typ});
-    typ->Schluessel.Gruppe = std::int16_t(typ->Bauteilart + 1);
-    if (Einfuegen(typ)) {
-        return 1;
+    const std::int16_t gruppe = std::int16_t(typ->Bauteilart + 1);
+    if (typ->Schluessel.Gruppe == gruppe) {
+        return Aendern(typ, geoeffnet, ueberschreiben);
     }
-    typ->Schluessel = vorher;
-    Liste.Add(typ);
-    Namensliste.Add(TBTZeiger(typ));
-    return 0;
+    // A changed kind moves the type to its new group in key order, with a new number and
+    // running id; its old record goes in the same write.
+    const std::string erwartet = geoeffnet ? *geoeffnet : Fassung(typ);
+    const std::int32_t id = typ->Schluessel.LaufendeNummer;
+    TBauteilSchluessel neu = typ->Schluessel;
+    neu.Gruppe = gruppe;
+    return Anwenden(
+        Slot(typ->Schluessel.Datenbank),
+        [&](std::vector<TRBauteil*>& datei, std::int32_t& zaehler) {
+            std::size_t i = 0;
+            if (!Vergleichen(datei, id, erwartet, ueberschreiben, i)) {
+                return false;
+            }
+            if (i < datei.size()) {
+                delete datei[i];
+                datei.erase(datei.begin() + std::ptrdiff_t(i));
+            }
+            auto* kopie = new TRBauteil(*typ);
+            kopie->Schluessel = neu;
+            Einreihen(datei, zaehler, kopie);
+            neu = kopie->Schluessel;
+            return true;
+        },
+        [&] {
+            basis_[Slot(typ->Schluessel.Datenbank)].erase(id);
+            eigen_[Slot(typ->Schluessel.Datenbank)].erase(id);
+            typ->Schluessel = neu;
+            Aufnehmen(typ);
+        });
 }
 
 namespace {

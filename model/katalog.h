@@ -16,12 +16,17 @@
 // reading the file as it was is kept under a backup name beside it. Every save is atomic and
 // reports failure; a failed save leaves the file and the catalogue as they were.
 //
-// Several running programs of one user may hold the same user's files. Every change of a user's
-// file (insert, change, delete) is made under a lock on a lock file beside it ("*.sperre") and
-// applies to the file as it is then: when another program wrote it since this catalogue read or
-// wrote it, its elements of that file first follow the file (records added, changed and deleted
-// there), keeping what this catalogue itself changed since; a new running id follows the highest
-// of the file's. Abgleichen lets a window follow the files without a change of its own.
+// Several running programs of one user may hold the same user's files. A change reaches a
+// file only as the user's confirmed change of single records (insert, change, delete), each
+// applied to the file as it stands then, under a lock on a lock file beside it ("*.sperre"):
+// the file is read anew, the records named are inserted, replaced or taken out by running id,
+// and the rest is written back as the file held it. What the lists hold otherwise (a record a
+// window recomputed in place, an edit put back after a refusal) never reaches the file. A
+// change of a record that another program changed or deleted since it was opened here is not
+// written but told (LetzterFehler), for the user to decide. After a write the elements follow
+// the file; Abgleichen lets a window follow it without a change of its own. Reading takes no
+// lock: a file is only ever replaced whole by a rename. Records that share a running id in a
+// file get new ids when read, and each is kept.
 #pragma once
 
 #include "model/bauteil.h"
@@ -34,6 +39,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,9 +65,10 @@ public:
     // indexes keep their elements); 2 to 9 an older format, which the caller converts and opens
     // again (the index stays locked until then).
     int Oeffnen(int index);
-    // Rewrites the file of the index with every element of that index in list order.
-    // 1 saved; 0 not saved (invalid or locked index, a record that cannot be written, or the
-    // file cannot be written), the previous file stays.
+    // Replaces the file of the index by every element of that index in list order: for a
+    // catalogue built or converted whole, never for a change of a running program's records
+    // (Einfuegen, Aendern, Loeschen). 1 saved; 0 not saved (invalid or locked index, a record
+    // that cannot be written, or the file cannot be written), the previous file stays.
     int Speichern(int index);
     // Inserts a new element into the catalogue of its key: the elements of the same catalogue,
     // group and subgroup from its number on move up by one, it gets the catalogue's next
@@ -73,6 +80,26 @@ public:
     // and must not delete them) and rewrites the file of index and of every other index that
     // lost an element. 1 done; 0 nothing removed and every file as before.
     int Loeschen(const TISListImp<T>* liste, int index);
+
+    // The stored form of the element's record as this catalogue last took it from its file or
+    // wrote it there; empty when the catalogue does not hold the element. An editor keeps it
+    // when it opens a record, so that its save can tell a change made elsewhere meanwhile.
+    std::string Fassung(const T* element) const;
+    // Writes the element's present form over its record in the file as it stands now (found
+    // by running id); no other record is touched. When the file's record differs from
+    // geoeffnet (the Fassung when the change began; the element's own when null) or is gone,
+    // nothing is written and 0 returned with LetzterFehler InzwischenGeaendert or
+    // InzwischenGeloescht, unless ueberschreiben (a deleted record is put back under its id).
+    // 1 written; the element is then listed with its record's form.
+    int Aendern(T* element, const std::string* geoeffnet = nullptr, bool ueberschreiben = false);
+    // Gives the element's record in the file as it stands the new name (Windows-1252); the
+    // element then holds that record. 0 with LetzterFehler InzwischenGeloescht when another
+    // program deleted it.
+    int Umbenennen(T* element, const char* name);
+    // The element takes the form its record has in the file now (the user keeps what another
+    // program saved); one whose record is gone leaves the lists but stays alive. False when
+    // the record is gone or the file cannot be read.
+    bool Verwerfen(T* element);
 
     // Whether the file of the index was found damaged or outdated and is kept from being
     // overwritten.
@@ -114,6 +141,34 @@ protected:
     TKatalogDatei(const std::string& ordner, const std::string& benutzerOrdner,
                   const TKatalogArt& art);
 
+    // Applies one confirmed change to the slot's file as it stands: under the lock the file is
+    // read anew, aendern(records, counter) changes the records read (false: refused, with
+    // LetzterFehler set), they are written, and geschrieben() lets the changed elements take
+    // their place; then every element follows the file. 1 written; 0 not (the file as before).
+    template <class F, class G> int Anwenden(int slot, F aendern, G geschrieben);
+    // Puts the new record into the records of a file at its number: the records of the same
+    // catalogue, group and subgroup from that number on move up by one; it gets the next
+    // running id of zaehler.
+    void Einreihen(std::vector<T*>& datei, std::int32_t& zaehler, T* neu);
+    // Finds the record of the running id in the records of a file (stelle; datei.size() when
+    // gone) and, unless ueberschreiben, whether it is still as erwartet; false with
+    // LetzterFehler InzwischenGeaendert or InzwischenGeloescht when not.
+    bool Vergleichen(const std::vector<T*>& datei, std::int32_t id, const std::string& erwartet,
+                     bool ueberschreiben, std::size_t& stelle);
+    // Lists a written element (again) with its record's form.
+    void Aufnehmen(T* element);
+    // By slot and running id: the form of each record as the file held it when last read or
+    // written here, and the element's own form then (what tells an element changed here
+    // since; a record written is read back as a reader gets it).
+    std::map<std::int32_t, std::string> basis_[N];
+    std::map<std::int32_t, std::string> eigen_[N];
+    // The form of each record as this catalogue last wrote it.
+    std::map<std::int32_t, std::string> geschrieben_[N];
+    // Elements that another program deleted from their file, kept alive for the windows.
+    TISListImp<T> entfernt_;
+    // The elements Aufnehmen listed during the last write.
+    std::vector<T*> aufgenommen_;
+
     // Slot of a catalogue index in Pfad and Zaehler, -1 when the catalogue has no such index.
     int Slot(int index) const;
     // Takes the elements out of the name list (by identity).
@@ -128,9 +183,11 @@ private:
     // Whether the slot's file is one of the user's, changed under the lock.
     bool Anwenderdatei(int slot) const;
     std::string SperrPfad(int slot) const;
-    // Holding the slot's lock, with its write count generation: when the file changed since it
-    // was last read or written here, the slot's elements follow it (see the class comment).
-    // False, the slot locked, when the file cannot be read now.
+    // With the write count generation: when the file changed since it was last read or written
+    // here, the slot's elements follow it. A record changed in the file is taken over where
+    // the element still has the form it came from (else an edit is under way, and its save
+    // finds the change); an element whose record is gone leaves the lists (kept alive); a new
+    // record is added. False, the slot locked, when the file cannot be read now.
     bool Nachlesen(int slot, std::uint64_t generation, bool* geaendert = nullptr);
     // Notes the slot's file as read or written: its state then, the write count and every
     // record of the index as the file holds it.
@@ -140,11 +197,17 @@ private:
     std::vector<T*> ElementeVon(int index, const std::vector<T*>& ohne = {}) const;
     // Writes the file of the index from the lists (the lock, where one is needed, is held).
     int Schreiben(int index);
+    // The elements of the slot follow the records of its file (taken over; see Nachlesen).
+    void Folgen(int slot, std::vector<T*>& datei, std::int32_t zaehler, const TDateiStand& stand,
+                std::uint64_t generation, bool* geaendert);
+    // Takes the lock of a user's file for a change, waiting briefly; false with LetzterFehler
+    // set when another program holds it or it cannot be taken.
+    bool SperreNehmen(int slot, std::unique_ptr<TDateiSperre>& sperre);
 
-    // The file form of the index, leaving out the elements in ohne. False when a record cannot
+    // The file form of the slot with the counter and the records. False when a record cannot
     // be written, or, with pruefung given, when a record holds a value the reader would not take
     // back as it is (*pruefung then names the record and the quantity).
-    bool Inhalt(int index, const std::vector<T*>& ohne, std::string& daten,
+    bool Inhalt(int slot, std::int32_t zaehler, const std::vector<T*>& saetze, std::string& daten,
                 TDateiFehler* pruefung = nullptr) const;
 
     // Before the first write of a file whose reading repaired or set aside records: the file
@@ -160,13 +223,10 @@ private:
     // records) and has not been backed up yet.
     bool abweichend_[N] = {};
     // The state of each file when last read or written here, the lock's write count then, and
-    // the file form of each of its records then by running id: an element whose form differs
-    // was changed here since.
+    // by running id the file form each element was last taken from or written as: a record of
+    // the file whose form differs was changed elsewhere since.
     TDateiStand stand_[N];
     std::uint64_t generation_[N] = {};
-    std::map<std::int32_t, std::string> basis_[N];
-    // Elements that another program deleted from their file, kept alive for the windows.
-    TISListImp<T> entfernt_;
 };
 
 class TBaustoffDatei : public TKatalogDatei<TBaustoff, TBSZeiger, 4> {
@@ -184,10 +244,11 @@ class TBauteilDatei : public TKatalogDatei<TRBauteil, TBTZeiger, 2> {
 public:
     explicit TBauteilDatei(const std::string& ordner, const std::string& benutzerOrdner = {});
 
-    // Takes back an edited component type of the catalogue: its group becomes its kind + 1
-    // and it is inserted anew (renumbered, a new running id, its file saved). On failure it
-    // stays in the catalogue with its former key.
-    int BauteilUebernehmen(TRBauteil* typ);
+    // Takes back an edited component type of the catalogue as Aendern does; when its kind
+    // changed it moves to the group of the kind (kind + 1) with a new number and running id,
+    // in the same write. On failure it stays in the catalogue with its former key.
+    int BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffnet = nullptr,
+                           bool ueberschreiben = false);
 };
 
 // Reads from the catalogue file at pfad the record with the key into ziel, without building a

@@ -519,6 +519,8 @@ void TBaustoffDialog::BaustoffAendern() {
     }
     TBaustoff* material = Gewaehlt[0];
     TBaustoff kopie(*material);
+    // The record as it was when the dialog opened: another program may change it meanwhile.
+    const std::string geoeffnet = Katalog()->Fassung(material);
     if (BaustoffDatensatzZeigen(this, kopie, 0) != IDOK) {
         return;
     }
@@ -526,17 +528,17 @@ void TBaustoffDialog::BaustoffAendern() {
     if (mehr > 0 && !SpeicherplatzPruefen(mehr, LadeText(7271).c_str())) {
         return;
     }
+    TBaustoffDatei& katalog = *Katalog();
     const TBaustoff vorher(*material);
-    Katalog()->Namensliste.Detach(TBSZeiger(material));
     *material = kopie;
-    const bool gespeichert = Katalog()->Speichern(AktuellerSchluessel.Datenbank) != 0;
-    if (!gespeichert) {
+    const TKatalogAenderung ergebnis = KatalogAenderungSpeichern(
+        GetHandle(), katalog, material, LadeText(7437), [&](bool ueberschreiben) {
+            return katalog.Aendern(material, &geoeffnet, ueberschreiben) == 1;
+        });
+    if (ergebnis == TKatalogAenderung::Fehlgeschlagen) {
         // What the file does not hold the catalogue does not show either.
         *material = vorher;
-    }
-    Katalog()->Namensliste.Add(TBSZeiger(material));
-    if (!gespeichert) {
-        SpeicherfehlerMelden(7359, 7437, Katalog()->LetzterFehler,
+        SpeicherfehlerMelden(7359, 7437, katalog.LetzterFehler,
                              KatalogDatei(Katalog(), AktuellerSchluessel.Datenbank));
     }
     ListeFuellen();

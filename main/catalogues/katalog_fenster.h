@@ -365,20 +365,11 @@ void TDateiDialog::AuswahlZurueckgeben(TSftTree& auswahl, std::vector<Schluessel
     AuswahlEntfernen(auswahl, zeilen, schluessel);
 }
 
-// Gives a catalogue record a new name and saves its catalogue; when the save fails the record
-// keeps its old name, as the file does. The name list stays in order either way.
+// Gives a catalogue record a new name in its file as the file stands; the record then holds
+// what the file holds. False when that failed (the record as before).
 template <class Datei, class Satz>
 bool KatalogNameSpeichern(Datei& katalog, Satz& s, const char* name) {
-    char alt[sizeof s.Name];
-    std::memcpy(alt, s.Name, sizeof alt);
-    katalog.Namensliste.Detach(TNamensZeiger<Satz>(&s));
-    TextKopieren(s.Name, sizeof s.Name, name);
-    const bool gespeichert = katalog.Speichern(s.Schluessel.Datenbank) != 0;
-    if (!gespeichert) {
-        std::memcpy(s.Name, alt, sizeof alt);
-    }
-    katalog.Namensliste.Add(TNamensZeiger<Satz>(&s));
-    return gespeichert;
+    return katalog.Umbenennen(&s, name) == 1;
 }
 
 template <class Datei, class Satz>

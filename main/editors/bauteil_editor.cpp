@@ -212,6 +212,9 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int b
     new TGlyphButton(this, IDHELP, 3125);
 
     Sicherung = std::make_unique<TRBauteil>(*typ);
+    if (BauteilKatalog) {
+        Geoeffnet = BauteilKatalog->Fassung(typ);
+    }
     LoadMenu(nullptr, IDM_BT_SCHICHTEN, schichtMenue_);
     LoadMenu(nullptr, IDM_BT_PBAUTEILE, pbMenue_);
 
@@ -750,6 +753,24 @@ int TBauteilDialog::SpeichernPruefen() {
     return 1;
 }
 
+bool TBauteilDialog::KatalogTypSpeichern() {
+    const TKatalogAenderung ergebnis =
+        BauteilKatalog ? KatalogAenderungSpeichern(
+                             GetHandle(), *BauteilKatalog, Bauteil, Ansi("Bauteil speichern"),
+                             [this](bool ueberschreiben) {
+                                 return BauteilKatalog->BauteilUebernehmen(
+                                            Bauteil, Geoeffnet.empty() ? nullptr : &Geoeffnet,
+                                            ueberschreiben) == 1;
+                             })
+                       : TKatalogAenderung::Fehlgeschlagen;
+    if (ergebnis == TKatalogAenderung::Fehlgeschlagen) {
+        BauteilSpeicherfehlerMelden(GetHandle(), *Bauteil);
+        return false;
+    }
+    Geoeffnet = BauteilKatalog->Fassung(Bauteil);
+    return true;
+}
+
 void TBauteilDialog::CmOk() {
     // Enter in the cell edit reaches the dialog as OK: it commits the cell instead.
     if (ZellEdit) {
@@ -769,8 +790,7 @@ void TBauteilDialog::CmOk() {
         }
         // The catalogue takes the edited record back without giving it up: on a failed write
         // the record stays in the catalogue under its former key and the editor stays open.
-        if (!BauteilKatalog || !BauteilKatalog->BauteilUebernehmen(Bauteil)) {
-            BauteilSpeicherfehlerMelden(GetHandle(), *Bauteil);
+        if (!KatalogTypSpeichern()) {
             return;
         }
     } else if (Geaendert) {
@@ -862,10 +882,7 @@ bool TBauteilDialog::CanClose() {
                                                      Ansi("Bauteil ändern").c_str())) {
                 // The same re-insertion as OK: a changed kind moves the entry to its new
                 // group in key order with a fresh number, so keys stay sorted and unique.
-                gespeichert = BauteilKatalog && BauteilKatalog->BauteilUebernehmen(Bauteil);
-                if (!gespeichert) {
-                    BauteilSpeicherfehlerMelden(GetHandle(), *Bauteil);
-                }
+                gespeichert = KatalogTypSpeichern();
             }
             if (!gespeichert) {
                 austragen();

@@ -105,6 +105,8 @@ public:
     TBauteilWindow* Rahmen = nullptr;
     TRBauteil* Bauteil;
     std::unique_ptr<TRBauteil> Sicherung;
+    // A catalogue type's record as its file held it when the editor opened.
+    std::string Geoeffnet;
     TEinfachBauteil* Bereich = nullptr;
     TPBauteil* PBauteil = nullptr;
     TISListImp<TPBauteil> PBSicherungen;
@@ -173,6 +175,9 @@ public:
     void TemperaturvergleichAnzeigen();
     // 1 when the catalogue took the copy and wrote its file.
     int BauteilInDatenbankSpeichern();
+    // Takes the edited catalogue type back into its file; a type another program changed or
+    // deleted meanwhile is asked about. False (told) when not saved.
+    bool KatalogTypSpeichern();
     // The editor that shows the result (this one, or the new type's), null when cancelled.
     TBauteilDialog* OptimierungStarten();
     void CmTemperaturverlauf() { TemperaturverlaufAnzeigen(); }

@@ -272,6 +272,9 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
 
     LoadMenu(nullptr, IDM_FE_PROJEKTFENSTER, menue_);
     Sicherung = std::make_unique<TRFenster>(*typ);
+    if (FensterKatalog) {
+        Geoeffnet = FensterKatalog->Fassung(typ);
+    }
 
     PFenster = platziert;
     TProjekt* v = Variante();
@@ -1249,12 +1252,19 @@ bool TFensterBearbeitenDialog::KatalogSchreiben() {
         const auto& platz = EditorDienste().SpeicherplatzPruefen;
         if (platz && !platz(long(Fenster->Speicherbedarf()), LadeText(7274).c_str())) {
             *Fenster = *Sicherung;
-        } else if (!FensterKatalog || !FensterKatalog->Speichern(Fenster->Schluessel.Datenbank)) {
+        } else if (!FensterKatalog ||
+                   KatalogAenderungSpeichern(
+                       GetHandle(), *FensterKatalog, Fenster, LadeText(7544),
+                       [this](bool ueberschreiben) {
+                           return FensterKatalog->Aendern(Fenster,
+                                                          Geoeffnet.empty() ? nullptr : &Geoeffnet,
+                                                          ueberschreiben) == 1;
+                       }) == TKatalogAenderung::Fehlgeschlagen) {
+            const TDateiFehler fehler =
+                FensterKatalog ? FensterKatalog->LetzterFehler : TDateiFehler();
             KatalogSpeicherfehlerMelden(GetHandle(), LadeText(7359), LadeText(7544),
                                         KatalogDatei(FensterKatalog, Fenster->Schluessel.Datenbank),
-                                        FensterKatalog ? FensterKatalog->LetzterFehler
-                                                       : TDateiFehler(),
-                                        MB_ICONEXCLAMATION);
+                                        fehler, MB_ICONEXCLAMATION);
             *Fenster = *Sicherung;
         }
     }

@@ -115,6 +115,8 @@ public:
     // --- State ---
     TRFenster* Fenster;
     std::unique_ptr<TRFenster> Sicherung;
+    // A catalogue type's record as its file held it when the editor opened.
+    std::string Geoeffnet;
     TISListImp<TPFenster> PFSicherungen;
     TPFenster* PFenster = nullptr;
     int PFZeile = -1;

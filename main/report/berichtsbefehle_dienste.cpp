@@ -272,7 +272,8 @@ void Grafikschalter(TDatenWindow& w, UINT id) {
 }
 
 void Drehen(TDatenWindow& w, bool drehen) {
-    std::vector<int> kataloge;
+    // The catalogue types turned here: each is written as its own record.
+    std::vector<TRBauteil*> typen;
     SeitenBloecke(w, [&](int i, TBlock& b) {
         if (!b.Bauteil || b.Bereichsnummer < 0 || i <= 0) {
             return;
@@ -285,15 +286,13 @@ void Drehen(TDatenWindow& w, bool drehen) {
             b.Umgekehrt = b.Umgekehrt ? 0 : 1;
         }
         b.Bauteil->Waermestromrichtung = int16_t(b.Gedreht * 2 + b.Umgekehrt);
-        const int index = b.Bauteil->Schluessel.Datenbank;
-        if ((index == 1 || index == 2) &&
-            std::find(kataloge.begin(), kataloge.end(), index) == kataloge.end()) {
-            kataloge.push_back(index);
+        if (std::find(typen.begin(), typen.end(), b.Bauteil) == typen.end()) {
+            typen.push_back(b.Bauteil);
         }
     });
-    for (int index : kataloge) {
-        if (BauteilKatalog) {
-            BauteilKatalog->Speichern(index);
+    for (TRBauteil* typ : typen) {
+        if (BauteilKatalog && BauteilKatalog->Liste.IndexOf(typ) >= 0) {
+            BauteilKatalog->Aendern(typ);
         }
     }
     w.LayoutBerechnen();

@@ -43,6 +43,8 @@ const char* Abhilfe(TFehlerGrund grund, bool geliefert) {
                            "dieser Katalog leer. Bis dahin wird die Datei nicht überschrieben.";
     case TFehlerGrund::NichtVorhanden:
     case TFehlerGrund::WertUnmoeglich: // its text says what to do
+    case TFehlerGrund::InzwischenGeaendert:
+    case TFehlerGrund::InzwischenGeloescht:
     case TFehlerGrund::Keiner:
         break;
     }
@@ -99,4 +101,23 @@ std::string KatalogDatei(const TFensterDatei* katalog, int index) {
 std::string KatalogDatei(const TBauteilDatei* katalog, int index) {
     // Component types have the maker's file in slot 0 and the user's in slot 1.
     return katalog && index >= 1 && index <= 2 ? katalog->Pfad[index - 1] : std::string();
+}
+
+int KatalogKonfliktFragen(HWND owner, const char* name, bool geloescht,
+                          const std::string& caption) {
+    const std::string satz = "„" + AnsiNachUtf8(name ? name : "") + "“";
+    const std::string text =
+        geloescht ? satz + " wurde inzwischen in einem anderen Programm gelöscht.\n\n"
+                           "Ja: Ihre Fassung als neuen Eintrag speichern.\n"
+                           "Nein: der Eintrag bleibt gelöscht, Ihre Änderung wird nicht "
+                           "gespeichert."
+                  : satz + " wurde inzwischen in einem anderen Programm geändert.\n\n"
+                           "Ja: Ihre Fassung überschreibt die andere.\n"
+                           "Nein: Ihre Fassung als neuen Eintrag speichern, die andere "
+                           "bleibt.\n"
+                           "Abbrechen: die andere Fassung behalten, Ihre Änderung wird nicht "
+                           "gespeichert.";
+    const UINT knoepfe = geloescht ? UINT(MB_YESNO) : UINT(MB_YESNOCANCEL | MB_DEFBUTTON3);
+    return MessageBox(owner, Utf8NachAnsi(text).c_str(), caption.c_str(),
+                      UINT(MB_ICONQUESTION) | knoepfe);
 }

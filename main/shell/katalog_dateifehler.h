@@ -5,6 +5,7 @@
 #include "model/dateifehler.h"
 #include "platform/kern/wintypes.h"
 
+#include <cstdint>
 #include <string>
 
 class TBaustoffDatei;
@@ -34,4 +35,54 @@ std::string KatalogDatei(const TBauteilDatei* katalog, int index);
 // The user's file of each catalogue, the one its editors insert into.
 template <class K> std::string AnwenderDatei(const K* katalog) {
     return KatalogDatei(katalog, 2);
+}
+
+// How a change of a catalogue record ended that was to be saved.
+enum class TKatalogAenderung {
+    Gespeichert,   // the record holds the user's version
+    AlsNeu,        // the user's version is a new record; the record keeps the other version
+    Verworfen,     // the other program's version (or its deletion) stays; nothing written
+    Fehlgeschlagen // not written; the catalogue's LetzterFehler says why
+};
+
+// The question when a record that another program changed or deleted since it was opened
+// here is to be saved (Windows-1252 name). Changed: Ja overwrites the other version, Nein
+// saves the user's version as a new record, Abbrechen keeps the other version. Deleted: Ja
+// saves it as a new record, Nein leaves it deleted.
+int KatalogKonfliktFragen(HWND owner, const char* name, bool geloescht, const std::string& caption);
+
+// Saves a changed record through schreiben(ueberschreiben) (Aendern or the like); when
+// another program changed or deleted it meanwhile, the user is asked, and the answer carried
+// out: overwrite, a copy inserted as a new record (the record then takes the file's version),
+// or the record takes the file's version.
+template <class Datei, class Satz, class Schreiben>
+TKatalogAenderung KatalogAenderungSpeichern(HWND owner, Datei& katalog, Satz* satz,
+                                            const std::string& caption, Schreiben schreiben) {
+    if (schreiben(false)) {
+        return TKatalogAenderung::Gespeichert;
+    }
+    const TFehlerGrund grund = katalog.LetzterFehler.Grund;
+    if (grund != TFehlerGrund::InzwischenGeaendert && grund != TFehlerGrund::InzwischenGeloescht) {
+        return TKatalogAenderung::Fehlgeschlagen;
+    }
+    const bool geloescht = grund == TFehlerGrund::InzwischenGeloescht;
+    const int antwort = KatalogKonfliktFragen(owner, satz->Name, geloescht, caption);
+    if (!geloescht && antwort == IDYES) {
+        return schreiben(true) ? TKatalogAenderung::Gespeichert : TKatalogAenderung::Fehlgeschlagen;
+    }
+    if ((geloescht && antwort == IDYES) || (!geloescht && antwort == IDNO)) {
+        auto* kopie = new Satz(*satz);
+        if constexpr (requires { kopie->Bauteilart; }) {
+            // A component type goes into the group of its kind, as a changed kind moves it.
+            kopie->Schluessel.Gruppe = std::int16_t(kopie->Bauteilart + 1);
+        }
+        if (!katalog.Einfuegen(kopie)) {
+            delete kopie;
+            return TKatalogAenderung::Fehlgeschlagen;
+        }
+        katalog.Verwerfen(satz);
+        return TKatalogAenderung::AlsNeu;
+    }
+    katalog.Verwerfen(satz);
+    return TKatalogAenderung::Verworfen;
 }

@@ -79,7 +79,7 @@ template <class Art> struct TProgramm {
             return false;
         }
         TextKopieren(e->Name, sizeof e->Name, neu.c_str());
-        return datei.Speichern(Art::Index) == 1;
+        return datei.Aendern(e) == 1;
     }
     std::multiset<std::string> Namen() const {
         std::multiset<std::string> n;

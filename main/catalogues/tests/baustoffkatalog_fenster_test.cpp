@@ -12,6 +12,7 @@
 #include <QTest>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -523,4 +524,95 @@ TEST(BaustoffKatalog, GruppenklickUndMenueAmMauszeiger) {
     QPoint maus = QCursor::pos();
     EXPECT_NEAR(LetztePopupLage().x, maus.x(), 2);
     EXPECT_NEAR(LetztePopupLage().y, maus.y(), 2);
+}
+
+TEST(BaustoffKatalog, WaehrendEinAnderesProgrammAendertFolgtDieListeUndEinfuegenSagtEs) {
+    TKatalogFenster k;
+    k.Datenbank(IDC_BK_ANWENDER);
+    {
+        // Another program inserts a material, then holds the lock (a hung program).
+        TBaustoffDatei andere(k.u.verzeichnis.Pfad());
+        ASSERT_EQ(andere.Oeffnen(2), 0);
+        auto* b = new TBaustoff;
+        b->Schluessel.Datenbank = 2;
+        b->Schluessel.Gruppe = 5;
+        b->Schluessel.Untergruppe = 0;
+        b->Schluessel.Nummer = 1;
+        TextKopieren(b->Name, sizeof b->Name, "Fremd");
+        ASSERT_EQ(andere.Einfuegen(b), 1);
+    }
+    TFremdeSperre sperre(BaustoffKatalog->Pfad[2] + ".sperre");
+    ASSERT_TRUE(sperre.Gehalten());
+    // The refill reads without the lock and shows the other program's material.
+    k.dlg->ListeFuellen();
+    EXPECT_NE(BaustoffKatalog->Liste.FirstThat(
+                  [](const TBaustoff& b) { return std::string(b.Name) == "Fremd"; }),
+              nullptr);
+    k.Gruppe(5);
+    k.Zeile(0);
+    TMessageBoxProtokoll boxen;
+    {
+        TModalSkript s([](TDialog& d) {
+            static_cast<TEdit*>(d.ChildWithId(IDC_BI_NAME))->SetText("Holzfaser");
+            static_cast<TEdit*>(d.ChildWithId(IDC_BI_LAMBDA))->SetText("0.045");
+            static_cast<TEdit*>(d.ChildWithId(IDC_BI_DICKE))->SetText("80");
+            QTest::mouseClick(static_cast<QWidget*>(d.ChildWithId(IDOK)->GetHandle()),
+                              Qt::LeftButton);
+        });
+        k.dlg->BaustoffEinfuegen();
+    }
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_EQ(
+        AnsiNachUtf8(boxen.Aufrufe()[0].text),
+        "Baustoff wurde nicht eingefügt!\nDatei: " + BaustoffKatalog->Pfad[2] +
+            "\nDie Datei wird gerade von einem anderen laufenden Programm geändert; Ihre "
+            "Änderung wurde nicht gespeichert.\nVersuchen Sie es in einem Augenblick erneut.");
+    EXPECT_EQ(BaustoffKatalog->Liste.FirstThat(
+                  [](const TBaustoff& b) { return std::string(b.Name) == "Holzfaser"; }),
+              nullptr);
+}
+
+TEST(BaustoffKatalog, AendernFragtWennEinAnderesProgrammDenBaustoffGeaendertHat) {
+    // Abbrechen keeps the other program's version, Ja overwrites it, Nein keeps both.
+    const struct {
+        int antwort;
+        std::multiset<std::string> datei;
+        const char* gezeigt;
+    } faelle[] = {
+        {IDCANCEL, {"Anders", "Bitumenbahn", "Mineralwolle"}, "Anders"},
+        {IDYES, {"Bitumenbahn", "Meins", "Mineralwolle"}, "Meins"},
+        {IDNO, {"Anders", "Bitumenbahn", "Meins", "Mineralwolle"}, "Anders"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        TKatalogFenster k;
+        k.Datenbank(IDC_BK_ANWENDER);
+        k.Zeile(0);
+        TBaustoff* m = k.dlg->Gewaehlt.at(0);
+        const std::string alt = m->Name;
+        ASSERT_EQ(AnsiNachUtf8(alt), "Außenputz");
+        TMessageBoxProtokoll boxen({f.antwort});
+        {
+            TModalSkript s([&](TDialog& d) {
+                // Meanwhile another program renames the material.
+                TBaustoffDatei andere(k.u.verzeichnis.Pfad());
+                ASSERT_EQ(andere.Oeffnen(2), 0);
+                TBaustoff* seiner = andere.Liste.FirstThat(
+                    [&](const TBaustoff& b) { return std::string(b.Name) == alt; });
+                ASSERT_NE(seiner, nullptr);
+                ASSERT_EQ(andere.Umbenennen(seiner, "Anders"), 1);
+                static_cast<TEdit*>(d.ChildWithId(IDC_BI_NAME))->SetText("Meins");
+                QTest::mouseClick(static_cast<QWidget*>(d.ChildWithId(IDOK)->GetHandle()),
+                                  Qt::LeftButton);
+            });
+            k.dlg->BaustoffAendern();
+        }
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text)
+                      .rfind("„Meins“ wurde inzwischen in einem anderen Programm geändert.", 0),
+                  0u);
+        const std::vector<std::string> datei = k.u.AnwenderDatei();
+        EXPECT_EQ(std::multiset<std::string>(datei.begin(), datei.end()), f.datei);
+        EXPECT_STREQ(m->Name, f.gezeigt);
+    }
 }

@@ -6,6 +6,8 @@
 #include "model/katalog.h"
 #include "platform/qt/dialog_eingabe.h"
 
+#include <QTest>
+#include <QWidget>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -190,4 +192,42 @@ TEST(FensterKatalog, InDatenbankSpeichern) {
     EXPECT_EQ(katalog.Liste.GetItemsInContainer(), 1);
     SetModalHaken(std::move(vorher));
     FensterKatalog = nullptr;
+}
+
+TEST(FensterKatalog, OkAufEinemTypDenEinAnderesProgrammGeloeschtHatFragt) {
+    // Ja saves the user's version as a new type, Nein leaves the type deleted.
+    for (const int antwort : {IDYES, IDNO}) {
+        SCOPED_TRACE(antwort);
+        TKatalogMitFenster k;
+        auto e = FensterEditor(k.typ, 0);
+        e->ShowWindow(SW_SHOW);
+        Verarbeiten();
+        Eingeben(*e, IDC_FE_G, "0.45");
+        {
+            TFensterDatei andere(k.u.verzeichnis.Pfad());
+            ASSERT_EQ(andere.Oeffnen(2), 0);
+            ASSERT_EQ(andere.Liste.GetItemsInContainer(), 1);
+            TISListImp<TRFenster> weg;
+            weg.OwnsElements(false);
+            weg.Add(andere.Liste[0]);
+            ASSERT_EQ(andere.Loeschen(&weg, 2), 1);
+        }
+        TMessageBoxProtokoll boxen({antwort});
+        QTest::mouseClick(static_cast<QWidget*>(e->ChildWithId(IDOK)->GetHandle()), Qt::LeftButton);
+        Verarbeiten();
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+                  "„Kunststofffenster“ wurde inzwischen in einem anderen Programm gelöscht.\n\n"
+                  "Ja: Ihre Fassung als neuen Eintrag speichern.\n"
+                  "Nein: der Eintrag bleibt gelöscht, Ihre Änderung wird nicht gespeichert.");
+        TFensterDatei datei(k.u.verzeichnis.Pfad());
+        ASSERT_EQ(datei.Oeffnen(2), 0);
+        if (antwort == IDYES) {
+            ASSERT_EQ(datei.Liste.GetItemsInContainer(), 1);
+            EXPECT_STREQ(datei.Liste[0]->Name, "Kunststofffenster");
+            EXPECT_DOUBLE_EQ(datei.Liste[0]->g, 0.45);
+        } else {
+            EXPECT_EQ(datei.Liste.GetItemsInContainer(), 0);
+        }
+    }
 }
