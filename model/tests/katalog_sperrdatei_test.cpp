@@ -12,6 +12,7 @@
 #include "model/tests/katalog_hilfen.h"
 #include "platform/kern/dateisperre.h"
 #include "platform/kern/profile.h"
+#include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <cerrno>
@@ -29,23 +30,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Everything below a folder as it stands: kind, permission bits, content or link target.
-std::map<std::string, std::string> Bestand(const std::string& ordner) {
-    std::map<std::string, std::string> b;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        std::string was = std::to_string(st.st_mode) + ":";
-        if (S_ISLNK(st.st_mode)) {
-            was += fs::read_symlink(e.path()).string();
-        } else if (S_ISREG(st.st_mode)) {
-            was += DateiAlsText(e.path().string());
-        }
-        b[fs::relative(e.path(), ordner).string()] = was;
-    }
-    return b;
-}
 
 // Inserts a component type into the user's file of the catalogue; true when it is the
 // catalogue's then.
@@ -118,7 +102,7 @@ TEST(KatalogSperrdatei, UngeeigneteSperrdateiHaengtNichtUndWirdGenannt) {
         }
         fs::remove(benutzer + "/bt_anw.dat.sperre");
         fall.anlegen(benutzer, benutzer + "/bt_anw.dat.sperre");
-        const auto vorher = Bestand(dir.Pfad());
+        const auto vorher = OrdnerBestand(dir.Pfad());
         TBauteilDatei d(dir.Pfad(), benutzer);
         ASSERT_EQ(d.Oeffnen(2), 0);
         EXPECT_FALSE(Einfuegen(d, "Neu"));
@@ -128,7 +112,7 @@ TEST(KatalogSperrdatei, UngeeigneteSperrdateiHaengtNichtUndWirdGenannt) {
         const std::string text = AnsiNachUtf8(DateiFehlerText(d.LetzterFehler));
         EXPECT_NE(text.find("Sperrdatei „" + benutzer + "/bt_anw.dat.sperre“"), std::string::npos)
             << text;
-        EXPECT_EQ(Bestand(dir.Pfad()), vorher);
+        EXPECT_EQ(OrdnerBestand(dir.Pfad()), vorher);
     }
 }
 
@@ -184,38 +168,19 @@ TEST(KatalogSperrdatei, VonAnderemProgrammGehaltenAendertNichtsUndSagtWarum) {
         ASSERT_EQ(d.Oeffnen(2), 0);
         ASSERT_TRUE(Einfuegen(d, "Vorher"));
     }
-    int hin[2];
-    int zurueck[2];
-    ASSERT_EQ(::pipe(hin), 0);
-    ASSERT_EQ(::pipe(zurueck), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        TDateiSperre s(SperrDateiZu(dir.Datei("bt_anw.dat")));
-        char c = s.Gehalten() ? 'j' : 'n';
-        (void)!::write(hin[1], &c, 1);
-        // Holds until the parent is done.
-        (void)!::read(zurueck[0], &c, 1);
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(hin[0], &c, 1), 1);
-    ASSERT_EQ(c, 'j');
-    const auto vorher = Bestand(dir.Pfad());
     TBauteilDatei d(dir.Pfad(), dir.Pfad());
-    ASSERT_EQ(d.Oeffnen(2), 0);
-    EXPECT_FALSE(Einfuegen(d, "Neu"));
-    EXPECT_EQ(d.LetzterFehler.Grund, TFehlerGrund::AnderesProgramm);
-    const std::string text = AnsiNachUtf8(DateiFehlerText(d.LetzterFehler));
-    EXPECT_NE(text.find("von einem anderen laufenden Programm geändert"), std::string::npos)
-        << text;
-    EXPECT_EQ(text.find("Resource"), std::string::npos) << text;
-    EXPECT_EQ(Bestand(dir.Pfad()), vorher);
-    (void)!::write(zurueck[1], "x", 1);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    for (int fd : {hin[0], hin[1], zurueck[0], zurueck[1]}) {
-        ::close(fd);
+    {
+        TFremdeSperre fremd(SperrDateiZu(dir.Datei("bt_anw.dat")));
+        ASSERT_TRUE(fremd.Gehalten());
+        const auto vorher = OrdnerBestand(dir.Pfad());
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        EXPECT_FALSE(Einfuegen(d, "Neu"));
+        EXPECT_EQ(d.LetzterFehler.Grund, TFehlerGrund::AnderesProgramm);
+        const std::string text = AnsiNachUtf8(DateiFehlerText(d.LetzterFehler));
+        EXPECT_NE(text.find("von einem anderen laufenden Programm geändert"), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("Resource"), std::string::npos) << text;
+        EXPECT_EQ(OrdnerBestand(dir.Pfad()), vorher);
     }
     EXPECT_TRUE(Einfuegen(d, "Neu"));
 }
@@ -340,33 +305,6 @@ TEST(KatalogSperrdateiKind, RundenEinfuegen) {
     }
 }
 
-namespace {
-
-// Runs fn in a child process as a user without a home folder (no HOME, unknown to the user
-// database) in the folder arbeit, with TMPDIR at tmp; the child's exit code.
-template <class F> int OhneHeim(const std::string& arbeit, const std::string& tmp, F fn) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        const gid_t gruppen[] = {4400};
-        if (::setgroups(1, gruppen) != 0 || ::setgid(4400) != 0 || ::setuid(4401) != 0 ||
-            ::chdir(arbeit.c_str()) != 0) {
-            ::_exit(90);
-        }
-        for (const char* v :
-             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "KV_KONFIG_VERZEICHNIS"}) {
-            ::unsetenv(v);
-        }
-        ::setenv("TMPDIR", tmp.c_str(), 1);
-        WindowsVerzeichnisSetzen("");
-        ::_exit(fn());
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
-}
-
-} // namespace
-
 // No home folder and the stand-in refused (the temporary folder not writable, or the name
 // taken by another user): the formulas, page settings and catalogue settings and the user's
 // catalogues are refused with that reason, and nothing appears in the current folder.
@@ -401,7 +339,7 @@ TEST(KatalogSperrdatei, OhneHeimUndOhneErsatzNichtsImArbeitsordner) {
             ASSERT_EQ(::chown(belegt.c_str(), 4402, 4402), 0);
             ASSERT_EQ(::chmod(belegt.c_str(), 0700), 0);
         }
-        const auto tmpVorher = Bestand(tmp);
+        const auto tmpVorher = OrdnerBestand(tmp);
         const int ergebnis = OhneHeim(arbeit, tmp, [&] {
             if (!BenutzerDatenVerzeichnis().empty() || !WindowsVerzeichnis().empty()) {
                 return 10;
@@ -440,6 +378,6 @@ TEST(KatalogSperrdatei, OhneHeimUndOhneErsatzNichtsImArbeitsordner) {
         EXPECT_EQ(ergebnis, 0);
         EXPECT_TRUE(fs::is_empty(arbeit));
         EXPECT_TRUE(fs::is_empty(programm));
-        EXPECT_EQ(Bestand(tmp), tmpVorher);
+        EXPECT_EQ(OrdnerBestand(tmp), tmpVorher);
     }
 }

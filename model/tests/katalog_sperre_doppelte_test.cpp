@@ -1,6 +1,7 @@
 // A catalogue whose lock another process holds, and a file whose records share running ids.
 #include "model/katalog.h"
 #include "model/tests/katalog_hilfen.h"
+#include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -28,47 +29,6 @@ TBaustoff* Finden(TBaustoffDatei& d, const std::string& name) {
     return nullptr;
 }
 
-// Another process that takes the lock of the file and holds it until told.
-class TSperrHalter {
-public:
-    explicit TSperrHalter(const std::string& pfad) {
-        int hin[2];
-        int her[2];
-        if (::pipe(hin) != 0 || ::pipe(her) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(hin[1]);
-            ::close(her[0]);
-            TDateiSperre sperre(pfad, 0);
-            const char gehalten = sperre.Gehalten() ? '1' : '0';
-            char c = 0;
-            if (::write(her[1], &gehalten, 1) == 1) {
-                (void)::read(hin[0], &c, 1);
-            }
-            ::_exit(0);
-        }
-        ::close(hin[0]);
-        ::close(her[1]);
-        los_ = hin[1];
-        char c = 0;
-        gehalten_ = ::read(her[0], &c, 1) == 1 && c == '1';
-        ::close(her[0]);
-    }
-    ~TSperrHalter() {
-        ::close(los_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    bool Gehalten() const { return gehalten_; }
-
-private:
-    pid_t pid_ = -1;
-    int los_ = -1;
-    bool gehalten_ = false;
-};
-
 } // namespace
 
 TEST(KatalogSperre, FremdeSperreLaesstLesenZuUndWeistAenderungenMitGrundAb) {
@@ -82,7 +42,7 @@ TEST(KatalogSperre, FremdeSperreLaesstLesenZuUndWeistAenderungenMitGrundAb) {
         ASSERT_EQ(q.Oeffnen(2), 0);
         ASSERT_EQ(q.Einfuegen(NeuerBaustoff(2, 1, 0, 0, "X")), 1);
     }
-    TSperrHalter halter(p.Pfad[2] + ".sperre");
+    TFremdeSperre halter(p.Pfad[2] + ".sperre");
     ASSERT_TRUE(halter.Gehalten());
     // The list follows the file although the lock is held.
     EXPECT_TRUE(p.Abgleichen());

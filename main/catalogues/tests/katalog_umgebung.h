@@ -11,6 +11,7 @@
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/qt/dialog.h"
+#include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <QApplication>
@@ -139,44 +140,3 @@ inline bool BildSpeichern(TWindow& w, const char* name) {
     QImage bild = static_cast<QWidget*>(w.GetHandle())->grab().toImage();
     return !bild.isNull() && bild.save(QString(KV_TEST_AUSGABE) + "/" + name);
 }
-
-// Another running program that holds the lock of a catalogue file until it ends.
-class TFremdeSperre {
-public:
-    explicit TFremdeSperre(const std::string& sperrPfad) {
-        int hin[2];
-        int her[2];
-        if (::pipe(hin) != 0 || ::pipe(her) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(hin[1]);
-            ::close(her[0]);
-            TDateiSperre sperre(sperrPfad, 0);
-            const char gehalten = sperre.Gehalten() ? '1' : '0';
-            char c = 0;
-            if (::write(her[1], &gehalten, 1) == 1) {
-                (void)!::read(hin[0], &c, 1);
-            }
-            ::_exit(0);
-        }
-        ::close(hin[0]);
-        ::close(her[1]);
-        los_ = hin[1];
-        char c = 0;
-        gehalten_ = ::read(her[0], &c, 1) == 1 && c == '1';
-        ::close(her[0]);
-    }
-    ~TFremdeSperre() {
-        ::close(los_);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    bool Gehalten() const { return gehalten_; }
-
-private:
-    pid_t pid_ = -1;
-    int los_ = -1;
-    bool gehalten_ = false;
-};

@@ -8,12 +8,11 @@
 #include "model/tests/katalog_hilfen.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
+#include "testing/prozess_hilfen.h"
 
 #include <filesystem>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -38,20 +37,7 @@ TEST(OhneBenutzerordnerStart, NichtsImArbeitsordnerUndKatalogeVerweigertMitGrund
     // The sample project, copied before TMPDIR changes, readable for the other user.
     const std::string projekt = BeispielProjekt();
     ASSERT_EQ(::chmod(fs::path(projekt).parent_path().c_str(), 0755), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        const gid_t gruppen[] = {4400};
-        if (::setgroups(1, gruppen) != 0 || ::setgid(4400) != 0 || ::setuid(4401) != 0 ||
-            ::chdir(arbeit.c_str()) != 0) {
-            ::_exit(90);
-        }
-        for (const char* v :
-             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "KV_KONFIG_VERZEICHNIS"}) {
-            ::unsetenv(v);
-        }
-        ::setenv("TMPDIR", tmp.c_str(), 1);
-        WindowsVerzeichnisSetzen("");
+    const int ausgang = OhneHeim(arbeit, tmp, [&] {
         int ergebnis = 0;
         {
             TMessageBoxProtokoll boxen;
@@ -76,12 +62,9 @@ TEST(OhneBenutzerordnerStart, NichtsImArbeitsordnerUndKatalogeVerweigertMitGrund
             }
         }
         // A box or dialog nobody expected in the child fails the test here.
-        ::_exit(ergebnis != 0 ? ergebnis : ::testing::Test::HasFailure() ? 20 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    EXPECT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return ergebnis != 0 ? ergebnis : ::testing::Test::HasFailure() ? 20 : 0;
+    });
+    EXPECT_EQ(ausgang, 0);
     EXPECT_TRUE(fs::is_empty(arbeit));
     EXPECT_TRUE(fs::is_empty(tmp));
     for (const char* n : {"bs_anw.dat", "bt_anw.dat", "fnst_anw.dat", "formel.dat", "datei.ini"}) {

@@ -3,6 +3,7 @@
 // lock file.
 #include "platform/kern/dateisperre.h"
 #include "platform/kern/text.h"
+#include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <cerrno>
@@ -82,23 +83,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Everything below a folder as it stands: kind, permission bits, content or link target.
-std::map<std::string, std::string> Bestand(const std::string& ordner) {
-    std::map<std::string, std::string> b;
-    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
-        struct stat st {};
-        ::lstat(e.path().c_str(), &st);
-        std::string was = std::to_string(st.st_mode) + ":";
-        if (S_ISLNK(st.st_mode)) {
-            was += fs::read_symlink(e.path()).string();
-        } else if (S_ISREG(st.st_mode)) {
-            was += DateiAlsText(e.path().string());
-        }
-        b[fs::relative(e.path(), ordner).string()] = was;
-    }
-    return b;
-}
-
 struct TUngeeignet {
     const char* name;
     void (*anlegen)(const TTestVerzeichnis& dir, const std::string& sperre);
@@ -138,7 +122,7 @@ TEST(DateiSperre, UngeeigneteSperrdateiWirdAbgelehntUndNichtsVeraendert) {
         fs::create_directory(dir.Datei("anderswo"));
         const std::string pfad = dir.Datei("bt_anw.dat.sperre");
         fall.anlegen(dir, pfad);
-        const auto vorher = Bestand(dir.Pfad());
+        const auto vorher = OrdnerBestand(dir.Pfad());
         {
             // A pipe must neither block the opening nor the reading of the count.
             TDateiSperre s(pfad, 50);
@@ -151,7 +135,7 @@ TEST(DateiSperre, UngeeigneteSperrdateiWirdAbgelehntUndNichtsVeraendert) {
             EXPECT_FALSE(s.GenerationErhoehen());
             EXPECT_EQ(SperrGeneration(pfad), 0u);
         }
-        EXPECT_EQ(Bestand(dir.Pfad()), vorher);
+        EXPECT_EQ(OrdnerBestand(dir.Pfad()), vorher);
     }
 }
 
@@ -233,20 +217,13 @@ TEST(DateiSperre, EigeneZuEngeSperrdateiWirdFuerDieGruppeGeoeffnet) {
 
 namespace {
 
-// Runs fn in a child process as another user of the group; its exit code 0 means success.
+// Runs fn in a child process as another user of the group with the umask umaske; its exit
+// code 0 means success.
 template <class F> int AlsBenutzer(uid_t benutzer, gid_t gruppe, mode_t umaske, F fn) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        const gid_t gruppen[] = {gruppe};
-        if (::setgroups(1, gruppen) != 0 || ::setgid(gruppe) != 0 || ::setuid(benutzer) != 0) {
-            ::_exit(90);
-        }
+    return ::AlsBenutzer(benutzer, gruppe, [&] {
         ::umask(umaske);
-        ::_exit(fn());
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+        return fn();
+    });
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// Helpers of the tests of locks and of the user's folders: another process that holds a lock,
+// a child process run as a user without a home folder, and the state of a folder to compare.
+#pragma once
+
+#include "platform/kern/dateisperre.h"
+#include "platform/kern/profile.h"
+#include "testing/test_hilfen.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <grp.h>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Another running program that holds the lock at sperrPfad until it ends.
+class TFremdeSperre {
+public:
+    explicit TFremdeSperre(const std::string& sperrPfad) {
+        int hin[2];
+        int her[2];
+        if (::pipe(hin) != 0 || ::pipe(her) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(hin[1]);
+            ::close(her[0]);
+            TDateiSperre sperre(sperrPfad, 0);
+            const char gehalten = sperre.Gehalten() ? '1' : '0';
+            char c = 0;
+            if (::write(her[1], &gehalten, 1) == 1) {
+                (void)!::read(hin[0], &c, 1);
+            }
+            ::_exit(0);
+        }
+        ::close(hin[0]);
+        ::close(her[1]);
+        los_ = hin[1];
+        char c = 0;
+        gehalten_ = ::read(her[0], &c, 1) == 1 && c == '1';
+        ::close(her[0]);
+    }
+    ~TFremdeSperre() {
+        ::close(los_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    TFremdeSperre(const TFremdeSperre&) = delete;
+    TFremdeSperre& operator=(const TFremdeSperre&) = delete;
+    bool Gehalten() const { return gehalten_; }
+
+private:
+    pid_t pid_ = -1;
+    int los_ = -1;
+    bool gehalten_ = false;
+};
+
+// Runs fn in a child process as the user benutzer of the one group gruppe; the child's exit
+// code (fn's result), 90 when it could not become that user, 98 without a child, 99 when the
+// child did not end by itself.
+template <class F> int AlsBenutzer(uid_t benutzer, gid_t gruppe, F fn) {
+    const pid_t kind = ::fork();
+    if (kind < 0) {
+        return 98;
+    }
+    if (kind == 0) {
+        const gid_t gruppen[] = {gruppe};
+        if (::setgroups(1, gruppen) != 0 || ::setgid(gruppe) != 0 || ::setuid(benutzer) != 0) {
+            ::_exit(90);
+        }
+        ::_exit(fn());
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind) {
+        return 99;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// Runs fn as a user without a home folder (no HOME, unknown to the user database) in the
+// folder arbeit, with TMPDIR at tmp; the exit code as AlsBenutzer gives it.
+template <class F> int OhneHeim(const std::string& arbeit, const std::string& tmp, F fn) {
+    return AlsBenutzer(4401, 4400, [&] {
+        if (::chdir(arbeit.c_str()) != 0) {
+            return 90;
+        }
+        for (const char* v :
+             {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "KV_KONFIG_VERZEICHNIS"}) {
+            ::unsetenv(v);
+        }
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        WindowsVerzeichnisSetzen("");
+        return fn();
+    });
+}
+
+// Everything below a folder as it stands: kind, permission bits, content or link target.
+inline std::map<std::string, std::string> OrdnerBestand(const std::string& ordner) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> b;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        struct stat st {};
+        ::lstat(e.path().c_str(), &st);
+        std::string was = std::to_string(st.st_mode) + ":";
+        if (S_ISLNK(st.st_mode)) {
+            was += fs::read_symlink(e.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            was += DateiAlsText(e.path().string());
+        }
+        b[fs::relative(e.path(), ordner).string()] = was;
+    }
+    return b;
+}
