@@ -270,6 +270,28 @@ std::vector<std::string> SeitenTexte(const std::vector<TAnzeigeliste>& seiten, i
     return t;
 }
 
+std::string LeerraumFalten(const std::string& text) {
+    std::string flach;
+    for (char c : text) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            if (!flach.empty() && flach.back() != ' ') {
+                flach += ' ';
+            }
+        } else {
+            flach += c;
+        }
+    }
+    return flach;
+}
+
+std::string SeitenFliesstext(const std::vector<TAnzeigeliste>& seiten) {
+    std::string text;
+    for (const std::string& t : SeitenTexte(seiten)) {
+        text += t + " ";
+    }
+    return LeerraumFalten(text);
+}
+
 bool HatText(const std::vector<std::string>& texte, const std::string& text) {
     return std::find(texte.begin(), texte.end(), text) != texte.end();
 }

@@ -55,5 +55,11 @@ std::string PdfSeitenText(const std::string& pfad, int seite);
 std::string PdfFliesstext(const std::string& pfad, int seiten);
 // The text runs of every page, or of page `seite` (from 1), in drawing order.
 std::vector<std::string> SeitenTexte(const std::vector<TAnzeigeliste>& seiten, int seite = 0);
+// The text with every run of blanks, tabs and line breaks as one blank, and none in front.
+std::string LeerraumFalten(const std::string& text);
+// The text runs of all pages as one flowing text, as the program wrote them (Windows-1252):
+// runs joined by a blank, then LeerraumFalten, so that a sentence broken over lines reads as
+// one.
+std::string SeitenFliesstext(const std::vector<TAnzeigeliste>& seiten);
 // True when one text run is exactly `text`.
 bool HatText(const std::vector<std::string>& texte, const std::string& text);

@@ -394,6 +394,16 @@ bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& 
     return false;
 }
 
+std::string ZeilenFliesstext(const std::vector<TAnzeigeliste>& seiten) {
+    std::string text;
+    for (const TAnzeigeliste& s : seiten) {
+        for (const std::string& z : SeitenZeilen(s)) {
+            text += z + " ";
+        }
+    }
+    return LeerraumFalten(text);
+}
+
 namespace {
 
 bool Symbolschrift(const TDCPrimitiv& p) {

@@ -49,6 +49,10 @@ std::vector<std::string> SeitenZeilen(const TAnzeigeliste& seite);
 // True when a line of one of the pages (SeitenZeilen) holds the UTF-8 piece.
 bool ZeileEnthaelt(const std::vector<TAnzeigeliste>& seiten, const std::string& utf8);
 
+// The lines of all pages (SeitenZeilen) as one flowing text in UTF-8, joined by a blank, then
+// LeerraumFalten: a sentence broken over lines reads as one.
+std::string ZeilenFliesstext(const std::vector<TAnzeigeliste>& seiten);
+
 // The program's formula texts in plain-letter stand-ins where the pages set signs, indexes and
 // units ("DeltaQil", "Summe(", "Psi_g", "e_P", "[W/(m*K)]", "W/m²K", ...), any index written
 // with an underscore after a letter, a "*" written for a product within a text run ("(Qh +

@@ -17,6 +17,8 @@
 #include "testing/test_hilfen.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -135,4 +137,31 @@ inline void Verarbeiten() {
     for (int i = 0; i < 3; ++i) {
         QApplication::processEvents();
     }
+}
+
+// What OK, clicked with the mouse in the component editor of typ after a change, showed: the
+// message boxes (each answered with its default button) and whether the editor stayed open.
+struct TOkImEditor {
+    std::vector<TMessageBoxAufruf> boxen;
+    bool offen = false;
+};
+
+inline TOkImEditor OkImBauteileditor(TRBauteil* typ) {
+    TBauteilDialog dlg(nullptr, IDD_BAUTEIL, typ, 0, nullptr);
+    dlg.Create();
+    dlg.ShowWindow(SW_SHOW);
+    dlg.Geaendert = 1;
+    Verarbeiten();
+    TOkImEditor ergebnis;
+    {
+        TMessageBoxProtokoll boxen;
+        if (TWindow* ok = dlg.ChildWithId(IDOK)) {
+            QTest::mouseClick(static_cast<QWidget*>(ok->GetHandle()), Qt::LeftButton);
+            Verarbeiten();
+        }
+        ergebnis.boxen = boxen.Aufrufe();
+    }
+    ergebnis.offen = dlg.IsWindow();
+    dlg.Geaendert = 0;
+    return ergebnis;
 }

@@ -39,26 +39,13 @@ TEST(KatalogSpeicherfehler, OkImBauteileditorNenntDateiUndGrund) {
     const std::string datei = u.verzeichnis.Datei("bt_anw.dat");
     Schreibgeschuetzt(datei);
     const std::string vorher = DateiAlsText(datei);
-    {
-        TBauteilDialog dlg(nullptr, IDD_BAUTEIL, typ, 0, nullptr);
-        dlg.Create();
-        dlg.ShowWindow(SW_SHOW);
-        dlg.Geaendert = 1;
-        Verarbeiten();
-        TMessageBoxProtokoll boxen;
-        TWindow* ok = dlg.ChildWithId(IDOK);
-        ASSERT_NE(ok, nullptr);
-        QTest::mouseClick(static_cast<QWidget*>(ok->GetHandle()), Qt::LeftButton);
-        Verarbeiten();
-        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-        EXPECT_EQ(boxen.Aufrufe()[0].caption, "Bauteil speichern");
-        EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
-                  "Änderungen wurden nicht gespeichert!\nDatei: " + datei + "\n" +
-                      KeinSchreibrecht);
-        // The editor stays open with the change, the file as it was.
-        EXPECT_TRUE(dlg.IsWindow());
-        dlg.Geaendert = 0;
-    }
+    const TOkImEditor ok = OkImBauteileditor(typ);
+    ASSERT_EQ(ok.boxen.size(), 1u);
+    EXPECT_EQ(ok.boxen[0].caption, "Bauteil speichern");
+    EXPECT_EQ(AnsiNachUtf8(ok.boxen[0].text),
+              "Änderungen wurden nicht gespeichert!\nDatei: " + datei + "\n" + KeinSchreibrecht);
+    // The editor stays open with the change, the file as it was.
+    EXPECT_TRUE(ok.offen);
     EXPECT_EQ(DateiAlsText(datei), vorher);
     BauteilKatalog = nullptr;
 }

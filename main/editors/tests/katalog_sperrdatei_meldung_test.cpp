@@ -5,54 +5,18 @@
 #include "main/editors/bauteil_editor.h"
 #include "model/katalog.h"
 #include "platform/kern/dateisperre.h"
+#include "testing/prozess_hilfen.h"
 
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Holds the lock of a file in a child process while it lives.
-class TAnderesProgramm {
-public:
-    explicit TAnderesProgramm(const std::string& sperrdatei) {
-        int hin[2];
-        if (::pipe(hin) != 0 || ::pipe(zurueck_) != 0) {
-            return;
-        }
-        kind_ = ::fork();
-        if (kind_ == 0) {
-            TDateiSperre s(sperrdatei);
-            char c = s.Gehalten() ? 'j' : 'n';
-            (void)!::write(hin[1], &c, 1);
-            (void)!::read(zurueck_[0], &c, 1);
-            ::_exit(0);
-        }
-        char c = 0;
-        gehalten_ = ::read(hin[0], &c, 1) == 1 && c == 'j';
-        ::close(hin[0]);
-        ::close(hin[1]);
-    }
-    ~TAnderesProgramm() {
-        (void)!::write(zurueck_[1], "x", 1);
-        int status = 0;
-        ::waitpid(kind_, &status, 0);
-        ::close(zurueck_[0]);
-        ::close(zurueck_[1]);
-    }
-    bool Gehalten() const { return gehalten_; }
-
-private:
-    pid_t kind_ = -1;
-    int zurueck_[2] = {-1, -1};
-    bool gehalten_ = false;
-};
 
 } // namespace
 
@@ -94,27 +58,17 @@ TEST(KatalogSperrdateiMeldung, OkImBauteileditorNenntSperrdateiOderAnderesProgra
         }
         const std::string vorher = DateiAlsText(datei);
         {
-            std::unique_ptr<TAnderesProgramm> anderes;
+            std::unique_ptr<TFremdeSperre> anderes;
             if (!f.pipe) {
-                anderes = std::make_unique<TAnderesProgramm>(sperrdatei);
+                anderes = std::make_unique<TFremdeSperre>(sperrdatei);
                 ASSERT_TRUE(anderes->Gehalten());
             }
-            TBauteilDialog dlg(nullptr, IDD_BAUTEIL, typ, 0, nullptr);
-            dlg.Create();
-            dlg.ShowWindow(SW_SHOW);
-            dlg.Geaendert = 1;
-            Verarbeiten();
-            TMessageBoxProtokoll boxen;
-            TWindow* ok = dlg.ChildWithId(IDOK);
-            ASSERT_NE(ok, nullptr);
-            QTest::mouseClick(static_cast<QWidget*>(ok->GetHandle()), Qt::LeftButton);
-            Verarbeiten();
-            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+            const TOkImEditor ok = OkImBauteileditor(typ);
+            ASSERT_EQ(ok.boxen.size(), 1u);
+            EXPECT_EQ(AnsiNachUtf8(ok.boxen[0].text),
                       "Änderungen wurden nicht gespeichert!\nDatei: " + datei + "\n" +
                           f.zeilen(sperrdatei));
-            EXPECT_TRUE(dlg.IsWindow());
-            dlg.Geaendert = 0;
+            EXPECT_TRUE(ok.offen);
         }
         EXPECT_EQ(DateiAlsText(datei), vorher);
         BauteilKatalog = nullptr;

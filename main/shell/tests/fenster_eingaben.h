@@ -28,31 +28,37 @@ inline QWidget* Widget(const TWindow& w) {
     return static_cast<QWidget*>(w.GetHandle());
 }
 
-// Chooses the item of the main window's menu bar with this command, as a click on it does.
-// False when no enabled item carries the command.
-inline bool MenuePunktWaehlen(TWindow& rahmen, UINT befehl) {
+// The item of the main window's menu bar with this command, its menu opened as the user
+// opens it (the items take their enabled state then); null when there is none.
+inline QAction* MenuePunkt(TWindow& rahmen, UINT befehl) {
     auto* haupt = qobject_cast<QMainWindow*>(Widget(rahmen));
     if (!haupt) {
-        return false;
+        return nullptr;
     }
     for (QAction* oben : haupt->menuBar()->actions()) {
         QMenu* menue = oben->menu();
         if (!menue) {
             continue;
         }
-        // The menu's items take their enabled state when it opens.
         emit menue->aboutToShow();
         for (QAction* a : menue->actions()) {
             if (!a->isSeparator() && !a->menu() && a->data().toUInt() == befehl) {
-                if (!a->isEnabled()) {
-                    return false;
-                }
-                a->trigger();
-                return true;
+                return a;
             }
         }
     }
-    return false;
+    return nullptr;
+}
+
+// Chooses the item of the main window's menu bar with this command, as a click on it does.
+// False when no enabled item carries the command.
+inline bool MenuePunktWaehlen(TWindow& rahmen, UINT befehl) {
+    QAction* a = MenuePunkt(rahmen, befehl);
+    if (!a || !a->isEnabled()) {
+        return false;
+    }
+    a->trigger();
+    return true;
 }
 
 // While it lives, message boxes are shown as the program shows them and answered by a mouse

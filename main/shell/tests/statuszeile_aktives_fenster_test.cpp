@@ -2,38 +2,15 @@
 // active: a command's hint does not stay behind as if it described the window now in front.
 #include "main/documents/dokumente.h"
 #include "main/shell/berichtfenster_oeffnen.h"
+#include "main/shell/tests/fenster_eingaben.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "platform/qt/anwendung.h"
 
 #include <QAction>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMenu>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The menu bar's item of the command, as the user highlights and clicks it.
-QAction* StatusMenuepunkt(TViruzoRahmen& rahmen, UINT befehl) {
-    auto* haupt = qobject_cast<QMainWindow*>(static_cast<QWidget*>(rahmen.GetHandle()));
-    if (!haupt) {
-        return nullptr;
-    }
-    for (QAction* oben : haupt->menuBar()->actions()) {
-        QMenu* menue = oben->menu();
-        if (!menue) {
-            continue;
-        }
-        emit menue->aboutToShow();
-        for (QAction* a : menue->actions()) {
-            if (!a->isSeparator() && !a->menu() && a->data().toUInt() == befehl) {
-                return a;
-            }
-        }
-    }
-    return nullptr;
-}
 
 std::string StatusHinweis() {
     return StatusZeile ? AnsiNachUtf8(StatusZeile->GetHintText()) : "";
@@ -63,7 +40,7 @@ TEST(StatuszeileAktivesFenster, HinweisNenntDasFensterImVordergrund) {
     } befehle[] = {{2492, "Zeigt die Projektdaten"}, {4010, "Bearbeitet die Bauteil-Datenbank"}};
     std::vector<TMDIChild*> fenster;
     for (const auto& b : befehle) {
-        QAction* a = StatusMenuepunkt(shell.Rahmen(), b.befehl);
+        QAction* a = MenuePunkt(shell.Rahmen(), b.befehl);
         ASSERT_NE(a, nullptr) << b.befehl;
         a->hover();
         EXPECT_EQ(StatusHinweis(), b.hinweis);

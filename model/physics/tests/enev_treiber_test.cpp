@@ -18,6 +18,16 @@
 
 namespace {
 
+// No area of any placed component or window.
+void FlaechenNullSetzen(TProjekt& v) {
+    for (TPBauteil* b : *v.PBauteile) {
+        b->A = 0;
+    }
+    for (TPFenster* f : *v.PFenster) {
+        f->A = 0;
+    }
+}
+
 std::string Beispielpfad() {
     return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "examples" /
             "einfamilienhaus.pbt")
@@ -114,23 +124,13 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
         bool a_N, grenzwerte; // formed
     };
     const Fall faelle[] = {
-        {"keine Fläche",
-         [](TProjekt& v) {
-             for (TPBauteil* b : *v.PBauteile)
-                 b->A = 0;
-             for (TPFenster* f : *v.PFenster)
-                 f->A = 0;
-         },
-         2, "keine Bauteilflächen eingegeben", true, false},
+        {"keine Fläche", FlaechenNullSetzen, 2, "keine Bauteilflächen eingegeben", true, false},
         {"kein Volumen", [](TProjekt& v) { v.V_e = 0; }, 3,
          "kein beheiztes Gebäudevolumen eingegeben", false, false},
         {"weder Volumen noch Fläche",
          [](TProjekt& v) {
              v.V_e = 0;
-             for (TPBauteil* b : *v.PBauteile)
-                 b->A = 0;
-             for (TPFenster* f : *v.PFenster)
-                 f->A = 0;
+             FlaechenNullSetzen(v);
          },
          2, "kein Gebäudevolumen und keine Bauteilflächen eingegeben", false, false},
         {"Fenster U_w 0,05", [](TProjekt& v) { (*v.PFenster)[0]->Typ->U_w = 0.05; }, 8,
@@ -283,22 +283,13 @@ TEST(BilanzStand, GebildetUndWarumJeZustand) {
          "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
          "Das beheizte Gebäudevolumen ist kleiner als 0 m³!",
          "beheiztes Gebäudevolumen kleiner als 0 m³"},
-        {"keine Fläche",
-         [](TProjekt& v) {
-             for (TPBauteil* b : *v.PBauteile)
-                 b->A = 0;
-             for (TPFenster* f : *v.PFenster)
-                 f->A = 0;
-         },
-         2, true, false, false, true, false, "Keine Bauteilflächen eingegeben!",
-         "Keine Bauteilflächen eingegeben!", "keine Bauteilflächen eingegeben"},
+        {"keine Fläche", FlaechenNullSetzen, 2, true, false, false, true, false,
+         "Keine Bauteilflächen eingegeben!", "Keine Bauteilflächen eingegeben!",
+         "keine Bauteilflächen eingegeben"},
         {"weder noch",
          [](TProjekt& v) {
              v.V_e = 0;
-             for (TPBauteil* b : *v.PBauteile)
-                 b->A = 0;
-             for (TPFenster* f : *v.PFenster)
-                 f->A = 0;
+             FlaechenNullSetzen(v);
          },
          2, false, false, false, false, false,
          "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!",

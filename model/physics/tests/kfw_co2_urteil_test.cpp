@@ -4,6 +4,7 @@
 #include "model/physics/kfw_co2.h"
 #include "model/physics/nachweis_stand.h"
 #include "model/physics/tests/bilanz_testgebaeude.h"
+#include "model/physics/tests/kfw_projekt.h"
 #include "model/physics/unvollstaendig.h"
 #include "platform/kern/text.h"
 
@@ -14,36 +15,14 @@ namespace {
 
 // Two variants with a placed wall each, so that their stored Q_h is that of a balance of their
 // inputs; A_N 160 m², one carrier with f 0.3 at 100 % in both states.
-struct TPaar {
-    TGesamtProjekt g{"/tmp"};
-    TProjekt* v[2];
-
+struct TPaar : TKfWProjekt {
     TPaar() {
         for (int i = 0; i < 2; i++) {
-            v[i] = new TProjekt;
-            v[i]->Variantennummer = int16_t(i);
             std::snprintf(v[i]->Name, sizeof v[i]->Name, "%s", i == 0 ? "Bestand" : "Saniert");
-            g.Projekte->Add(v[i]);
             TestPBauteil(*v[i], 90, TestTyp(*v[i], 90, 0, 0.35), 100.0,
                          TestFassade(*v[i], 90, 1, 0, 90.0));
             v[i]->A_Bauteile = 100.0;
-            v[i]->V_e = 500;
-            v[i]->Jahresspalte = 12;
-        }
-        g.AktuellesProjekt = v[0];
-        g.KfWVariante[0] = 0;
-        g.KfWVariante[1] = 1;
-        for (int s = 0; s < 2; s++) {
-            for (int i = 0; i < 3; i++) {
-                g.KfWEnergietraeger[s][i] = -1;
-                g.KfWFaktor_f[s][i] = 0;
-                g.KfWDeckungsanteil[s][i] = 0;
-            }
-            g.KfWEnergietraeger[s][0] = 12;
-            g.KfWFaktor_f[s][0] = 0.3;
-            g.KfWDeckungsanteil[s][0] = 100;
-            g.KfWSolarkollektor[s] = 0;
-            g.KfWPhotovoltaik[s] = 0;
+            Zeile(i, 0, 12, 0.3, 100);
         }
         v[0]->Q_h[12] = 24000; // 45 kg/m²a
         v[1]->Q_h[12] = 12000; // 22,5 kg/m²a

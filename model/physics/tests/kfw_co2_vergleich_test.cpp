@@ -1,47 +1,12 @@
 // The CO2 comparison of the states before and after a modernisation.
 #include "model/gesamtprojekt.h"
+#include "model/physics/tests/kfw_projekt.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// A project with two variants; state 0 is variant 0, state 1 variant 1.
-struct TKfWProjekt {
-    TGesamtProjekt g{"/tmp"};
-    TProjekt* v[2];
-
-    TKfWProjekt() {
-        for (int i = 0; i < 2; i++) {
-            v[i] = new TProjekt;
-            v[i]->Variantennummer = int16_t(i);
-            g.Projekte->Add(v[i]);
-        }
-        g.AktuellesProjekt = v[0];
-        g.KfWVariante[0] = 0;
-        g.KfWVariante[1] = 1;
-        for (int s = 0; s < 2; s++) {
-            for (int i = 0; i < 3; i++) {
-                g.KfWEnergietraeger[s][i] = -1;
-                g.KfWFaktor_f[s][i] = 0;
-                g.KfWDeckungsanteil[s][i] = 0;
-            }
-            g.KfWSolarkollektor[s] = 0;
-            g.KfWPhotovoltaik[s] = 0;
-            // A_N 160 m², annual heating demand 24000 kWh by the monthly method.
-            v[s]->V_e = 500;
-            v[s]->Jahresspalte = 12;
-            v[s]->Q_h[12] = 24000;
-            v[s]->Q_h[13] = 12000;
-        }
-    }
-    void Zeile(int s, int i, int traeger, double f, double anteil) {
-        g.KfWEnergietraeger[s][i] = int16_t(traeger);
-        g.KfWFaktor_f[s][i] = f;
-        g.KfWDeckungsanteil[s][i] = anteil;
-    }
-};
 
 TEST(KfWCO2, ZeilenGutschriftenUndSumme) {
     struct Fall {

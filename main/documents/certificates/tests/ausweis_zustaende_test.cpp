@@ -38,26 +38,12 @@ namespace {
 
 // A text with every run of blanks and line breaks as one blank.
 std::string Flach(const std::string& text) {
-    std::string flach;
-    for (char c : text + " ") {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            if (!flach.empty() && flach.back() != ' ') {
-                flach += ' ';
-            }
-        } else {
-            flach += c;
-        }
-    }
-    return flach;
+    return LeerraumFalten(text + " ");
 }
 
 // The text runs of all pages as one flowing text: a sentence broken over lines reads as one.
 std::string Fliesstext(const std::vector<TAnzeigeliste>& seiten) {
-    std::string flach;
-    for (const std::string& t : SeitenTexte(seiten)) {
-        flach += Flach(t);
-    }
-    return flach;
+    return SeitenFliesstext(seiten);
 }
 
 bool Steht(const std::string& flach, const std::string& satz) {

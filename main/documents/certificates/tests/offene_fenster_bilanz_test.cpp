@@ -39,19 +39,7 @@ namespace {
 
 // A text with every run of blanks and line breaks as one blank (Windows-1252).
 std::string FlachGesamt(const std::vector<TAnzeigeliste>& seiten) {
-    std::string flach;
-    for (const std::string& t : SeitenTexte(seiten)) {
-        for (char c : t + " ") {
-            if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-                if (!flach.empty() && flach.back() != ' ') {
-                    flach += ' ';
-                }
-            } else {
-                flach += c;
-            }
-        }
-    }
-    return flach;
+    return SeitenFliesstext(seiten);
 }
 
 // A sentence as FlachGesamt reads it off the page once its signs are set: each piece of a set

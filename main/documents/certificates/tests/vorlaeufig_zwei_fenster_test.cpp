@@ -12,23 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::string AusweisZeilenText(const std::vector<TAnzeigeliste>& seiten) {
-    std::string t;
-    for (const TAnzeigeliste& s : seiten) {
-        for (const std::string& z : SeitenZeilen(s)) {
-            t += z + " ";
-        }
-    }
-    return std::regex_replace(t, std::regex("\\s+"), " ");
-}
-
-} // namespace
 
 TEST(VorlaeufigZweiFenster, AusweisNenntJedesFensterEinzeln) {
     TBerichtUmgebung u;
@@ -73,7 +58,7 @@ TEST(VorlaeufigZweiFenster, AusweisNenntJedesFensterEinzeln) {
     std::vector<TAnzeigeliste> seiten;
     ASSERT_TRUE(SeitenAlsPDF(*w, pdf, &seiten));
     ASSERT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/ausweis_zwei_fenster", 1));
-    const std::string seite = AusweisZeilenText(seiten);
+    const std::string seite = ZeilenFliesstext(seiten);
     for (const std::string& z : zeilen) {
         const std::size_t a = seite.find(z);
         EXPECT_NE(a, std::string::npos) << z << "\n" << seite;

@@ -50,24 +50,6 @@ const char* Name(Sommer s) {
     }
 }
 
-// The text runs of all pages as one flowing text (runs joined by a blank, blanks collapsed):
-// a sentence broken over lines reads as one.
-std::string Fliesstext(const std::vector<TAnzeigeliste>& seiten) {
-    std::string flach;
-    for (const std::string& t : SeitenTexte(seiten)) {
-        for (char c : t + " ") {
-            if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-                if (!flach.empty() && flach.back() != ' ') {
-                    flach += ' ';
-                }
-            } else {
-                flach += c;
-            }
-        }
-    }
-    return flach;
-}
-
 bool Steht(const std::string& flach, const std::string& satz) {
     return flach.find(satz) != std::string::npos;
 }
@@ -302,7 +284,7 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                     const bool offen = qp == QP::NichtPruefbar || sommer == Sommer::OhneRaum;
 
                     const std::vector<TAnzeigeliste> nachweis = Nachweis();
-                    const std::string n = Fliesstext(nachweis);
+                    const std::string n = SeitenFliesstext(nachweis);
 
                     // The closing verdict: exactly the sentence of this state.
                     for (const TUrteilssatz& s : saetze) {
@@ -344,7 +326,7 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
 
                     // The certificate.
                     const std::vector<TAnzeigeliste> ausweis = Ausweis();
-                    const std::string a = Fliesstext(ausweis);
+                    const std::string a = SeitenFliesstext(ausweis);
                     // Proof and certificate set every sign from the sign table, none with an
                     // underscore.
                     EXPECT_EQ(BefundeText(SchreibweisenPruefen(nachweis)), "");
@@ -429,7 +411,7 @@ TEST_F(UrteileZustaende, EinQPNichtErfuelltUndRohrleitungOhneAngabe) {
         auto* w = new TProjektDatenWindow(*u.client, "Projektdaten", 1);
         u.Oeffnen(w);
         SeitenLayout(*w);
-        EXPECT_TRUE(Steht(Fliesstext(SeitenAufzeichnen(*w)), urteil));
+        EXPECT_TRUE(Steht(SeitenFliesstext(SeitenAufzeichnen(*w)), urteil));
         EXPECT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/urteil_qp_nicht_ht_ja", 1));
         u.Schliessen(w);
     }
@@ -509,7 +491,7 @@ TEST_F(UrteileZustaende, SommerNochNichtGeprueftIstOffen) {
     EXPECT_NE(fehlt.find(A("sommerlicher Wärmeschutz nicht nachgewiesen (noch nicht geprüft)")),
               std::string::npos)
         << AnsiNachUtf8(fehlt);
-    const std::string n = Fliesstext(Nachweis());
+    const std::string n = SeitenFliesstext(Nachweis());
     EXPECT_TRUE(Steht(n, A("Der sommerliche Wärmeschutz ist noch nicht geprüft.")));
     EXPECT_TRUE(Steht(n, fehlt + ". "));
     EXPECT_FALSE(Steht(n, A("Der sommerliche Wärmeschutz ist nicht erfüllt")));
@@ -517,7 +499,7 @@ TEST_F(UrteileZustaende, SommerNochNichtGeprueftIstOffen) {
     const std::vector<TAnzeigeliste> ausweis = Ausweis();
     EXPECT_FALSE(KastenAngekreuzt(ausweis, A("          Nachweis der Begrenzung des ")));
     EXPECT_FALSE(KastenAngekreuzt(ausweis, A("          Nachweis nicht erforderlich, weil ")));
-    EXPECT_TRUE(Steht(Fliesstext(ausweis), fehlt + "."));
+    EXPECT_TRUE(Steht(SeitenFliesstext(ausweis), fehlt + "."));
     const TErgebnisTexte e = ErgebnisseErmitteln(*v, beispiel->Beschreibung);
     EXPECT_EQ(e.felder.at(169), fehlt);
     EXPECT_EQ(e.bild, BMP_NACHWEIS_NICHT_GEFUEHRT);

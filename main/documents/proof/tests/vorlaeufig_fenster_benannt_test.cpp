@@ -9,23 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
-
-namespace {
-
-// Every text run of the pages in drawing order, blanks and line breaks as one blank (UTF-8).
-std::string VorlaeufigFliesstext(const std::vector<TAnzeigeliste>& seiten) {
-    std::string t;
-    for (const TAnzeigeliste& s : seiten) {
-        for (const std::string& z : SeitenZeilen(s)) {
-            t += z + " ";
-        }
-    }
-    return std::regex_replace(t, std::regex("\\s+"), " ");
-}
-
-} // namespace
 
 TEST(VorlaeufigFensterBenannt, ZweiFensterEinesNamensZweiVerschiedeneZeilen) {
     TNachweisUmgebung u;
@@ -65,7 +49,7 @@ TEST(VorlaeufigFensterBenannt, ZweiFensterEinesNamensZweiVerschiedeneZeilen) {
     ASSERT_TRUE(SeitenAlsPDF(*w, pdf, &seiten));
     ASSERT_TRUE(SeitenAlsPNG(*w, std::string(KV_TEST_AUSGABE) + "/vorlaeufig_zwei_fenster", 1));
     // On the page: each line once, and the two differ.
-    const std::string seite = VorlaeufigFliesstext(seiten);
+    const std::string seite = ZeilenFliesstext(seiten);
     for (const std::string& z : zeilen) {
         const std::size_t a = seite.find(z);
         EXPECT_NE(a, std::string::npos) << z << "\n" << seite;
