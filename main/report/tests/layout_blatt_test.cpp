@@ -35,6 +35,17 @@ std::unique_ptr<TEinstellungenPropertyDialog> Blatt(bool katalog = false) {
     return b;
 }
 
+// Replaces the field's text by typing, as the user does, and leaves the field with Tab.
+void FeldUeberschreiben(TWindow& feld, const char* getippt) {
+    auto* w = static_cast<QWidget*>(feld.GetHandle());
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, getippt);
+    QTest::keyClick(w, Qt::Key_Tab);
+    TApplication::PumpWaitingMessages();
+}
+
 } // namespace
 
 TEST(SeiteEinrichten, ZentimeterUndSeiteneinheiten) {
@@ -124,13 +135,7 @@ TEST(EinstellungenBlatt, RandAusserhalbNenntFeldUndGetipptenText) {
         const int r = BlattAusfuehren(*b, [&] {
             TSeiteEinrichtenDialog& s = *b->Seite;
             ASSERT_TRUE(s.IsWindow());
-            auto* feld = static_cast<QWidget*>(s.Raender[f.feld]->GetHandle());
-            feld->setFocus();
-            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(feld, Qt::Key_Delete);
-            QTest::keyClicks(feld, f.getippt);
-            QTest::keyClick(feld, Qt::Key_Tab);
-            TApplication::PumpWaitingMessages();
+            FeldUeberschreiben(*s.Raender[f.feld], f.getippt);
             if (f.meldung) {
                 // Left with Tab, the refused text stays as typed.
                 EXPECT_EQ(s.Raender[f.feld]->GetTextString(), f.getippt);
@@ -182,13 +187,7 @@ TEST(EinstellungenBlatt, GanzzahlfelderNennenSichInDerAblehnung) {
             TApplication::PumpWaitingMessages();
             TEdit* edit = f.reiter == kReiterRahmen ? static_cast<TEdit*>(b->Rahmen->Dicke)
                                                     : static_cast<TEdit*>(b->Zahlen->Exponent);
-            auto* feld = static_cast<QWidget*>(edit->GetHandle());
-            feld->setFocus();
-            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(feld, Qt::Key_Delete);
-            QTest::keyClicks(feld, f.getippt);
-            QTest::keyClick(feld, Qt::Key_Tab);
-            TApplication::PumpWaitingMessages();
+            FeldUeberschreiben(*edit, f.getippt);
             EXPECT_EQ(edit->GetTextString(), f.getippt);
             QTest::mouseClick(static_cast<QWidget*>(b->ChildWithId(IDOK)->GetHandle()),
                               Qt::LeftButton);
