@@ -15,6 +15,7 @@
 #include "model/pfenster.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/physics/tests/bilanz_testgebaeude.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/sommer.h"
 #include "main/shell/ergebnis_anzeige.h"
@@ -130,28 +131,9 @@ protected:
         v.SWFenster->Flush();
         v.SommerschutzNachweis = 0;
         v.SommerKlimaregion = 1;
-        for (int runde = 0; runde < 8 && !v.SommerschutzPflicht; ++runde) {
-            for (TPFenster* f : *v.PFenster) {
-                f->A *= 1.5;
-                f->A_Brutto *= 1.5;
-            }
-            v.Neuberechnen();
-        }
+        SommerschutzPflichtMachen(v);
         ASSERT_TRUE(v.SommerschutzPflicht) << v.f_Fenster;
-        auto* w = new TSWFenster;
-        w->Nummer = 1;
-        w->A = 4.0;
-        w->g = 0.6;
-        w->F_C = 1.0;
-        w->Glasanteil = 0.7;
-        w->Neigung = 90.0;
-        v.SWFenster->Add(w);
-        auto* r = new TSWRaum;
-        r->Nummer = 1;
-        r->Bauart = 2;
-        r->A_HF = 0.0;
-        r->Fenster.Add(TTypNummer(TTypNummer::Fenster, 1));
-        v.SWRaeume->Add(r);
+        TestSommerRaum(v, 2, 0.0);
         v.Neuberechnen();
         ASSERT_EQ(SommerschutzStand(v), TSommerstand::Offen);
         ASSERT_NE(SommerschutzFehltGrund(v).find("A_HF"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/projekt.h"
+#include "model/sommer.h"
 
 #include <memory>
 
@@ -132,4 +133,36 @@ inline void TestBilanz(TProjekt& p, bool mitAnlage = false) {
     p.Q_S_PFensterBerechnen();
     p.Q_S_TWDBerechnen();
     p.Q_S_FassadenBerechnen();
+}
+
+// Grows every window by half, at most eight times, until the window share requires the summer
+// proof; the variant is computed again after each step.
+inline void SommerschutzPflichtMachen(TProjekt& v) {
+    for (int runde = 0; runde < 8 && !v.SommerschutzPflicht; ++runde) {
+        for (TPFenster* f : *v.PFenster) {
+            f->A *= 1.5;
+            f->A_Brutto *= 1.5;
+        }
+        v.Neuberechnen();
+    }
+}
+
+// Summer window 1 (4 m², g 0.6, F_C 1, 70 % glass, vertical) in summer room 1 of the
+// construction type bauart with the main facade's wall area a_HF.
+inline TSWRaum* TestSommerRaum(TProjekt& v, int16_t bauart, double a_HF) {
+    auto* w = new TSWFenster;
+    w->Nummer = 1;
+    w->A = 4.0;
+    w->g = 0.6;
+    w->F_C = 1.0;
+    w->Glasanteil = 0.7;
+    w->Neigung = 90.0;
+    v.SWFenster->Add(w);
+    auto* r = new TSWRaum;
+    r->Nummer = 1;
+    r->Bauart = bauart;
+    r->A_HF = a_HF;
+    r->Fenster.Add(TTypNummer(TTypNummer::Fenster, 1));
+    v.SWRaeume->Add(r);
+    return r;
 }

@@ -21,6 +21,7 @@
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/kfw_co2.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/physics/tests/bilanz_testgebaeude.h"
 #include "model/physics/schicht.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
@@ -132,32 +133,12 @@ public:
         v->SWFenster->Flush();
         v->SommerschutzNachweis = 0;
         v->SommerKlimaregion = 1;
-        for (int runde = 0; runde < 8 && !v->SommerschutzPflicht; ++runde) {
-            for (TPFenster* f : *v->PFenster) {
-                f->A *= 1.5;
-                f->A_Brutto *= 1.5;
-            }
-            v->Neuberechnen();
-        }
+        SommerschutzPflichtMachen(*v);
         ASSERT_TRUE(v->SommerschutzPflicht) << v->f_Fenster;
         for (TRFenster* t : *v->Fenster) {
             t->U_w = 0.7;
         }
-        auto* w = new TSWFenster;
-        w->Nummer = 1;
-        w->A = 4.0;
-        w->g = 0.6;
-        w->F_C = 1.0;
-        w->Glasanteil = 0.7;
-        w->Neigung = 90.0;
-        v->SWFenster->Add(w);
-        auto* r = new TSWRaum;
-        r->Nummer = 1;
-        r->NachweisA1 = 1;
-        r->Bauart = 2;
-        r->A_HF = 20.0;
-        r->Fenster.Add(TTypNummer(TTypNummer::Fenster, 1));
-        v->SWRaeume->Add(r);
+        TestSommerRaum(*v, 2, 20.0);
         v->Neuberechnen();
     }
 

@@ -18,6 +18,7 @@
 #include "model/pfenster.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/physics/tests/bilanz_testgebaeude.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/sommer.h"
 
@@ -210,21 +211,7 @@ protected:
         if (s == Sommer::OhneRaum) {
             return;
         }
-        auto* w = new TSWFenster;
-        w->Nummer = 1;
-        w->A = 4.0;
-        w->g = 0.6;
-        w->F_C = 1.0;
-        w->Glasanteil = 0.7;
-        w->Neigung = 90.0;
-        v->SWFenster->Add(w);
-        auto* r = new TSWRaum;
-        r->Nummer = 1;
-        r->NachweisA1 = 1;
-        r->Bauart = s == Sommer::Erfuellt ? 1 : 2;
-        r->A_HF = 20.0;
-        r->Fenster.Add(TTypNummer(TTypNummer::Fenster, 1));
-        v->SWRaeume->Add(r);
+        TestSommerRaum(*v, s == Sommer::Erfuellt ? 1 : 2, 20.0);
     }
 
     TNachweisUmgebung u;
