@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Form(const TRBauteil& b) {
+std::string AkForm(const TRBauteil& b) {
     TBinaerSchreiber s;
     b.Speichern(s);
     return s.Daten();
@@ -26,7 +26,7 @@ std::string Form(const TRBauteil& b) {
 
 // A layered outer wall as an older program computed it: its stored results are not what its
 // layers give now, as with the maker's types.
-TRBauteil* GeschichteteWand(const char* name, int datenbank) {
+TRBauteil* AkWand(const char* name, int datenbank) {
     TRBauteil* typ = NeuerTyp(name, datenbank, 0, 0, 0, 0);
     typ->FlaechenanteilNeu();
     WandRechnen(*typ->Flaechenanteile[0], *typ, Beispielwand());
@@ -35,7 +35,7 @@ TRBauteil* GeschichteteWand(const char* name, int datenbank) {
     return typ;
 }
 
-void Klicken(TWindow* w) {
+void AkKlicken(TWindow* w) {
     auto* q = static_cast<QWidget*>(w->GetHandle());
     ASSERT_NE(q, nullptr);
     QTest::mouseClick(q, Qt::LeftButton, {}, q->rect().center());
@@ -43,7 +43,7 @@ void Klicken(TWindow* w) {
 }
 
 // Chooses the row of the name in the catalogue list with a click.
-void ZeileWaehlen(TBauteilDateiDialog& dlg, const std::string& name) {
+void AkZeileWaehlen(TBauteilDateiDialog& dlg, const std::string& name) {
     TSftTree& liste = *dlg.Liste();
     int zeile = -1;
     for (int r = 0; r < liste.Zeilenzahl(); ++r) {
@@ -59,7 +59,7 @@ void ZeileWaehlen(TBauteilDateiDialog& dlg, const std::string& name) {
     Verarbeiten();
 }
 
-TRBauteil* Satz(int datenbank, const std::string& name) {
+TRBauteil* AkSatz(int datenbank, const std::string& name) {
     for (TRBauteil* b : BauteilKatalog->Liste) {
         if (b->Schluessel.Datenbank == datenbank && std::string(b->Name) == name) {
             return b;
@@ -69,7 +69,7 @@ TRBauteil* Satz(int datenbank, const std::string& name) {
 }
 
 // Another running program renames the user's type in the file.
-void AnderesProgrammBenennt(const std::string& ordner, const std::string& alt, const char* neu) {
+void AkUmbenennen(const std::string& ordner, const std::string& alt, const char* neu) {
     TBauteilDatei andere(ordner);
     ASSERT_EQ(andere.Oeffnen(2), 0);
     TRBauteil* seiner = nullptr;
@@ -82,13 +82,13 @@ void AnderesProgrammBenennt(const std::string& ordner, const std::string& alt, c
     ASSERT_EQ(andere.Umbenennen(seiner, neu), 1);
 }
 
-TBauteilDateiDialog* KatalogOeffnen(TKatalogeUmgebung& k) {
+TBauteilDateiDialog* AkKatalogOeffnen(TKatalogeUmgebung& k) {
     TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
     Verarbeiten();
     return fenster ? dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog) : nullptr;
 }
 
-std::vector<std::string> AlleTexte(TDatenWindow& w) {
+std::vector<std::string> AkTexte(TDatenWindow& w) {
     std::vector<std::string> texte;
     const std::vector<TAnzeigeliste> seiten = SeitenAufzeichnen(w);
     for (std::size_t i = 0; i < seiten.size(); ++i) {
@@ -99,7 +99,7 @@ std::vector<std::string> AlleTexte(TDatenWindow& w) {
     return texte;
 }
 
-bool Enthaelt(const std::vector<std::string>& texte, const std::string& stueck) {
+bool AkEnthaelt(const std::vector<std::string>& texte, const std::string& stueck) {
     for (const std::string& t : texte) {
         if (t.find(stueck) != std::string::npos) {
             return true;
@@ -117,39 +117,39 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     {
         TBauteilDatei d(ordner);
         ASSERT_EQ(d.Oeffnen(1), 0);
-        ASSERT_EQ(d.Einfuegen(GeschichteteWand("Herstellerwand", 1)), 1);
+        ASSERT_EQ(d.Einfuegen(AkWand("Herstellerwand", 1)), 1);
         ASSERT_EQ(d.Speichern(1), 1);
     }
     k.BauteilKatalogLesen();
-    TBauteilDateiDialog* dlg = KatalogOeffnen(k);
+    TBauteilDateiDialog* dlg = AkKatalogOeffnen(k);
     ASSERT_NE(dlg, nullptr);
     // The maker's type copied into the user's catalogue, as the user does it.
-    ZeileWaehlen(*dlg, "Herstellerwand");
+    AkZeileWaehlen(*dlg, "Herstellerwand");
     {
         TMessageBoxProtokoll boxen({IDOK});
-        Klicken(dlg->Steuer(IDC_BTK_KOPIEREN));
+        AkKlicken(dlg->Steuer(IDC_BTK_KOPIEREN));
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     }
-    Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
-    ZeileWaehlen(*dlg, "Herstellerwand");
-    TRBauteil* satz = Satz(2, "Herstellerwand");
+    AkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    AkZeileWaehlen(*dlg, "Herstellerwand");
+    TRBauteil* satz = AkSatz(2, "Herstellerwand");
     ASSERT_NE(satz, nullptr);
-    const std::string vorher = Form(*satz);
+    const std::string vorher = AkForm(*satz);
     {
         // Computed anew, the type is not what its record holds.
         TRBauteil neu(*satz);
         neu.Neuberechnen(0, 0, true);
-        ASSERT_NE(Form(neu), vorher);
+        ASSERT_FALSE(AkForm(neu) == vorher);
     }
 
     for (UINT befehl : {CM_BTK_DATENBLATT, CM_BTK_PERIODISCH, CM_BTK_TEMPERATURVERLAUF}) {
         dlg->SendMessage(WM_COMMAND, WPARAM(befehl), 0);
         Verarbeiten();
     }
-    Klicken(dlg->Steuer(IDC_BTK_AUSGABE));
+    AkKlicken(dlg->Steuer(IDC_BTK_AUSGABE));
     {
-        TModalSkript s([](TDialog& d) { Klicken(d.ChildWithId(IDCANCEL)); });
-        Klicken(dlg->Steuer(IDC_BTK_INFO));
+        TModalSkript s([](TDialog& d) { AkKlicken(d.ChildWithId(IDCANCEL)); });
+        AkKlicken(dlg->Steuer(IDC_BTK_INFO));
     }
     ASSERT_EQ(BauteilDatenWindows.size(), 1u);
     ASSERT_EQ(PeriodenDatenWindows.size(), 1u);
@@ -162,28 +162,30 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
         ASSERT_NE(w, nullptr);
         blaetter.push_back(w);
         // Every page drawn, each pass computing what it shows.
-        AlleTexte(*w);
+        AkTexte(*w);
     }
-    EXPECT_EQ(Form(*satz), vorher);
+    // Compared whole (a binary form).
+    EXPECT_TRUE(AkForm(*satz) == vorher);
     // The pages show what the layers give.
     {
         TRBauteil neu(*satz);
         neu.Neuberechnen(0, 0, true);
-        EXPECT_TRUE(Enthaelt(AlleTexte(*blaetter[0]), datenblatt::Zahl("%4.3lf", neu.U)));
-        EXPECT_FALSE(Enthaelt(AlleTexte(*blaetter[0]), datenblatt::Zahl("%4.3lf", satz->U)));
+        EXPECT_TRUE(AkEnthaelt(AkTexte(*blaetter[0]), datenblatt::Zahl("%4.3lf", neu.U)));
+        EXPECT_FALSE(AkEnthaelt(AkTexte(*blaetter[0]), datenblatt::Zahl("%4.3lf", satz->U)));
     }
 
-    AnderesProgrammBenennt(ordner, "Herstellerwand", "Umbenannt");
+    AkUmbenennen(ordner, "Herstellerwand", "Umbenannt");
     EXPECT_TRUE(BauteilKatalog->Abgleichen());
     EXPECT_EQ(std::string(satz->Name), "Umbenannt");
-    Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
-    ZeileWaehlen(*dlg, "Umbenannt");
+    AkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    AkZeileWaehlen(*dlg, "Umbenannt");
     // The open sheets follow the record.
     Verarbeiten();
-    EXPECT_TRUE(Enthaelt(AlleTexte(*blaetter[0]), "Umbenannt"));
+    EXPECT_TRUE(AkEnthaelt(AkTexte(*blaetter[0]), "Umbenannt"));
+    EXPECT_TRUE(BildSpeichern(*blaetter[0], "katalogtyp_datenblatt_umbenannt.png"));
 
     // An editor opened now saves without a question.
-    Klicken(dlg->Steuer(IDC_BTK_AENDERN));
+    AkKlicken(dlg->Steuer(IDC_BTK_AENDERN));
     TBauteilDialog* editor = nullptr;
     for (TWindow* w : BauteilWindows) {
         if (auto* e = dynamic_cast<TBauteilWindow*>(w);
@@ -196,7 +198,7 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     editor->Geaendert = 1;
     {
         TMessageBoxProtokoll boxen;
-        Klicken(editor->ChildWithId(IDOK));
+        AkKlicken(editor->ChildWithId(IDOK));
         EXPECT_TRUE(boxen.Aufrufe().empty());
     }
     bool meine = false;
@@ -223,24 +225,26 @@ TEST(KatalogtypAnsicht, DrehungImDatenblattGespeichertOderGesagt) {
         {
             TBauteilDatei d(ordner);
             ASSERT_EQ(d.Oeffnen(2), 0);
-            ASSERT_EQ(d.Einfuegen(GeschichteteWand("Drehwand", 2)), 1);
+            ASSERT_EQ(d.Einfuegen(AkWand("Drehwand", 2)), 1);
         }
         k.BauteilKatalogLesen();
-        TBauteilDateiDialog* dlg = KatalogOeffnen(k);
+        TBauteilDateiDialog* dlg = AkKatalogOeffnen(k);
         ASSERT_NE(dlg, nullptr);
-        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
-        ZeileWaehlen(*dlg, "Drehwand");
-        TRBauteil* satz = Satz(2, "Drehwand");
+        AkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
+        AkZeileWaehlen(*dlg, "Drehwand");
+        TRBauteil* satz = AkSatz(2, "Drehwand");
         ASSERT_NE(satz, nullptr);
-        ASSERT_EQ(satz->Waermestromrichtung, 0);
+        // A wall: its heat flows horizontally, its drawing is turned.
+        const int16_t vorher = satz->Waermestromrichtung;
+        ASSERT_EQ(vorher, 2);
         dlg->SendMessage(WM_COMMAND, WPARAM(CM_BTK_DATENBLATT), 0);
         Verarbeiten();
         ASSERT_EQ(BauteilDatenWindows.size(), 1u);
         auto* blatt = dynamic_cast<TDatenWindow*>(BauteilDatenWindows[0]);
         ASSERT_NE(blatt, nullptr);
-        AlleTexte(*blatt);
+        AkTexte(*blatt);
         if (anderesProgramm) {
-            AnderesProgrammBenennt(ordner, "Drehwand", "Umbenannt");
+            AkUmbenennen(ordner, "Drehwand", "Umbenannt");
         }
         {
             TMessageBoxProtokoll boxen({IDOK});
@@ -267,7 +271,7 @@ TEST(KatalogtypAnsicht, DrehungImDatenblattGespeichertOderGesagt) {
         }
         ASSERT_NE(imFile, nullptr);
         EXPECT_EQ(std::string(imFile->Name), anderesProgramm ? "Umbenannt" : "Drehwand");
-        EXPECT_EQ(imFile->Waermestromrichtung, anderesProgramm ? 0 : 2);
+        EXPECT_EQ(imFile->Waermestromrichtung, anderesProgramm ? vorher : vorher ^ 2);
         // The record holds what its file holds.
         EXPECT_EQ(std::string(satz->Name), imFile->Name);
         EXPECT_EQ(satz->Waermestromrichtung, imFile->Waermestromrichtung);
