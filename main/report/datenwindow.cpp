@@ -513,6 +513,7 @@ TRBauteil* TDatenWindow::Gezeigt(TRBauteil* quelle) {
     if (k->kopie->Flaechenanteile.GetItemsInContainer() > 0) {
         k->kopie->Neuberechnen(0, 0, true);
     }
+    k->kopie->SetEBGrafikDatenNeu();
     TRBauteil* neu = k->kopie.get();
     if (it != kopien_.end()) {
         abgeloest_.push_back(std::move(*it));
@@ -526,10 +527,6 @@ TRBauteil* TDatenWindow::Gezeigt(TRBauteil* quelle) {
 
 void TDatenWindow::QuelleAbgleichen() {
     TProjekt* v = Variante();
-    // A new layout no longer points into copies taken anew before it.
-    if (Initialisierungslauf) {
-        abgeloest_.clear();
-    }
     switch (Datenquelle) {
     case kQuelleBauteil: {
         TRBauteil* neu = BauteilFinden(Katalogsatz(RBauteil), bauteilNummer_, v, BtAusDatei);

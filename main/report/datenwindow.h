@@ -322,7 +322,7 @@ private:
     TRBauteil* Gezeigt(TRBauteil* quelle);
     struct TKopie;
     std::vector<std::unique_ptr<TKopie>> kopien_;
-    // Copies taken anew, kept until the next layout no longer points into them.
+    // Copies taken anew, kept while the window lives: blocks may still point into them.
     std::vector<std::unique_ptr<TKopie>> abgeloest_;
     bool kopieErneuert_ = false;
 };

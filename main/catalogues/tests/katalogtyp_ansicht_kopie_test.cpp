@@ -182,6 +182,8 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     // The open sheets follow the record.
     Verarbeiten();
     EXPECT_TRUE(AkEnthaelt(AkTexte(*blaetter[0]), "Umbenannt"));
+    blaetter[0]->SeiteZeigen(1);
+    Verarbeiten();
     EXPECT_TRUE(BildSpeichern(*blaetter[0], "katalogtyp_datenblatt_umbenannt.png"));
 
     // An editor opened now saves without a question.
