@@ -228,16 +228,6 @@ void AusgabeSchliessen() {
     }
 }
 
-// The results stored with a catalogue type may be older than its layers or damaged in its file;
-// its pages show what its inputs give. Computed as the component editor computes a type outside
-// a project (case and method 0, normal inside temperature), in the order of the project's
-// recalculation; this also gives the periodic values of a day.
-void Neuberechnen(TRBauteil& b) {
-    if (b.Flaechenanteile.GetItemsInContainer() > 0) {
-        b.Neuberechnen(0, 0, true);
-    }
-}
-
 } // namespace
 
 void BauteilKatalogVorlagenRegistrieren() {
@@ -620,9 +610,6 @@ void TBauteilDateiDialog::BauteileAusgeben() {
     if (!client) {
         return;
     }
-    for (TRBauteil* b : Gewaehlt) {
-        Neuberechnen(*b);
-    }
     auto* w = new TBtAusDateiWindow(*client, LadeText(7463).c_str(), 9, int(Gewaehlt.size()),
                                     Gewaehlt.data());
     w->Create();
@@ -634,7 +621,6 @@ void TBauteilDateiDialog::Datenblatt() {
         return;
     }
     TRBauteil* b = Gewaehlt[0];
-    Neuberechnen(*b);
     if (TWindow* offen = FensterSuchen(BauteilDatenWindows, BTDatenWindowListCondFunc2, b)) {
         offen->BringWindowToTop();
         return;
@@ -651,7 +637,6 @@ void TBauteilDateiDialog::WaermeuebergangPeriodisch() {
         return;
     }
     TRBauteil* b = Gewaehlt[0];
-    Neuberechnen(*b);
     if (TWindow* offen = FensterSuchen(PeriodenDatenWindows, PeriodenDatenWindowListCondFunc1, b)) {
         offen->BringWindowToTop();
         return;
@@ -668,7 +653,6 @@ void TBauteilDateiDialog::Temperaturverlaeufe() {
         return;
     }
     TRBauteil* b = Gewaehlt[0];
-    Neuberechnen(*b);
     if (TWindow* offen =
             FensterSuchen(VergleichDatenWindows, VergleichDatenWindowListCondFunc1, b)) {
         offen->BringWindowToTop();

@@ -300,12 +300,14 @@ void KatalogAuswahlLesen(const TSftTree& liste, Datei* katalog,
 }
 
 // Shows each chosen record in its dialog in turn until one ends with "Schließen" (IDCANCEL).
+// A dialog shows a copy: whatever it computes leaves the catalogue's record as stored.
 template <class Satz, class Zeigen>
 void JedenZeigen(const std::vector<Satz*>& gewaehlt, Zeigen zeigen) {
     // The dialogs may refill the list and with it the choice.
     const std::vector<Satz*> folge = gewaehlt;
-    for (Satz* s : folge) {
-        if (zeigen(*s) == IDCANCEL) {
+    for (const Satz* s : folge) {
+        Satz kopie(*s);
+        if (zeigen(kopie) == IDCANCEL) {
             break;
         }
     }

@@ -378,8 +378,11 @@ void TBauteilDialog::DatenblattAnzeigen() {
 }
 
 void TBauteilDialog::WaermeuebergangAnzeigen() {
-    for (TEinfachBauteil* b : Bauteil->Flaechenanteile) {
-        b->WaermespeicherBerechnen(24, Bauteil->R_si, Bauteil->R_se);
+    // A catalogue type's window computes on a copy of its own.
+    if (Bauteil->TypNummer != -1) {
+        for (TEinfachBauteil* b : Bauteil->Flaechenanteile) {
+            b->WaermespeicherBerechnen(24, Bauteil->R_si, Bauteil->R_se);
+        }
     }
     if (TWindow* offen =
             FensterSuchen(PeriodenDatenWindows, PeriodenDatenWindowListCondFunc1, Bauteil)) {

@@ -5,6 +5,7 @@
 #include "main/report/datenwindow.h"
 #include "main/report/eingabefeld_edit.h"
 #include "main/report/layout_blatt.h"
+#include "main/shell/katalog_dateifehler.h"
 #include "main/shell/optionen.h"
 #include "main/shell/shell_zustand.h"
 #include "model/bauteil.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // ---- Menu 6510 and the dialogs ----------------------------------------------------------------
 
@@ -163,7 +165,10 @@ TEditorDienst EditorDienstSetzen(TEditorDienst dienst) {
 
 void BerichtEditorAnfordern(TDatenWindow& w, const TEditorAnfrage& a) {
     if (EditorDienst()) {
-        EditorDienst()(w, a);
+        // An editor opens on the catalogue's record, never on the window's copy of it.
+        TEditorAnfrage anfrage = a;
+        anfrage.bauteil = w.Katalogsatz(a.bauteil);
+        EditorDienst()(w, anfrage);
     }
 }
 
@@ -271,9 +276,33 @@ void Grafikschalter(TDatenWindow& w, UINT id) {
     }
 }
 
+// A catalogue type's turn that its file did not take: the user is told why; where another
+// program changed or deleted the type meanwhile, its version stays, else the type turns back.
+void DrehungNichtGespeichert(TDatenWindow& w, TRBauteil& typ, int16_t vorher, bool drehen) {
+    const TDateiFehler fehler = BauteilKatalog->LetzterFehler;
+    const std::string satz = "„" + AnsiNachUtf8(std::string(typ.Name, strnlen(typ.Name, 30))) + "“";
+    const std::string titel = drehen ? "Um 90° drehen" : "Schichtreihenfolge umkehren";
+    const std::string vorn = "Die geänderte Ausrichtung von " + satz + " wurde nicht gespeichert";
+    std::string text;
+    if (fehler.Grund == TFehlerGrund::InzwischenGeaendert ||
+        fehler.Grund == TFehlerGrund::InzwischenGeloescht) {
+        const bool geloescht = fehler.Grund == TFehlerGrund::InzwischenGeloescht;
+        text = Utf8NachAnsi(vorn + ": der Bauteiltyp wurde inzwischen in einem anderen Programm " +
+                            (geloescht ? "gelöscht." : "geändert. Es gilt dessen Fassung."));
+        BauteilKatalog->Verwerfen(&typ);
+    } else {
+        typ.Waermestromrichtung = vorher;
+        text = KatalogSpeicherfehlerText(Utf8NachAnsi(vorn + "."),
+                                         KatalogDatei(BauteilKatalog, typ.Schluessel.Datenbank),
+                                         fehler);
+    }
+    MessageBox(w.GetHandle(), text.c_str(), Utf8NachAnsi(titel).c_str(), MB_OK | MB_ICONWARNING);
+}
+
 void Drehen(TDatenWindow& w, bool drehen) {
-    // The catalogue types turned here: each is written as its own record.
-    std::vector<TRBauteil*> typen;
+    // The catalogue types turned here (the records the window's copies stand for): each is
+    // written as its own record.
+    std::vector<std::pair<TRBauteil*, int16_t>> typen;
     SeitenBloecke(w, [&](int i, TBlock& b) {
         if (!b.Bauteil || b.Bereichsnummer < 0 || i <= 0) {
             return;
@@ -285,15 +314,26 @@ void Drehen(TDatenWindow& w, bool drehen) {
         } else {
             b.Umgekehrt = b.Umgekehrt ? 0 : 1;
         }
+        TRBauteil* typ = w.Katalogsatz(b.Bauteil);
+        const auto gefunden = std::find_if(typen.begin(), typen.end(),
+                                           [typ](const auto& t) { return t.first == typ; });
+        if (gefunden == typen.end()) {
+            typen.emplace_back(typ, typ->Waermestromrichtung);
+        }
         b.Bauteil->Waermestromrichtung = int16_t(b.Gedreht * 2 + b.Umgekehrt);
-        if (std::find(typen.begin(), typen.end(), b.Bauteil) == typen.end()) {
-            typen.push_back(b.Bauteil);
-        }
+        typ->Waermestromrichtung = b.Bauteil->Waermestromrichtung;
     });
-    for (TRBauteil* typ : typen) {
-        if (BauteilKatalog && BauteilKatalog->Liste.IndexOf(typ) >= 0) {
-            BauteilKatalog->Aendern(typ);
+    bool zurueck = false;
+    for (auto [typ, vorher] : typen) {
+        if (BauteilKatalog && BauteilKatalog->Liste.IndexOf(typ) >= 0 &&
+            typ->Waermestromrichtung != vorher && !BauteilKatalog->Aendern(typ)) {
+            DrehungNichtGespeichert(w, *typ, vorher, drehen);
+            zurueck = true;
         }
+    }
+    if (zurueck) {
+        // The blocks take the orientation of their types again.
+        w.LayoutInitialisieren();
     }
     w.LayoutBerechnen();
     w.Invalidieren();

@@ -15,6 +15,7 @@
 #include "platform/druck/druck.h"
 #include "platform/druck/drucker.h"
 #include "platform/druck/vorschau.h"
+#include "platform/kern/binio.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
@@ -28,6 +29,13 @@
 #include <map>
 
 int Bearbeitungssperre = 1;
+
+// A catalogue record, the stored form it had when it was copied, and the copy drawn.
+struct TDatenWindow::TKopie {
+    TRBauteil* quelle = nullptr;
+    std::string form;
+    std::unique_ptr<TRBauteil> kopie;
+};
 
 // ---- Page drivers ---------------------------------------------------------------------------
 
@@ -357,10 +365,8 @@ void TDatenWindow::BauteilGrafikDatenNeu() {
             }
         }
     } else if (BtListeAusDatei) {
-        if (BauteilKatalog) {
-            for (TRBauteil* b : BauteilKatalog->Liste) {
-                b->SetEBGrafikDatenNeu();
-            }
+        for (TRBauteil* b : KatalogBauteile) {
+            b->SetEBGrafikDatenNeu();
         }
     } else if (RBauteil) {
         RBauteil->SetEBGrafikDatenNeu();
@@ -443,6 +449,25 @@ TRBauteil* BauteilFinden(TRBauteil* alt, int nummer, TProjekt* v, bool katalog) 
     return BauteilMitNummer(v, nummer);
 }
 
+std::string Satzform(const TRBauteil& b) {
+    TBinaerSchreiber schreiber;
+    b.Speichern(schreiber);
+    return schreiber.Daten();
+}
+
+// The section at the place of e in von, in nach (null when there is none).
+TEinfachBauteil* GleicherBereich(const TRBauteil* von, const TEinfachBauteil* e,
+                                 const TRBauteil* nach) {
+    if (!von || !e || !nach) {
+        return nullptr;
+    }
+    const int i = von->Flaechenanteile.IndexOf(const_cast<TEinfachBauteil*>(e));
+    if (i < 0 || i >= nach->Flaechenanteile.GetItemsInContainer()) {
+        return nullptr;
+    }
+    return nach->Flaechenanteile[i];
+}
+
 bool BereichIn(TRBauteil* b, TEinfachBauteil* e) {
     if (!b || !e) {
         return false;
@@ -457,12 +482,58 @@ bool BereichIn(TRBauteil* b, TEinfachBauteil* e) {
 
 } // namespace
 
+TRBauteil* TDatenWindow::Katalogsatz(TRBauteil* gezeigt) const {
+    for (const auto* liste : {&kopien_, &abgeloest_}) {
+        for (const auto& k : *liste) {
+            if (k->kopie.get() == gezeigt) {
+                return k->quelle;
+            }
+        }
+    }
+    return gezeigt;
+}
+
+TRBauteil* TDatenWindow::Gezeigt(TRBauteil* quelle) {
+    if (!quelle) {
+        return nullptr;
+    }
+    const std::string form = Satzform(*quelle);
+    auto it = std::find_if(kopien_.begin(), kopien_.end(),
+                           [quelle](const auto& k) { return k->quelle == quelle; });
+    if (it != kopien_.end() && (*it)->form == form) {
+        return (*it)->kopie.get();
+    }
+    auto k = std::make_unique<TKopie>();
+    k->quelle = quelle;
+    k->form = form;
+    k->kopie = std::make_unique<TRBauteil>(*quelle);
+    // The results stored with a catalogue type may be older than its layers or damaged in its
+    // file; its pages show what its inputs give, computed as the component editor computes a
+    // type outside a project (case and method 0, normal inside temperature).
+    if (k->kopie->Flaechenanteile.GetItemsInContainer() > 0) {
+        k->kopie->Neuberechnen(0, 0, true);
+    }
+    k->kopie->SetEBGrafikDatenNeu();
+    TRBauteil* neu = k->kopie.get();
+    if (it != kopien_.end()) {
+        abgeloest_.push_back(std::move(*it));
+        *it = std::move(k);
+        kopieErneuert_ = true;
+    } else {
+        kopien_.push_back(std::move(k));
+    }
+    return neu;
+}
+
 void TDatenWindow::QuelleAbgleichen() {
     TProjekt* v = Variante();
     switch (Datenquelle) {
     case kQuelleBauteil: {
-        TRBauteil* neu = BauteilFinden(RBauteil, bauteilNummer_, v, BtAusDatei);
-        if (neu != RBauteil) {
+        TRBauteil* neu = BauteilFinden(Katalogsatz(RBauteil), bauteilNummer_, v, BtAusDatei);
+        if (BtAusDatei) {
+            neu = Gezeigt(neu);
+        }
+        if (Katalogsatz(neu) != Katalogsatz(RBauteil)) {
             PBauteil = nullptr;
         }
         RBauteil = neu;
@@ -484,12 +555,18 @@ void TDatenWindow::QuelleAbgleichen() {
         RFenster = neu;
         break;
     }
-    case kQuelleBauteilKatalog:
-        std::erase_if(KatalogBauteile, [](TRBauteil* b) {
-            return !BauteilKatalog || !InListe(&BauteilKatalog->Liste, b);
-        });
+    case kQuelleBauteilKatalog: {
+        std::vector<TRBauteil*> gezeigt;
+        for (TRBauteil* b : KatalogBauteile) {
+            TRBauteil* quelle = Katalogsatz(b);
+            if (BauteilKatalog && InListe(&BauteilKatalog->Liste, quelle)) {
+                gezeigt.push_back(Gezeigt(quelle));
+            }
+        }
+        KatalogBauteile = std::move(gezeigt);
         AuswahlBauteileAnzahl = int(KatalogBauteile.size());
         break;
+    }
     case kQuelleFensterKatalog:
         std::erase_if(KatalogFenster, [](TRFenster* f) {
             return !FensterKatalog || !InListe(&FensterKatalog->Liste, f);
@@ -497,21 +574,39 @@ void TDatenWindow::QuelleAbgleichen() {
         AuswahlBauteileAnzahl = int(KatalogFenster.size());
         break;
     case kQuelleVergleich: {
-        TRBauteil* b1 = BauteilFinden(VergleichBauteil1, bauteilNummer_, v, BtAusDatei);
+        TRBauteil* b1 =
+            BauteilFinden(Katalogsatz(VergleichBauteil1), bauteilNummer_, v, BtAusDatei);
         bool katalog2 = VergleichBauteil2 && BtAusDatei;
-        TRBauteil* b2 = BauteilFinden(VergleichBauteil2, vergleich2Nummer_, v, katalog2);
-        if (b1 != VergleichBauteil1 || !BereichIn(b1, VergleichBereich1)) {
-            VergleichBereich1 = nullptr;
+        TRBauteil* b2 =
+            BauteilFinden(Katalogsatz(VergleichBauteil2), vergleich2Nummer_, v, katalog2);
+        if (BtAusDatei) {
+            b1 = Gezeigt(b1);
         }
-        if (b2 != VergleichBauteil2 || !BereichIn(b2, VergleichBereich2)) {
-            VergleichBereich2 = nullptr;
+        if (katalog2) {
+            b2 = Gezeigt(b2);
         }
+        // A copy taken anew keeps the section at its place.
+        auto bereich = [this](TRBauteil* alt, TEinfachBauteil* e, TRBauteil* neu) {
+            if (alt != neu && alt && neu && Katalogsatz(alt) == Katalogsatz(neu)) {
+                return GleicherBereich(BereichIn(alt, e) ? alt : Katalogsatz(alt), e, neu);
+            }
+            return alt == neu && BereichIn(neu, e) ? e : nullptr;
+        };
+        VergleichBereich1 = bereich(VergleichBauteil1, VergleichBereich1, b1);
+        VergleichBereich2 = bereich(VergleichBauteil2, VergleichBereich2, b2);
         VergleichBauteil1 = b1;
         VergleichBauteil2 = b2;
         break;
     }
     default:
         break;
+    }
+    if (kopieErneuert_) {
+        kopieErneuert_ = false;
+        // Blocks of the present layout still point into the copy taken anew.
+        if (!Initialisierungslauf && IsWindow()) {
+            PostMessage(WM_BERICHT_PROJEKTGEAENDERT, 2, 0);
+        }
     }
 }
 

@@ -146,6 +146,13 @@ public:
     std::array<int, 400> AuswahlFenster{};
     int AuswahlFensterAnzahl = 0;
 
+    // A window of catalogue component types draws copies of them that it owns, recomputed
+    // from their inputs: showing a record, and every value a page computes, leaves the
+    // catalogue's record as its file holds it. A copy is taken anew when its record changed
+    // (an editor, another program's change taken over), and the pages are laid out again.
+    // The catalogue record a drawn record stands for (the record itself when it is no copy).
+    TRBauteil* Katalogsatz(TRBauteil* gezeigt) const;
+
     // True for a window of catalogue data.
     bool Katalogfenster() const {
         return BtAusDatei || FnstAusDatei || BtListeAusDatei || FnstListeAusDatei;
@@ -311,6 +318,13 @@ private:
     TBerichtFlaeche* flaeche_ = nullptr;
     // Keys of the source records, to find them again.
     int bauteilNummer_ = -1, fensterNummer_ = -1, vergleich2Nummer_ = -1;
+    // The copy drawn for a catalogue record (null stays null), made or taken anew.
+    TRBauteil* Gezeigt(TRBauteil* quelle);
+    struct TKopie;
+    std::vector<std::unique_ptr<TKopie>> kopien_;
+    // Copies taken anew, kept while the window lives: blocks may still point into them.
+    std::vector<std::unique_ptr<TKopie>> abgeloest_;
+    bool kopieErneuert_ = false;
 };
 
 // The printer of the report windows, made at its first use.

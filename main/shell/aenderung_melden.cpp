@@ -228,7 +228,8 @@ int ProjektAenderungMelden(int wParam, int lParam) {
     }
     alle(BauteilDatenWindows);
     for (TWindow* f : TFensterListe(PeriodenDatenWindows)) {
-        if (TRBauteil* b = Inhalt(f).bauteil) {
+        // A catalogue type's window recomputes its own copy.
+        if (TRBauteil* b = Inhalt(f).bauteil; b && b->TypNummer != -1) {
             for (TEinfachBauteil* a : b->Flaechenanteile) {
                 a->WaermespeicherBerechnen(24.0, b->R_si, b->R_se);
             }

@@ -86,8 +86,15 @@ TEST(KatalogtypSeiten, DatenblattZeigtNeuBerechneteWerte) {
     auto* blatt = dynamic_cast<TDatenWindow*>(BauteilDatenWindows[0]);
     ASSERT_NE(blatt, nullptr);
 
-    const TEinfachBauteil& e = *typ->Flaechenanteile[0];
-    EXPECT_DOUBLE_EQ(typ->U, richtig.U);
+    // The window draws a computed copy of its own; the catalogue's record keeps what its file
+    // holds.
+    EXPECT_DOUBLE_EQ(typ->U, 9.876);
+    EXPECT_DOUBLE_EQ(typ->Flaechenanteile[0]->Theta_si, -42.5);
+    ASSERT_NE(blatt->RBauteil, nullptr);
+    EXPECT_NE(blatt->RBauteil, typ);
+    EXPECT_EQ(blatt->Katalogsatz(blatt->RBauteil), typ);
+    const TEinfachBauteil& e = *blatt->RBauteil->Flaechenanteile[0];
+    EXPECT_DOUBLE_EQ(blatt->RBauteil->U, richtig.U);
     EXPECT_DOUBLE_EQ(e.U, r.U);
     EXPECT_DOUBLE_EQ(e.Theta_si, r.Theta_si);
     EXPECT_DOUBLE_EQ(e.Diffusion.m_W_T, r.Diffusion.m_W_T);
@@ -106,16 +113,30 @@ TEST(KatalogtypSeiten, DatenblattZeigtNeuBerechneteWerte) {
     EXPECT_FALSE(Enthaelt(texte, "99,9"));
     EXPECT_FALSE(Enthaelt(texte, "99.9"));
 
-    // The other pages of a catalogue type recalculate it as well.
-    TEinfachBauteil& bereich = *typ->Flaechenanteile[0];
-    for (void (TBauteilDateiDialog::*befehl)() :
-         {&TBauteilDateiDialog::WaermeuebergangPeriodisch,
-          &TBauteilDateiDialog::Temperaturverlaeufe, &TBauteilDateiDialog::BauteileAusgeben}) {
-        typ->U = 9.876;
-        bereich.Theta_si = -42.5;
-        (dlg->*befehl)();
+    // The other pages of a catalogue type draw a recalculated copy as well.
+    struct TSeite {
+        void (TBauteilDateiDialog::*befehl)();
+        TRBauteil* (*gezeigt)();
+    };
+    const TSeite andere[] = {
+        {&TBauteilDateiDialog::WaermeuebergangPeriodisch,
+         [] { return dynamic_cast<TDatenWindow*>(PeriodenDatenWindows.at(0))->RBauteil; }},
+        {&TBauteilDateiDialog::Temperaturverlaeufe,
+         [] {
+             return dynamic_cast<TDatenWindow*>(VergleichDatenWindows.at(0))->VergleichBauteil1;
+         }},
+        {&TBauteilDateiDialog::BauteileAusgeben,
+         [] { return dynamic_cast<TDatenWindow*>(BtAusDateiWindow)->KatalogBauteile.at(0); }},
+    };
+    for (const TSeite& s : andere) {
+        (dlg->*s.befehl)();
         Verarbeiten();
-        EXPECT_DOUBLE_EQ(typ->U, richtig.U);
-        EXPECT_DOUBLE_EQ(bereich.Theta_si, r.Theta_si);
+        TRBauteil* gezeigt = s.gezeigt();
+        ASSERT_NE(gezeigt, nullptr);
+        EXPECT_NE(gezeigt, typ);
+        EXPECT_DOUBLE_EQ(gezeigt->U, richtig.U);
+        EXPECT_DOUBLE_EQ(gezeigt->Flaechenanteile[0]->Theta_si, r.Theta_si);
+        EXPECT_DOUBLE_EQ(typ->U, 9.876);
+        EXPECT_DOUBLE_EQ(typ->Flaechenanteile[0]->Theta_si, -42.5);
     }
 }
