@@ -4,6 +4,7 @@
 #include "platform/kern/text.h"
 #include "platform/qt/dialog.h"
 #include "platform/qt/fenster.h"
+#include "platform/qt/fenster_rahmen.h"
 #include "platform/qt/steuer.h"
 
 #include <algorithm>
@@ -160,6 +161,14 @@ private:
             while (naechster_ < schritte_.size() && schritte_[naechster_++].befehl != ".") {
             }
             return false;
+        }
+        // Outside a dialog: the window the user works in, the active one.
+        if (wurzel == haupt_) {
+            if (auto* rahmen = dynamic_cast<TMDIFrame*>(haupt_); rahmen && rahmen->GetMDIClient()) {
+                if (TWindow* aktiv = rahmen->GetMDIClient()->GetActiveMDIChild()) {
+                    wurzel = aktiv;
+                }
+            }
         }
         TWindow* w = Suchen(wurzel, id);
         if (!w) {

@@ -162,11 +162,13 @@ protected:
         TBaustoffDatei d(Benutzer());
         EXPECT_EQ(d.Oeffnen(2), 0);
         std::map<std::string, TSatz> saetze;
-        std::set<std::tuple<int, int, int, int>> ids;
+        std::set<std::tuple<int, int, int, int>> schluessel;
+        std::set<std::int32_t> ids;
         for (const TBaustoff* b : d.Liste) {
             const auto& k = b->Schluessel;
-            EXPECT_TRUE(ids.insert({k.Datenbank, k.Gruppe, k.Untergruppe, k.Nummer}).second)
-                << "id of " << b->Name << " twice";
+            EXPECT_TRUE(schluessel.insert({k.Datenbank, k.Gruppe, k.Untergruppe, k.Nummer}).second)
+                << "key of " << b->Name << " twice";
+            EXPECT_TRUE(ids.insert(k.LaufendeNummer).second) << "id of " << b->Name << " twice";
             const std::string name = AnsiNachUtf8(b->Name);
             EXPECT_TRUE(saetze.insert({name, TSatz{name, b->Lambda}}).second) << name;
         }
@@ -277,6 +279,41 @@ TEST_F(KatalogZweiProgramme, LoeschenImEinenUndAendernEinesAnderenImAnderenBring
     // A confirmed its delete, and that was all either program was asked.
     const std::string a = Meldungen("a");
     EXPECT_NE(a.find("Ausgewählte Baustoffe aus Datei löschen?"), std::string::npos) << a;
+    EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 1) << a;
+    EXPECT_EQ(Meldungen("b"), "");
+}
+
+// Both change R, B first: A is told that R was changed in another program meanwhile and
+// keeps its version as a new record (No); B's version stays.
+TEST_F(KatalogZweiProgramme, ZweiAenderungenDesselbenFragenUndBehaltenBeideFassungen) {
+    Starten("a",
+            Skript({Vorbereiten("Lehmputz", Marke("a-bereit")),
+                    {Warte("a-los")},
+                    Aendern("Lehmputz", IDC_BI_NAME, "Lehmputz grob"),
+                    {Melde("a-fertig"), Warte("ende"), "ende"}}),
+            std::to_string(IDNO));
+    Starten("b", Skript({Vorbereiten("Lehmputz", Marke("b-bereit")),
+                         {Warte("b-los")},
+                         Aendern("Lehmputz", IDC_BI_NAME, "Lehmputz fein"),
+                         {Melde("b-fertig"), Warte("ende"), "ende"}}));
+    ASSERT_TRUE(WartenAuf("a-bereit")) << Meldungen("a");
+    ASSERT_TRUE(WartenAuf("b-bereit")) << Meldungen("b");
+
+    Setzen("b-los");
+    ASSERT_TRUE(WartenAuf("b-fertig")) << Meldungen("b");
+    Setzen("a-los");
+    ASSERT_TRUE(WartenAuf("a-fertig")) << Meldungen("a");
+    const auto saetze = Saetze();
+    EXPECT_EQ(saetze.size(), 4u);
+    for (const char* name : {"Lehmputz fein", "Lehmputz grob", "Holzfaserplatte", "Korkplatte"}) {
+        EXPECT_EQ(saetze.count(name), 1u) << name;
+    }
+
+    Beenden();
+    const std::string a = Meldungen("a");
+    EXPECT_NE(a.find("„Lehmputz grob“ wurde inzwischen in einem anderen Programm geändert."),
+              std::string::npos)
+        << a;
     EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 1) << a;
     EXPECT_EQ(Meldungen("b"), "");
 }
