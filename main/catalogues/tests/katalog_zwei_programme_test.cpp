@@ -318,6 +318,18 @@ TEST_F(KatalogZweiProgramme, ZweiAenderungenDesselbenFragenUndBehaltenBeideFassu
     EXPECT_EQ(Meldungen("b"), "");
 }
 
+// A step the program cannot do (a row that is not there) is written down and ends the
+// program, so that no case passes on steps that never happened.
+TEST_F(KatalogZweiProgramme, EinSchrittDerNichtGehtWirdGemeldetUndBeendetDasProgramm) {
+    Starten("a", Skript({Vorbereiten("Gibt es nicht", Marke("a-bereit"))}));
+    EXPECT_FALSE(WartenAuf("a-bereit"));
+    ASSERT_TRUE(programme_[0]->WartenBisEnde(60000));
+    EXPECT_EQ(programme_[0]->ExitCode(), 0u);
+    EXPECT_EQ(Meldungen("a"),
+              "skript|zeile " + std::to_string(IDC_BK_LISTE) + " Gibt es nicht|fehlt\n");
+    EXPECT_EQ(Saetze().size(), 3u);
+}
+
 } // namespace
 
 #endif
