@@ -10,8 +10,9 @@
 //   text <id> <text>    the edit's text
 //   melde <datei>       creates the file (empty)
 //   warte <datei>       waits until the file exists
-//   dialog              the lines up to "." are for the next modal dialog, run while it is
-//                       open; a dialog the block leaves open ends with Cancel
+//   dialog              the lines up to "." are for the modal dialog the step before opened,
+//                       run while it is open; a dialog the block leaves open, or one without
+//                       a block, ends with Cancel
 //   ende                ends the program through its exit command
 // Message boxes are answered as with KV_TEST_ANTWORTEN. A step that cannot be done writes
 // "skript|<line>|fehlt" to KV_TEST_PROTOKOLL (when set) and ends the program.
