@@ -1,11 +1,14 @@
 // Two real viruzo programs of this build on one user folder, each on its own copy of the
 // sample project, driven step by step through their test scripts (clicks into the material
-// catalogue window and its record dialog). Each program reads the user's materials before the
-// other changes them; after each step the file holds every confirmed change and no record
-// the other program no longer had in mind.
+// and window type catalogue windows and their dialogs). Each program reads the user's
+// catalogue before the other changes it; after each step the file holds every confirmed
+// change, no record the other program no longer had in mind, and every id once.
 #include "katalog_umgebung.h"
 
 #include "main/catalogues/baustoff_datensatz.h"
+#include "main/catalogues/fenster_katalog.h"
+#include "model/tests/katalog_hilfen.h"
+#include "platform/qt/dialog_eingabe.h"
 #include "platform/system/prozess.h"
 
 #include <algorithm>
@@ -175,6 +178,20 @@ protected:
         return saetze;
     }
 
+    // The names in the user's file of window types as a fresh reader sees it; every id once.
+    std::multiset<std::string> Fenstertypen() {
+        TFensterDatei d(Benutzer());
+        EXPECT_EQ(d.Oeffnen(2), 0);
+        std::multiset<std::string> namen;
+        std::set<std::int32_t> ids;
+        for (const TRFenster* f : d.Liste) {
+            EXPECT_TRUE(ids.insert(f->Schluessel.LaufendeNummer).second)
+                << "id of " << f->Name << " twice";
+            namen.insert(AnsiNachUtf8(f->Name));
+        }
+        return namen;
+    }
+
     // The steps of a program that opens the user's materials and waits for its go.
     static std::vector<std::string> Vorbereiten(const std::string& auswahl,
                                                 const std::string& bereit) {
@@ -328,6 +345,58 @@ TEST_F(KatalogZweiProgramme, EinSchrittDerNichtGehtWirdGemeldetUndBeendetDasProg
     EXPECT_EQ(Meldungen("a"),
               "skript|zeile " + std::to_string(IDC_BK_LISTE) + " Gibt es nicht|fehlt\n");
     EXPECT_EQ(Saetze().size(), 3u);
+}
+
+// Window types: B renames R; then A, which read R before, deletes the unrelated S.
+TEST_F(KatalogZweiProgramme, FenstertypUmbenennenImEinenUndLoeschenEinesAnderenImAnderen) {
+    {
+        TFensterDatei d(Benutzer());
+        for (TRFenster* f : {NeuesFenster(2, 1, 0, 1, "Holzfenster alt"),
+                             NeuesFenster(2, 1, 0, 2, "Kunststofffenster"),
+                             NeuesFenster(2, 1, 0, 3, "Dachfenster")}) {
+            if (d.Einfuegen(f) != 1) {
+                delete f;
+                FAIL() << "fixture record not inserted";
+            }
+        }
+        d.Speichern(2);
+    }
+    ASSERT_EQ(Fenstertypen().size(), 3u);
+    const std::string liste = "zeile " + std::to_string(IDC_FK_LISTE) + " ";
+    auto vorbereiten = [&](const std::string& auswahl, const std::string& bereit) {
+        return std::vector<std::string>{"befehl 4005", "klick " + std::to_string(IDC_FK_ANWENDER),
+                                        liste + auswahl, Melde(bereit)};
+    };
+    Starten("a",
+            Skript({vorbereiten("Kunststofffenster", "a-bereit"),
+                    {Warte("a-los"), liste + "Kunststofffenster",
+                     "klick " + std::to_string(IDC_FK_LOESCHEN), Melde("a-fertig"), Warte("ende"),
+                     "ende"}}),
+            std::to_string(IDOK));
+    Starten("b", Skript({vorbereiten("Holzfenster alt", "b-bereit"),
+                         {Warte("b-los"), liste + "Holzfenster alt",
+                          "klick " + std::to_string(IDC_FK_NAME_AENDERN), "dialog",
+                          "text " + std::to_string(ID_EINGABE) + " Holzfenster neu",
+                          "klick " + std::to_string(IDOK), ".", Melde("b-fertig"), Warte("ende"),
+                          "ende"}}));
+    ASSERT_TRUE(WartenAuf("a-bereit")) << Meldungen("a");
+    ASSERT_TRUE(WartenAuf("b-bereit")) << Meldungen("b");
+
+    Setzen("b-los");
+    ASSERT_TRUE(WartenAuf("b-fertig")) << Meldungen("b");
+    EXPECT_EQ(Fenstertypen(),
+              (std::multiset<std::string>{"Holzfenster neu", "Kunststofffenster", "Dachfenster"}));
+    Setzen("a-los");
+    ASSERT_TRUE(WartenAuf("a-fertig")) << Meldungen("a");
+    EXPECT_EQ(Fenstertypen(), (std::multiset<std::string>{"Holzfenster neu", "Dachfenster"}));
+
+    Beenden();
+    // A confirmed its delete, B was told how a name is changed; nothing else was asked.
+    for (const char* name : {"a", "b"}) {
+        const std::string m = Meldungen(name);
+        EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 1) << m;
+        EXPECT_EQ(m.find("skript|"), std::string::npos) << m;
+    }
 }
 
 } // namespace
