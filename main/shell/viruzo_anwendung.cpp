@@ -4,6 +4,7 @@
 #include "main/resources/viruzo_menue.h"
 #include "main/shell/anlagentabellen.h"
 #include "main/shell/shell_zustand.h"
+#include "main/shell/test_skript.h"
 #include "main/shell/viruzo_client.h"
 #include "main/shell/viruzo_start.h"
 #include "platform/kern/profile.h"
@@ -283,6 +284,7 @@ void gebplanApp::StandardDruckerGeaendert() {
 }
 
 bool gebplanApp::IdleAction(long idleCount) {
+    TestSkriptStarten(GetMainWindow());
     if (druckerwechselOffen_ && !BerichtDruckAktiv) {
         StandardDruckerGeaendert();
     }
