@@ -19,6 +19,8 @@
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 
+#include "utilities/odiruzi.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -56,15 +58,16 @@ TFont Ueberschrift() {
     return Arial(16, FW_BOLD);
 }
 
+// Numbers take the decimal and thousands separators the user set, as on every printed page.
 std::string Zahl(const char* praefix, double wert) {
     char b[64];
-    std::snprintf(b, sizeof b, "%s%3.2lf", praefix, wert);
+    DOR_odiruzi(b, "%s%3.2lf", praefix, wert);
     return b;
 }
 
 std::string ZahlHinten(const char* format, double wert, const char* nachsatz) {
     char b[64];
-    std::snprintf(b, sizeof b, format, wert, nachsatz);
+    DOR_odiruzi(b, format, wert, nachsatz);
     return b;
 }
 
