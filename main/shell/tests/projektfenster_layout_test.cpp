@@ -45,8 +45,14 @@ TEST(ProjektfensterLayout, EntwurfsgroesseLaesstVorlagenrechtecke) {
         EXPECT_EQ(d->Layout()[0], TRect(0, 0, entwurf.width(), entwurf.height()));
         d->LayoutAnpassen(TSize(w, h));
         for (const TLayoutEintrag& e : kProjektLayout) {
+            TRect vorlage = e.vorlage;
+            // Without a list of defects the line above it reaches down to the button beside
+            // the verdict.
+            if (e.id == 205 && !d->Ergebnisse().listeSichtbar) {
+                vorlage.bottom = 231;
+            }
             EXPECT_EQ(OhneListenhoehe(Lage(*d, e.id), e.id),
-                      OhneListenhoehe(Umgerechnet(*d, e.vorlage), e.id))
+                      OhneListenhoehe(Umgerechnet(*d, vorlage), e.id))
                 << e.id << " " << hoehe;
         }
         // The minimum tracking size of the window is the design size.
