@@ -230,7 +230,8 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
 
     // The annual heating demand and HT'.
     auto [f2, f3] = HTZulFormel(v, pj.AV_Verhaeltnis);
-    z.push_back(Zeile({" QH ", name(7938), " ", " ", " ", E(v.Q_h[q], "%1.0lf%s", " "), hundert},
+    z.push_back(Zeile({" QH ", name(7938), " ", " ", " ", E(v.Q_h[q], "%1.0lf%s", " "),
+                       AnteilZelle(100.0, v.Q_h[q], bilanz)},
                       "LLRRCRR", true, true));
     z.push_back(Zeile({" HT' vorh.", name(7951), " ", " ", " ", " ", " "}, "LLRRCCL", true, true));
     z.push_back(Zeile({" ", name(7952), " HT / A ", " ", " = ", HTWert(v, v.H_T_Strich[i], grenze),
