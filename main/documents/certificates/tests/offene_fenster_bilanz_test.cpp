@@ -304,6 +304,7 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
 // no figure of that variant's earlier run, confirms nothing, and puts "--" and the reason in
 // place of what the state no longer forms.
 TEST_F(OffeneFensterBilanz, KfWCO2BlattNachDerAenderungOhneFruehereZahlUndBestaetigung) {
+    SommerTreiberRegistrieren();
     struct TKfWFall {
         std::string was;
         std::function<void(TGesamtProjekt&, TProjekt&)> aendern;
@@ -354,7 +355,7 @@ TEST_F(OffeneFensterBilanz, KfWCO2BlattNachDerAenderungOhneFruehereZahlUndBestae
         TDatenWindow* w = u.Oeffnen(new TKfWCO2Window(*u.client, "KfW", 19));
         SeitenLayout(*w);
         std::string flach = FlachGesamt(SeitenAufzeichnen(*w));
-        ASSERT_NE(flach.find(bestaetigt), std::string::npos);
+        ASSERT_NE(flach.find(bestaetigt), std::string::npos) << AnsiNachUtf8(flach);
         ASSERT_EQ(Anzahl(flach, qhStrich), 0u);
         // The figures of the state after that rest on its balance or carrier.
         std::vector<std::string> frueher = {Gedruckt(alt.Einsparung, "%2.1lf"),
