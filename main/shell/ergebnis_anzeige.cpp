@@ -202,7 +202,7 @@ void Maengel(const TProjekt& v, int verfahren, bool eP_gilt, TErgebnisTexte& e) 
     for (const TZusatzMangel& m : ZusatzMaengel(v)) {
         text(m.Text);
         for (const TPFenster* f : m.Fenster) {
-            text(FensterEintrag(v, *f, "  ", "Fenster \"%s\" in Hüllfläche \"%s\""),
+            text(FensterEintrag(v, *f, "      ", "bei Fenster \"%s\" in Hüllfläche \"%s\""),
                  TTypNummer(TTypNummer::Fenster, f->Nummer));
         }
         for (const TPBauteil* b : m.Bauteile) {

@@ -181,7 +181,7 @@ TEST(Ergebnisfeld, MaengellisteMitElementen) {
         {"CE-Kennzeichnung der Heizkessel (EnEV § 11 (1))", -1, -1},
         {"Kennwerte zur Wärmerückgewinnung der Lüftungsanlage (EnEV Anhang 1 Nr. 2.10)", -1, -1},
         {"Fugendurchlässigkeit (EnEV § 5 (1))", -1, -1},
-        {"  Fenster \"Fenster Nord\" in Hüllfläche \"Nord\"", 10, t.w1->Nummer},
+        {"      bei Fenster \"Fenster Nord\" in Hüllfläche \"Nord\"", 10, t.w1->Nummer},
         {"Mindestwärmeschutz nach DIN 4108-2", -1, -1},
         {"  Bauteil \"Wand Nord\" in Hüllfläche \"Nord\"", 0, t.aw->Nummer},
     };
