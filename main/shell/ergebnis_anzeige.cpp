@@ -194,66 +194,19 @@ void Maengel(const TProjekt& v, int verfahren, bool eP_gilt, TErgebnisTexte& e) 
         }
     }
 
+    // The additional requirements in the words the certificate prints, each followed by the
+    // elements that fail it, which the entries lead to.
     if (v.AnforderungenErfuellt == 0) {
         zeigen("Nicht erfüllte Zusatzanforderungen");
-        auto wenn = [&](bool bedingung, const char* t) {
-            if (bedingung) {
-                text(A(t));
-            }
-        };
-        wenn(v.SommerschutzPflicht && v.StatusSommerschutz == 2,
-             "Sommerlicher Wärmeschutz nicht erfüllt (EnEV §3 (4))");
-        wenn(v.AnfWaermebruecken == 2, "Wärmebrücken (EnEV §6 (2))");
-        wenn(v.StatusKessel == 2, "Inbetriebnahme von Heizkesseln:");
-        wenn(v.AnfKesselCE == 2, "  CE-Kennzeichnung (EnEV §11 (1))");
-        wenn(v.AnfKesselNT == 2, "  Niedertemperatur-/Brennwertkessel (EnEV §11 (2))");
-        wenn(v.AnfKesselAusnahme == 2, "  Jahres-Primärenergiebedarf (EnEV §11 (2))");
-        wenn(v.AnfKesselDaemmung == 2, "  Dämmung Heizkessel (EnEV §11 (4))");
-        wenn(v.StatusAnlage == 2, "Verteilungseinrichtungen und Warmwasseranlagen:");
-        wenn(v.AnfAnlage[0] == 2, "  Zentralheizung (EnEV §12 (1))");
-        wenn(v.AnfAnlage[4] == 2, "  Einrichtungen zur raumweisen Regelung (EnEV §12 (2))");
-        wenn(v.AnfAnlage[1] == 2, "  Umwälzpumpe (EnEV §12 (3))");
-        wenn(v.AnfAnlage[2] == 2, "  Zirkulationspumpe (EnEV §12 (4))");
-        wenn(v.AnfAnlage[3] == 2, "  Warmwasserspeicher (EnEV §12 (5))");
-        wenn(v.StatusRohrleitungen == 2, "Rohrleitungen und Armaturen:");
-        wenn(v.AnfRohrleitungen[2] == 2, "  Mindestdicken der Dämmschichten (EnEV Anh. 5 Tab 1)");
-        wenn(v.AnfRohrleitungen[0] == 2, "  Dämmmaterial 035 (EnEV Anh. 5 (2))");
-        wenn(v.AnfRohrleitungen[1] == 2, "  Mindestdicken der Dämmschichten (EnEV Anh. 5 (3))");
-        // The ventilation items have no status word of their own: their heading stands when
-        // one of them is not met.
-        const bool lueftung = std::any_of(std::begin(v.AnfLueftung), std::end(v.AnfLueftung),
-                                          [](int16_t s) { return s == 2; });
-        wenn(lueftung, "Mechanische Lüftungsanlagen:");
-        wenn(v.AnfLueftung[0] == 2, "  Dichtheitsnachweis (EnEV Anh. 1 2.10a)");
-        wenn(v.AnfLueftung[1] == 2, "  Gekühlte Zuluft (EnEV Anh. 1 2.10b)");
-        wenn(v.AnfLueftung[2] == 2, "  Luftwechesel (EnEV Anh. 1 2.10c)");
-        wenn(v.AnfLueftung[3] == 2, "  Kennwerte zur Wärmerückgewinnung (EnEV Anh. 1 2.10)");
-        wenn(v.AnfLueftung[4] == 2, "  Beeinflussung durch den Nutzer (EnEV Anh. 1 2.10)");
-        wenn(v.AnfLueftung[5] == 2, "  Nutzung der rückgewonnenen Wärme (EnEV Anh. 1 2.10)");
-        if (v.StatusFugendurchlaessigkeit == 2) {
-            text(A("Fugendurchlässigkeit (EnEV § 5 (1))"));
-            for (const TPFenster* f : *v.PFenster) {
-                if (f->FugenklasseErfuellt == 0) {
-                    text(FensterEintrag(v, *f, "      ", "bei Fenster \"%s\" in Hüllfläche \"%s\""),
-                         TTypNummer(TTypNummer::Fenster, f->Nummer));
-                }
-            }
+    }
+    for (const TZusatzMangel& m : ZusatzMaengel(v)) {
+        text(m.Text);
+        for (const TPFenster* f : m.Fenster) {
+            text(FensterEintrag(v, *f, "      ", "bei Fenster \"%s\" in Hüllfläche \"%s\""),
+                 TTypNummer(TTypNummer::Fenster, f->Nummer));
         }
-        if (v.StatusMindestwaermeschutz == 2) {
-            text(A("Mindestwärmeschutz (DIN 4108-2)"));
-            for (const TPBauteil* b : *v.PBauteile) {
-                if (b->Typ && b->Typ->MindestwaermeschutzErfuellt == 0) {
-                    text(BauteilEintrag(v, *b, "  "), BauteilPaar(*b));
-                }
-            }
-        }
-        if (v.StatusRollladenkasten == 2) {
-            text(A("Mindestwärmeschutz Rollladenkasten(DIN 4108-2)"));
-            for (const TPBauteil* b : *v.PBauteile) {
-                if (b->Typ && b->Typ->StatusRollladenkasten == 2) {
-                    text(BauteilEintrag(v, *b, "  "), BauteilPaar(*b));
-                }
-            }
+        for (const TPBauteil* b : m.Bauteile) {
+            text(BauteilEintrag(v, *b, "  "), BauteilPaar(*b));
         }
     }
     e.felder[205] = label;

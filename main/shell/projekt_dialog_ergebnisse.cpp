@@ -42,6 +42,8 @@ void TProjektDialog::ErgebnisseAnzeigen() {
     if (!ergebnisse_.eintraege.empty()) {
         zusatzanforderung_->SetSelIndex(0);
     }
+    // The field above the list is one line beside the list and more without it.
+    LayoutAnpassen(GetClientRect().Size());
 }
 
 void TProjektDialog::ZusatzanforderungAnzeigen() {

@@ -106,7 +106,7 @@ const TProjektSteuer kSteuer[] = {
     {171, "STATIC", "", {447, 164, 475, 172}, kWert, M::RechteSeite},
     {149, "STATIC", "kWh/m²a", {480, 152, 510, 160}, kText, M::RechteSeite},
     {168, "STATIC", "W/m²K", {480, 164, 503, 174}, kText, M::RechteSeite},
-    {205, "STATIC", "Zusatz-Anforderung", {318, 205, 528, 213}, kText, M::RechteSeite},
+    {205, "STATIC", "Zusatz-Anforderung", {318, 205, 513, 213}, kText, M::RechteSeite},
     {IDC_ZUSATZANFORDERUNG,
      "COMBOBOX",
      "",
@@ -193,6 +193,19 @@ const std::array<TLayoutEintrag, 65> kProjektLayout = [] {
 void ProjektDialogVorlageRegistrieren() {
     DialogVorlageRegistrieren(nullptr, ProjektVorlage());
 }
+
+namespace {
+
+std::size_t LayoutIndex(int id) {
+    for (std::size_t i = 0; i < kProjektLayout.size(); ++i) {
+        if (kProjektLayout[i].id == id) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 TSize EntwurfsGroesse() {
     return GrosseSchrift() ? TSize(1050, 600) : TSize(780, 480);
@@ -373,6 +386,12 @@ void TProjektDialog::LayoutAnpassen(const TSize& groesse) {
         }
         TRect r = LayoutRechteck(layout_[i + 1], kProjektLayout[i].mitgang, groesse.cx, groesse.cy,
                                  gross);
+        // Without the list of defects the line above it takes the list's room down to the
+        // button beside the verdict: a long reason why the balance does not run wraps there
+        // instead of being cut off.
+        if (kProjektLayout[i].id == 205 && !ergebnisse_.listeSichtbar) {
+            r.bottom = std::max(r.bottom, layout_[LayoutIndex(111) + 1].top - 1);
+        }
         st->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

@@ -116,9 +116,9 @@ std::string Genannt(const char* name, std::size_t groesse) {
     return Utf8NachAnsi("„") + std::string(name, strnlen(name, groesse)) + Utf8NachAnsi("“");
 }
 
-// "text des Bauteils „A“" or "text der Bauteile „A“, „B“": each name once; the text alone
-// when there is none.
-std::string MitNamen(const char* text, const char* einer, const char* mehrere,
+// "text des Bauteils „A“" or "text der Bauteile „A“, „B“" (Windows-1252): each name once;
+// the text alone when there is none.
+std::string MitNamen(const std::string& text, const char* einer, const char* mehrere,
                      const std::vector<std::string>& namen) {
     std::vector<std::string> einmal;
     for (const std::string& n : namen) {
@@ -126,7 +126,7 @@ std::string MitNamen(const char* text, const char* einer, const char* mehrere,
             einmal.push_back(n);
         }
     }
-    std::string t = Utf8NachAnsi(text);
+    std::string t = text;
     if (!einmal.empty()) {
         t += " " + std::string(einmal.size() == 1 ? einer : mehrere);
     }
@@ -138,14 +138,14 @@ std::string MitNamen(const char* text, const char* einer, const char* mehrere,
 
 } // namespace
 
-std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v) {
-    std::vector<std::string> z;
+std::vector<TZusatzMangel> ZusatzMaengel(const TProjekt& v) {
+    std::vector<TZusatzMangel> z;
     if (v.AnforderungenErfuellt != 0) {
         return z;
     }
     auto wenn = [&z](bool bedingung, const char* text) {
         if (bedingung) {
-            z.push_back(Utf8NachAnsi(text));
+            z.push_back({Utf8NachAnsi(text), {}, {}});
         }
     };
     wenn(v.SommerschutzPflicht && v.StatusSommerschutz == 2,
@@ -175,27 +175,26 @@ std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v) {
          "Beeinflussung der Lüftungsanlage durch den Nutzer (EnEV Anhang 1 Nr. 2.10)");
     wenn(v.AnfLueftung[5] == 2, "Nutzung der rückgewonnenen Wärme (EnEV Anhang 1 Nr. 2.10)");
     if (v.StatusFugendurchlaessigkeit == 2) {
-        std::vector<std::string> namen;
+        TZusatzMangel m{Utf8NachAnsi("Fugendurchlässigkeit (EnEV § 5 (1))"), {}, {}};
         if (v.PFenster) {
             for (const TPFenster* f : *v.PFenster) {
-                if (f->FugenklasseErfuellt == 0 && f->Typ) {
-                    namen.push_back(Genannt(f->Typ->Name, sizeof f->Typ->Name));
+                if (f->FugenklasseErfuellt == 0) {
+                    m.Fenster.push_back(f);
                 }
             }
         }
-        z.push_back(
-            MitNamen("Fugendurchlässigkeit (EnEV § 5 (1))", "des Fensters", "der Fenster", namen));
+        z.push_back(std::move(m));
     }
     auto bauteile = [&](const char* text, auto scheitert) {
-        std::vector<std::string> namen;
+        TZusatzMangel m{Utf8NachAnsi(text), {}, {}};
         if (v.PBauteile) {
             for (const TPBauteil* b : *v.PBauteile) {
                 if (b->Typ && scheitert(*b->Typ)) {
-                    namen.push_back(Genannt(b->Typ->Name, sizeof b->Typ->Name));
+                    m.Bauteile.push_back(b);
                 }
             }
         }
-        z.push_back(MitNamen(text, "des Bauteils", "der Bauteile", namen));
+        z.push_back(std::move(m));
     };
     if (v.StatusMindestwaermeschutz == 2) {
         bauteile("Mindestwärmeschutz nach DIN 4108-2",
@@ -204,6 +203,31 @@ std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v) {
     if (v.StatusRollladenkasten == 2) {
         bauteile("Mindestwärmeschutz von Rollladenkästen nach DIN 4108-2",
                  [](const TRBauteil& t) { return t.StatusRollladenkasten == 2; });
+    }
+    return z;
+}
+
+std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v) {
+    std::vector<std::string> z;
+    for (const TZusatzMangel& m : ZusatzMaengel(v)) {
+        std::vector<std::string> fenster;
+        for (const TPFenster* f : m.Fenster) {
+            if (f->Typ) {
+                fenster.push_back(Genannt(f->Typ->Name, sizeof f->Typ->Name));
+            }
+        }
+        std::vector<std::string> bauteile;
+        for (const TPBauteil* b : m.Bauteile) {
+            bauteile.push_back(Genannt(b->Typ->Name, sizeof b->Typ->Name));
+        }
+        std::string t = m.Text;
+        if (!fenster.empty()) {
+            t = MitNamen(t, "des Fensters", "der Fenster", fenster);
+        }
+        if (!bauteile.empty()) {
+            t = MitNamen(t, "des Bauteils", "der Bauteile", bauteile);
+        }
+        z.push_back(t);
     }
     return z;
 }

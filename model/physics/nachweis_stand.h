@@ -8,6 +8,8 @@
 #include <vector>
 
 class TProjekt;
+class TPBauteil;
+class TPFenster;
 
 enum class TAnforderungsstand {
     Keine,         // no requirement in this proof case
@@ -67,9 +69,20 @@ TKfWHindernis KfWHindernis(const TProjekt& v, int i);
 // otherwise, an older file) asks for nothing.
 bool KfWBestaetigungAngefragt(const TProjekt& v);
 
-// The additional requirements the balance found not met, each named for a reader of the
-// certificate who has not the proof at hand (Windows-1252): the requirement with its rule and,
-// where components or windows fail it, their names. Empty when every one that applies is met.
+// One additional requirement the balance found not met: the requirement with its rule, named
+// for a reader who has not the proof at hand (Windows-1252), and the placed components and
+// windows that fail it (none for a requirement of the plant). The panel and the certificate
+// both word it from here.
+struct TZusatzMangel {
+    std::string Text;
+    std::vector<const TPBauteil*> Bauteile;
+    std::vector<const TPFenster*> Fenster;
+};
+// Every one not met, in the order of the rules; empty when every one that applies is met.
+std::vector<TZusatzMangel> ZusatzMaengel(const TProjekt& v);
+
+// The same as sentences for the certificate (Windows-1252): the requirement with its rule and,
+// where components or windows fail it, the names of their types.
 std::vector<std::string> NichtErfuellteZusatzanforderungen(const TProjekt& v);
 
 // How the stored figures of a variant stand for a document that takes them over: results of a

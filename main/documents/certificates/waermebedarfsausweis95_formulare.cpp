@@ -19,6 +19,8 @@
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 
+#include "utilities/odiruzi.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -56,15 +58,16 @@ TFont Ueberschrift() {
     return Arial(16, FW_BOLD);
 }
 
+// Numbers take the decimal and thousands separators the user set, as on every printed page.
 std::string Zahl(const char* praefix, double wert) {
     char b[64];
-    std::snprintf(b, sizeof b, "%s%3.2lf", praefix, wert);
+    DOR_odiruzi(b, "%s%3.2lf", praefix, wert);
     return b;
 }
 
 std::string ZahlHinten(const char* format, double wert, const char* nachsatz) {
     char b[64];
-    std::snprintf(b, sizeof b, format, wert, nachsatz);
+    DOR_odiruzi(b, format, wert, nachsatz);
     return b;
 }
 
@@ -693,28 +696,28 @@ void WBAusweisGruppentitel(TText& t, TDC& dc, int zeilen, int gruppe) {
     struct TTitel {
         const char* index;
         const char* text;
-        const char* fx;
+        double fx; // the factor printed beside the title, 0 for none
     };
     static const TTitel titel[5] = {
-        {"W", ": Außenwände", nullptr},
-        {"D", ": Dach - und \n   Dachdeckenflächen", "0.80"},
-        {"G", ": unterer Gebäudeabschluß \n   einschließlich erdberührter Flächen", "0.50"},
-        {"DL", ": Decken nach unten \n   gegen Außenluft", "1.00"},
-        {"AB", ": abgr. Flächen zu Gebäudeteilen \n   mit niedriger Innentemperatur", "0.50"},
+        {"W", ": Außenwände", 0.0},
+        {"D", ": Dach - und \n   Dachdeckenflächen", 0.80},
+        {"G", ": unterer Gebäudeabschluß \n   einschließlich erdberührter Flächen", 0.50},
+        {"DL", ": Decken nach unten \n   gegen Außenluft", 1.00},
+        {"AB", ": abgr. Flächen zu Gebäudeteilen \n   mit niedriger Innentemperatur", 0.50},
     };
     const bool fenster = gruppe >= 10;
     const TTitel& g = fenster ? TTitel{"F",
                                        gruppe == 10 ? ": Fenster \n   Fenstertüren und Außentüren"
                                                     : ": Fenster \n    Fenstertüren und Außentüren",
-                                       nullptr}
+                                       0.0}
                               : titel[gruppe];
     const int y = Titeloben(t, zeilen, 2);
     const int c = t.Zellen[1][2].left;
     Idx(t, dc, c + Z, y, "A", g.index, 0);
     Feld(t, dc, Normal(), TRect(c + 3 * Z, y, t.Zellen[1][2].right, y + 4 * Z), A(g.text), 0);
-    if (g.fx) {
+    if (g.fx > 0) {
         const TRect& s = t.Zellen[1][7];
-        Feld(t, dc, Normal(), TRect(s.left, y + Z / 2, s.right, y + Z / 2 + Z), g.fx,
+        Feld(t, dc, Normal(), TRect(s.left, y + Z / 2, s.right, y + Z / 2 + Z), Zahl("", g.fx),
              DT_CENTER | DT_SINGLELINE);
     }
     if (fenster) {
@@ -994,13 +997,13 @@ void WBAusweisKoeffizientengruppe(TText& t, TDC& dc, int zeilen, int gruppe) {
         "Kellerdecken, Wände und Decken \n gegen unbeheizte Räume \n sowie Decken und Wände, \n "
         "die "
         "an das Erdreich grenzen"};
-    static const char* const maximal[3] = {"0.50", "0.22", "0.35"};
+    static const double maximal[3] = {0.50, 0.22, 0.35};
     const int y = Titeloben(t, zeilen, 1);
     const TRect& c1 = t.Zellen[1][1];
     Feld(t, dc, Normal(), TRect(c1.left + 3 * Z, y, c1.right, y + 5 * Z), A(texte[gruppe]), 0);
     const TRect& c3 = t.Zellen[1][3];
     const int ym = y + (gruppe == 0 ? Z / 2 : 2 * Z);
-    Feld(t, dc, Fett(), TRect(c3.left, ym, c3.right, ym + Z + 2), maximal[gruppe],
+    Feld(t, dc, Fett(), TRect(c3.left, ym, c3.right, ym + Z + 2), Zahl("", maximal[gruppe]),
          DT_CENTER | DT_SINGLELINE);
 }
 
@@ -1321,27 +1324,27 @@ void WBAusweisNiedrigGruppe(TText& t, TDC& dc, int zeilen, int gruppe) {
     struct TTitel {
         const char* index;
         const char* text;
-        const char* fx;
+        double fx; // the factor printed beside the title, 0 for none
     };
     static const TTitel titel[5] = {
-        {"W", ": Außenwände", nullptr},
-        {"D", ": Dach - und \n    Dachdeckenflächen", "0.8"},
-        {"G", ": unterer Gebäudeabschluß \n    einschließlich erdberührter Flächen", nullptr},
-        {"DL", ": Decken nach unten \n    gegen Außenluft", "1.0"},
-        {"AB", ": abgr. Flächen zu Gebäudeteilen \n    mit niedriger Innentemperatur", "0.5"},
+        {"W", ": Außenwände", 0.0},
+        {"D", ": Dach - und \n    Dachdeckenflächen", 0.8},
+        {"G", ": unterer Gebäudeabschluß \n    einschließlich erdberührter Flächen", 0.0},
+        {"DL", ": Decken nach unten \n    gegen Außenluft", 1.0},
+        {"AB", ": abgr. Flächen zu Gebäudeteilen \n    mit niedriger Innentemperatur", 0.5},
     };
     const bool fenster = gruppe >= 10;
     const TTitel g =
-        fenster ? TTitel{"F", ": Fenster \n    Fenstertüren und Außentüren", "1.0"} : titel[gruppe];
+        fenster ? TTitel{"F", ": Fenster \n    Fenstertüren und Außentüren", 1.0} : titel[gruppe];
     const int y = Titeloben(t, zeilen, 1);
     const TRect& c1 = t.Zellen[1][1];
     Idx(t, dc, c1.left + Z, y, "A", g.index, 0);
     const int rechts = (fenster || gruppe == 2) ? t.Zellen[1][2].right : c1.right;
     Feld(t, dc, Normal(), TRect(c1.left + 3 * Z, y, rechts, y + 4 * Z), A(g.text), 0);
-    if (g.fx) {
+    if (g.fx > 0) {
         const TRect& s = t.Zellen[1][4];
-        Feld(t, dc, Normal(), TRect(s.left, y + Z / 2, s.right, y + Z / 2 + Z + 2), g.fx,
-             DT_CENTER | DT_SINGLELINE);
+        Feld(t, dc, Normal(), TRect(s.left, y + Z / 2, s.right, y + Z / 2 + Z + 2),
+             ZahlHinten("%2.1lf%s", g.fx, ""), DT_CENTER | DT_SINGLELINE);
     }
     if (fenster) {
         Feld(t, dc, Fett(), TRect(c1.left, c1.top, c1.right, c1.top + Z + 2),

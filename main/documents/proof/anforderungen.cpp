@@ -44,6 +44,15 @@ std::string ZahlZelle(double wert, const char* format, const char* einheit, long
     return t;
 }
 
+std::string AnteilZelle(double prozent, double summe, bool gebildet) {
+    if (!gebildet || !(summe > 0)) {
+        return " -- ";
+    }
+    char t[64];
+    DOR_odiruzi(t, sizeof t, "%3.1lf ", prozent);
+    return t;
+}
+
 std::string TextEinsetzen(const std::string& vorlage, const std::vector<std::string>& texte,
                           const std::vector<double>& zahlen) {
     std::string aus;

@@ -18,6 +18,10 @@ struct PJStruct;
 // printed is its negative when `negativ` is set.
 std::string ZahlZelle(double wert, const char* format, const char* einheit, long grenze,
                       bool negativ = false);
+// The share of a part in a total as the tables print it ("100,0 " for the total's own row):
+// " -- " when the total is no base of shares, because it is not above 0 or because it is a
+// result of a balance that did not run (`gebildet` false).
+std::string AnteilZelle(double prozent, double summe, bool gebildet = true);
 // A stored text with its conversions filled in: "%s" takes the next text, a fixed-point
 // conversion ("%3.2lf" and the like) the next number through the number formatter, "%%"
 // prints one per-cent sign, and any other per-cent sign prints as it stands.

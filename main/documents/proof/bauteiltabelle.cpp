@@ -3,6 +3,8 @@
 // (closed by facade rows) or by component build-ups (closed by reference rows).
 #include "main/documents/proof/tabellen.h"
 
+#include "main/documents/proof/anforderungen.h"
+
 #include "main/shell/shell_zustand.h"
 
 #include "main/report/ansichten.h"
@@ -107,12 +109,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
         if (k != 1) {
             Grenzregel(w.Zellentexte[9], n, "%3.2lf%s", a, "  ",
                        ExponentGrenze(grenze, TZahlenart::Flaeche));
-            // A total of no area is no base of shares.
-            if (a > 0) {
-                DOR_odiruzi(w.Zellentexte[10], n, "%s%3.1lf%s", " ", 100.0, " ");
-            } else {
-                Zelle(w, 10, " -- ");
-            }
+            Zelle(w, 10, " " + AnteilZelle(100.0, a));
         }
         if (BilanzGelaufen(v)) {
             Grenzregel(w.Zellentexte[11], n, "%3.2lf%s", h_T[k], "  ", grenze);
@@ -120,11 +117,7 @@ void Summe(TDatenWindow& w, TDC& dc, const TProjekt& v, int r) {
             Zelle(w, 11, " -- ");
         }
         // The shares above are of the sum without thermal bridges.
-        if (k == 0 && h_T[0] > 0) {
-            DOR_odiruzi(w.Zellentexte[12], n, "%s%3.1lf%s", " ", 100.0, " ");
-        } else {
-            Zelle(w, 12, " -- ");
-        }
+        Zelle(w, 12, k == 0 ? " " + AnteilZelle(100.0, h_T[0], BilanzGelaufen(v)) : " -- ");
         H_TVerbergen(w);
         w.ZeileZeichnen(dc, r + k, kSpalten, 1, kAusrichtung, 1);
         Linie(w, dc, w.Stift1, w.Zeilen[r + k], 0, kSpalten);

@@ -10,6 +10,7 @@
 #include "main/documents/proof/nachweis_abschnitte.h"
 #include "main/documents/proof/nachweis_zustand.h"
 
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "model/waermebedarf.h"
 #include "utilities/odiruzi.h"
@@ -144,7 +145,7 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
         return ZahlZelle(wert, format, " ", energiegrenze, true);
     };
     auto name = [](unsigned id) { return " " + NText(id); };
-    const std::string hundert = F("%3.1lf ", 100.0);
+    const bool bilanz = BilanzGelaufen(v);
     std::vector<TTabellenzeile> z;
 
     TTabellenzeile titel;
@@ -172,15 +173,16 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
                       true, true));
     z.push_back(
         Zeile({v.Innentemperatur == 0 ? " HT / QT " : " HT ", name(7945),
-               N(v.H_T_ohneWB[i], "%3.2lf%s", " "), hundert, N(v.H_T[i], "%3.2lf%s", " "),
-               E(pj.Zeile(0, i), "%1.0lf%s", " "), N(pj.BilanzAnteil[0][i], "%3.1lf%s", " ")},
+               N(v.H_T_ohneWB[i], "%3.2lf%s", " "), AnteilZelle(100.0, v.H_T_ohneWB[i], bilanz),
+               N(v.H_T[i], "%3.2lf%s", " "), E(pj.Zeile(0, i), "%1.0lf%s", " "),
+               N(pj.BilanzAnteil[0][i], "%3.1lf%s", " ")},
               "LLRRCRR", false, false));
     static const char* const symbole[6] = {" W ", " F ", " D ", " G ", " AB ", " DL "};
     static const unsigned namen[6] = {7157, 7087, 7059, 7054, 7143, 7956};
     for (int g = 0; g < 6; ++g) {
         z.push_back(
             Zeile({symbole[g], name(namen[g]), N(v.H_T_Gruppen[i][g], "%2.1lf%s", "            "),
-                   N(pj.H_T_GruppenAnteil[i][g], "%3.1lf%s", " "), " ", " ", " "},
+                   AnteilZelle(pj.H_T_GruppenAnteil[i][g], v.H_T_ohneWB[i], bilanz), " ", " ", " "},
                   "LRRRLLR", false, false));
     }
 
@@ -228,7 +230,8 @@ std::vector<TTabellenzeile> WaermebedarfZeilen(const TProjekt& v, const PJStruct
 
     // The annual heating demand and HT'.
     auto [f2, f3] = HTZulFormel(v, pj.AV_Verhaeltnis);
-    z.push_back(Zeile({" QH ", name(7938), " ", " ", " ", E(v.Q_h[q], "%1.0lf%s", " "), hundert},
+    z.push_back(Zeile({" QH ", name(7938), " ", " ", " ", E(v.Q_h[q], "%1.0lf%s", " "),
+                       AnteilZelle(100.0, v.Q_h[q], bilanz)},
                       "LLRRCRR", true, true));
     z.push_back(Zeile({" HT' vorh.", name(7951), " ", " ", " ", " ", " "}, "LLRRCCL", true, true));
     z.push_back(Zeile({" ", name(7952), " HT / A ", " ", " = ", HTWert(v, v.H_T_Strich[i], grenze),

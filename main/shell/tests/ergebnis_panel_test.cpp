@@ -21,8 +21,10 @@
 #include "platform/kern/text.h"
 #include "platform/qt/tastatur_haken.h"
 
+#include <QLabel>
 #include <QTest>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -408,4 +410,101 @@ TEST(ErgebnisPanel, FormelzeichenOhneUnterstrich) {
                 << AnsiNachUtf8(liste->GetStringText(i));
         }
     }
+}
+
+namespace {
+
+QWidget* Widget(TProjektDialog& d, int id) {
+    TWindow* w = d.GetDlgItem(id);
+    return w ? static_cast<QWidget*>(w->GetHandle()) : nullptr;
+}
+
+} // namespace
+
+// The reason why the balance does not run stands whole in the panel: the line above the list
+// of defects wraps inside the panel and takes the list's room while there is no list, without
+// running under the button and the verdict below; once the balance runs again and a list is
+// shown, it is one line above the list. The volume lines are deleted through the take-off
+// dialog's buttons, the layer's λ as the user's catalogue leaves it.
+TEST(ErgebnisPanel, LangerGrundStehtGanz) {
+    struct TFall {
+        const char* was;
+        std::function<void(TProjektDialog&, TProjekt&)> aendern;
+    };
+    const TFall faelle[] = {
+        {"alle Volumenzeilen gelöscht",
+         [](TProjektDialog& d, TProjekt&) { AlleVolumenzeilenLoeschen(d); }},
+        {"Schicht ohne lambda, langer Name",
+         [](TProjektDialog&, TProjekt& v) {
+             for (TPBauteil* b : *v.PBauteile) {
+                 for (TEinfachBauteil* e : b->Typ->Flaechenanteile) {
+                     for (TSchicht* s : *e->Schichten) {
+                         if (e->OhneSchichten == 0 && s->Dicke > 0) {
+                             std::snprintf(
+                                 b->Typ->Name, sizeof b->Typ->Name, "%s",
+                                 Utf8NachAnsi("Außenwand Kellergeschoss Nordseite").c_str());
+                             std::snprintf(s->Name, sizeof s->Name, "%s",
+                                           Utf8NachAnsi("Mineralwolle-Dämmplatte WLG 040").c_str());
+                             s->Lambda = 0.0;
+                             v.Neuberechnen();
+                             return;
+                         }
+                     }
+                 }
+             }
+         }},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TShellUmgebung u;
+        TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        TProjekt* v = OffenesProjekt->AktuellesProjekt;
+        f.aendern(*d, *v);
+        d->ErgebnisseAnzeigen();
+        TApplication::PumpWaitingMessages();
+        ASSERT_FALSE(BilanzGelaufen(*v));
+        ASSERT_FALSE(d->Ergebnisse().listeSichtbar);
+        auto* feld = qobject_cast<QLabel*>(Widget(*d, 205));
+        ASSERT_NE(feld, nullptr);
+        ASSERT_EQ(feld->text().toStdString().rfind("Berechnung nicht m", 0), 0u);
+        // The whole text fits the field, the field the panel.
+        EXPECT_TRUE(feld->wordWrap());
+        EXPECT_LE(feld->heightForWidth(feld->width()), feld->height())
+            << feld->text().toStdString();
+        const QRect r = feld->geometry();
+        EXPECT_LE(r.right(), Widget(*d, 113)->geometry().right());
+        EXPECT_LT(r.bottom(), Widget(*d, 111)->geometry().top());
+        EXPECT_LT(r.bottom(), Widget(*d, 169)->geometry().top());
+        EXPECT_TRUE(FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_grund_" +
+                                          (f.was[0] == 'a' ? "volumen" : "lambda") + ".png"));
+    }
+}
+
+// With a list of defects the line above it is one line high and ends where the list begins.
+TEST(ErgebnisPanel, UeberDerListeEineZeile) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    TProjektDialog* d = OffenerDialog();
+    ASSERT_NE(d, nullptr);
+    TProjekt* v = OffenesProjekt->AktuellesProjekt;
+    // A window without its glazing edge: provisional figures and a list that says why.
+    TPFenster* f = (*v->PFenster)[0];
+    f->Typ->U_wVerfahren = 1;
+    f->Typ->Psi = 0.06;
+    for (TPFenster* g : *v->PFenster) {
+        g->l_g = g == f ? 0.0 : 2.0 * (1.0 + g->A);
+    }
+    v->Neuberechnen();
+    d->ErgebnisseAnzeigen();
+    TApplication::PumpWaitingMessages();
+    ASSERT_TRUE(d->Ergebnisse().listeSichtbar);
+    const QRect feld = Widget(*d, 205)->geometry();
+    const QRect liste = Widget(*d, IDC_ZUSATZANFORDERUNG)->geometry();
+    TRect zeile(318, 205, 513, 213);
+    d->MapDialogRect(zeile);
+    EXPECT_EQ(feld.height(), zeile.Height());
+    EXPECT_LE(feld.bottom(), liste.top());
+    EXPECT_TRUE(FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_grund_liste.png"));
 }

@@ -4,6 +4,7 @@
 #include "main/shell/ergebnis_anzeige.h"
 #include "main/shell/tests/baum_umgebung.h"
 #include "model/beschreibung.h"
+#include "model/physics/nachweis_stand.h"
 #include "utilities/odiruzi.h"
 
 #include <gtest/gtest.h>
@@ -175,14 +176,13 @@ TEST(Ergebnisfeld, MaengellisteMitElementen) {
         const char* text;
         int typ, nummer;
     };
+    // The requirements in the certificate's words, each followed by the elements failing it.
     const TZeile erwartet[] = {
-        {"Inbetriebnahme von Heizkesseln:", -1, -1},
-        {"  CE-Kennzeichnung (EnEV §11 (1))", -1, -1},
-        {"Mechanische Lüftungsanlagen:", -1, -1},
-        {"  Kennwerte zur Wärmerückgewinnung (EnEV Anh. 1 2.10)", -1, -1},
+        {"CE-Kennzeichnung der Heizkessel (EnEV § 11 (1))", -1, -1},
+        {"Kennwerte zur Wärmerückgewinnung der Lüftungsanlage (EnEV Anhang 1 Nr. 2.10)", -1, -1},
         {"Fugendurchlässigkeit (EnEV § 5 (1))", -1, -1},
         {"      bei Fenster \"Fenster Nord\" in Hüllfläche \"Nord\"", 10, t.w1->Nummer},
-        {"Mindestwärmeschutz (DIN 4108-2)", -1, -1},
+        {"Mindestwärmeschutz nach DIN 4108-2", -1, -1},
         {"  Bauteil \"Wand Nord\" in Hüllfläche \"Nord\"", 0, t.aw->Nummer},
     };
     ASSERT_EQ(e.eintraege.size(), std::size(erwartet));
@@ -191,6 +191,18 @@ TEST(Ergebnisfeld, MaengellisteMitElementen) {
         EXPECT_EQ(e.eintraege[i].text, U(erwartet[i].text));
         EXPECT_EQ(e.eintraege[i].paar,
                   TTypNummer(int16_t(erwartet[i].typ), int16_t(erwartet[i].nummer)));
+    }
+    // Each requirement entry is how the certificate's sentence on it begins, in its order.
+    const std::vector<std::string> ausweis = NichtErfuellteZusatzanforderungen(v);
+    std::vector<std::string> panel;
+    for (const TZusatzEintrag& z : e.eintraege) {
+        if (z.paar == TTypNummer(-1, -1)) {
+            panel.push_back(z.text);
+        }
+    }
+    ASSERT_EQ(panel.size(), ausweis.size());
+    for (std::size_t i = 0; i < panel.size(); ++i) {
+        EXPECT_EQ(ausweis[i].rfind(panel[i], 0), 0u) << ausweis[i];
     }
 }
 

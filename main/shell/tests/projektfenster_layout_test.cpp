@@ -45,8 +45,14 @@ TEST(ProjektfensterLayout, EntwurfsgroesseLaesstVorlagenrechtecke) {
         EXPECT_EQ(d->Layout()[0], TRect(0, 0, entwurf.width(), entwurf.height()));
         d->LayoutAnpassen(TSize(w, h));
         for (const TLayoutEintrag& e : kProjektLayout) {
-            EXPECT_EQ(OhneListenhoehe(Lage(*d, e.id), e.id),
-                      OhneListenhoehe(Umgerechnet(*d, e.vorlage), e.id))
+            QRect erwartet = Umgerechnet(*d, e.vorlage);
+            // Without a list of defects the line above it reaches down to the button beside
+            // the verdict.
+            if (e.id == 205 && !d->Ergebnisse().listeSichtbar) {
+                const QRect knopf = Umgerechnet(*d, {469, 232, 513, 248});
+                erwartet.setHeight(knopf.top() - 1 - erwartet.top());
+            }
+            EXPECT_EQ(OhneListenhoehe(Lage(*d, e.id), e.id), OhneListenhoehe(erwartet, e.id))
                 << e.id << " " << hoehe;
         }
         // The minimum tracking size of the window is the design size.

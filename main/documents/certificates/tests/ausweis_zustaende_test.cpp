@@ -374,6 +374,26 @@ TEST_F(AusweisZustaende, HinweisNenntDieNichtErfuellteZusatzanforderung) {
     EXPECT_FALSE(Steht(a, kProofVerweis));
     EXPECT_FALSE(Steht(a, "Abschnitt 'Zusatzanforderungen'"));
     EXPECT_FALSE(Steht(a, kBestaetigt));
+    // The panel of the same state says the same: each requirement it lists stands word for
+    // word on the certificate, and the wall is listed under it, leading to the element.
+    const TErgebnisTexte e = ErgebnisseErmitteln(*v, beispiel->Beschreibung);
+    EXPECT_EQ(e.felder.at(205), A("Nicht erfüllte Zusatzanforderungen"));
+    std::size_t anforderungen = 0;
+    bool wandGenannt = false;
+    for (std::size_t k = 0; k < e.eintraege.size(); ++k) {
+        const TZusatzEintrag& z = e.eintraege[k];
+        if (z.paar == TTypNummer(-1, -1)) {
+            ++anforderungen;
+            EXPECT_TRUE(Steht(a, z.text)) << AnsiNachUtf8(z.text);
+        } else if (const TPBauteil* b = z.paar.Typ == TTypNummer::Fenster
+                                            ? nullptr
+                                            : v->PBauteilSuchen(z.paar.Nummer);
+                   b && b->Typ == wand) {
+            wandGenannt = true;
+        }
+    }
+    EXPECT_EQ(anforderungen, NichtErfuellteZusatzanforderungen(*v).size());
+    EXPECT_TRUE(wandGenannt);
 }
 
 // The way after Anhang 1 Nr. 2.9.2 stored on a house: no proof made, so no box ticked, the

@@ -20,6 +20,7 @@
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/physics/einfachbauteil.h"
+#include "model/physics/kfw_co2.h"
 #include "model/physics/schicht.h"
 #include "model/physics/tests/anlage_testvariante.h"
 #include "model/physics/unvollstaendig.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -61,6 +63,15 @@ std::string GesetztFlach(const std::string& satz) {
         flach.pop_back();
     }
     return flach;
+}
+
+std::size_t Anzahl(const std::string& text, const std::string& stueck) {
+    std::size_t n = 0;
+    for (std::size_t k = text.find(stueck); k != std::string::npos;
+         k = text.find(stueck, k + stueck.size())) {
+        ++n;
+    }
+    return n;
 }
 
 std::string Gedruckt(double x, const char* format = "%3.2lf") {
@@ -273,6 +284,117 @@ TEST_F(OffeneFensterBilanz, ZeigenNachDerAenderungNurWasGebildetIstUndWarum) {
         for (const TDokument& d : dokumente) {
             u.Schliessen(d.fenster);
         }
+    }
+}
+
+// The KfW CO2 sheet of a two-variant project left open while the variant after the
+// modernisation loses its balance (each change above) or its main carrier: redrawn, it prints
+// no figure of that variant's earlier run, confirms nothing, and puts "--" and the reason in
+// place of what the state no longer forms.
+TEST_F(OffeneFensterBilanz, KfWCO2BlattNachDerAenderungOhneFruehereZahlUndBestaetigung) {
+    SommerTreiberRegistrieren();
+    struct TKfWFall {
+        std::string was;
+        std::function<void(TGesamtProjekt&, TProjekt&)> aendern;
+        bool bilanz; // the change stops the balance
+    };
+    std::vector<TKfWFall> faelle;
+    for (const TOffenerZustand& z : kOffeneZustaende) {
+        faelle.push_back({z.was, [&z](TGesamtProjekt&, TProjekt& v) { z.aendern(v); }, true});
+    }
+    faelle.push_back({"Energieträger danach unbekannt",
+                      [](TGesamtProjekt& g, TProjekt&) {
+                          g.KfWEnergietraeger[1][0] = -1;
+                          g.KfWEnergietraegerName[1][0][0] = 0;
+                          g.KfWFaktor_f[1][0] = 0.0;
+                      },
+                      false});
+    const std::string bestaetigt = A("Mit den Maßnahmen wird eine CO2-Einsparung von");
+    const std::string nicht = A("Eine CO2-Einsparung kann nicht bestätigt werden.");
+    const std::string qhStrich = A("Jahresheizwärmebedarf -- kWh/a");
+    const std::string summeStrich = "Summe " + Gedruckt(100.0, "%2.1lf") + " % --";
+    int bild = 0;
+    for (const TKfWFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_EQ(beispiel->Oeffnen(beispiel->ProjektPfad()), 0);
+        TGesamtProjekt& g = *beispiel;
+        ASSERT_GE(g.Projekte->GetItemsInContainer(), 2);
+        // The table-method variant before, the current one after: a saving.
+        g.KfWVariante[0] = 1;
+        g.KfWVariante[1] = 0;
+        for (TProjekt* p : *g.Projekte) {
+            p->Neuberechnen();
+        }
+        for (int s = 0; s < 2; ++s) {
+            g.KfWEnergietraeger[s][0] = 15;
+            std::snprintf(g.KfWEnergietraegerName[s][0], sizeof g.KfWEnergietraegerName[s][0], "%s",
+                          "Erdgas, Brennwertkessel");
+            g.KfWFaktor_f[s][0] = 0.25;
+            g.KfWDeckungsanteil[s][0] = 100.0;
+        }
+        ASSERT_EQ(g.KfWCO2Berechnen(), 0);
+        TProjekt* vorher = (*g.Projekte)[1];
+        TProjekt* nachher = (*g.Projekte)[0];
+        ASSERT_EQ(nachher, g.AktuellesProjekt);
+        const TKfWCO2Urteil alt = KfWCO2Urteil(g, vorher, nachher);
+        ASSERT_EQ(alt.Hindernis, TKfWCO2Hindernis::Keines);
+        ASSERT_GT(alt.Einsparung, 0.0);
+
+        TDatenWindow* w = u.Oeffnen(new TKfWCO2Window(*u.client, "KfW", 19));
+        SeitenLayout(*w);
+        std::string flach = FlachGesamt(SeitenAufzeichnen(*w));
+        ASSERT_NE(flach.find(bestaetigt), std::string::npos) << AnsiNachUtf8(flach);
+        ASSERT_EQ(Anzahl(flach, qhStrich), 0u);
+        // The figures of the state after that rest on its balance or carrier.
+        std::vector<std::string> frueher = {Gedruckt(alt.Einsparung, "%2.1lf"),
+                                            Gedruckt(alt.Werte[1].Summe, "%2.1lf")};
+        if (f.bilanz) {
+            frueher.push_back(Gedruckt(alt.Werte[1].Q_h));
+        }
+        for (const std::string& zahl : frueher) {
+            ASSERT_NE(flach.find(" " + zahl + " "), std::string::npos) << zahl;
+        }
+
+        f.aendern(g, *nachher);
+        nachher->Neuberechnen();
+        const TKfWCO2Urteil jetzt = KfWCO2Urteil(g, vorher, nachher);
+        ASSERT_NE(jetzt.Hindernis, TKfWCO2Hindernis::Keines);
+        w->ProjektGeaendert(2);
+        SeitenLayout(*w);
+        std::vector<TAnzeigeliste> seiten;
+        if (bild++ == 0 || !f.bilanz) {
+            ASSERT_TRUE(SeitenAlsPNG(*w,
+                                     std::string(KV_TEST_AUSGABE) + "/offen_kfw_" +
+                                         (f.bilanz ? "bilanz" : "traeger"),
+                                     1, &seiten));
+        }
+        seiten = SeitenAufzeichnen(*w);
+        flach = FlachGesamt(seiten);
+        EXPECT_TRUE(SchreibweisenPruefen(seiten).empty())
+            << BefundeText(SchreibweisenPruefen(seiten));
+        EXPECT_EQ(flach.find(bestaetigt), std::string::npos);
+        EXPECT_NE(flach.find(nicht), std::string::npos);
+        for (const std::string& zahl : frueher) {
+            EXPECT_EQ(flach.find(" " + zahl + " "), std::string::npos) << zahl;
+        }
+        // The reason of the comparison, whole.
+        const std::string grund = KfWCO2HindernisText(jetzt, vorher, nachher);
+        EXPECT_NE(flach.find(GesetztFlach(grund)), std::string::npos) << AnsiNachUtf8(grund) << "\n"
+                                                                      << AnsiNachUtf8(flach);
+        // "--" for the total after, and for its Q_h when the balance stopped, with the reason
+        // of the balance below.
+        EXPECT_EQ(Anzahl(flach, summeStrich), 1u);
+        EXPECT_EQ(Anzahl(flach, qhStrich), f.bilanz ? 1u : 0u);
+        if (f.bilanz) {
+            const TBilanzStand stand = BilanzStand(*nachher);
+            ASSERT_FALSE(stand.Gelaufen());
+            EXPECT_NE(flach.find(GesetztFlach(A("Nachweis nicht vollständig: ") + stand.Grund)),
+                      std::string::npos)
+                << AnsiNachUtf8(stand.Grund);
+        } else {
+            EXPECT_NE(flach.find(A("Energieträger nicht gewählt (unbekannt)")), std::string::npos);
+        }
+        u.Schliessen(w);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/fenster_scroller.h"
 #include "platform/qt/tastatur_haken.h"
 #include "testing/seiten/seiten_werkzeug.h"
+#include "utilities/odiruzi.h"
 
 #include <QTest>
 #include <QWidget>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,8 @@ bool Gedruckt(const TAnzeigeliste& l, const std::string& stueck) {
 class Waermebedarfsausweis95 : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The user's separators: decimal comma, thousands point.
+        SetSPRINTFCharacters('.', ',');
         TBeschreibung& b = u.projekt->Beschreibung;
         std::strcpy(b.Zeile[0], "Lagerhalle Nord");
         std::strcpy(b.Zeile[1], "01.02.03");
@@ -135,6 +139,7 @@ protected:
             w->Schliessen();
             Verarbeiten();
         }
+        SetSPRINTFCharacters(tausender, dezimal);
     }
 
     void Waende(int n, double erste = 10.0) {
@@ -173,6 +178,8 @@ protected:
         return l;
     }
 
+    const char tausender = GetSPRINTFTausender();
+    const char dezimal = GetSPRINTFDezimal();
     TApplication app{"viruzo"};
     TBerichtUmgebung u;
     TRBauteil* wand = nullptr;
@@ -194,10 +201,10 @@ TEST_F(Waermebedarfsausweis95, FensterMaltDieFormFuerNiedrigeInnentemperaturen) 
     EXPECT_TRUE(Gedruckt(l, A("für ein Gebäude mit niedrigen Innentemperaturen")));
     EXPECT_TRUE(Gedruckt(l, A("I. Jahres-Transmissionwärmebedarf")));
     // The values of the variant: A = 360 + 40, V, Q_T of the result column, A/V.
-    EXPECT_TRUE(Gedruckt(l, std::string(16, ' ') + "400.00"));
-    EXPECT_TRUE(Gedruckt(l, std::string(16, ' ') + "500.00"));
-    EXPECT_TRUE(Gedruckt(l, std::string(17, ' ') + "23456.78"));
-    EXPECT_TRUE(Gedruckt(l, "   0.80"));
+    EXPECT_TRUE(Gedruckt(l, std::string(16, ' ') + "400,00"));
+    EXPECT_TRUE(Gedruckt(l, std::string(16, ' ') + "500,00"));
+    EXPECT_TRUE(Gedruckt(l, std::string(17, ' ') + "23.456,78"));
+    EXPECT_TRUE(Gedruckt(l, "   0,80"));
     // The identification: the description lines under their captions.
     EXPECT_TRUE(Gedruckt(l, "Lagerhalle Nord"));
     EXPECT_TRUE(Gedruckt(l, "Kiel"));
@@ -207,13 +214,13 @@ TEST_F(Waermebedarfsausweis95, FensterMaltDieFormFuerNiedrigeInnentemperaturen) 
     EXPECT_FALSE(Gedruckt(l, "01.02.03"));
     // The table: three wall rows with their factors, the roof with its fixed factor, the
     // north window with U_w + dU.
-    EXPECT_TRUE(Gedruckt(l, "10.00  "));
-    EXPECT_TRUE(Gedruckt(l, "12.00  "));
-    EXPECT_EQ(Genau(l, "0.35  "), 3);
-    EXPECT_EQ(Genau(l, "1.00  "), 3);
-    EXPECT_TRUE(Gedruckt(l, "200.00  "));
-    EXPECT_TRUE(Gedruckt(l, "0.8"));
-    EXPECT_TRUE(Gedruckt(l, "1.40  "));
+    EXPECT_TRUE(Gedruckt(l, "10,00  "));
+    EXPECT_TRUE(Gedruckt(l, "12,00  "));
+    EXPECT_EQ(Genau(l, "0,35  "), 3);
+    EXPECT_EQ(Genau(l, "1,00  "), 3);
+    EXPECT_TRUE(Gedruckt(l, "200,00  "));
+    EXPECT_TRUE(Gedruckt(l, "0,8"));
+    EXPECT_TRUE(Gedruckt(l, "1,40  "));
     EXPECT_TRUE(Gedruckt(l, "Nord  "));
     EXPECT_TRUE(Gedruckt(l, A("  Datum der Ausfertigung und Unterschrift")));
 }
@@ -237,19 +244,19 @@ TEST_F(Waermebedarfsausweis95, PlatzhalterDerNiedrigenFormInIhrenSpalten) {
     const TAnzeigeliste l = Malen();
     // Permitted and computed specific transmission demand: the form's placeholders, each once,
     // over the unit lines of columns 2 and 3 of the comparison.
-    ASSERT_EQ(Anzahl(l, "-999.99"), 1);
-    ASSERT_EQ(Anzahl(l, "-999.90"), 1);
-    const TDCPrimitiv* zul = l.TextMit("-999.99");
-    const TDCPrimitiv* ber = l.TextMit("-999.90");
+    ASSERT_EQ(Anzahl(l, "-999,99"), 1);
+    ASSERT_EQ(Anzahl(l, "-999,90"), 1);
+    const TDCPrimitiv* zul = l.TextMit("-999,99");
+    const TDCPrimitiv* ber = l.TextMit("-999,90");
     const TDCPrimitiv* einheit = l.TextMit("= ________________ kWh/(");
     ASSERT_TRUE(zul && ber && einheit);
-    EXPECT_EQ(zul->text, "   -999.99");
+    EXPECT_EQ(zul->text, "   -999,99");
     EXPECT_GT(zul->x, 75 + 135);
     EXPECT_LT(zul->x + zul->breite, 75 + 135 + 270);
     EXPECT_GT(ber->x, 75 + 405);
     EXPECT_NEAR(zul->y, einheit->y, 3);
     EXPECT_NEAR(ber->y, zul->y, 1);
-    EXPECT_FALSE(Gedruckt(l, "-999.00"));
+    EXPECT_FALSE(Gedruckt(l, "-999,00"));
 }
 
 TEST_F(Waermebedarfsausweis95, BestandOderNormaleInnentemperaturenMaltNichts) {
@@ -276,8 +283,8 @@ TEST_F(Waermebedarfsausweis95, TabelleBrichtNachFuenfzehnZeilenAufSeiteEinsUm) {
     ASSERT_EQ(w->Text().SeitenZuletzt, 2);
     const TAnzeigeliste s1 = Seite(*w, TWBAusweisForm::Niedrig, 1);
     const TAnzeigeliste s2 = Seite(*w, TWBAusweisForm::Niedrig, 2);
-    EXPECT_EQ(Anzahl(s1, "0.35  "), 15);
-    EXPECT_EQ(Anzahl(s2, "0.35  "), 25);
+    EXPECT_EQ(Anzahl(s1, "0,35  "), 15);
+    EXPECT_EQ(Anzahl(s2, "0,35  "), 25);
     EXPECT_EQ(Genau(s2, A(" Teilfläche")), 1);
     EXPECT_TRUE(Gedruckt(s2, "Seite 2"));
     // The issuer block three quarters down the last page.
@@ -295,7 +302,7 @@ TEST_F(Waermebedarfsausweis95, VierhundertZeilenLassenDieTabelleWeg) {
     Oeffnen();
     const TAnzeigeliste l = Malen();
     EXPECT_EQ(w->Text().SeitenZuletzt, 1);
-    EXPECT_EQ(Genau(l, "0.35  "), 0);
+    EXPECT_EQ(Genau(l, "0,35  "), 0);
     EXPECT_EQ(Genau(l, A(" Teilfläche")), 0);
     EXPECT_TRUE(Gedruckt(l, A("  Datum der Ausfertigung und Unterschrift")));
     // The printout has exactly the window's pages.
@@ -319,15 +326,15 @@ TEST_F(Waermebedarfsausweis95, FormFuerNormaleInnentemperaturenDirektGerufen) {
     EXPECT_TRUE(Gedruckt(s1, A("bei Nachweis nach Anlage 1 Ziffer 1 und 6")));
     EXPECT_TRUE(Gedruckt(s1, A("I. Jahres-Heizwärmebedarf")));
     // Section II: Q_H, Q_T, Q_I, Q_L, Q_S and A_N = 0.32 V, V_L = 0.8 V.
-    for (const char* wert : {"  34567.89", "  23456.78", "  4000.00", "  9000.00", "  3000.00",
-                             "  160.00", "  400.00"}) {
+    for (const char* wert : {"  34.567,89", "  23.456,78", "  4.000,00", "  9.000,00", "  3.000,00",
+                             "  160,00", "  400,00"}) {
         EXPECT_TRUE(Gedruckt(s1, wert)) << wert;
     }
     // Section I: the two single-primed demands carry the placeholder, the double-primed ones
     // stay bare underlines.
-    EXPECT_EQ(Anzahl(s1, "-999.99"), 2);
+    EXPECT_EQ(Anzahl(s1, "-999,99"), 2);
     EXPECT_EQ(Anzahl(s1, " ________________ "), 7);
-    EXPECT_FALSE(Gedruckt(s1, "-999.90"));
+    EXPECT_FALSE(Gedruckt(s1, "-999,90"));
     // The table on page 2 numbered through: walls 1, 2, roof 3, then the north window 4 and
     // the south window 5 with their window factor placeholder.
     for (const char* n : {"1 ", "2 ", "3 ", "4 ", "5 "}) {
@@ -335,10 +342,10 @@ TEST_F(Waermebedarfsausweis95, FormFuerNormaleInnentemperaturenDirektGerufen) {
                                 [&](const TDCPrimitiv& p) { return p.text == n; }))
             << n;
     }
-    EXPECT_EQ(Anzahl(s2, "-999.00  "), 2);
+    EXPECT_EQ(Anzahl(s2, "-999,00  "), 2);
     EXPECT_TRUE(Gedruckt(s2, A("Süd  ")));
     EXPECT_TRUE(Gedruckt(s2, "Nord  "));
-    EXPECT_TRUE(Gedruckt(s2, "0.60  "));
+    EXPECT_TRUE(Gedruckt(s2, "0,60  "));
     EXPECT_TRUE(Gedruckt(s2, A("Bei der Ermittlung des Jahres-Heizwärmebedarfs")));
 }
 
@@ -354,24 +361,66 @@ TEST_F(Waermebedarfsausweis95, FormDesVereinfachtenNachweisesDirektGerufen) {
     const TAnzeigeliste s1 = Seite(*w, TWBAusweisForm::Vereinfacht, 1);
     const TAnzeigeliste s2 = Seite(*w, TWBAusweisForm::Vereinfacht, 2);
     EXPECT_TRUE(Gedruckt(s1, A("I. Wärmedurchgangskoeffizienten der Außenbauteile")));
-    EXPECT_TRUE(Gedruckt(s1, "0.50"));
-    EXPECT_TRUE(Gedruckt(s1, "0.22"));
-    EXPECT_EQ(Anzahl(s1, "0.35  "), 2);
+    EXPECT_TRUE(Gedruckt(s1, "0,50"));
+    EXPECT_TRUE(Gedruckt(s1, "0,22"));
+    EXPECT_EQ(Anzahl(s1, "0,35  "), 2);
     // Every window's equivalent coefficient and the mean one have no source: -999.
-    EXPECT_EQ(Anzahl(s1, "-999.00  "), 3);
-    EXPECT_EQ(Genau(s1, "-999.00"), 1);
+    EXPECT_EQ(Anzahl(s1, "-999,00  "), 3);
+    EXPECT_EQ(Genau(s1, "-999,00"), 1);
     EXPECT_EQ(Anzahl(s1, "Nord    "), 1);
     EXPECT_EQ(Anzahl(s1, "West    "), 1);
     // Section II on page 2: the permitted demands carry the placeholder while V > 0.
     EXPECT_TRUE(Gedruckt(s2, A("II. Jahres-Heizwärmebedarf")));
-    EXPECT_EQ(Anzahl(s2, "  -999.99"), 2);
-    EXPECT_TRUE(Gedruckt(s2, "  0.80"));
+    EXPECT_EQ(Anzahl(s2, "  -999,99"), 2);
+    EXPECT_TRUE(Gedruckt(s2, "  0,80"));
 
     u.v->V_e = 0;
     const TAnzeigeliste ohne = Seite(*w, TWBAusweisForm::Vereinfacht, 2);
-    EXPECT_EQ(Anzahl(ohne, "-999.99"), 0);
+    EXPECT_EQ(Anzahl(ohne, "-999,99"), 0);
     EXPECT_EQ(Anzahl(ohne, "          ***   "), 2);
     EXPECT_EQ(Anzahl(ohne, "    **** "), 1);
+}
+
+// Every number of the three forms is written with the separators the user set: no decimal
+// point beside a decimal comma, and the other setting prints the same figures its own way.
+TEST_F(Waermebedarfsausweis95, ZahlenMitDenEingestelltenTrennzeichen) {
+    Waende(2);
+    Dach(150);
+    Fenster(7, 5.0);
+    Fenster(0, 8.0);
+    u.v->Innentemperatur = 0;
+    Oeffnen();
+    const std::regex punkt("[0-9]\\.[0-9]{1,2}([^0-9]|$)");
+    struct TForm {
+        TWBAusweisForm form;
+        const char* name;
+        const char* zahl; // a figure the form prints, as it reads with German separators
+    };
+    const TForm formen[] = {{TWBAusweisForm::Niedrig, "niedrig", "23.456,78"},
+                            {TWBAusweisForm::Normal, "normal", "34.567,89"},
+                            {TWBAusweisForm::Vereinfacht, "vereinfacht", "0,22"}};
+    for (const TForm& f : formen) {
+        SCOPED_TRACE(f.name);
+        std::string alle;
+        for (int p = 1; p <= 2; ++p) {
+            const TAnzeigeliste l = Seite(*w, f.form, p);
+            for (const TDCPrimitiv* t : l.Texte()) {
+                EXPECT_FALSE(std::regex_search(t->text, punkt)) << p << ": " << t->text;
+                alle += t->text + "\n";
+            }
+        }
+        EXPECT_NE(alle.find(f.zahl), std::string::npos) << f.zahl;
+    }
+    SetSPRINTFCharacters(',', '.');
+    std::string englisch;
+    for (int p = 1; p <= 2; ++p) {
+        const TAnzeigeliste l = Seite(*w, TWBAusweisForm::Normal, p);
+        for (const TDCPrimitiv* t : l.Texte()) {
+            englisch += t->text + "\n";
+        }
+    }
+    EXPECT_NE(englisch.find("34,567.89"), std::string::npos);
+    EXPECT_EQ(englisch.find("34.567,89"), std::string::npos);
 }
 
 TEST_F(Waermebedarfsausweis95, DruckenInEinePdfDatei) {
@@ -406,16 +455,16 @@ TEST_F(Waermebedarfsausweis95, DruckenInEinePdfDatei) {
         GTEST_SKIP() << "pdftotext missing";
     }
     EXPECT_NE(s1.find("Wärmebedarfsausweis nach § 12 Wärmeschutzverordnung"), std::string::npos);
-    EXPECT_NE(s1.find("-999.99"), std::string::npos);
-    EXPECT_NE(s1.find("-999.90"), std::string::npos);
-    EXPECT_NE(s1.find("23456.78"), std::string::npos);
+    EXPECT_NE(s1.find("-999,99"), std::string::npos);
+    EXPECT_NE(s1.find("-999,90"), std::string::npos);
+    EXPECT_NE(s1.find("23.456,78"), std::string::npos);
     EXPECT_EQ(s1.find("Name und Anschrift"), std::string::npos);
     const std::string s3 = PdfSeitenText(pdf, 4);
     EXPECT_NE(s2.find("Seite 2"), std::string::npos);
     EXPECT_EQ(s2.find("Name und Anschrift der Aufstellerin"), std::string::npos);
-    EXPECT_EQ(s2.find("-999.99"), std::string::npos);
+    EXPECT_EQ(s2.find("-999,99"), std::string::npos);
     EXPECT_NE(s3.find("Seite 4"), std::string::npos);
-    EXPECT_NE(s3.find("139.00"), std::string::npos);
+    EXPECT_NE(s3.find("139,00"), std::string::npos);
     EXPECT_NE(s3.find("Name und Anschrift der Aufstellerin"), std::string::npos);
     EXPECT_EQ(system(("pdftoppm -r 60 -png '" + pdf + "' '" + Ausgabeordner() + "/pdf' 2>/dev/null")
                          .c_str()),

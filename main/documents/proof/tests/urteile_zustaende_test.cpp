@@ -344,9 +344,10 @@ TEST_F(UrteileZustaende, JedeAussageStimmtInJedemZustand) {
                         listeSommerOffen =
                             listeSommerOffen || z.text.find(A("Sommerlicher Wärmeschutz nicht "
                                                               "nachgewiesen")) != std::string::npos;
+                        // An unmet summer protection in the certificate's words.
                         listeSommerNicht =
-                            listeSommerNicht || z.text.find(A("Sommerlicher Wärmeschutz nicht "
-                                                              "erfüllt")) != std::string::npos;
+                            listeSommerNicht || z.text == A("sommerlicher Wärmeschutz (EnEV § 3 "
+                                                            "(4))");
                         listeUmfang =
                             listeUmfang ||
                             z.text.find(A("Umfang P der Bodenplatte fehlt")) != std::string::npos;

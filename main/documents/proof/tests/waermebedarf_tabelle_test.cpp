@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 std::vector<TTabellenzeile> Zeilen(TProjekt& v, long grenze = 100000) {
@@ -80,6 +82,38 @@ TEST(WaermebedarfTabelle, HeizwaermebedarfMitVierundzwanzigZeilenInDieserFolge) 
     EXPECT_EQ(Ausrichtung(z[23]), "LLRLCCL");
     for (std::size_t r = 19; r < 24; ++r) {
         EXPECT_TRUE(z[r].Unterlegt && z[r].Kopfschrift) << r;
+    }
+}
+
+// The share column of the transmission rows rests on H_T without thermal bridges: a total of
+// 0, or one of a balance that did not run, is no base of shares and prints "--" in its own row
+// and in every group row, as the component overview does.
+TEST(WaermebedarfTabelle, AnteileNurVonEinerGebildetenSumme) {
+    SetSPRINTFCharacters('.', ',');
+    struct TFall {
+        const char* was;
+        std::function<void(TProjekt&)> aendern;
+        bool anteile;
+    };
+    const TFall faelle[] = {
+        {"Summe gebildet", [](TProjekt&) {}, true},
+        {"Summe 0", [](TProjekt& v) { v.H_T_ohneWB[0] = 0.0; }, false},
+        {"Bilanz ohne Volumen", [](TProjekt& v) { v.V_e = 0.0; }, false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TProjekt v;
+        BeispielErgebnisse(v);
+        f.aendern(v);
+        const auto z = Zeilen(v);
+        ASSERT_GE(z.size(), 14u);
+        ASSERT_EQ(Texte(z[7])[0], " HT / QT ");
+        EXPECT_EQ(Texte(z[7])[3], f.anteile ? "100,0 " : " -- ");
+        for (std::size_t r = 8; r < 14; ++r) {
+            const std::string anteil = Texte(z[r])[3];
+            EXPECT_EQ(anteil == " -- ", !f.anteile) << r << " " << anteil;
+            EXPECT_EQ(anteil.find("100,0"), std::string::npos) << r;
+        }
     }
 }
 
