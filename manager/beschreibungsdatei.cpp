@@ -3,6 +3,8 @@
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -40,16 +42,67 @@ void DateiKopfSchreiben(const TDateiKopf& kopf, TBinaerSchreiber& datei) {
 }
 
 void BeschreibungInit(TBeschreibung& satz) {
-    for (auto& z : satz.Zeile) {
-        z[0] = 0;
-    }
-    satz.Kommentar[0] = 0;
+    std::memset(satz.Zeile, 0, sizeof satz.Zeile);
+    std::memset(satz.Kommentar, 0, sizeof satz.Kommentar);
     satz.Jahr = 2000;
     satz.Monat = 1;
     satz.Tag = 1;
 }
 
-int BeschreibungOeffnen(TBeschreibung& satz, const std::string& pfad) {
+namespace {
+
+void FeldBereinigen(char* feld, std::size_t n) {
+    const std::size_t l = strnlen(feld, n - 1);
+    std::memset(feld + l, 0, n - l);
+}
+
+// The rank of a version text: the plain ones ("1.00" .. "7.00") before the "EN_" ones, by their
+// number within each; -1 for a text of neither form.
+long VersionsRang(const std::string& v) {
+    const bool en = v.rfind("EN_", 0) == 0;
+    long haupt = 0, neben = 0;
+    std::size_t i = en ? 3 : 0, ziffern = 0;
+    for (; i < v.size() && std::isdigit(static_cast<unsigned char>(v[i])) && ziffern < 4;
+         ++i, ++ziffern) {
+        haupt = haupt * 10 + (v[i] - '0');
+    }
+    if (ziffern == 0 || i >= v.size() || v[i] != '.') {
+        return -1;
+    }
+    for (++i, ziffern = 0; i < v.size() && ziffern < 2; ++i, ++ziffern) {
+        if (!std::isdigit(static_cast<unsigned char>(v[i]))) {
+            return -1;
+        }
+        neben = neben * 10 + (v[i] - '0');
+    }
+    if (ziffern != 2 || i != v.size()) {
+        return -1;
+    }
+    return (en ? 1000000L : 0L) + haupt * 100 + neben;
+}
+
+} // namespace
+
+void TexteBereinigen(TBeschreibung& satz) {
+    for (auto& z : satz.Zeile) {
+        FeldBereinigen(z, sizeof z);
+    }
+    FeldBereinigen(satz.Kommentar, sizeof satz.Kommentar);
+}
+
+void FeldSetzen(char* feld, std::size_t n, const std::string& text) {
+    if (!feld || n == 0) {
+        return;
+    }
+    std::memset(feld, 0, n);
+    std::memcpy(feld, text.data(), std::min(text.size(), n - 1));
+}
+
+std::string SchreibVersion(const std::string& gelesen) {
+    return VersionsRang(gelesen) > VersionsRang(KopfVersion) ? gelesen : std::string(KopfVersion);
+}
+
+int BeschreibungOeffnen(TBeschreibung& satz, const std::string& pfad, std::string* version) {
     // Only header and record are of interest; a longer file is not read further.
     std::ifstream f(SystemPfad(pfad), std::ios::binary);
     if (!f) {
@@ -73,20 +126,24 @@ int BeschreibungOeffnen(TBeschreibung& satz, const std::string& pfad) {
     if (!leser.Lies(neu)) {
         return 1;
     }
-    for (auto& z : neu.Zeile) {
-        TextAbschliessen(z);
-    }
-    TextAbschliessen(neu.Kommentar);
+    TexteBereinigen(neu);
     satz = neu;
+    if (version) {
+        *version = std::string(kopf.Version, strnlen(kopf.Version, sizeof kopf.Version));
+    }
     return 0;
 }
 
-bool BeschreibungSpeichern(const TBeschreibung& satz, const std::string& pfad, int* fehlernummer) {
+bool BeschreibungSpeichern(const TBeschreibung& satz, const std::string& pfad, int* fehlernummer,
+                           const std::string& version) {
     TDateiKopf kopf;
     DateiKopfInit(kopf);
+    FeldSetzen(kopf.Version, sizeof kopf.Version, SchreibVersion(version));
+    TBeschreibung bild = satz;
+    TexteBereinigen(bild);
     TBinaerSchreiber s;
     DateiKopfSchreiben(kopf, s);
-    s.Schreibe(satz);
+    s.Schreibe(bild);
     return s.Speichern(pfad, fehlernummer);
 }
 

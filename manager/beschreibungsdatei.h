@@ -67,20 +67,34 @@ void DateiKopfInit(TDateiKopf& kopf);
 int DateiKopfLesen(TDateiKopf& kopf, TBinaerLeser& datei, int typ, int selektor);
 void DateiKopfSchreiben(const TDateiKopf& kopf, TBinaerSchreiber& datei);
 
-// Empties every line and the comment (first byte zero) and sets the date to 1.1.2000; the other
-// bytes stay.
+// Clears every line and the comment to their last byte and sets the date to 1.1.2000: a new
+// description holds nothing of the one the record held before.
 void BeschreibungInit(TBeschreibung& satz);
 
-// Reads the description file at pfad into satz:
-//  0  read;
+// Forces every line and the comment to end in a zero and clears every byte behind that zero.
+// The texts stay as they read.
+void TexteBereinigen(TBeschreibung& satz);
+
+// Copies a text into a line or the comment (n bytes), cut to n - 1 bytes; every byte behind it
+// is zero.
+void FeldSetzen(char* feld, std::size_t n, const std::string& text);
+
+// Reads the description file at pfad into satz, its texts cleared behind their ends:
+//  0  read (and the header's version text in *version when given);
 //  1  the file cannot be read, is no description file of the suite, or its record is short;
 //  3  the file is a project data file (for instance of the earlier WSVO program).
 // On any result but 0 the record stays exactly as it was.
-int BeschreibungOeffnen(TBeschreibung& satz, const std::string& pfad);
+int BeschreibungOeffnen(TBeschreibung& satz, const std::string& pfad,
+                        std::string* version = nullptr);
 
-// Writes header and record. The file is replaced only when everything was written; false
-// (the previous file untouched) otherwise, with the errno in *fehlernummer when given.
+// The version text to write into a description file that was read with version `gelesen`
+// (empty for a new one): the manager's own, unless the file's is a later one, which stays.
+std::string SchreibVersion(const std::string& gelesen);
+
+// Writes header (version SchreibVersion(version)) and record, every text cleared behind its
+// end. The file is replaced only when everything was written; false (the previous file
+// untouched) otherwise, with the errno in *fehlernummer when given.
 bool BeschreibungSpeichern(const TBeschreibung& satz, const std::string& pfad,
-                           int* fehlernummer = nullptr);
+                           int* fehlernummer = nullptr, const std::string& version = "");
 
 } // namespace verwaltung

@@ -8,6 +8,7 @@
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
+#include "platform/system/dateien.h"
 #include "platform/system/registry.h"
 
 #include <algorithm>
@@ -88,13 +89,6 @@ int Anschrift(TWinControl* g, const char* wer, TEdit*& name, TEdit*& name2, TEdi
     Beschriftung(g, "Fax", lx, y + 3);
     fax = Feld(g, ex, y, 150, 20);
     return y + zeile + 4;
-}
-
-// Copies a text and its zero to the start of a field; the bytes behind it stay.
-void InZeile(char* ziel, std::size_t n, const std::string& text) {
-    std::size_t l = std::min(text.size(), n - 1);
-    std::memcpy(ziel, text.data(), l);
-    ziel[l] = 0;
 }
 
 std::string AusZeile(const char* feld, std::size_t n) {
@@ -401,19 +395,35 @@ int TFormPjVerw::Meldung(const std::string& text, const std::string& caption, UI
     return MessageBox(Handle(), text.c_str(), caption.c_str(), flags);
 }
 
-void TFormPjVerw::BeschreibungAusFormular() {
+void TFormPjVerw::FormularInSatz(verwaltung::TBeschreibung& satz) const {
+    // Each field is cleared whole: a shorter text leaves nothing of the longer one before.
     for (int n = 0; n < BeschreibungsZeilen; ++n) {
         if (TEdit* e = zeilen_[n]) {
-            InZeile(BeschreibungsSatz.Zeile[n], ZeilenBreite, e->Text());
+            verwaltung::FeldSetzen(satz.Zeile[n], ZeilenBreite, e->Text());
         }
     }
     TDatum d = DateTimePicker1->Date();
-    InZeile(BeschreibungsSatz.Zeile[1], ZeilenBreite, DatumKurz(d));
-    BeschreibungsSatz.Jahr = int16_t(d.Jahr);
-    BeschreibungsSatz.Monat = int16_t(d.Monat);
-    BeschreibungsSatz.Tag = int16_t(d.Tag);
-    InZeile(BeschreibungsSatz.Kommentar, sizeof(BeschreibungsSatz.Kommentar),
-            MemoKommentar->Text());
+    verwaltung::FeldSetzen(satz.Zeile[1], ZeilenBreite, DatumKurz(d));
+    satz.Jahr = int16_t(d.Jahr);
+    satz.Monat = int16_t(d.Monat);
+    satz.Tag = int16_t(d.Tag);
+    verwaltung::FeldSetzen(satz.Kommentar, sizeof(satz.Kommentar), MemoKommentar->Text());
+}
+
+void TFormPjVerw::BeschreibungAusFormular() {
+    FormularInSatz(BeschreibungsSatz);
+}
+
+void TFormPjVerw::NeueBeschreibung() {
+    verwaltung::BeschreibungInit(BeschreibungsSatz);
+    BeschreibungsVersion.clear();
+    gesichertGueltig_ = false;
+}
+
+void TFormPjVerw::StandMerken() {
+    gesichert_ = BeschreibungsSatz;
+    FormularInSatz(gesichert_);
+    gesichertGueltig_ = true;
 }
 
 void TFormPjVerw::BeschreibungInFormular() {
@@ -475,8 +485,19 @@ bool TFormPjVerw::Speichern1Click() {
     if (BeschreibungsDatei.empty()) {
         return true; // no project: nothing to save
     }
+    // An unchanged description is not written again: switching projects or starting a
+    // program leaves the file (and its time) as it was.
+    if (gesichertGueltig_ &&
+        std::memcmp(&BeschreibungsSatz, &gesichert_, sizeof BeschreibungsSatz) == 0 &&
+        DateiVorhanden(BeschreibungsDatei.c_str())) {
+        return true;
+    }
     int fehler = 0;
-    if (verwaltung::BeschreibungSpeichern(BeschreibungsSatz, BeschreibungsDatei, &fehler)) {
+    if (verwaltung::BeschreibungSpeichern(BeschreibungsSatz, BeschreibungsDatei, &fehler,
+                                          BeschreibungsVersion)) {
+        gesichert_ = BeschreibungsSatz;
+        gesichertGueltig_ = true;
+        BeschreibungsVersion = verwaltung::SchreibVersion(BeschreibungsVersion);
         return true;
     }
     std::string text = A("Die Projektbeschreibung konnte nicht gespeichert werden:\n\"") +
@@ -492,13 +513,15 @@ bool TFormPjVerw::ProjektSchliessen() {
     if (!ProgrammeSchliessen()) {
         return false;
     }
-    // Closing always saves the description; a failed write has been reported.
+    // Closing saves a changed description; a failed write has been reported.
     Speichern1Click();
     ProjektOffen = false;
-    for (auto& z : BeschreibungsSatz.Zeile) {
-        z[0] = 0;
-    }
-    BeschreibungsSatz.Kommentar[0] = 0;
+    // Nothing of this project stays for the next one: every line and the comment are cleared
+    // whole (the date stays; with an empty line 1 it is not shown).
+    std::memset(BeschreibungsSatz.Zeile, 0, sizeof BeschreibungsSatz.Zeile);
+    std::memset(BeschreibungsSatz.Kommentar, 0, sizeof BeschreibungsSatz.Kommentar);
+    gesichertGueltig_ = false;
+    BeschreibungsVersion.clear();
     BeschreibungsDatei.clear();
     ProjektDatei.clear();
     SchallDatei.clear();
@@ -570,12 +593,14 @@ void TFormPjVerw::BitBtnBearbeiterSpeichernClick() {
         }
     }
     int gespeichert = 0;
+    verwaltung::TBeschreibung bereinigt = BeschreibungsSatz;
+    verwaltung::TexteBereinigen(bereinigt);
     if (RegCreateKeyEx(HKEY_CURRENT_USER, BearbeiterSchluessel, 0, nullptr, REG_OPTION_NON_VOLATILE,
                        KEY_WRITE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
         for (int n = BearbeiterErsteZeile; n <= BearbeiterLetzteZeile; ++n) {
             std::string name = "Daten" + std::to_string(n);
             if (RegSetValueEx(key, name.c_str(), 0, REG_SZ,
-                              reinterpret_cast<const BYTE*>(BeschreibungsSatz.Zeile[n]),
+                              reinterpret_cast<const BYTE*>(bereinigt.Zeile[n]),
                               ZeilenBreite) != ERROR_SUCCESS) {
                 break;
             }
@@ -620,8 +645,12 @@ void TFormPjVerw::BearbeiterOeffnen(bool interaktiv) {
             alle = false;
             break;
         }
-        std::memcpy(BeschreibungsSatz.Zeile[n], buf, sizeof(buf));
-        BeschreibungsSatz.Zeile[n][ZeilenBreite - 1] = 0;
+        // Only the text: bytes behind its zero (a value stored whole from an older line) are
+        // not taken.
+        verwaltung::FeldSetzen(
+            BeschreibungsSatz.Zeile[n], ZeilenBreite,
+            std::string(reinterpret_cast<const char*>(buf),
+                        strnlen(reinterpret_cast<const char*>(buf), ZeilenBreite - 1)));
     }
     RegCloseKey(key);
     if (!alle) {
@@ -636,11 +665,14 @@ void TFormPjVerw::BearbeiterOeffnen(bool interaktiv) {
 }
 
 bool TFormPjVerw::ProjektLaden(const std::string& pfad) {
-    int r = verwaltung::BeschreibungOeffnen(BeschreibungsSatz, pfad);
+    std::string version;
+    int r = verwaltung::BeschreibungOeffnen(BeschreibungsSatz, pfad, &version);
     if (r == 0) {
         ZustandProjektOffen();
         BeschreibungInFormular();
         DateinamenSetzen(pfad);
+        BeschreibungsVersion = version;
+        StandMerken();
         LetzteDateien->Hinzufuegen(pfad);
         return true;
     }

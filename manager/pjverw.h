@@ -115,6 +115,9 @@ public:
     std::unique_ptr<TProzess> SchallProzess;
     verwaltung::TBeschreibung BeschreibungsSatz;
     bool ProjektOffen = false;
+    // The version text of the open project's description file as read (empty for a new
+    // project): a later one than the manager's own is kept when the file is written again.
+    std::string BeschreibungsVersion;
 
     std::unique_ptr<TBeschreibungLastFilename> LetzteDateien;
     // The about box and the service dialog of the program (set at start).
@@ -126,11 +129,18 @@ public:
 
     void BeschreibungAusFormular();
     void BeschreibungInFormular();
+    // The record and the description file agree (just read or written): what the form shows
+    // now is the unchanged state, which Speichern1Click does not write again.
+    void StandMerken();
+    // A new project's description: the record cleared (BeschreibungInit), no file read yet.
+    void NeueBeschreibung();
     void DateinamenSetzen(const std::string& pfad);
     void ZustandKeinProjekt();
     void ZustandProjektOffen();
     bool ProjektSchliessen();
-    // Saves the description; false (after telling the user) when it could not be written.
+    // Saves the description when the form or the record changed since it was read or last
+    // written (or the file is missing); false (after telling the user) when it could not be
+    // written.
     bool Speichern1Click();
     void BearbeiterOeffnen(bool interaktiv);
     bool ProjektLaden(const std::string& pfad);
@@ -181,6 +191,12 @@ protected:
 private:
     void Aufbauen();
     int Meldung(const std::string& text, const std::string& caption, UINT flags);
+    // The fields of the form into a record (the work of BeschreibungAusFormular).
+    void FormularInSatz(verwaltung::TBeschreibung& satz) const;
+    // The record as the file holds it, in the form the form gives it back; valid only while
+    // gesichertGueltig_.
+    verwaltung::TBeschreibung gesichert_;
+    bool gesichertGueltig_ = false;
     formulare::TEdit* zeilen_[verwaltung::BeschreibungsZeilen] = {};
     // The form's receiver of the other programs' messages.
     int busEmpfaenger_ = 0;

@@ -145,10 +145,22 @@ void TFormPjVerw::BeschreibungNeuLesen() {
     char kommentar[sizeof BeschreibungsSatz.Kommentar];
     std::memcpy(kommentar, BeschreibungsSatz.Kommentar, sizeof kommentar);
     // A file that cannot be read leaves the defaults.
-    verwaltung::BeschreibungOeffnen(frisch, BeschreibungsDatei);
+    std::string version;
+    const bool gelesen = verwaltung::BeschreibungOeffnen(frisch, BeschreibungsDatei, &version) == 0;
+    char dateiKommentar[sizeof frisch.Kommentar];
+    std::memcpy(dateiKommentar, frisch.Kommentar, sizeof dateiKommentar);
     BeschreibungsSatz = frisch;
     std::memcpy(BeschreibungsSatz.Kommentar, kommentar, sizeof kommentar);
     BeschreibungInFormular();
+    if (!gelesen) {
+        gesichertGueltig_ = false;
+        return;
+    }
+    // The file as read is the unchanged state; a comment kept from before that the file does
+    // not hold is a change, written with the next save.
+    BeschreibungsVersion = version;
+    StandMerken();
+    std::memcpy(gesichert_.Kommentar, dateiKommentar, sizeof dateiKommentar);
 }
 
 void TFormPjVerw::Dispatch(TMessage& message) {
@@ -185,6 +197,8 @@ void TFormPjVerw::Neu1Click() {
     }
     std::string pfad = Gewaehlt(SaveDialog1);
     Pfade().Arbeitsordner = DateiOrdner(pfad);
+    // A new description starts from a cleared record, whatever was shown before.
+    NeueBeschreibung();
     ZustandProjektOffen();
     BeschreibungInFormular();
     DateinamenSetzen(pfad);
@@ -247,6 +261,7 @@ bool TFormPjVerw::WSVOProjektKonvertieren(const std::string& pfad) {
         Meldung(KopierFehler(pfad, ziel), konvertieren, MB_OK | MB_ICONWARNING);
         return false;
     }
+    NeueBeschreibung();
     ZustandProjektOffen();
     BeschreibungInFormular();
     DateinamenSetzen(gewaehlt);
@@ -303,7 +318,8 @@ void TFormPjVerw::Speichernunter1Click() {
         return;
     }
     int fehler = 0;
-    if (!verwaltung::BeschreibungSpeichern(BeschreibungsSatz, pfad, &fehler)) {
+    if (!verwaltung::BeschreibungSpeichern(BeschreibungsSatz, pfad, &fehler,
+                                           BeschreibungsVersion)) {
         std::string text =
             A("Die Projektbeschreibung konnte nicht gespeichert werden:\n\"") + pfad + "\"";
         if (fehler) {
@@ -313,6 +329,9 @@ void TFormPjVerw::Speichernunter1Click() {
         return;
     }
     DateinamenSetzen(pfad);
+    gesichert_ = BeschreibungsSatz;
+    gesichertGueltig_ = true;
+    BeschreibungsVersion = verwaltung::SchreibVersion(BeschreibungsVersion);
     if (andereBasis) {
         ZusatzDateienKopieren(neueBasis, alteBasis, TZusatzArt::einzeln, ".ini");
         for (const char* e : {".pb", ".eb", ".fb"}) {

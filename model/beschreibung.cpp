@@ -4,13 +4,38 @@
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// The text up to its first zero (the last byte at most) stays; every byte behind it is zero.
+template <std::size_t N> void FeldBereinigen(char (&feld)[N]) {
+    const std::size_t l = strnlen(feld, N - 1);
+    std::memset(feld + l, 0, N - l);
+}
+
+template <std::size_t N> void FeldSetzen(char (&feld)[N], std::string_view text) {
+    std::memset(feld, 0, N);
+    TextKopieren(feld, N, text);
+}
+
+} // namespace
+
 void TBeschreibung::TexteAbschliessen() {
     for (auto& zeile : Zeile)
-        TextAbschliessen(zeile);
-    TextAbschliessen(Text);
+        FeldBereinigen(zeile);
+    FeldBereinigen(Text);
+}
+
+void TBeschreibung::ZeileSetzen(int n, std::string_view text) {
+    if (n >= 0 && n < int(std::size(Zeile)))
+        FeldSetzen(Zeile[n], text);
+}
+
+void TBeschreibung::TextSetzen(std::string_view text) {
+    FeldSetzen(Text, text);
 }
 
 bool TBeschreibung::Lesen(TBinaerLeser& leser) {
@@ -50,7 +75,9 @@ bool TBeschreibung::Speichern(const std::string& pfad, TDateiFehler* fehler) con
     kopf.Dateityp = DateitypBeschreibung;
     TBinaerSchreiber schreiber;
     kopf.Schreiben(schreiber);
-    schreiber.Schreibe(this, sizeof(TBeschreibung));
+    TBeschreibung bild = *this;
+    bild.TexteAbschliessen();
+    schreiber.Schreibe(&bild, sizeof bild);
     int fehlernummer = 0;
     const bool gut = schreiber.Speichern(pfad, &fehlernummer);
     FehlerMelden(fehler, TDateiFehler::AusSpeicherfehler(gut ? 0 : fehlernummer));

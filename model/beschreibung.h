@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TBinaerLeser;
 class TBinaerSchreiber;
@@ -30,15 +31,23 @@ struct TBeschreibung {
     // record; on 1 the record stays as it was and *fehler (when given) says why.
     int Oeffnen(const std::string& pfad, TDateiFehler* fehler = nullptr);
 
-    // Writes the header (type 20, current version) and the record. The previous file stays
-    // when the save fails; result false then, and *fehler (when given) says why.
+    // Writes the header (type 20, current version) and the record, every text field zero
+    // behind its end. The previous file stays when the save fails; result false then, and
+    // *fehler (when given) says why.
     bool Speichern(const std::string& pfad, TDateiFehler* fehler = nullptr) const;
 
     // The record out of a reader positioned behind the header; false (record unchanged) when
-    // fewer bytes remain.
+    // fewer bytes remain. The texts come as TexteAbschliessen leaves them.
     bool Lesen(TBinaerLeser& leser);
-    // Forces every text field to end in a zero byte.
+    // Forces every text field to end in a zero byte and clears whatever stands behind that
+    // zero: bytes left there by an earlier, longer text are no part of the description and
+    // must not travel with it to another file.
     void TexteAbschliessen();
+
+    // Sets line n (0 to 24) or the free text, cut to the field; the whole field behind the
+    // text is cleared.
+    void ZeileSetzen(int n, std::string_view text);
+    void TextSetzen(std::string_view text);
 };
 
 struct TTextString {

@@ -327,6 +327,8 @@ bool TGesamtProjekt::Schreiben(TBinaerSchreiber& schreiber) const {
     TGesamtProjektDaten bild = *this;
     bild.ProjekteZeiger = 0;
     bild.AktuellesProjektZeiger = 0;
+    // The description as its texts read, with nothing behind them.
+    bild.Beschreibung.TexteAbschliessen();
     schreiber.Schreibe(&bild, sizeof bild);
     for (const TProjekt* v : *Projekte) {
         if (!v->Speichern(schreiber)) {
