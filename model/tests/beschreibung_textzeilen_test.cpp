@@ -1,5 +1,7 @@
 #include "model/beschreibung.h"
 #include "model/dateikopf.h"
+#include "model/gesamtprojekt.h"
+#include "model/tests/variante_beispiel.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 #include "testing/test_hilfen.h"
@@ -116,6 +118,87 @@ TEST(Beschreibung, MisslungenesSpeichernLaesstDieAlteDatei) {
     std::filesystem::create_directory(dir.Datei("ordner.pbe"));
     EXPECT_FALSE(Beispiel().Speichern(dir.Datei("ordner.pbe")));
     EXPECT_EQ(DateiAlsText(pfad), "alt");
+}
+
+// A field's bytes behind its zero: true when all are zero.
+template <std::size_t N> bool HintenLeer(const char (&feld)[N]) {
+    for (std::size_t i = strnlen(feld, N); i < N; ++i)
+        if (feld[i] != 0)
+            return false;
+    return true;
+}
+
+TEST(Beschreibung, EinKuerzererTextLaesstNichtsVomLaengerenStehen) {
+    TBeschreibung b;
+    b.ZeileSetzen(8, "Jana und Paul Sommer");
+    b.ZeileSetzen(8, "Familie Weber");
+    EXPECT_STREQ(b.Zeile[8], "Familie Weber");
+    EXPECT_TRUE(HintenLeer(b.Zeile[8]));
+    b.ZeileSetzen(24, std::string(60, 'z')); // cut to the field
+    EXPECT_EQ(std::string(b.Zeile[24]), std::string(49, 'z'));
+    b.ZeileSetzen(24, "");
+    EXPECT_EQ(Bild(b).substr(24 * 50, 50), std::string(50, '\0'));
+    b.ZeileSetzen(25, "daneben"); // no such line: nothing changes
+    EXPECT_EQ(Bild(b).substr(1250), Bild(TBeschreibung()).substr(1250));
+    b.TextSetzen(std::string(300, 'k'));
+    b.TextSetzen("kurz");
+    EXPECT_STREQ(b.Text, "kurz");
+    EXPECT_TRUE(HintenLeer(b.Text));
+}
+
+// What stands behind a text's zero in memory or in a file (from a longer text before) is
+// neither taken by a reader nor written, in the description file or the project file.
+TEST(Beschreibung, ResteHinterDemTextWerdenWederGelesenNochGeschrieben) {
+    TTestVerzeichnis dir;
+    TBeschreibung alt = Beispiel();
+    std::memcpy(alt.Zeile[8], "Familie Weber\0Sommer", 20);
+    std::memcpy(alt.Zeile[19],
+                "0561 777\0"
+                "540",
+                12);
+    std::memcpy(alt.Text, "neu\0spielprojekt: freistehendes", 31);
+    // Each text with the bytes that stood behind it.
+    const std::string reste[] = {std::string("Familie Weber\0Sommer", 20),
+                                 std::string("0561 777\0"
+                                             "540",
+                                             12),
+                                 std::string("neu\0spielprojekt", 16)};
+
+    // Written from memory: the file holds the texts only.
+    const std::string pbe = dir.Datei("neu.pbe");
+    ASSERT_TRUE(alt.Speichern(pbe));
+    const std::string datei = DateiAlsText(pbe);
+    for (const std::string& r : reste)
+        EXPECT_EQ(datei.find(r), std::string::npos) << r;
+
+    // Read from a file that holds such bytes: the same texts, nothing behind them.
+    TextAlsDatei(pbe, Kopf("1.00", 20) + Bild(alt));
+    TBeschreibung gelesen;
+    ASSERT_EQ(gelesen.Oeffnen(pbe), 0);
+    EXPECT_STREQ(gelesen.Zeile[8], "Familie Weber");
+    EXPECT_STREQ(gelesen.Zeile[19], "0561 777");
+    EXPECT_STREQ(gelesen.Text, "neu");
+    EXPECT_STREQ(gelesen.Zeile[2], alt.Zeile[2]);
+    for (const auto& z : gelesen.Zeile)
+        EXPECT_TRUE(HintenLeer(z));
+    EXPECT_TRUE(HintenLeer(gelesen.Text));
+
+    // The project file that embeds a description (read by the calculation program from such
+    // a file, or set in memory) holds none of these bytes either, and reads them back as
+    // texts.
+    auto g = beispiel::Projekt(dir.Pfad(), 1);
+    g->Beschreibung = alt;
+    const std::string pbt = dir.Datei("neu.pbt");
+    ASSERT_TRUE(g->SpeichernAls(pbt));
+    const std::string projekt = DateiAlsText(pbt);
+    for (const std::string& r : reste)
+        EXPECT_EQ(projekt.find(r), std::string::npos) << r;
+    // The embedded record behind header (512), variant count (2) and the two paths (520).
+    EXPECT_EQ(projekt.substr(512 + 2 + 520, sizeof(TBeschreibung)), Bild(gelesen));
+    TGesamtProjekt h(dir.Pfad());
+    ASSERT_EQ(h.Oeffnen(pbt), 0);
+    EXPECT_STREQ(h.Beschreibung.Zeile[8], "Familie Weber");
+    EXPECT_EQ(Bild(h.Beschreibung), Bild(gelesen));
 }
 
 std::string Zeile(int16_t nummer, const std::string& text) {
