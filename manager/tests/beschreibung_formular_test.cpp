@@ -11,7 +11,7 @@ using verwalt_test::Zeile;
 
 class FormPjVerw : public verwalt_test::Verwaltungstest {};
 
-TEST_F(FormPjVerw, BeschreibungAusFormularFuelltDieZeilenUndLaesstDenRestStehen) {
+TEST_F(FormPjVerw, BeschreibungAusFormularFuelltDieZeilenUndLeertSieHinterDemText) {
     TFormPjVerw f(nullptr);
     ASSERT_FALSE(f.ProjektOffen);
     std::memset(f.BeschreibungsSatz.Zeile, 'q', sizeof(f.BeschreibungsSatz.Zeile));
@@ -30,8 +30,9 @@ TEST_F(FormPjVerw, BeschreibungAusFormularFuelltDieZeilenUndLaesstDenRestStehen)
     for (int n : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
         SCOPED_TRACE(n);
         EXPECT_EQ(Zeile(b, n), "Z" + std::to_string(n));
-        // The bytes behind the zero keep what they held.
-        EXPECT_EQ(b.Zeile[n][Zeile(b, n).size() + 1], 'q');
+        // Nothing of what the line held before stays behind the zero.
+        EXPECT_EQ(std::string(b.Zeile[n] + Zeile(b, n).size(), 50 - Zeile(b, n).size()),
+                  std::string(50 - Zeile(b, n).size(), '\0'));
     }
     EXPECT_EQ(Zeile(b, 3), A("Hauptstraße 5"));
     EXPECT_EQ(Zeile(b, 1), "14.03.2002");

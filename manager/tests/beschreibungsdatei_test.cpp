@@ -162,16 +162,12 @@ TEST_F(Beschreibungsdatei, BeschreibungSpeichernSchreibtKopfUndSatz) {
     EXPECT_EQ(std::memcmp(&gelesen, &b, sizeof(b)), 0);
 }
 
-TEST_F(Beschreibungsdatei, BeschreibungInitLeertNurDieErstenBytes) {
+TEST_F(Beschreibungsdatei, BeschreibungInitLeertJedesFeldGanz) {
     TBeschreibung b;
     std::memset(static_cast<void*>(&b), 'x', sizeof(b));
     BeschreibungInit(b);
-    for (int n = 0; n < 25; ++n) {
-        EXPECT_EQ(b.Zeile[n][0], 0);
-        EXPECT_EQ(b.Zeile[n][1], 'x');
-    }
-    EXPECT_EQ(b.Kommentar[0], 0);
-    EXPECT_EQ(b.Kommentar[1], 'x');
+    const std::string bild(reinterpret_cast<const char*>(&b), sizeof b);
+    EXPECT_EQ(bild.substr(0, 3298), std::string(3298, '\0'));
     EXPECT_EQ(b.Jahr, 2000);
     EXPECT_EQ(b.Monat, 1);
     EXPECT_EQ(b.Tag, 1);
@@ -187,4 +183,83 @@ TEST_F(Beschreibungsdatei, FehlgeschlagenesSpeichernMeldetFalse) {
     TextAlsDatei(Datei("datei"), "x");
     EXPECT_FALSE(BeschreibungSpeichern(b, Datei("datei/p.pbe")));
     EXPECT_EQ(DateiAlsText(Datei("datei")), "x");
+}
+
+// What stands behind a text's zero (left there by an older writer or a longer text before) is
+// dropped by the reader and never written; the texts themselves read as before.
+TEST_F(Beschreibungsdatei, ResteHinterDenTextenWerdenWederGelesenNochGeschrieben) {
+    TBeschreibung s;
+    BeschreibungInit(s);
+    std::memcpy(s.Zeile[8], "Familie Weber\0Sommer", 20);
+    std::memcpy(s.Zeile[19],
+                "0561 777\0"
+                "540",
+                12);
+    std::memcpy(s.Kommentar, "neu\0spielprojekt", 16);
+    std::memset(s.Zeile[24], 'z', 50); // no zero at all
+    std::string pfad = Datei("alt.pbe");
+    std::string datei = SuiteDatei(20, "EN_4.00", 0);
+    datei.append(reinterpret_cast<const char*>(&s), sizeof(s));
+    TextAlsDatei(pfad, datei);
+
+    TBeschreibung b;
+    std::memset(static_cast<void*>(&b), 'x', sizeof b);
+    std::string version;
+    ASSERT_EQ(BeschreibungOeffnen(b, pfad, &version), 0);
+    EXPECT_EQ(version, "EN_4.00");
+    EXPECT_EQ(verwalt_test::Zeile(b, 8), "Familie Weber");
+    EXPECT_EQ(verwalt_test::Zeile(b, 19), "0561 777");
+    EXPECT_EQ(verwalt_test::Zeile(b, 24), std::string(49, 'z'));
+    EXPECT_STREQ(b.Kommentar, "neu");
+    TBeschreibung sauber;
+    BeschreibungInit(sauber);
+    TextKopieren(sauber.Zeile[8], 50, "Familie Weber");
+    TextKopieren(sauber.Zeile[19], 50, "0561 777");
+    TextKopieren(sauber.Zeile[24], 50, std::string(49, 'z'));
+    TextKopieren(sauber.Kommentar, sizeof sauber.Kommentar, "neu");
+    EXPECT_EQ(std::memcmp(&b, &sauber, 3298), 0);
+
+    // The writer clears them too, whatever the record in memory holds.
+    ASSERT_TRUE(BeschreibungSpeichern(s, Datei("neu.pbe")));
+    const std::string neu = DateiAlsText(Datei("neu.pbe"));
+    EXPECT_EQ(neu.substr(512, 3298), std::string(reinterpret_cast<const char*>(&sauber), 3298));
+    for (const char* rest : {"Sommer", "540", "spielprojekt"}) {
+        EXPECT_EQ(neu.find(rest), std::string::npos) << rest;
+    }
+}
+
+// The version text a description file is written with: the manager's own, unless the file
+// was read with a later one, which it keeps.
+TEST_F(Beschreibungsdatei, EineSpaetereVersionBleibt) {
+    struct Fall {
+        const char* gelesen;
+        const char* geschrieben;
+    };
+    const Fall faelle[] = {
+        {"", "1.00"},
+        {"1.00", "1.00"},
+        {"0.90", "1.00"},
+        {"4.00", "4.00"},
+        {"EN_1.00", "EN_1.00"},
+        {"EN_4.00", "EN_4.00"},
+        {"EN_12.50", "EN_12.50"},
+        {"Version 2", "1.00"},
+        {"EN_", "1.00"},
+        {"2.0", "1.00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gelesen);
+        EXPECT_EQ(SchreibVersion(f.gelesen), f.geschrieben);
+        TBeschreibung b;
+        BeschreibungInit(b);
+        std::string pfad = Datei("v.pbe");
+        ASSERT_TRUE(BeschreibungSpeichern(b, pfad, nullptr, f.gelesen));
+        const std::string d = DateiAlsText(pfad);
+        std::string feld(10, '\0');
+        feld.replace(0, std::strlen(f.geschrieben), f.geschrieben);
+        EXPECT_EQ(d.substr(80, 10), feld);
+        std::string version;
+        ASSERT_EQ(BeschreibungOeffnen(b, pfad, &version), 0);
+        EXPECT_EQ(version, f.geschrieben);
+    }
 }
