@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -168,3 +169,72 @@ TEST_F(BeschreibungWechsel, GeaenderteBeschreibungWirdGeschriebenUndBehaeltIhreV
     EXPECT_TRUE(Dateistand(Datei("")) == geschrieben);
     EXPECT_TRUE(Meldungen().empty());
 }
+
+#ifdef KV_BEISPIELE
+
+// The sample shown and edited as a consultant would (the client's name and the editor's phone
+// typed over shorter than before, the comment), then a new project made with the button: the
+// new description holds no byte of the sample's.
+TEST_F(BeschreibungWechsel, NeuesProjektNachDemBeispielTraegtNichtsVonIhm) {
+    for (const char* e : {".pbe", ".pbt"}) {
+        fs::copy_file(fs::path(KV_BEISPIELE) / (std::string("einfamilienhaus") + e),
+                      Datei(std::string("beispiel") + e));
+    }
+    verwaltung::TBeschreibung beispiel;
+    ASSERT_EQ(verwaltung::BeschreibungOeffnen(beispiel, Datei("beispiel.pbe")), 0);
+    TFormPjVerw f(nullptr);
+    ASSERT_TRUE(f.ProjektLaden(Datei("beispiel.pbe")));
+    FormAktivieren(f);
+    Ueberschreiben(f.EditID604, "Familie Weber");
+    f.PageControl1->SetActivePage(f.TabSheetBearbeiter);
+    Ueberschreiben(f.Edit3, "0561 777");
+    f.PageControl1->SetActivePage(f.TabSheetKommentar);
+    QWidget* memo = Fenster(f.MemoKommentar);
+    QTest::mouseClick(memo, Qt::LeftButton);
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(memo, "neu");
+
+    Dateiwahl({Datei("weber.pbe")});
+    QTest::mouseClick(Fenster(f.ButtonNeu), Qt::LeftButton);
+    ASSERT_EQ(f.BeschreibungsDatei, Datei("weber.pbe"));
+    // The sample kept what was typed, and nothing behind it.
+    verwaltung::TBeschreibung b;
+    ASSERT_EQ(verwaltung::BeschreibungOeffnen(b, Datei("beispiel.pbe")), 0);
+    EXPECT_EQ(Zeile(b, 8), "Familie Weber");
+    EXPECT_EQ(Zeile(b, 19), "0561 777");
+    const std::string beispielDatei = DateiAlsText(Datei("beispiel.pbe"));
+    EXPECT_EQ(beispielDatei.find("Sommer"), std::string::npos);
+
+    // The new description: today's date in line 1, every other byte of the lines and of the
+    // comment zero.
+    const std::string pbe = DateiAlsText(Datei("weber.pbe"));
+    ASSERT_EQ(pbe.size(), 512u + 3304u);
+    std::string erwartet(3298, '\0');
+    erwartet.replace(50, DatumKurz(Heute()).size(), DatumKurz(Heute()));
+    const std::string satz = pbe.substr(512, 3298);
+    const auto abweichung = std::mismatch(satz.begin(), satz.end(), erwartet.begin());
+    EXPECT_EQ(abweichung.first, satz.end()) << "line " << (abweichung.first - satz.begin()) / 50
+                                            << ", byte " << (abweichung.first - satz.begin()) % 50;
+    // Nor anywhere else in the file: the sample's texts, the edited ones and what stood
+    // behind them.
+    std::vector<std::string> texte = {std::string("Familie Weber\0Sommer", 20),
+                                      std::string("0561 777\0"
+                                                  "540",
+                                                  12),
+                                      "Familie Weber",
+                                      "0561 777",
+                                      "Sommer",
+                                      "9876540"};
+    for (const auto& z : beispiel.Zeile) {
+        if (strnlen(z, 50) >= 4) {
+            texte.emplace_back(z, strnlen(z, 50));
+        }
+    }
+    texte.emplace_back(beispiel.Kommentar, 40);
+    for (const std::string& t : texte) {
+        EXPECT_EQ(pbe.find(t), std::string::npos) << AnsiNachUtf8(t);
+    }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+#endif

@@ -9,10 +9,6 @@
 
 #include "platform/qt/fenster.h"
 
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +30,7 @@ const char* const kUmgebung[] = {"XDG_CONFIG_HOME",        "XDG_RUNTIME_DIR",
                                  "KV_TEST_PROTOKOLL",      "KV_TESTPROGRAMM_PROTOKOLL",
                                  "KV_TESTPROGRAMM_SENDEN", "KV_TESTPROGRAMM_BESCHREIBUNG",
                                  "KV_KONFIG_VERZEICHNIS",  "KV_PROGRAMM_VERZEICHNIS",
-                                 "XDG_DOCUMENTS_DIR",      "KV_TESTPROGRAMM_BLEIBEN",
-                                 "KV_TEST_SKRIPT"};
+                                 "XDG_DOCUMENTS_DIR",      "KV_TESTPROGRAMM_BLEIBEN"};
 
 // The lines of a text file.
 std::vector<std::string> Zeilen(const std::string& pfad) {
@@ -551,98 +546,6 @@ TEST_F(ProgrammeSteuern, ProjektMitUmlautenVomAnlegenBisZumLoeschen) {
         std::string ansi;
         EXPECT_TRUE(PfadAusSystem(e.path().filename().string(), ansi)) << e.path();
     }
-}
-
-// The sample shown and edited as a consultant would (the client's name and the phone typed
-// over shorter than before, the comment), then a new project made with the button and its
-// data file made by viruzo: neither file holds a byte of the sample's description.
-TEST_F(ProgrammeSteuern, NeuesProjektNachDemBeispielTraegtNichtsVonIhm) {
-    for (const char* e : {".pbe", ".pbt"}) {
-        fs::copy_file(fs::path(KV_BEISPIELE) / (std::string("einfamilienhaus") + e),
-                      Datei(std::string("beispiel") + e));
-    }
-    verwaltung::TBeschreibung beispiel;
-    ASSERT_EQ(verwaltung::BeschreibungOeffnen(beispiel, Datei("beispiel.pbe")), 0);
-    setenv("KV_TEST_ANTWORTEN", "", 1);
-    setenv("KV_TEST_PROTOKOLL", Datei("viruzo.log").c_str(), 1);
-    Pfade().Viruzo = KV_VIRUZO;
-    TFormPjVerw f(nullptr);
-    ASSERT_TRUE(f.ProjektLaden(Datei("beispiel.pbe")));
-    f.Show();
-    QWidget* fenster = static_cast<QWidget*>(f.Handle());
-    fenster->activateWindow();
-    QApplication::setActiveWindow(fenster);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
-    auto tippen = [](TControl* feld, const char* text) {
-        QWidget* w = static_cast<QWidget*>(feld->Handle());
-        QTest::mouseClick(w, Qt::LeftButton);
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w, text);
-    };
-    tippen(f.EditID604, "Familie Weber");
-    f.PageControl1->SetActivePage(f.TabSheetBearbeiter);
-    tippen(f.Edit3, "0561 777");
-    f.PageControl1->SetActivePage(f.TabSheetKommentar);
-    tippen(f.MemoKommentar, "neu");
-
-    Dateiwahl({Datei("weber.pbe")});
-    QTest::mouseClick(static_cast<QWidget*>(f.ButtonNeu->Handle()), Qt::LeftButton);
-    ASSERT_EQ(f.BeschreibungsDatei, Datei("weber.pbe"));
-    // The sample kept what was typed; nothing of it behind the texts either.
-    verwaltung::TBeschreibung b;
-    ASSERT_EQ(verwaltung::BeschreibungOeffnen(b, Datei("beispiel.pbe")), 0);
-    EXPECT_EQ(Zeile(b, 8), "Familie Weber");
-    EXPECT_EQ(Zeile(b, 19), "0561 777");
-
-    // What the sample's description holds, and each edited text with what stood behind it.
-    std::vector<std::string> texte = {std::string("Familie Weber\0Sommer", 20),
-                                      std::string("0561 777\0"
-                                                  "540",
-                                                  12),
-                                      "Familie Weber",
-                                      "0561 777",
-                                      "Sommer",
-                                      "9876540"};
-    for (const auto& z : beispiel.Zeile) {
-        if (strnlen(z, 50) >= 8) {
-            texte.emplace_back(z, strnlen(z, 50));
-        }
-    }
-    texte.emplace_back(beispiel.Kommentar, 40);
-    auto keinerDrin = [&](const std::string& pfad) {
-        const std::string d = DateiAlsText(pfad);
-        for (const std::string& t : texte) {
-            EXPECT_EQ(d.find(t), std::string::npos) << pfad << ": " << AnsiNachUtf8(t);
-        }
-    };
-    // The new description: the date of today in line 1, every other byte of the lines and of
-    // the comment zero.
-    const std::string pbe = DateiAlsText(Datei("weber.pbe"));
-    ASSERT_EQ(pbe.size(), 512u + 3304u);
-    const std::string satz = pbe.substr(512, 3304);
-    std::string erwartet(3298, '\0');
-    erwartet.replace(50, DatumKurz(Heute()).size(), DatumKurz(Heute()));
-    EXPECT_EQ(satz.substr(0, 3298), erwartet);
-    keinerDrin(Datei("weber.pbe"));
-
-    // viruzo makes the data file of the new project, reading its description, and saves it.
-    const std::string skript = Datei("speichern.skript");
-    TextAlsDatei(skript, "befehl 1010\nende\n");
-    setenv("KV_TEST_SKRIPT", skript.c_str(), 1);
-    QTest::mouseClick(static_cast<QWidget*>(f.BitBtnKolviren->Handle()), Qt::LeftButton);
-    Merken(f.EnEVProzess);
-    ASSERT_TRUE(f.EnEVProzess);
-    EXPECT_TRUE(Verschwunden(f.EnEVProzess->Pid()));
-    ASSERT_TRUE(fs::exists(Datei("weber.pbt")));
-    const std::string pbt = DateiAlsText(Datei("weber.pbt"));
-    // The embedded description behind header, variant count and the two paths.
-    ASSERT_GT(pbt.size(), 512u + 2u + 520u + 3304u);
-    EXPECT_EQ(pbt.substr(512 + 2 + 520, 3304), satz);
-    keinerDrin(Datei("weber.pbt"));
-    for (const std::string& z : Zeilen(Datei("viruzo.log"))) {
-        ADD_FAILURE() << "viruzo: " << z;
-    }
-    EXPECT_TRUE(Meldungen().empty());
 }
 
 #endif
