@@ -138,3 +138,38 @@ TEST_F(Bearbeiterdaten, TeilweisesLesenHaeltAnUndLaesstDieFelder) {
     F().Speichern1Click();
     EXPECT_EQ(Zeile(b, 14), "Feld14");
 }
+
+// Values stored whole from lines that held a longer text before carry its rest behind the
+// zero: a new project takes the texts only, and storing again writes nothing behind them.
+TEST_F(Bearbeiterdaten, ResteInGespeichertenWertenReisenNichtMit) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, BearbeiterSchluessel, 0, nullptr, 0, KEY_WRITE,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    for (int n = 14; n <= 20; ++n) {
+        char buf[50] = {};
+        std::memcpy(buf,
+                    "0561 777\0"
+                    "540 alter Kunde",
+                    24);
+        RegSetValueEx(key, ("Daten" + std::to_string(n)).c_str(), 0, REG_SZ,
+                      reinterpret_cast<BYTE*>(buf), 50);
+    }
+    RegCloseKey(key);
+
+    Dateiwahl({Datei("neu.pbe")});
+    F().Neu1Click();
+    ASSERT_EQ(F().BeschreibungsDatei, Datei("neu.pbe"));
+    EXPECT_EQ(F().Edit3->Text(), "0561 777");
+    const std::string d = DateiAlsText(Datei("neu.pbe"));
+    EXPECT_EQ(d.find("alter Kunde"), std::string::npos);
+    for (int n = 14; n <= 20; ++n) {
+        EXPECT_EQ(d.substr(512 + 50 * n, 50), std::string("0561 777") + std::string(42, '\0')) << n;
+    }
+
+    Antworten({IDOK, IDOK});
+    F().BitBtnBearbeiterSpeichernClick();
+    std::string wert;
+    ASSERT_TRUE(WertLesen(BearbeiterSchluessel, "Daten19", wert));
+    EXPECT_EQ(wert, std::string("0561 777") + std::string(42, '\0'));
+}

@@ -170,6 +170,26 @@ TEST_F(BeschreibungWechsel, GeaenderteBeschreibungWirdGeschriebenUndBehaeltIhreV
     EXPECT_TRUE(Meldungen().empty());
 }
 
+// "Speichern unter" writes the description under the new name with the version it was read
+// with; the copy is then the open project and, unchanged, is not written again.
+TEST_F(BeschreibungWechsel, SpeichernUnterBehaeltDieVersion) {
+    ZweiProjekteAnlegen();
+    TFormPjVerw f(nullptr);
+    ASSERT_EQ(f.BeschreibungsDatei, a_);
+    FormAktivieren(f);
+    Dateiwahl({Datei("kopie.pbe")});
+    f.Speichernunter1->Click();
+    ASSERT_EQ(f.BeschreibungsDatei, Datei("kopie.pbe"));
+    EXPECT_EQ(Version(Datei("kopie.pbe")), "EN_4.00");
+    EXPECT_EQ(DateiAlsText(Datei("kopie.pbt")), "Daten A");
+    const auto stand = Dateistand(Datei(""));
+    ASSERT_EQ(f.ListBox1->Items().Get(1), a_);
+    EintragKlicken(f.ListBox1, 1);
+    ASSERT_EQ(f.BeschreibungsDatei, a_);
+    EXPECT_TRUE(Dateistand(Datei("")) == stand);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
 #ifdef KV_BEISPIELE
 
 // The sample shown and edited as a consultant would (the client's name and the editor's phone
