@@ -36,6 +36,18 @@ for datei in bin/viruzo bin/kvverwalt share/kolviren/bs_din.dat share/kolviren/b
     [ -s "$prefix/$datei" ] || falsch "fehlt: $datei"
 done
 
+# The programs the user starts and nothing of the tests: no test program, and no variable of
+# the tests named in the installed viruzo.
+for datei in "$prefix"/bin/*; do
+    case "$(basename "$datei")" in
+    viruzo | kvverwalt) ;;
+    *) falsch "installiert ein weiteres Programm: bin/$(basename "$datei")" ;;
+    esac
+done
+if grep -aoE 'KV_TEST_[A-Z_]+' "$prefix/bin/viruzo" | sort -u >&2; then
+    falsch "viruzo liest Variablen der Tests"
+fi
+
 # The sample project beside the program data, as in the repository and read-only.
 for endung in pbt pbe; do
     beispiel="$prefix/share/kolviren/beispiel/einfamilienhaus.$endung"
@@ -112,7 +124,6 @@ starten() { # name picture arguments...
         HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" \
         XDG_DATA_HOME="$tmp/home/.local/share" XDG_RUNTIME_DIR="$tmp/laufzeit" \
         QT_QPA_PLATFORM=offscreen KV_STARTBILD="$bild" KV_STARTBILD_MS=2500 \
-        KV_TEST_ANTWORTEN="" KV_TEST_PROTOKOLL="$tmp/$name.meldungen" \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
         timeout 120 "$@" >"$tmp/$name.log" 2>&1)
 }
@@ -149,8 +160,9 @@ else
     cat "$tmp/kvverwalt.log" >&2
     falsch "kvverwalt endete mit Fehler"
 fi
-if [ -s "$tmp/kvverwalt.meldungen" ]; then
-    cat "$tmp/kvverwalt.meldungen" >&2
+# Without a screen a message box or dialog is written to standard error and answered with
+# its default button.
+if grep -E '^(Meldung|Dialog) „' "$tmp/kvverwalt.log" >&2; then
     falsch "kvverwalt meldete etwas beim Start"
 fi
 
@@ -178,8 +190,9 @@ else
     cat "$tmp/viruzo.log" >&2
     falsch "viruzo endete mit Fehler"
 fi
-if [ -s "$tmp/viruzo.meldungen" ]; then
-    cat "$tmp/viruzo.meldungen" >&2
+# Without a screen a message box or dialog is written to standard error and answered with
+# its default button.
+if grep -E '^(Meldung|Dialog) „' "$tmp/viruzo.log" >&2; then
     falsch "viruzo meldete etwas beim Start"
 fi
 # The shell's open command that viruzo enters for project files names the installed program.
