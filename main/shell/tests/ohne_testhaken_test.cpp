@@ -1,7 +1,7 @@
 // viruzo as it is installed reads no variable of the tests: started with a test script, answers
-// for its message boxes and a protocol file in its environment, it does what it does without
-// them. Its test program, started the same way, follows them, so the variables set here are
-// the ones the tests drive it by.
+// for its message boxes, a protocol file and a start picture in its environment, it does what
+// it does without them. Its test program, started the same way, follows them, so the variables set
+// here are the ones the tests drive it by.
 #include "platform/system/prozess.h"
 #include "testing/test_hilfen.h"
 
@@ -138,13 +138,20 @@ TEST_F(OhneTesthaken, DasTestprogrammFolgtSkriptUndAntworten) {
 // viruzo with each kind of script the variable may name: a script that would end it at once, a
 // missing file, a named pipe (which would block a reader for ever) and an endless file. It
 // starts, opens the project, and is still running a good while later; the user's file keeps its
-// text, and nothing is marked or written to the protocol.
+// text, and nothing is marked, written to the protocol or pictured.
 TEST_F(OhneTesthaken, ViruzoLaeuftMitJedemSkriptWieOhne) {
     const std::string fifo = Datei("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string skripte[] = {"", SkriptDatei(), Datei("fehlt.skript"), fifo, "/dev/zero"};
     for (const std::string& skript : skripte) {
         SCOPED_TRACE(skript.empty() ? std::string("ohne Variablen") : skript);
+        // The test programs' start picture too, which would end the program at once.
+        if (skript.empty()) {
+            ::unsetenv("KV_STARTBILD");
+        } else {
+            ::setenv("KV_STARTBILD", Datei("bild.png").c_str(), 1);
+            ::setenv("KV_STARTBILD_MS", "0", 1);
+        }
         TProzess& q = Starten(KV_VIRUZO, skript, Projekt());
         ASSERT_TRUE(q.WartenBisBereit(60000));
         // Long enough for a script of 50 ms steps to have ended the program many times over.
@@ -153,6 +160,7 @@ TEST_F(OhneTesthaken, ViruzoLaeuftMitJedemSkriptWieOhne) {
         EXPECT_FALSE(fs::exists(Marke()));
         EXPECT_EQ(Inhalt(Datei("notizen.txt")), "Aufmaß Erdgeschoss\n");
         EXPECT_FALSE(fs::exists(Protokoll()));
+        EXPECT_FALSE(fs::exists(Datei("bild.png")));
         ::kill(pid_t(q.Pid()), SIGKILL);
         q.WartenBisEnde(5000);
     }
@@ -169,7 +177,8 @@ TEST_F(OhneTesthaken, ViruzoEnthaeltKeineTestvariable) {
     const std::string viruzo = Inhalt(KV_VIRUZO);
     const std::string testprogramm = Inhalt(KV_VIRUZO_TESTPROGRAMM);
     ASSERT_FALSE(viruzo.empty());
-    for (const char* name : {"KV_TEST_SKRIPT", "KV_TEST_ANTWORTEN", "KV_TEST_PROTOKOLL"}) {
+    for (const char* name :
+         {"KV_TEST_SKRIPT", "KV_TEST_ANTWORTEN", "KV_TEST_PROTOKOLL", "KV_STARTBILD"}) {
         EXPECT_EQ(viruzo.find(name), std::string::npos) << name;
         EXPECT_NE(testprogramm.find(name), std::string::npos) << name;
     }
