@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +32,11 @@ const char* const kUmgebung[] = {
 
 // The text of a file, empty when there is none.
 std::string Inhalt(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::ifstream ein(pfad, std::ios::binary | std::ios::ate);
+    std::string text(ein ? std::size_t(ein.tellg()) : 0, '\0');
+    ein.seekg(0);
+    ein.read(text.data(), std::streamsize(text.size()));
+    return text;
 }
 
 class OhneTesthaken : public ::testing::Test {
