@@ -165,7 +165,7 @@ laufen_lassen() { # name test-command arguments...
         fi
         kill -KILL "$pid"
     fi
-    wait "$pid" || true
+    wait "$pid" 2>/dev/null || true
     if [ -e "$tmp/$name.marke" ] || [ -e "$tmp/$name.protokoll" ] || [ -e "$tmp/$name.falsch.png" ]; then
         falsch "$name folgt Variablen der Tests"
     fi
