@@ -36,6 +36,18 @@ for datei in bin/viruzo bin/kvverwalt share/kolviren/bs_din.dat share/kolviren/b
     [ -s "$prefix/$datei" ] || falsch "fehlt: $datei"
 done
 
+# The programs the user starts and nothing of the tests: no test program, and no variable of
+# the tests named in the installed programs and libraries.
+for datei in "$prefix"/bin/*; do
+    case "$(basename "$datei")" in
+    viruzo | kvverwalt) ;;
+    *) falsch "installiert ein weiteres Programm: bin/$(basename "$datei")" ;;
+    esac
+done
+if grep -aoE 'KV_(TEST_[A-Z_]+|STARTBILD[A-Z_]*)' "$prefix"/bin/* "$prefix"/lib/* | sort -u >&2; then
+    falsch "die installierten Programme lesen Variablen der Tests"
+fi
+
 # The sample project beside the program data, as in the repository and read-only.
 for endung in pbt pbe; do
     beispiel="$prefix/share/kolviren/beispiel/einfamilienhaus.$endung"
@@ -89,6 +101,13 @@ for programm in viruzo kvverwalt; do
         falsch "$programm lädt libplatform.so nicht aus dem Präfix"
 done
 
+# The installed programs read no variable of the tests. What they run on inside (data folder,
+# table files, the picture of the window) is written by the test programs of the build, the
+# same programs with a start picture (KV_STARTBILD); for this test only they are copied beside
+# the installed ones, so that they find what the prefix holds as those do, and take the
+# suite's libraries from the prefix too.
+cp "$bau/main/viruzo_testprogramm" "$bau/manager/kvverwalt_bild_testprogramm" "$prefix/bin/"
+
 # A user of their own: settings, cache and runtime folder in the temporary folder. The user
 # may not write into the installation: the prefix is read-only from here on, and what it
 # holds is compared after the programs ran.
@@ -105,20 +124,69 @@ tabellen="$tmp/home/.local/share/kolviren/anlagentabellen"
 mkdir -p "$tabellen"
 sed 's/^100,?,?,?,?,?,?,?,?$/100,1.39,1.36,1.33,1.30,1.30,1.27,1.24,1.21/' \
     "$prefix/share/kolviren/anlagentabellen/c3_2b.csv" >"$tabellen/c3_2b.csv"
+benutzer() { # command... : in place of the shell, as the test's user, without a screen
+    exec env -u KV_PROGRAMM_VERZEICHNIS -u KV_KONFIG_VERZEICHNIS -u KV_STARTBILD \
+        -u KV_TEST_SKRIPT -u KV_TEST_ANTWORTEN -u KV_TEST_PROTOKOLL \
+        HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" \
+        XDG_DATA_HOME="$tmp/home/.local/share" XDG_RUNTIME_DIR="$tmp/laufzeit" \
+        QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$@"
+}
+
+# An installed program as its user starts it, with the variables of the tests set, which it
+# ignores: once it did what shows that it started (the test command, tried for a minute), it
+# still runs two seconds later from the prefix's program file and libraries; then it is ended.
+laufen_lassen() { # name test-command arguments...
+    local name=$1 gestartet=$2 i
+    shift 2
+    # A script that would end it at once.
+    printf 'melde %s\nende\n' "$tmp/$name.marke" >"$tmp/$name.skript"
+    (cd "$tmp" && benutzer env KV_TEST_SKRIPT="$tmp/$name.skript" KV_TEST_ANTWORTEN=2 \
+        KV_TEST_PROTOKOLL="$tmp/$name.protokoll" KV_STARTBILD="$tmp/$name.falsch.png" \
+        KV_STARTBILD_MS=0 "$@" >"$tmp/$name.log" 2>&1) &
+    local pid=$!
+    for ((i = 0; i < 600; i++)); do
+        if eval "$gestartet" || ! kill -0 "$pid" 2>/dev/null; then
+            break
+        fi
+        sleep 0.1
+    done
+    eval "$gestartet" || falsch "$name startete nicht"
+    sleep 2
+    if ! kill -0 "$pid" 2>/dev/null; then
+        cat "$tmp/$name.log" >&2
+        falsch "$name endete nach dem Start"
+    else
+        [ "$(readlink "/proc/$pid/exe")" = "$prefix/bin/$name" ] ||
+            falsch "$name: falsche Programmdatei"
+        grep -qF "$prefix/lib/libplatform.so" "/proc/$pid/maps" ||
+            falsch "$name: libplatform.so nicht aus dem Präfix"
+        if grep -F "$bau" "/proc/$pid/maps" >&2; then
+            falsch "$name benutzt den Bauordner"
+        fi
+        kill -KILL "$pid"
+    fi
+    wait "$pid" 2>/dev/null || true
+    if [ -e "$tmp/$name.marke" ] || [ -e "$tmp/$name.protokoll" ] || [ -e "$tmp/$name.falsch.png" ]; then
+        falsch "$name folgt Variablen der Tests"
+    fi
+    # Without a screen a message box or dialog is written to standard error and answered
+    # with its default button.
+    if grep -E '^(Meldung|Dialog) „' "$tmp/$name.log" >&2; then
+        falsch "$name meldete etwas beim Start"
+    fi
+}
+
+# A test program with its start picture and the suite's libraries of the prefix: it ends by
+# itself once the picture is written.
 starten() { # name picture arguments...
     local name=$1 bild=$2
     shift 2
-    (cd "$tmp" && env -u KV_PROGRAMM_VERZEICHNIS -u KV_KONFIG_VERZEICHNIS \
-        HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" \
-        XDG_DATA_HOME="$tmp/home/.local/share" XDG_RUNTIME_DIR="$tmp/laufzeit" \
-        QT_QPA_PLATFORM=offscreen KV_STARTBILD="$bild" KV_STARTBILD_MS=2500 \
-        KV_TEST_ANTWORTEN="" KV_TEST_PROTOKOLL="$tmp/$name.meldungen" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
-        timeout 120 "$@" >"$tmp/$name.log" 2>&1)
+    (cd "$tmp" && benutzer env KV_STARTBILD="$bild" KV_STARTBILD_MS=2500 \
+        LD_LIBRARY_PATH="$prefix/lib" timeout 120 "$@" >"$tmp/$name.log" 2>&1)
 }
 
-# What a started program ran on (the facts it writes beside its picture): the program file,
-# data folder and libraries of the prefix, nothing of the build tree.
+# What a started test program ran on (the facts it writes beside its picture): the program
+# file, data folder and libraries of the prefix, nothing of the build tree.
 angaben_pruefen() { # name picture data-folder
     local name=$1 angaben="$2.txt" daten=$3
     if [ ! -s "$angaben" ]; then
@@ -137,24 +205,10 @@ angaben_pruefen() { # name picture data-folder
     fi
 }
 
-# kvverwalt starts from the prefix, finds viruzo there and asks nothing. At this first start
-# of a new user it puts a copy of the sample into the user's project folder and opens it.
-if starten kvverwalt "$tmp/kvverwalt.png" "$prefix/bin/kvverwalt"; then
-    [ -s "$tmp/kvverwalt.png" ] || falsch "kvverwalt: kein Bild"
-    angaben_pruefen kvverwalt "$tmp/kvverwalt.png" "$prefix/bin"
-    # It starts the viruzo installed beside it.
-    grep -qxF "viruzo=$prefix/bin/viruzo" "$tmp/kvverwalt.png.txt" ||
-        falsch "kvverwalt findet das installierte viruzo nicht"
-else
-    cat "$tmp/kvverwalt.log" >&2
-    falsch "kvverwalt endete mit Fehler"
-fi
-if [ -s "$tmp/kvverwalt.meldungen" ]; then
-    cat "$tmp/kvverwalt.meldungen" >&2
-    falsch "kvverwalt meldete etwas beim Start"
-fi
-
+# kvverwalt starts from the prefix and asks nothing. At this first start of a new user it puts
+# a copy of the sample into the user's project folder and opens it.
 projekt="$tmp/home/projekte/einfamilienhaus.pbt"
+laufen_lassen kvverwalt '[ -s "$tmp/home/projekte/einfamilienhaus.pbe" ]' "$prefix/bin/kvverwalt"
 for endung in pbt pbe; do
     kopie="$tmp/home/projekte/einfamilienhaus.$endung"
     cmp -s "$quelle/examples/einfamilienhaus.$endung" "$kopie" ||
@@ -162,12 +216,31 @@ for endung in pbt pbe; do
     [ -w "$kopie" ] || falsch "die Kopie des Beispielprojekts ist nicht beschreibbar: $kopie"
 done
 
-# viruzo opens the user's copy of the sample and asks nothing; the data folder is the prefix's.
-if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$projekt"; then
+# viruzo opens the user's copy of the sample and asks nothing. The shell's open command that it
+# enters for project files names the installed program.
+laufen_lassen viruzo 'grep -rqF "$prefix/bin/viruzo %1" "$tmp/home" 2>/dev/null' \
+    "$prefix/bin/viruzo" "$projekt"
+grep -rqF "$prefix/bin/viruzo %1" "$tmp/home" ||
+    falsch "viruzo trug nicht sich selbst als Öffnen-Befehl ein"
+
+# kvverwalt finds the viruzo installed beside it.
+name=kvverwalt_bild_testprogramm
+if starten $name "$tmp/kvverwalt.png" "$prefix/bin/$name"; then
+    [ -s "$tmp/kvverwalt.png" ] || falsch "kvverwalt: kein Bild"
+    angaben_pruefen $name "$tmp/kvverwalt.png" "$prefix/bin"
+    grep -qxF "viruzo=$prefix/bin/viruzo" "$tmp/kvverwalt.png.txt" ||
+        falsch "kvverwalt findet das installierte viruzo nicht"
+else
+    cat "$tmp/$name.log" >&2
+    falsch "kvverwalt endete mit Fehler"
+fi
+
+# viruzo's data folder is the prefix's; the templates folder the table dialog names is the
+# installed one; the user's folder is read and the completed file is in use.
+name=viruzo_testprogramm
+if starten $name "$tmp/viruzo.png" "$prefix/bin/$name" "$projekt"; then
     [ -s "$tmp/viruzo.png" ] || falsch "viruzo: kein Bild"
-    angaben_pruefen viruzo "$tmp/viruzo.png" "$prefix/share/kolviren"
-    # The templates folder the table dialog names is the installed one; the user's folder is
-    # read and the completed file is in use.
+    angaben_pruefen $name "$tmp/viruzo.png" "$prefix/share/kolviren"
     grep -qxF "anlagentabellen_vorlagen=$prefix/share/kolviren/anlagentabellen" "$tmp/viruzo.png.txt" ||
         falsch "viruzo: Vorlagen der Anlagentabellen nicht im Präfix"
     grep -qxF "anlagentabellen=$tabellen" "$tmp/viruzo.png.txt" ||
@@ -175,15 +248,9 @@ if starten viruzo "$tmp/viruzo.png" "$prefix/bin/viruzo" "$projekt"; then
     grep -qxF "anlagentabelle=c3_2b.csv: 8 Werte ergänzt" "$tmp/viruzo.png.txt" ||
         falsch "viruzo: ergänzte Tabellendatei nicht gelesen"
 else
-    cat "$tmp/viruzo.log" >&2
+    cat "$tmp/$name.log" >&2
     falsch "viruzo endete mit Fehler"
 fi
-if [ -s "$tmp/viruzo.meldungen" ]; then
-    cat "$tmp/viruzo.meldungen" >&2
-    falsch "viruzo meldete etwas beim Start"
-fi
-# The shell's open command that viruzo enters for project files names the installed program.
-grep -rqF "$prefix/bin/viruzo" "$tmp/home" || falsch "viruzo trug nicht sich selbst als Öffnen-Befehl ein"
 
 # Nothing of the installation changed.
 praefix_inhalt >"$tmp/praefix.nachher"

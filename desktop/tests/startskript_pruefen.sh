@@ -38,7 +38,7 @@ done
 grep -q 'kvanlage_tabellen .*TabC3_2b' "$tmp/plan.txt" || falsch "erzeugt die Anlagentabellen nicht"
 while IFS= read -r programm; do
     case "$programm" in
-    *_tests | *test_pch* | bench/*) falsch "baut das Testprogramm $programm" ;;
+    *_tests | *_testprogramm | *test_pch* | bench/*) falsch "baut das Testprogramm $programm" ;;
     esac
 done <"$tmp/programme.txt"
 if grep -E '(/tests?/|^bench/|/bench/|test_pch|/testing/)' "$tmp/ausgaben.txt" | head -3 >&2; then

@@ -4,7 +4,6 @@
 #include "main/resources/viruzo_menue.h"
 #include "main/shell/anlagentabellen.h"
 #include "main/shell/shell_zustand.h"
-#include "main/shell/test_skript.h"
 #include "main/shell/viruzo_client.h"
 #include "main/shell/viruzo_start.h"
 #include "platform/kern/profile.h"
@@ -20,8 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <fstream>
 #include <iterator>
 
 const UINT kSymbolleiste[] = {1211, 0, 1010, 0,    24337, 24340, 0, 5001, 5006, 0, 1190,
@@ -184,46 +181,20 @@ bool TViruzoRahmen::Find(TEreignis& e) {
 
 // ---- gebplanApp -------------------------------------------------------------------------
 
-void TestAntwortenAusUmgebung() {
-    const char* antworten = std::getenv("KV_TEST_ANTWORTEN");
-    if (!antworten) {
-        return;
-    }
-    std::deque<int> liste;
-    for (const char* p = antworten; *p;) {
-        char* ende = nullptr;
-        long n = std::strtol(p, &ende, 10);
-        if (ende == p) {
-            ++p;
-            continue;
-        }
-        liste.push_back(int(n));
-        p = ende;
-    }
-    const char* p = std::getenv("KV_TEST_PROTOKOLL");
-    std::string protokoll = p ? p : "";
-    SetMessageBoxHaken([liste, protokoll](const TMessageBoxAufruf& a) mutable {
-        int antwort = MessageBoxStandardAntwort(a.type);
-        if (!liste.empty()) {
-            antwort = liste.front();
-            liste.pop_front();
-        }
-        if (!protokoll.empty()) {
-            std::string text;
-            for (char c : a.text) {
-                text += c == '\n' ? std::string("\\n") : std::string(1, c);
-            }
-            std::ofstream(protokoll, std::ios::app)
-                << a.caption << '|' << text << '|' << antwort << '\n';
-        }
-        return antwort;
-    });
-    SetModalHaken([](TDialog&) {});
-    formulare::SetFormModalHaken([](formulare::TForm&) {});
+namespace {
+
+std::function<void(TWindow*)>& LeerlaufHaken() {
+    static std::function<void(TWindow*)> haken;
+    return haken;
+}
+
+} // namespace
+
+void LeerlaufHakenSetzen(std::function<void(TWindow*)> haken) {
+    LeerlaufHaken() = std::move(haken);
 }
 
 gebplanApp::gebplanApp() : TApplication(kAnwendungsname) {
-    TestAntwortenAusUmgebung();
     ViruzoMenueRegistrieren();
     ViruzoInfoVorlageRegistrieren();
     if (ProgrammPfad[0] == 0) {
@@ -284,7 +255,9 @@ void gebplanApp::StandardDruckerGeaendert() {
 }
 
 bool gebplanApp::IdleAction(long idleCount) {
-    TestSkriptStarten(GetMainWindow());
+    if (LeerlaufHaken()) {
+        LeerlaufHaken()(GetMainWindow());
+    }
     if (druckerwechselOffen_ && !BerichtDruckAktiv) {
         StandardDruckerGeaendert();
     }

@@ -7,6 +7,7 @@
 #include "platform/qt/dialog.h"
 #include "platform/qt/fenster_rahmen.h"
 
+#include <functional>
 #include <string>
 
 class rarezevORARuzori;
@@ -97,13 +98,9 @@ private:
     TViruzoRahmen* rahmen_ = nullptr;
 };
 
-// Tests of two programs script viruzo through its environment: with KV_TEST_ANTWORTEN set,
-// message boxes answer with its numbers in order (IDOK 1, IDCANCEL 2, IDYES 6, IDNO 7 ...,
-// separated by commas), then with their default buttons, and each box adds a line
-// "caption|text|answer" to the file KV_TEST_PROTOKOLL names (a line break of the text written
-// as a backslash and "n"); modal dialogs and forms end with Cancel at once. Without the
-// variable nothing changes.
-void TestAntwortenAusUmgebung();
+// Called with the main window whenever the program's loop is idle; set only by a program
+// built on this one before it runs (none in viruzo itself).
+void LeerlaufHakenSetzen(std::function<void(TWindow*)> haken);
 
 // Writes the shell's open command for project files into the registry store: the full path
 // of the program followed by " %1". Failures are ignored.

@@ -1,10 +1,14 @@
 #include "main/shell/viruzo_start.h"
 
+#include "main/documents/dokumente.h"
+#include "main/resources/viruzo_bilder.h"
+#include "main/resources/viruzo_texte.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/system/prozess.h"
 #include "platform/kern/messagebox.h"
+#include "platform/qt/start.h"
 
 #include <cstring>
 #include <filesystem>
@@ -99,5 +103,18 @@ int OwlMain(int argc, char** argv) {
     gebplanApp app;
     int code = app.Run();
     BusBeenden();
+    return code;
+}
+
+int ViruzoAusfuehren(int argc, char** argv, const std::function<void()>& vorbereiten) {
+    PlattformStarten(argc, argv);
+    ViruzoTexteRegistrieren();
+    ViruzoBilderRegistrieren();
+    DokumenteRegistrieren();
+    if (vorbereiten) {
+        vorbereiten();
+    }
+    int code = OwlMain(argc, argv);
+    PlattformBeenden();
     return code;
 }

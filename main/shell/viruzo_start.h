@@ -4,6 +4,7 @@
 
 #include "platform/kern/wintypes.h"
 
+#include <functional>
 #include <string>
 
 // The command line as the project manager passes it: the arguments joined by one blank.
@@ -30,3 +31,8 @@ extern const UINT ProjektverwaltungNachricht;
 // The program: start check (message 7080 and exit code 0 when refused), then the
 // application's loop. Returns the exit code.
 int OwlMain(int argc, char** argv);
+
+// The whole program between main and its end: the platform, the program's texts, bitmaps and
+// documents, then OwlMain. vorbereiten runs once the platform stands, before OwlMain (a
+// program built on viruzo for its tests installs its own parts there). Returns the exit code.
+int ViruzoAusfuehren(int argc, char** argv, const std::function<void()>& vorbereiten = {});

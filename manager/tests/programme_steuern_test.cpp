@@ -1,11 +1,11 @@
 // Starting and steering the proof programs with real processes: the manager's form in this
-// test program, viruzo of the same build (or the small test program of the suite in its place
-// or in the sound-insulation program's) as the child, each test with its own settings, socket
-// and cache folders.
+// test program, viruzo's test program of the same build (or the small test program of the
+// suite in its place or in the sound-insulation program's) as the child, each test with its
+// own settings, socket and cache folders.
 #include "manager/tests/verwalt_hilfen.h"
 
 // Built with viruzo only.
-#ifdef KV_VIRUZO
+#ifdef KV_VIRUZO_TESTPROGRAMM
 
 #include "platform/qt/fenster.h"
 
@@ -186,7 +186,7 @@ TEST_F(ProgrammeSteuern, ViruzoStartenNachVornHolenUndSchliessen) {
     std::string pbe = ProjektAnlegen(true);
     setenv("KV_TEST_ANTWORTEN", "", 1);
     setenv("KV_TEST_PROTOKOLL", Datei("viruzo.log").c_str(), 1);
-    Pfade().Viruzo = KV_VIRUZO;
+    Pfade().Viruzo = KV_VIRUZO_TESTPROGRAMM;
     TFormPjVerw f(nullptr);
     ASSERT_TRUE(f.ProjektLaden(pbe));
     EXPECT_FALSE(f.EnEVProgrammLaeuft());
@@ -451,7 +451,7 @@ TEST_F(ProgrammeSteuern, DreimalGestartetUndBeendetBleibtKeinZombie) {
     std::string pbe = ProjektAnlegen(true);
     setenv("KV_TEST_ANTWORTEN", "", 1);
     setenv("KV_TEST_PROTOKOLL", Datei("viruzo.log").c_str(), 1);
-    Pfade().Viruzo = KV_VIRUZO;
+    Pfade().Viruzo = KV_VIRUZO_TESTPROGRAMM;
     TFormPjVerw f(nullptr);
     ASSERT_TRUE(f.ProjektLaden(pbe));
     for (int i = 0; i < 3; ++i) {
@@ -480,7 +480,7 @@ TEST_F(ProgrammeSteuern, ProjektMitUmlautenVomAnlegenBisZumLoeschen) {
     fs::create_directories(ordner);
     setenv("KV_TEST_ANTWORTEN", "", 1);
     setenv("KV_TEST_PROTOKOLL", Datei("viruzo.log").c_str(), 1);
-    Pfade().Viruzo = KV_VIRUZO;
+    Pfade().Viruzo = KV_VIRUZO_TESTPROGRAMM;
     TFormPjVerw f(nullptr);
 
     // New: the description is written under the UTF-8 name; the list, the menu and the form

@@ -266,9 +266,6 @@ std::string WindowsVerzeichnis() {
     if (!WinVerz().empty()) {
         return WinVerz();
     }
-    if (const char* k = std::getenv("KV_KONFIG_VERZEICHNIS"); k && *k) {
-        return UmgebungsPfad(k);
-    }
     const std::string basis = XdgBasis("XDG_CONFIG_HOME", ".config");
     return basis.empty() ? std::string() : UmgebungsPfad(basis + "/kolviren");
 }
@@ -276,9 +273,6 @@ std::string WindowsVerzeichnis() {
 std::string ProgrammVerzeichnis() {
     if (!ProgVerz().empty()) {
         return ProgVerz();
-    }
-    if (const char* k = std::getenv("KV_PROGRAMM_VERZEICHNIS"); k && *k) {
-        return UmgebungsPfad(k);
     }
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -67,57 +67,6 @@ std::vector<std::pair<std::string, std::string>>& Angaben() {
     return a;
 }
 
-// Beside the picture, <picture>.txt: what the program runs on, one "name=value" a line: the
-// program file, its data folder, every shared library it has loaded, and what the program
-// itself added (StartAngabe).
-bool AngabenSchreiben(const std::string& ziel) {
-    std::ofstream aus(ziel);
-    std::error_code ec;
-    aus << "programm=" << std::filesystem::read_symlink("/proc/self/exe", ec).string() << '\n';
-    aus << "daten=" << ProgrammVerzeichnis() << '\n';
-    std::ifstream karte("/proc/self/maps");
-    std::set<std::string> bibliotheken;
-    for (std::string zeile; std::getline(karte, zeile);) {
-        std::size_t pfad = zeile.find('/');
-        if (pfad != std::string::npos && zeile.find(".so", pfad) != std::string::npos) {
-            bibliotheken.insert(zeile.substr(pfad));
-        }
-    }
-    for (const std::string& b : bibliotheken) {
-        aus << "bibliothek=" << b << '\n';
-    }
-    for (const auto& [name, wert] : Angaben()) {
-        aus << name << '=' << wert << '\n';
-    }
-    aus.close();
-    return !aus.fail();
-}
-
-// A picture of the started program, for the installation test and for looking at it: with
-// KV_STARTBILD set to a PNG path, the program writes its largest visible window there after
-// KV_STARTBILD_MS milliseconds (3000 when not set), and its facts beside it, and ends, with
-// exit code 0 when both were written.
-void StartbildVormerken() {
-    const char* pfad = std::getenv("KV_STARTBILD");
-    if (!pfad || !*pfad) {
-        return;
-    }
-    const char* ms = std::getenv("KV_STARTBILD_MS");
-    int warten = ms && *ms ? std::atoi(ms) : 3000;
-    std::string ziel = pfad;
-    QTimer::singleShot(std::max(warten, 0), [ziel] {
-        QWidget* groesstes = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && (!groesstes || w->width() * w->height() >
-                                                     groesstes->width() * groesstes->height())) {
-                groesstes = w;
-            }
-        }
-        bool ok = groesstes && groesstes->grab().save(QString::fromLocal8Bit(ziel.c_str()));
-        ok = AngabenSchreiben(ziel + ".txt") && ok;
-        ProzessBeenden(ok ? 0 : 3);
-    });
-}
 } // namespace
 
 namespace {
@@ -196,12 +145,15 @@ void PlattformStarten(int& argc, char** argv) {
         }
         std::exit(1);
     }
-    StartbildVormerken();
     NumerikFestlegen();
 }
 
 void StartAngabe(const std::string& name, const std::string& wert) {
     Angaben().emplace_back(name, wert);
+}
+
+const std::vector<std::pair<std::string, std::string>>& StartAngaben() {
+    return Angaben();
 }
 
 void PlattformBeenden() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // Creates the GUI application object (once), installs the GUI library's German texts so that
 // its standard dialogs (print, page setup, file, colour, font) speak German, and sets
@@ -16,9 +18,10 @@ bool DeutscheDialogtexteGeladen();
 // Sets LC_NUMERIC to "C" again (after anything that may have changed the locale).
 void NumerikFestlegen();
 
-// A fact about the running program ("name", "value") for the start picture that the
-// installation test asks for (KV_STARTBILD): where the program found what it needs.
+// A fact about the running program ("name", "value"): where it found what it needs. The test
+// programs write them beside their start picture for the installation test.
 void StartAngabe(const std::string& name, const std::string& wert);
+const std::vector<std::pair<std::string, std::string>>& StartAngaben();
 
 // Ends what PlattformStarten created.
 void PlattformBeenden();

@@ -1,4 +1,4 @@
-// Two real viruzo programs of this build on one user folder, each on its own copy of the
+// Two viruzo test programs of this build on one user folder, each on its own copy of the
 // sample project, driven step by step through their test scripts (clicks into the material
 // and window type catalogue windows and their dialogs). Each program reads the user's
 // catalogue before the other changes it; after each step the file holds every confirmed
@@ -22,7 +22,7 @@
 #include <thread>
 #include <tuple>
 
-#ifdef KV_VIRUZO
+#ifdef KV_VIRUZO_TESTPROGRAMM
 
 namespace {
 
@@ -117,7 +117,7 @@ protected:
         ::setenv("KV_TEST_PROTOKOLL", Protokoll(name).c_str(), 1);
         ::setenv("KV_TEST_ANTWORTEN", antworten.c_str(), 1);
         auto p = std::make_unique<TProzess>();
-        ASSERT_TRUE(p->Starten(KV_VIRUZO, {projekt}));
+        ASSERT_TRUE(p->Starten(KV_VIRUZO_TESTPROGRAMM, {projekt}));
         programme_.push_back(std::move(p));
     }
 

@@ -1,4 +1,4 @@
-// Tests of two running programs drive viruzo from outside: with KV_TEST_SKRIPT naming a file,
+// The test program is driven from outside: with KV_TEST_SKRIPT naming a file,
 // the program runs its lines one by one once it is first ready for input, the user's clicks
 // given to the window system as the screen gives them. Without the variable nothing changes.
 //

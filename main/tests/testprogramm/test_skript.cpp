@@ -1,4 +1,4 @@
-#include "main/shell/test_skript.h"
+#include "main/tests/testprogramm/test_skript.h"
 
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/text.h"
