@@ -69,7 +69,9 @@ std::vector<std::string> HeimordnerHinweise(const TMessageBoxProtokoll& boxen) {
 // stand-in in the temporary folder that keeps the user's data until the machine restarts, or
 // says that the data cannot be kept when the stand-in is refused too (something else has its
 // name). The missing folder is not created, and the user's catalogues lie in the stand-in.
-TEST(OhneBenutzerordnerStart, FehlenderHeimordnerWirdBeimStartGenannt) {
+TEST(FehlenderHeimordnerStart, WirdBeimStartGenannt) {
+    // The sample project is copied once, before TMPDIR changes.
+    const std::string projekt = BeispielProjekt();
     for (const bool ersatz : {true, false}) {
         SCOPED_TRACE(ersatz ? "mit Ersatzordner" : "ohne Ersatzordner");
         TShellUmgebung u;
@@ -87,7 +89,7 @@ TEST(OhneBenutzerordnerStart, FehlenderHeimordnerWirdBeimStartGenannt) {
         env.Setzen("TMPDIR", tmp.c_str());
         TMessageBoxProtokoll boxen;
         {
-            TGestarteteShell shell(BeispielProjekt());
+            TGestarteteShell shell(projekt);
             const std::vector<std::string> hinweise = HeimordnerHinweise(boxen);
             ASSERT_EQ(hinweise.size(), 1u);
             const std::string& text = hinweise[0];
@@ -115,7 +117,10 @@ TEST(OhneBenutzerordnerStart, FehlenderHeimordnerWirdBeimStartGenannt) {
 
 // A service user whose entry in the user database names a home folder that does not exist
 // ("nobody" with "/nonexistent"), started without HOME: the same notice names that folder.
-TEST(OhneBenutzerordnerStart, HeimordnerDerBenutzerdatenbankFehlt) {
+// A suite of its own, as the other test of another user: the child is forked before this
+// process has painted anything (a child forked after painting waits for the painter's threads,
+// which it does not have).
+TEST(HeimordnerDerBenutzerdatenbankFehltStart, WirdBeimStartGenannt) {
     const passwd* pw = ::getpwnam("nobody");
     if (::geteuid() != 0 || !pw || !pw->pw_dir || pw->pw_dir[0] != '/' || fs::exists(pw->pw_dir)) {
         GTEST_SKIP() << "needs root and a user whose home folder does not exist";
