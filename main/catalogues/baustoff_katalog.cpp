@@ -498,7 +498,7 @@ void TBaustoffDialog::BaustoffKopieren() {
         if (Katalog()->Einfuegen(kopie)) {
             Meldung(7438, 7437, MB_OK | MB_ICONINFORMATION);
         } else {
-            Meldung(7439, 7437);
+            SpeicherfehlerMelden(7439, 7437, Katalog()->LetzterFehler, AnwenderDatei(Katalog()));
             delete kopie;
         }
         break;

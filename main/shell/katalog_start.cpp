@@ -173,10 +173,19 @@ std::string OhneHeimordnerText() {
     }
     const std::string daten = BenutzerDatenVerzeichnis();
     const std::string ersatz = ErsatzHeimVerzeichnis();
-    const std::string warum = "Für Ihren Benutzer ist kein Heimordner bekannt (HOME ist nicht "
-                              "gesetzt, und die Benutzerdatenbank nennt keinen).";
-    const std::string abhilfe = "Setzen Sie HOME (oder XDG_DATA_HOME und XDG_CONFIG_HOME) und "
-                                "starten Sie das Programm neu.";
+    // A home folder that is named but missing is no home folder either: nothing is created
+    // there.
+    const std::string genannt = GenannterHeimordner();
+    const std::string warum =
+        genannt.empty() ? "Für Ihren Benutzer ist kein Heimordner bekannt (HOME ist nicht "
+                          "gesetzt, und die Benutzerdatenbank nennt keinen)."
+                        : "Ihr Heimordner " + genannt + " ist nicht vorhanden.";
+    const std::string abhilfe =
+        genannt.empty() ? "Setzen Sie HOME (oder XDG_DATA_HOME und XDG_CONFIG_HOME) und "
+                          "starten Sie das Programm neu."
+                        : "Legen Sie den Heimordner an oder setzen Sie HOME (oder XDG_DATA_HOME "
+                          "und XDG_CONFIG_HOME) auf vorhandene Ordner, und starten Sie das "
+                          "Programm neu.";
     if (daten.empty()) {
         return warum +
                " Ihre eigenen Kataloge, Formeln und Einstellungen können nicht gespeichert "

@@ -56,7 +56,8 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index);
 // The folder of the user's catalogue files (with a '/' at its end): the user's data folder,
 // unless the catalogues were made with one folder for all their files.
 std::string BenutzerKatalogOrdner();
-// The notice (UTF-8) that the user has no home folder, so that the user's data lies only in the
+// The notice (UTF-8) that the user has no home folder (none is named, or the named one does
+// not exist), so that the user's data lies only in the
 // temporary stand-in or cannot be kept at all; empty when there is a home folder.
 std::string OhneHeimordnerText();
 // The files of the user that an earlier version kept in the program folder: the user's

@@ -180,7 +180,14 @@ std::string AutosaveKopieFinden(const std::string& ordner, const std::string& pf
     return {};
 }
 
-int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad) {
+void AutosaveKopieLoeschen(const std::string& kopie) {
+    DeleteFile(kopie.c_str());
+    ZusatzdateienLoeschen(DateiBasis(kopie));
+}
+
+int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad,
+                          std::string& verworfen) {
+    verworfen.clear();
     char ordner[260] = {};
     if (GetTempPath(sizeof ordner, ordner) == 0) {
         return 0;
@@ -235,7 +242,9 @@ int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad) {
         TextKopieren(client.Dateiname, sizeof client.Dateiname, neu);
         ZusatzdateienKopieren(quelle, DateiBasis(neu));
     } else {
-        DeleteFile(kopie.c_str());
+        // Kept with its side files until the project file has opened.
+        verworfen = kopie;
+        return 0;
     }
     ZusatzdateienLoeschen(quelle);
     return 0;

@@ -37,7 +37,13 @@ void OptionenBearbeiten(rarezevORARuzori& client);
 // Looks for an autosave copy of the project at `pfad` in the user's private temporary
 // folder and offers to restore it. 0: go on opening the path in the client's file-name buffer
 // (it may have changed); -1: opening is abandoned. Cancelling the question ends the program.
-int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad);
+// When the user chose to open the project file and drop the copy, the copy is not deleted
+// here but named in `verworfen`: it goes only once the file has opened (a refused file leaves
+// the user the newer copy).
+int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad,
+                          std::string& verworfen);
+// Deletes an autosave copy with its side files.
+void AutosaveKopieLoeschen(const std::string& kopie);
 // The autosave copy of the project at `pfad` in the folder (with a trailing '/'), or empty:
 // a regular file of this user named "BT0*" that reads whole as a current project file and
 // holds exactly this path. Files that cannot be identified are left alone.

@@ -57,8 +57,12 @@ void NichtGeoeffnetMelden(rarezevORARuzori& client, const std::string& pfad,
                LadeText(7014).c_str(), MB_OK | MB_ICONWARNING);
 }
 
-// The upgrade of a file of an older format (reader result 2 to 11).
-int Umwandeln(rarezevORARuzori& client, int code, const std::string& pfad) {
+int Lesen(rarezevORARuzori& client, const std::string& verworfen);
+
+// The upgrade of a file of an older format (reader result 2 to 11). `verworfen`: the autosave
+// copy the user chose to drop, deleted once the upgraded file has opened.
+int Umwandeln(rarezevORARuzori& client, int code, const std::string& pfad,
+              const std::string& verworfen) {
     if (!KonvertierenFragen(client, code) || !SicherungskopieAnlegen(client, pfad)) {
         NichtsOffen();
         return -1;
@@ -75,58 +79,21 @@ int Umwandeln(rarezevORARuzori& client, int code, const std::string& pfad) {
     if (code <= 8) {
         KonvertierungsHinweis(client);
     }
-    return ProjektOeffnen(client);
+    // The restore question was answered for this file already.
+    return Lesen(client, verworfen);
 }
 
-} // namespace
-
-const char* VersionsName(int code) {
-    static const char* const namen[] = {"WSVO 1.0", "WSVO 2.0", "WSVO 3.0", "WSVO 4.0", "WSVO 5.0",
-                                        "WSVO 6.0", "WSVO 7.0", "EnEV 1.0", "EnEV 2.0", "EnEV 3.0"};
-    return code >= 2 && code <= 11 ? namen[code - 2] : "";
-}
-
-void ProjektfensterAnlegen(rarezevORARuzori& client, const std::string& titel) {
-    auto* dialog = new TProjektDialog(nullptr, IDD_PROJEKT);
-    client.ProjektDialog = dialog;
-    auto* fenster = new TProjektWindow(client, titel.c_str(), dialog);
-    ProjektWindow = fenster;
-    dialog->SetProjektWindow(fenster);
-    dialog->SetClient(&client);
-    fenster->Create();
-}
-
-int ProjektOeffnen(rarezevORARuzori& client) {
+// Reads the project file of the client's file-name buffer after the restore question.
+int Lesen(rarezevORARuzori& client, const std::string& verworfen) {
     delete OffenesProjekt;
     OffenesProjekt = new TGesamtProjekt(ProgrammPfad);
     ProjektGeoeffnet = 1;
-    std::string pfad = client.Dateiname;
-
-    if (!DateiVorhanden(pfad.c_str())) {
-        ProjektNeu(client);
-        if (!OffenesProjekt) {
-            return -1;
-        }
-        OffenesProjekt->ProjektPfadSetzen(pfad);
-        LayoutProjektpfadAbgleichen();
-        ProjektUnbenannt = 0;
-        ProjektGeaendert = 1;
-        Feld(&TStatusBarZeit::GeaendertFeld, LadeText(7061));
-        Feld(&TStatusBarZeit::ProjektFeld, LadeText(7062) + ": " + OffenesProjekt->GetFileName(1));
-        if (ProjektWindow) {
-            ProjektWindow->SetCaption(pfad.c_str());
-        }
-        return 0;
-    }
-
-    if (SicherungskopieSuchen(client, pfad) != 0) {
-        NichtsOffen();
-        return -1;
-    }
-    // Restoring may have chosen another path.
-    pfad = client.Dateiname;
+    const std::string pfad = client.Dateiname;
     int ergebnis = OffenesProjekt->Oeffnen(pfad);
     if (ergebnis == 0) {
+        if (!verworfen.empty()) {
+            AutosaveKopieLoeschen(verworfen);
+        }
         // A file keeps the results of the run before it was saved: written by an older
         // program, by one whose calculation has since been put right, or damaged. Every
         // variant is computed again from its inputs, so that no window or page shows a stored
@@ -151,12 +118,63 @@ int ProjektOeffnen(rarezevORARuzori& client) {
         return 0;
     }
     if (ergebnis >= 2 && ergebnis <= 11) {
-        return Umwandeln(client, ergebnis, pfad);
+        return Umwandeln(client, ergebnis, pfad, verworfen);
     }
+    // The copy stays; the message names it.
     const TDateiFehler fehler = OffenesProjekt->LetzterFehler;
     NichtsOffen();
     NichtGeoeffnetMelden(client, pfad, fehler);
     return ergebnis;
+}
+
+} // namespace
+
+const char* VersionsName(int code) {
+    static const char* const namen[] = {"WSVO 1.0", "WSVO 2.0", "WSVO 3.0", "WSVO 4.0", "WSVO 5.0",
+                                        "WSVO 6.0", "WSVO 7.0", "EnEV 1.0", "EnEV 2.0", "EnEV 3.0"};
+    return code >= 2 && code <= 11 ? namen[code - 2] : "";
+}
+
+void ProjektfensterAnlegen(rarezevORARuzori& client, const std::string& titel) {
+    auto* dialog = new TProjektDialog(nullptr, IDD_PROJEKT);
+    client.ProjektDialog = dialog;
+    auto* fenster = new TProjektWindow(client, titel.c_str(), dialog);
+    ProjektWindow = fenster;
+    dialog->SetProjektWindow(fenster);
+    dialog->SetClient(&client);
+    fenster->Create();
+}
+
+int ProjektOeffnen(rarezevORARuzori& client) {
+    delete OffenesProjekt;
+    OffenesProjekt = new TGesamtProjekt(ProgrammPfad);
+    ProjektGeoeffnet = 1;
+    const std::string pfad = client.Dateiname;
+
+    if (!DateiVorhanden(pfad.c_str())) {
+        ProjektNeu(client);
+        if (!OffenesProjekt) {
+            return -1;
+        }
+        OffenesProjekt->ProjektPfadSetzen(pfad);
+        LayoutProjektpfadAbgleichen();
+        ProjektUnbenannt = 0;
+        ProjektGeaendert = 1;
+        Feld(&TStatusBarZeit::GeaendertFeld, LadeText(7061));
+        Feld(&TStatusBarZeit::ProjektFeld, LadeText(7062) + ": " + OffenesProjekt->GetFileName(1));
+        if (ProjektWindow) {
+            ProjektWindow->SetCaption(pfad.c_str());
+        }
+        return 0;
+    }
+
+    std::string verworfen;
+    if (SicherungskopieSuchen(client, pfad, verworfen) != 0) {
+        NichtsOffen();
+        return -1;
+    }
+    // Restoring may have chosen another path.
+    return Lesen(client, verworfen);
 }
 
 std::string ProjektNichtGeoeffnetText(const std::string& pfad, const TDateiFehler& fehler,

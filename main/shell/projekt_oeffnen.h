@@ -10,7 +10,9 @@ class rarezevORARuzori;
 struct TDateiFehler;
 
 // Opens the project of the client's file-name buffer; a missing file starts a new project of
-// that path. Returns the reader's result (0 open; -1 opening abandoned).
+// that path. Returns the reader's result (0 open; -1 opening abandoned). An autosave copy the
+// user chose to drop goes only once the file has opened; a refused file leaves it, named in the
+// refusal.
 int ProjektOeffnen(rarezevORARuzori& client);
 // A new project with six envelope areas, its project window, and the project settings.
 void ProjektNeu(rarezevORARuzori& client);

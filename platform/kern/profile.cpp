@@ -207,6 +207,15 @@ DWORD Liste(const std::vector<std::string>& namen, char* buf, DWORD size) {
 } // namespace
 
 std::string HeimVerzeichnis() {
+    std::string heim = GenannterHeimordner();
+    struct stat st {};
+    if (!heim.empty() && (::stat(heim.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) {
+        heim.clear();
+    }
+    return heim;
+}
+
+std::string GenannterHeimordner() {
     if (const char* h = std::getenv("HOME"); h && *h == '/') {
         return h;
     }

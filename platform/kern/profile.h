@@ -34,8 +34,12 @@ private:
     std::string datei_;
 };
 
-// The user's home folder: $HOME, else the user database's entry; empty when neither names an
-// absolute folder.
+// The home folder the environment names: $HOME, else the user database's entry; empty when
+// neither names an absolute folder. It need not exist.
+std::string GenannterHeimordner();
+// The user's home folder: the named one when it is a folder; empty when none is named or the
+// named one does not exist (a service user's "/nonexistent", HOME of a folder since removed),
+// which is then treated as no home folder rather than created or written into.
 std::string HeimVerzeichnis();
 // Where there is no home folder at all: a folder of this user alone in the temporary folder,
 // which stands in for it until the machine restarts (the user is told at start); empty when

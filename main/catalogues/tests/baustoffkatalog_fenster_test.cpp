@@ -13,6 +13,8 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -307,6 +309,65 @@ TEST(BaustoffKatalog, KopierenInnerhalbUndAusDemDinKatalog) {
     EXPECT_EQ(zweite->Jahr, jahr);
     EXPECT_EQ(zweite->Monat, monat);
     EXPECT_EQ(k.u.AnwenderDatei().size(), 5u);
+}
+
+// A DIN material copied with the mouse ("Kopieren") into a user catalogue that cannot be
+// written: the message names the user's file and the cause, as every other catalogue save
+// does, and neither the lists nor the file hold the copy.
+TEST(BaustoffKatalog, KopieAusDemDinKatalogDieNichtGespeichertWirdNenntDateiUndGrund) {
+    struct TFall {
+        const char* name;
+        bool ordnerGesperrt; // else a file stands where the folder should be
+        const char* grund;
+    } const faelle[] = {
+        {"Datei statt Ordner", false, "der Ordner ist nicht vorhanden."},
+        {"Ordner ohne Schreibrecht", true, "keine Berechtigung zum Schreiben."},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.ordnerGesperrt && ::geteuid() == 0) {
+            // root writes into any folder
+            continue;
+        }
+        TKatalogFenster k;
+        const std::string richtig = BaustoffKatalog->Pfad[2];
+        const std::string vorher = DateiAlsText(richtig);
+        if (f.ordnerGesperrt) {
+            ASSERT_EQ(::chmod(k.u.verzeichnis.Pfad().c_str(), 0500), 0);
+        } else {
+            TextAlsDatei(k.u.verzeichnis.Datei("eigene"), "keine Ordner");
+            BaustoffKatalog->Pfad[2] = k.u.verzeichnis.Datei("eigene/bs_anw.dat");
+        }
+        const std::string datei = BaustoffKatalog->Pfad[2];
+        const int anzahl = BaustoffKatalog->Liste.GetItemsInContainer();
+
+        // "Kalksandstein 1800" of the DIN list chosen with the mouse, then "Kopieren".
+        TRect r;
+        ASSERT_TRUE(k.Liste().ZellRechteck(1, 0, r));
+        QTest::mouseClick(static_cast<QWidget*>(k.Liste().GetHandle()), Qt::LeftButton, {},
+                          QPoint(r.left + 20, r.top + 4));
+        Verarbeiten();
+        ASSERT_EQ(k.dlg->Gewaehlt.size(), 1u);
+        EXPECT_STREQ(k.dlg->Gewaehlt[0]->Name, "Kalksandstein 1800");
+        TMessageBoxProtokoll boxen;
+        auto* kopieren = static_cast<QWidget*>(k.dlg->Steuer(IDC_BK_KOPIEREN)->GetHandle());
+        QTest::mouseClick(kopieren, Qt::LeftButton, {}, kopieren->rect().center());
+        Verarbeiten();
+        ::chmod(k.u.verzeichnis.Pfad().c_str(), 0700);
+
+        ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
+        EXPECT_EQ(text.rfind("Fehler! Baustoff konnte nicht gespeichert werden!\nDatei: " + datei +
+                                 "\nDie Datei kann nicht gespeichert werden: " + f.grund,
+                             0),
+                  0u)
+            << text;
+        EXPECT_EQ(boxen.Aufrufe()[0].caption, "Baustoff speichern");
+        EXPECT_EQ(boxen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONWARNING));
+        EXPECT_EQ(BaustoffKatalog->Liste.GetItemsInContainer(), anzahl);
+        EXPECT_EQ(DateiAlsText(richtig), vorher);
+        BaustoffKatalog->Pfad[2] = richtig;
+    }
 }
 
 TEST(BaustoffKatalog, AendernBehaeltDasDatumUndSortiertDenNamen) {

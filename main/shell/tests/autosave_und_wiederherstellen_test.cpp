@@ -3,10 +3,14 @@
 // restored, saved as a new project or discarded as the user chooses. Copies that are not
 // the user's own or name another project are left alone.
 #include "main/shell/optionen.h"
+#include "main/shell/sicherungskopie_dialog.h"
+#include "main/shell/tests/fenster_eingaben.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/dateikopf.h"
+#include "platform/qt/steuer.h"
 #include "platform/system/dateien.h"
 #include "platform/system/standarddialoge.h"
+#include "upgrade/tests/altformat_schreiber.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -38,6 +42,34 @@ std::string KopiePflanzen(const std::string& projekt, const std::string& name) {
     EXPECT_TRUE(p.Speichern(kopie.c_str()));
     return kopie;
 }
+
+// Answers the restore question as the user does: a click on the radio button of the choice,
+// then on OK.
+class TWiederherstellenKlick {
+public:
+    explicit TWiederherstellenKlick(int wahl)
+        : vorher_(SetModalHaken([this, wahl](TDialog& d) {
+              TApplication::PumpWaitingMessages();
+              if (d.GetResId() != IDD_SICHERUNGSKOPIE) {
+                  return;
+              }
+              ++gefragt;
+              auto* knopf = dynamic_cast<TRadioButton*>(d.GetDlgItem(wahl));
+              ASSERT_NE(knopf, nullptr);
+              QWidget* w = Widget(*knopf);
+              // On the round mark at the left, where a click always hits.
+              QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+              EXPECT_EQ(knopf->GetCheck(), BF_CHECKED);
+              QTest::mouseClick(Widget(*d.GetDlgItem(IDOK)), Qt::LeftButton);
+          })) {}
+    ~TWiederherstellenKlick() { SetModalHaken(std::move(vorher_)); }
+    TWiederherstellenKlick(const TWiederherstellenKlick&) = delete;
+    TWiederherstellenKlick& operator=(const TWiederherstellenKlick&) = delete;
+    int gefragt = 0;
+
+private:
+    TModalHaken vorher_;
+};
 
 } // namespace
 
@@ -266,5 +298,80 @@ TEST(Autosave, MisslungenesZurueckschreibenBehaeltKopie) {
         EXPECT_FALSE(meldungen.Aufrufe().empty());
         EXPECT_NE(OffenesProjekt, nullptr);
         ::chmod(u.verzeichnis.Pfad().c_str(), 0700);
+    }
+}
+
+// "Projektdatei öffnen. Sicherungskopie wird gelöscht": the copy goes only once the project
+// file has opened. A file the reader refuses leaves the newer copy and its side files as they
+// were, and the refusal names the copy; at the next opening it is offered again, and once the
+// file opens it goes.
+TEST(Autosave, VerwerfenLoeschtDieKopieErstNachDemOeffnen) {
+    TShellUmgebung u;
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    const std::string original = DateiAlsText(pfad);
+    const std::string kopie = KopiePflanzen(pfad, "BT0C0DE.TMP");
+    const std::string seite = DateiBasis(kopie) + ".pb0";
+    TextAlsDatei(seite, "neu");
+    // Damaged after the copy was written.
+    TextAlsDatei(pfad, std::string(600, 'x'));
+    {
+        TBoxKlicker boxen({"OK"});
+        TWiederherstellenKlick antwort(103);
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(antwort.gefragt, 1);
+        EXPECT_EQ(OffenesProjekt, nullptr);
+        EXPECT_TRUE(u.enden.empty());
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        const std::string& text = boxen.texte[0];
+        EXPECT_EQ(text.rfind("Projekt-Datei kann nicht geöffnet werden!", 0), 0u) << text;
+        EXPECT_NE(text.find(kopie + " (automatische Sicherung"), std::string::npos) << text;
+        EXPECT_TRUE(std::filesystem::exists(kopie));
+        EXPECT_EQ(DateiAlsText(seite), "neu");
+        EXPECT_EQ(DateiAlsText(pfad), std::string(600, 'x'));
+    }
+    TextAlsDatei(pfad, original);
+    {
+        TWiederherstellenKlick antwort(103);
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(antwort.gefragt, 1);
+        ASSERT_NE(OffenesProjekt, nullptr);
+        EXPECT_FALSE(std::filesystem::exists(kopie));
+        EXPECT_FALSE(std::filesystem::exists(seite));
+        EXPECT_EQ(DateiAlsText(pfad), original);
+    }
+}
+
+// The same choice for a file of an older format: the question comes once; the copy goes when
+// the upgraded file has opened and stays when the user declines the upgrade.
+TEST(Autosave, VerwerfenVorDerUmwandlung) {
+    struct TFall {
+        const char* name;
+        std::deque<std::string> knoepfe; // the upgrade question and the backup notice
+        bool geoeffnet;
+    } const faelle[] = {
+        {"umgewandelt", {"Ja", "OK"}, true},
+        {"abgelehnt", {"Nein"}, false},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TShellUmgebung u;
+        const std::string pfad = u.verzeichnis.Datei("alt.pbt");
+        TextAlsDatei(pfad, altformat::EN3Datei({altformat::EN3Haus(0)}));
+        const std::string kopie = TempOrdnerPfad() + "BT0A1D0.TMP";
+        {
+            TGesamtProjekt p(ProgrammPfad);
+            ASSERT_EQ(p.Oeffnen(BeispielProjekt()), 0);
+            p.ProjektPfadSetzen(pfad);
+            ASSERT_TRUE(p.Speichern(kopie.c_str()));
+        }
+        TBoxKlicker boxen(f.knoepfe);
+        TWiederherstellenKlick antwort(103);
+        TGestarteteShell shell(pfad);
+        EXPECT_EQ(antwort.gefragt, 1);
+        EXPECT_EQ(boxen.texte.size(), f.knoepfe.size());
+        EXPECT_EQ(OffenesProjekt != nullptr, f.geoeffnet);
+        EXPECT_EQ(u.enden.empty(), f.geoeffnet);
+        EXPECT_EQ(std::filesystem::exists(kopie), !f.geoeffnet);
+        std::filesystem::remove(kopie);
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <pwd.h>
@@ -66,6 +67,8 @@ TEST(OhneHeimordner, OrdnerAusDerBenutzerdatenbankNieImArbeitsordner) {
     const std::string heim = pw->pw_dir;
 
     TTestVerzeichnis dir;
+    TTestVerzeichnis anna;
+    const std::string annaHeim = anna.Pfad();
     TArbeitsordner arbeit(dir.Pfad());
     TUmgebung umgebung;
     umgebung.Setzen("KV_KONFIG_VERZEICHNIS", nullptr);
@@ -82,8 +85,8 @@ TEST(OhneHeimordner, OrdnerAusDerBenutzerdatenbankNieImArbeitsordner) {
         {"", "", "", heim + "/.local/share/kolviren", heim + "/.config/kolviren"},
         // Relative folders would be the current folder's: they are not taken.
         {".", "daten", "./konfig", heim + "/.local/share/kolviren", heim + "/.config/kolviren"},
-        {"/home/anna", nullptr, nullptr, "/home/anna/.local/share/kolviren",
-         "/home/anna/.config/kolviren"},
+        {annaHeim.c_str(), nullptr, nullptr, annaHeim + "/.local/share/kolviren",
+         annaHeim + "/.config/kolviren"},
         {nullptr, "/srv/d", "/srv/k", "/srv/d/kolviren", "/srv/k/kolviren"},
     };
     for (const Fall& f : faelle) {
@@ -101,4 +104,30 @@ TEST(OhneHeimordner, OrdnerAusDerBenutzerdatenbankNieImArbeitsordner) {
     }
     // Nothing was put into the folder the program was started from.
     EXPECT_TRUE(fs::is_empty(dir.Pfad()));
+}
+
+// A home folder that is named but does not exist counts as none: the user's folders lie in the
+// private stand-in of the temporary folder, and nothing is made where the home folder should be.
+TEST(OhneHeimordner, GenannterAberFehlenderHeimordner) {
+    TTestVerzeichnis dir;
+    TUmgebung umgebung;
+    umgebung.Setzen("KV_KONFIG_VERZEICHNIS", nullptr);
+    umgebung.Setzen("XDG_DATA_HOME", nullptr);
+    umgebung.Setzen("XDG_CONFIG_HOME", nullptr);
+    umgebung.Setzen("TMPDIR", dir.Pfad().c_str());
+    WindowsVerzeichnisSetzen("");
+    const std::string heim = dir.Pfad() + "/weg/heim";
+    umgebung.Setzen("HOME", heim.c_str());
+    EXPECT_EQ(GenannterHeimordner(), heim);
+    EXPECT_EQ(HeimVerzeichnis(), "");
+    const std::string ersatz = dir.Pfad() + "/kolviren-heim-" + std::to_string(::getuid());
+    EXPECT_EQ(ErsatzHeimVerzeichnis(), ersatz);
+    EXPECT_EQ(BenutzerDatenVerzeichnis(), ersatz + "/.local/share/kolviren");
+    EXPECT_EQ(WindowsVerzeichnis(), ersatz + "/.config/kolviren");
+    EXPECT_FALSE(fs::exists(dir.Pfad() + "/weg"));
+    // A file in the home folder's place is no folder either.
+    std::ofstream(dir.Pfad() + "/datei") << "x";
+    umgebung.Setzen("HOME", (dir.Pfad() + "/datei").c_str());
+    EXPECT_EQ(HeimVerzeichnis(), "");
+    EXPECT_EQ(BenutzerDatenVerzeichnis(), ersatz + "/.local/share/kolviren");
 }

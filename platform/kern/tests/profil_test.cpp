@@ -76,9 +76,10 @@ TEST(Profil, BenutzerDatenLiegenUnterXdgDataHome) {
     setenv("XDG_DATA_HOME", "/tmp/daten", 1);
     EXPECT_EQ(BenutzerDatenVerzeichnis(), "/tmp/daten/kolviren");
     // Unset or empty: the XDG default under the home folder.
+    TTestVerzeichnis anna;
     setenv("XDG_DATA_HOME", "", 1);
-    setenv("HOME", "/home/anna", 1);
-    EXPECT_EQ(BenutzerDatenVerzeichnis(), "/home/anna/.local/share/kolviren");
+    setenv("HOME", anna.Pfad().c_str(), 1);
+    EXPECT_EQ(BenutzerDatenVerzeichnis(), anna.Pfad() + "/.local/share/kolviren");
     // A folder from the environment comes in as a path of the suite (Windows-1252).
     setenv("XDG_DATA_HOME", "/tmp/M\xC3\xBCller", 1);
     EXPECT_EQ(BenutzerDatenVerzeichnis(), "/tmp/M\xFCller/kolviren");
