@@ -252,8 +252,8 @@ TDateiSperre::TDateiSperre(const std::string& pfad, int wartenMs) : pfad_(pfad) 
 }
 
 void TDateiSperre::OhneSperreVormerken() {
-    // Told once per folder and program run, before the change it allows, by the program once
-    // the change is done (never from inside it).
+    // Noted when the lock is taken, before the change it allows; the program shows it once
+    // the change is done, never from inside it. Once per folder and program run.
     static std::mutex m;
     static std::set<std::string> gesagt;
     {
