@@ -1,6 +1,7 @@
 #include "manager/programmpfade.h"
 
 #include "manager/texte.h"
+#include "platform/kern/binio.h"
 #include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
@@ -9,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -55,22 +55,12 @@ std::string ArbeitsordnerSuchen() {
 }
 
 // The file's bytes into a new file that the user owns (made with the user's umask, so
-// writable however the shipped file is protected); false, with nothing left behind, on failure.
+// writable however the shipped file is protected), written as every file is: to a temporary
+// file, synced, renamed; false, with nothing left behind, on failure.
 bool Kopieren(const fs::path& quelle, const fs::path& ziel) {
-    std::ifstream ein(quelle, std::ios::binary);
-    if (!ein) {
-        return false;
-    }
-    bool gut = false;
-    {
-        std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
-        gut = aus && (aus << ein.rdbuf()) && aus.flush();
-    }
-    if (!gut) {
-        std::error_code ec;
-        fs::remove(ziel, ec);
-    }
-    return gut;
+    std::string inhalt;
+    return DateiInhaltLesen(UmgebungsPfad(quelle.string()), inhalt) &&
+           AtomarSpeichern(UmgebungsPfad(ziel.string()), inhalt.data(), inhalt.size());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "main/shell/katalog_dateifehler.h"
 #include "main/shell/shell_zustand.h"
 #include "model/katalog.h"
+#include "platform/kern/dateisperre.h"
 #include "platform/kern/text.h"
 #include "platform/qt/fenster.h"
 #include "platform/kern/messagebox.h"
@@ -362,6 +363,32 @@ bool KatalogDateiKonvertieren(TWindow* client, int code, int art, int index) {
     return true;
 }
 
+namespace {
+
+// Where the user's catalogues lie on a file system that cannot lock, the user learns it at
+// start, before the first change: each catalogue's lock is taken for a moment (its notice
+// waits among the program's notices, once per folder) and the notices are shown.
+void OhneSperreVorabSagen() {
+    std::vector<std::string> pfade;
+    if (BaustoffKatalog) {
+        pfade.insert(pfade.end(), {BaustoffKatalog->Pfad[2], BaustoffKatalog->Pfad[3]});
+    }
+    if (FensterKatalog) {
+        pfade.insert(pfade.end(), {FensterKatalog->Pfad[2], FensterKatalog->Pfad[3]});
+    }
+    if (BauteilKatalog) {
+        pfade.push_back(BauteilKatalog->Pfad[1]);
+    }
+    for (const std::string& pfad : pfade) {
+        if (!pfad.empty() && DateiStand(pfad).Vorhanden) {
+            TDateiSperre probe(SperrDateiZu(pfad), 0);
+        }
+    }
+    VorgemerkteHinweiseZeigen();
+}
+
+} // namespace
+
 void KatalogeLesen(TWindow* client) {
     if (const std::string ohne = OhneHeimordnerText(); !ohne.empty()) {
         MessageBox(Besitzer(client), Utf8NachAnsi(ohne).c_str(),
@@ -404,4 +431,5 @@ void KatalogeLesen(TWindow* client) {
                    Utf8NachAnsi("Katalogeinträge außerhalb der Wertebereiche").c_str(),
                    MB_OK | MB_ICONWARNING);
     }
+    OhneSperreVorabSagen();
 }

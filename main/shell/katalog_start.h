@@ -75,5 +75,6 @@ std::string KatalogHinweisText(const std::vector<std::string>& hinweise);
 // Takes over the user's files of an earlier version (BenutzerdatenUebernehmen), empties the
 // three catalogues of the shell state and reads their files in order: materials 0 to 3,
 // windows 0 to 3, component build-ups 1 and 2. The records that were repaired or left out are
-// told in one notice.
+// told in one notice; where the user's catalogues lie on a file system that cannot lock, the
+// user is told so now, before any change.
 void KatalogeLesen(TWindow* client);

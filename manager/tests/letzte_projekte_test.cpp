@@ -1,6 +1,9 @@
 // The recent-project list: its registry values, its menu entries in front of "Beenden" and
 // the list box of the main form.
 #include "manager/tests/verwalt_hilfen.h"
+#include "platform/kern/binio.h"
+
+#include <algorithm>
 
 using namespace formulare;
 
@@ -195,6 +198,41 @@ TEST_F(LetzteProjekte, ListenklickAufEinNichtLesbaresProjekt) {
     f.ListBox1->KlickAuf(0);
     EXPECT_TRUE(f.ProjektOffen);
     EXPECT_EQ(f.Edit1->Text(), "H3");
+}
+
+// The sample's copy is written as every file is: each of its two files gets its name by the
+// rename of a complete temporary file beside it, so that a start cut short leaves no half
+// copy under the name.
+TEST_F(LetzteProjekte, BeispielKopieUeberTemporaereDateien) {
+    namespace fs = std::filesystem;
+    const std::string geliefert = Datei("praefix/share/kolviren/beispiel");
+    fs::create_directories(geliefert);
+    BeschreibungAnlegen("praefix/share/kolviren/beispiel/einfamilienhaus.pbe",
+                        {"P-1", "Einfamilienhaus"});
+    TextAlsDatei(geliefert + "/einfamilienhaus.pbt", std::string(70000, 'p'));
+    const std::string arbeit = Datei("projekte");
+    fs::create_directories(arbeit);
+    std::vector<std::string> ziele;
+    const TVorUmbenennenHaken vorher =
+        VorUmbenennenHakenSetzen([&](const std::string& temporaer, const std::string& ziel) {
+            ziele.push_back(ziel);
+            EXPECT_FALSE(fs::exists(ziel));
+            EXPECT_EQ(fs::path(temporaer).parent_path(), fs::path(arbeit));
+            EXPECT_EQ(DateiAlsText(temporaer),
+                      DateiAlsText(geliefert + "/" + fs::path(ziel).filename().string()));
+        });
+    const std::string kopie = BeispielKopieren(geliefert + "/einfamilienhaus.pbt", arbeit);
+    VorUmbenennenHakenSetzen(vorher);
+    EXPECT_EQ(kopie, arbeit + "/einfamilienhaus.pbe");
+    EXPECT_EQ(ziele, (std::vector<std::string>{arbeit + "/einfamilienhaus.pbt",
+                                               arbeit + "/einfamilienhaus.pbe"}));
+    EXPECT_EQ(DateiAlsText(arbeit + "/einfamilienhaus.pbt"), std::string(70000, 'p'));
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(arbeit)) {
+        namen.push_back(e.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"einfamilienhaus.pbe", "einfamilienhaus.pbt"}));
 }
 
 // A new user's first start with a shipped, read-only sample: its copy in the working folder,

@@ -11,6 +11,7 @@
 #include "model/katalog.h"
 #include "model/tests/katalog_hilfen.h"
 #include "platform/kern/dateisperre.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/profile.h"
 #include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -185,15 +187,54 @@ TEST(KatalogSperrdatei, VonAnderemProgrammGehaltenAendertNichtsUndSagtWarum) {
     EXPECT_TRUE(Einfuegen(d, "Neu"));
 }
 
+namespace {
+
+// The runtime folder of the test's programs, where the locks of this machine lie when the
+// file system cannot lock, for the time of a test.
+class TLaufzeitOrdner {
+public:
+    explicit TLaufzeitOrdner(const std::string& ordner) {
+        fs::create_directories(ordner);
+        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
+            vorher_ = v;
+            gesetzt_ = true;
+        }
+        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
+    }
+    ~TLaufzeitOrdner() {
+        if (gesetzt_) {
+            ::setenv("XDG_RUNTIME_DIR", vorher_.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    TLaufzeitOrdner(const TLaufzeitOrdner&) = delete;
+    TLaufzeitOrdner& operator=(const TLaufzeitOrdner&) = delete;
+
+private:
+    std::string vorher_;
+    bool gesetzt_ = false;
+};
+
+} // namespace
+
 // A file system without locks: every save works as before there were locks, and the user is
-// told once that programs are not kept apart; nothing but the catalogue and its lock file
-// appears.
+// told once that programs on other machines are not kept apart. The notice is known when the
+// lock is taken, before the first change, and waits for the program to show it after the
+// change: no box from inside a write. Nothing but the catalogue and its lock file appears.
 TEST(KatalogSperrdatei, OhneSperrmoeglichkeitWirdGespeichertUndEinmalGesagt) {
     TTestVerzeichnis dir;
     const std::string benutzer = dir.Datei("benutzer");
+    TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
     const TSperrAufruf vorher = SperrAufrufSetzen([](int, int) {
         errno = ENOLCK;
         return -1;
+    });
+    int gemeldet = 0;
+    bool vorDerAenderung = false;
+    const THinweisMelder melderVorher = SetHinweisMelder([&] {
+        ++gemeldet;
+        vorDerAenderung = !fs::exists(benutzer + "/bt_anw.dat");
     });
     TMessageBoxProtokoll boxen;
     {
@@ -212,15 +253,122 @@ TEST(KatalogSperrdatei, OhneSperrmoeglichkeitWirdGespeichertUndEinmalGesagt) {
         EXPECT_EQ(d.Speichern(2), 1);
     }
     SperrAufrufSetzen(vorher);
+    SetHinweisMelder(melderVorher);
     EXPECT_EQ(Namen(dir.Pfad(), benutzer), (std::multiset<std::string>{"Zwei"}));
+    EXPECT_TRUE(boxen.Aufrufe().empty()) << "no box from inside a write";
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_TRUE(vorDerAenderung);
+    VorgemerkteHinweiseZeigen();
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
     EXPECT_NE(text.find(benutzer + "/bt_anw.dat.sperre"), std::string::npos) << text;
+    EXPECT_NE(text.find("auf anderen Rechnern"), std::string::npos) << text;
     std::set<std::string> dateien;
     for (const auto& e : fs::directory_iterator(benutzer)) {
         dateien.insert(e.path().filename().string());
     }
     EXPECT_EQ(dateien, (std::set<std::string>{"bt_anw.dat", "bt_anw.dat.sperre"}));
+}
+
+// Two programs of this machine insert at once into a catalogue on a file system that cannot
+// lock: the lock of this machine keeps them apart, so every insert reported as made is in the
+// file, and one not made is reported so, as refused by the other program.
+TEST(KatalogSperrdatei, OhneSperrmoeglichkeitZweiProzesseVerlierenKeinenEintrag) {
+    TTestVerzeichnis dir;
+    const std::string benutzer = dir.Datei("benutzer");
+    TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
+    {
+        TBauteilDatei d(dir.Pfad(), benutzer);
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        ASSERT_TRUE(Einfuegen(d, "Anfang"));
+    }
+    const TSperrAufruf vorher = SperrAufrufSetzen([](int, int) {
+        errno = EOPNOTSUPP;
+        return -1;
+    });
+    constexpr int Runden = 25;
+    const char* namen[2] = {"a", "b"};
+    pid_t kinder[2];
+    for (int k = 0; k < 2; ++k) {
+        kinder[k] = ::fork();
+        ASSERT_GE(kinder[k], 0);
+        if (kinder[k] == 0) {
+            // Each program writes the names of the inserts it reported as made.
+            std::string gemacht;
+            TBauteilDatei d(dir.Pfad(), benutzer);
+            int ergebnis = d.Oeffnen(2) == 0 ? 0 : 2;
+            for (int i = 0; i < Runden && ergebnis == 0; ++i) {
+                const std::string name = namen[k] + std::to_string(i);
+                if (Einfuegen(d, name)) {
+                    gemacht += name + "\n";
+                } else if (d.LetzterFehler.Grund != TFehlerGrund::AnderesProgramm) {
+                    ergebnis = 3;
+                }
+            }
+            TextAlsDatei(dir.Datei(std::string("gemacht_") + namen[k]), gemacht);
+            ::_exit(ergebnis);
+        }
+    }
+    for (pid_t kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    SperrAufrufSetzen(vorher);
+    std::multiset<std::string> erwartet{"Anfang"};
+    for (const char* n : namen) {
+        std::istringstream zeilen(DateiAlsText(dir.Datei(std::string("gemacht_") + n)));
+        for (std::string z; std::getline(zeilen, z);) {
+            erwartet.insert(z);
+        }
+    }
+    EXPECT_GT(erwartet.size(), std::size_t(Runden));
+    EXPECT_EQ(Namen(dir.Pfad(), benutzer), erwartet);
+    std::size_t anzahl = 0;
+    EXPECT_EQ(Ids(dir.Pfad(), benutzer, &anzahl).size(), anzahl);
+}
+
+// Two users of one group share a folder of catalogues; the first has umask 022, the second
+// 077. Each inserts and changes records the other made, in turn; every change is kept, and
+// the catalogue stays writable for the group.
+TEST(KatalogSperrdatei, GruppenordnerZweiBenutzerMitVerschiedenerUmask) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as two other users";
+    }
+    for (const mode_t modus : {mode_t(02770), mode_t(0770)}) {
+        SCOPED_TRACE(modus);
+        TTestVerzeichnis dir;
+        ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+        const gid_t gruppe = 4300;
+        const std::string ordner = dir.Datei("gruppe");
+        fs::create_directory(ordner);
+        ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
+        ASSERT_EQ(::chmod(ordner.c_str(), modus), 0);
+        // Inserts neu and renames the record alt (when given); 0 when both are kept.
+        auto runde = [&](mode_t umaske, const std::string& neu, const std::string& alt) {
+            ::umask(umaske);
+            TBauteilDatei d(dir.Pfad(), ordner);
+            if (d.Oeffnen(2) != 0 || !Einfuegen(d, neu)) {
+                return 1;
+            }
+            for (auto* e : d.Liste) {
+                if (!alt.empty() && e->Name == alt) {
+                    return d.Umbenennen(e, (alt + " neu").c_str()) == 1 ? 0 : 2;
+                }
+            }
+            return alt.empty() ? 0 : 3;
+        };
+        EXPECT_EQ(AlsBenutzer(4301, gruppe, [&] { return runde(022, "A1", ""); }), 0);
+        EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B1", "A1"); }), 0);
+        EXPECT_EQ(AlsBenutzer(4301, gruppe, [&] { return runde(022, "A2", "B1"); }), 0);
+        EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B2", "A2"); }), 0);
+        EXPECT_EQ(Namen(dir.Pfad(), ordner),
+                  (std::multiset<std::string>{"A1 neu", "B1 neu", "A2 neu", "B2"}));
+        struct stat st {};
+        ASSERT_EQ(::stat((ordner + "/bt_anw.dat").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0060, mode_t(0060));
+        EXPECT_EQ(st.st_gid, gruppe);
+    }
 }
 
 // Two user folders share one catalogue through symbolic links; a process on each inserts.

@@ -204,37 +204,48 @@ std::string ZielDatei(const std::string& pfad) {
     return ziel.empty() ? std::string() : UmgebungsPfad(ziel.string());
 }
 
-bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, int* fehlernummer) {
-    int fehlerWert = 0;
-    if (fehlernummer) {
-        *fehlernummer = 0;
-    }
-    const fs::path ziel = EndZiel(fs::path(SystemPfad(pfad)));
-    if (ziel.empty() || ZielSchreibschutz(ziel) != 0) {
-        if (fehlernummer) {
-            *fehlernummer = ziel.empty() ? ELOOP : ZielSchreibschutz(ziel);
-        }
-        return false;
-    }
+namespace {
+
+TVorUmbenennenHaken& VorUmbenennen() {
+    static TVorUmbenennenHaken haken;
+    return haken;
+}
+
+enum class TVersuch { Gespeichert, Fehlgeschlagen, Verschwunden };
+
+// One attempt at the save. Verschwunden: the temporary file was gone at the rename (removed by
+// someone who could not ask its lock), the target untouched; the caller tries again.
+TVersuch Versuchen(const fs::path& ziel, const void* daten, std::size_t n, int& fehlerWert) {
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     const std::string name = ziel.filename().string();
     std::string muster = (ordner / ("." + name + ".XXXXXX")).string();
-    int fd = TemporaereDateiAnlegen(muster);
+    const int fd = TemporaereDateiAnlegen(muster);
     if (fd < 0) {
-        if (fehlernummer) {
-            *fehlernummer = errno;
-        }
-        return false;
+        fehlerWert = errno;
+        return TVersuch::Fehlgeschlagen;
     }
     RestDateienEntfernen(ordner, name, fs::path(muster).filename().string());
-    // Keep the permissions of an existing target; a new file gets the usual 0666 & ~umask.
+    struct stat od {};
+    const mode_t schreibbits =
+        ::stat(ordner.c_str(), &od) == 0 ? mode_t(SchreibbitsDesOrdners(od.st_mode)) : 0;
     struct stat st {};
     if (::stat(ziel.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+        // A replaced target keeps its permissions and, where this user may give it, its group,
+        // so that the others of a shared folder may change it as before; its owner widens it
+        // for those who may write in the folder, as a new file is made (never narrowed).
+        if (st.st_gid != ::getegid()) {
+            (void)!::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        }
+        ::fchmod(fd, (st.st_mode & 07777) | (st.st_uid == ::geteuid() ? schreibbits : 0));
     } else {
-        mode_t maske = ::umask(0);
+        // A new file gets the usual 0666 & ~umask, and everyone who may write in its folder
+        // may write it (the group of a shared folder), whatever the creator's umask.
+        if ((schreibbits & S_IWGRP) && od.st_gid != ::getegid()) {
+            (void)!::fchown(fd, static_cast<uid_t>(-1), od.st_gid);
+        }
+        const mode_t maske = ::umask(0);
         ::umask(maske);
-        ::fchmod(fd, 0666 & ~maske);
+        ::fchmod(fd, (0666 & ~maske) | schreibbits);
     }
     const char* p = static_cast<const char*>(daten);
     std::size_t rest = n;
@@ -256,21 +267,85 @@ bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, 
         fehlerWert = errno;
         gut = false;
     }
-    if (::close(fd) != 0 && gut) {
-        fehlerWert = errno;
-        gut = false;
+    // The temporary file stays open, and so locked, until the rename and the folder's sync are
+    // done: another save of the target must not take it for one left behind meanwhile.
+    if (gut && VorUmbenennen()) {
+        VorUmbenennen()(muster, ziel.string());
     }
+    TVersuch ergebnis = TVersuch::Gespeichert;
     if (gut && std::rename(muster.c_str(), ziel.c_str()) != 0) {
         fehlerWert = errno;
         gut = false;
+        struct stat tmp {};
+        if (fehlerWert == ENOENT && ::lstat(ordner.c_str(), &od) == 0 && S_ISDIR(od.st_mode) &&
+            ::fstat(fd, &tmp) == 0 && tmp.st_nlink == 0) {
+            ergebnis = TVersuch::Verschwunden;
+        }
     }
     if (!gut) {
-        ::unlink(muster.c_str());
+        if (ergebnis != TVersuch::Verschwunden) {
+            ::unlink(muster.c_str());
+            ergebnis = TVersuch::Fehlgeschlagen;
+        }
+        ::close(fd);
+        return ergebnis;
+    }
+    OrdnerSynchronisieren(ordner);
+    // Everything reached the disk with the fsync; the rename is done.
+    ::close(fd);
+    return TVersuch::Gespeichert;
+}
+
+} // namespace
+
+TVorUmbenennenHaken VorUmbenennenHakenSetzen(TVorUmbenennenHaken haken) {
+    TVorUmbenennenHaken vorher = std::move(VorUmbenennen());
+    VorUmbenennen() = std::move(haken);
+    return vorher;
+}
+
+std::uint32_t SchreibbitsDesOrdners(std::uint32_t ordnerModus) {
+    // Opening for writing needs the read bit as well.
+    std::uint32_t bits = 0;
+    if (ordnerModus & S_IWGRP) {
+        bits |= S_IRGRP | S_IWGRP;
+    }
+    if ((ordnerModus & S_IWOTH) && !(ordnerModus & S_ISVTX)) {
+        bits |= S_IROTH | S_IWOTH;
+    }
+    return bits;
+}
+
+bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, int* fehlernummer) {
+    if (fehlernummer) {
+        *fehlernummer = 0;
+    }
+    const fs::path ziel = EndZiel(fs::path(SystemPfad(pfad)));
+    if (ziel.empty() || ZielSchreibschutz(ziel) != 0) {
         if (fehlernummer) {
-            *fehlernummer = fehlerWert ? fehlerWert : EIO;
+            *fehlernummer = ziel.empty() ? ELOOP : ZielSchreibschutz(ziel);
         }
         return false;
     }
-    OrdnerSynchronisieren(ordner);
-    return true;
+    int fehlerWert = 0;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        fehlerWert = 0;
+        switch (Versuchen(ziel, daten, n, fehlerWert)) {
+        case TVersuch::Gespeichert:
+            return true;
+        case TVersuch::Fehlgeschlagen:
+            if (fehlernummer) {
+                *fehlernummer = fehlerWert ? fehlerWert : EIO;
+            }
+            return false;
+        case TVersuch::Verschwunden:
+            // Another program's save removed it: the folder is there.
+            fehlerWert = EWOULDBLOCK;
+            break;
+        }
+    }
+    if (fehlernummer) {
+        *fehlernummer = fehlerWert;
+    }
+    return false;
 }

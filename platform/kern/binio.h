@@ -1,12 +1,13 @@
 // Little-endian reading and writing of packed records. Every read is checked against the
 // bytes actually present; every save goes to a temporary file in the target's folder and is
-// renamed over the target only when every write and the close succeeded.
+// renamed over the target only when every write and its flush to the disk succeeded.
 #pragma once
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -91,16 +92,31 @@ private:
     std::string daten_;
 };
 
-// Writes the bytes to a temporary file in the target's folder, checks every write, the flush
-// and the close, then renames it over the target and syncs the folder. On any failure the
-// temporary file is removed, the target stays as it was and the result is false; fehlernummer
-// (when given) then receives the errno of the failing step, else 0.
+// Writes the bytes to a temporary file in the target's folder, checks every write and the
+// flush, then renames it over the target and syncs the folder; the temporary file stays locked
+// until then, so that another save of the target leaves it alone. On any failure the temporary file
+// is removed, the target stays as it was and the result is false; fehlernummer (when given)
+// then receives the errno of the failing step, else 0 (EWOULDBLOCK when someone else removed
+// the temporary file each time).
 // A target that is a symbolic link stays one: the file it points to is written; a loop of
 // links fails with ELOOP. A target that exists read-only is refused (EACCES) and stays; a
-// replaced target keeps its permission bits. Temporary
+// replaced target keeps its permission bits and group; a new file (and one its owner saves)
+// may be written by everyone who may write in its folder, whatever the umask. Temporary
 // files that an interrupted earlier save of the same target left behind are removed.
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n,
                      int* fehlernummer = nullptr);
+
+// Called by AtomarSpeichern with the temporary file and the target right before the rename,
+// while the temporary file is held; set only by tests (to let another save run in between).
+// An empty function removes it. Returns the previous one.
+using TVorUmbenennenHaken =
+    std::function<void(const std::string& temporaer, const std::string& ziel)>;
+TVorUmbenennenHaken VorUmbenennenHakenSetzen(TVorUmbenennenHaken haken);
+
+// The permission bits (st_mode) that a file made in a folder of the mode ordnerModus needs
+// so that everyone who may write in the folder may write it: read and write for the group of
+// a group-writable folder, for everybody in a folder anybody may write without the sticky bit.
+std::uint32_t SchreibbitsDesOrdners(std::uint32_t ordnerModus);
 
 // The file a save of pfad writes in the end: symbolic links followed (see AtomarSpeichern);
 // pfad itself when it is no link, empty for a loop of links.

@@ -2,6 +2,7 @@
 
 #include "platform/kern/binio.h"
 #include "platform/kern/messagebox.h"
+#include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 
 #include <cerrno>
@@ -64,21 +65,6 @@ bool InMeinerGruppe(gid_t gruppe) {
     return false;
 }
 
-// The write bits everyone needs who may write in the folder: its group, and everybody where
-// anybody may replace files in it (not in a folder with the sticky bit, as /tmp, where each
-// keeps to their own files).
-mode_t SchreibbitsDesOrdners(const struct stat& ordner) {
-    // Opening for writing needs the read bit as well.
-    mode_t bits = 0;
-    if (ordner.st_mode & S_IWGRP) {
-        bits |= S_IRGRP | S_IWGRP;
-    }
-    if ((ordner.st_mode & S_IWOTH) && !(ordner.st_mode & S_ISVTX)) {
-        bits |= S_IROTH | S_IWOTH;
-    }
-    return bits;
-}
-
 } // namespace
 
 TSperrAufruf SperrAufrufSetzen(TSperrAufruf aufruf) {
@@ -92,7 +78,7 @@ bool TDateiSperre::Oeffnen(const std::string& name) {
     const int art = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     struct stat ordner {};
     const bool ordnerBekannt = ::stat(OrdnerVon(name).c_str(), &ordner) == 0;
-    const mode_t schreibbits = ordnerBekannt ? SchreibbitsDesOrdners(ordner) : 0;
+    const mode_t schreibbits = ordnerBekannt ? mode_t(SchreibbitsDesOrdners(ordner.st_mode)) : 0;
     int fd = -1;
     bool neu = false;
     // A lock file that vanishes between the two opens is made again.
@@ -172,6 +158,35 @@ bool TDateiSperre::Oeffnen(const std::string& name) {
     return true;
 }
 
+namespace {
+
+// Where the file system cannot lock, the programs of this user on this machine are kept apart
+// by a lock in the user's own runtime folder, named after the lock file's device and number
+// (one name for every path to it). -1 when there is no such folder.
+int RechnerSperreOeffnen(int sperrFd) {
+    struct stat st {};
+    const std::string laufzeit = LaufzeitVerzeichnis();
+    if (laufzeit.empty() || ::fstat(sperrFd, &st) != 0) {
+        return -1;
+    }
+    const std::string ordner = laufzeit + "/sperren";
+    ::mkdir(ordner.c_str(), 0700);
+    struct stat o {};
+    if (::lstat(ordner.c_str(), &o) != 0 || !S_ISDIR(o.st_mode) || o.st_uid != ::getuid() ||
+        (o.st_mode & 0077) != 0) {
+        return -1;
+    }
+    const std::string name = ordner + "/" + std::to_string(std::uint64_t(st.st_dev)) + "-" +
+                             std::to_string(std::uint64_t(st.st_ino));
+    int fd = -1;
+    do {
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
 TDateiSperre::TDateiSperre(const std::string& pfad, int wartenMs) : pfad_(pfad) {
     if (pfad.empty()) {
         zustand_ = TSperrZustand::KeinOrt;
@@ -186,16 +201,34 @@ TDateiSperre::TDateiSperre(const std::string& pfad, int wartenMs) : pfad_(pfad) 
     const auto ende =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(wartenMs > 0 ? wartenMs : 0);
     for (;;) {
-        if (Sperren(fd_, LOCK_EX | LOCK_NB) == 0) {
+        const int r = rechnerFd_ >= 0 ? ::flock(rechnerFd_, LOCK_EX | LOCK_NB)
+                                      : Sperren(fd_, LOCK_EX | LOCK_NB);
+        if (r == 0) {
             gesperrt_ = true;
             zustand_ = TSperrZustand::Gehalten;
+            if (rechnerFd_ >= 0) {
+                zustand_ = TSperrZustand::OhneSperre;
+                OhneSperreVormerken();
+            }
             return;
         }
         const int e = errno;
         if (KannNichtSperren(e)) {
-            // The lock file is kept open for the write count.
-            fehler_ = e;
+            if (rechnerFd_ < 0 && fehler_ == 0) {
+                // The file system cannot lock: the lock of this machine instead.
+                fehler_ = e;
+                rechnerFd_ = RechnerSperreOeffnen(fd_);
+                if (rechnerFd_ >= 0) {
+                    continue;
+                }
+            }
+            // Not even that: the lock file is kept open for the write count.
+            if (rechnerFd_ >= 0) {
+                ::close(rechnerFd_);
+                rechnerFd_ = -1;
+            }
             zustand_ = TSperrZustand::OhneSperre;
+            OhneSperreVormerken();
             return;
         }
         if (e != EWOULDBLOCK && e != EINTR) {
@@ -210,31 +243,38 @@ TDateiSperre::TDateiSperre(const std::string& pfad, int wartenMs) : pfad_(pfad) 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    if (rechnerFd_ >= 0) {
+        ::close(rechnerFd_);
+        rechnerFd_ = -1;
+    }
     ::close(fd_);
     fd_ = -1;
 }
 
+void TDateiSperre::OhneSperreVormerken() {
+    // Noted when the lock is taken, before the change it allows; the program shows it once
+    // the change is done, never from inside it. Once per folder and program run.
+    static std::mutex m;
+    static std::set<std::string> gesagt;
+    {
+        std::lock_guard<std::mutex> g(m);
+        if (!gesagt.insert(OrdnerVon(pfad_)).second) {
+            return;
+        }
+    }
+    HinweisVormerken(Utf8NachAnsi(OhneSperreText(pfad_, gesperrt_)).c_str(),
+                     Utf8NachAnsi("Dateisperre nicht möglich").c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
 TDateiSperre::~TDateiSperre() {
     if (fd_ >= 0) {
-        if (gesperrt_) {
+        if (gesperrt_ && rechnerFd_ < 0) {
             Sperren(fd_, LOCK_UN);
         }
         ::close(fd_);
     }
-    if (zustand_ == TSperrZustand::OhneSperre) {
-        // Told once per folder and program run, after the change it allowed.
-        static std::mutex m;
-        static std::set<std::string> gesagt;
-        bool sagen = false;
-        {
-            std::lock_guard<std::mutex> g(m);
-            sagen = gesagt.insert(OrdnerVon(pfad_)).second;
-        }
-        if (sagen) {
-            MessageBox(nullptr, Utf8NachAnsi(OhneSperreText(pfad_)).c_str(),
-                       Utf8NachAnsi("Dateisperre nicht möglich").c_str(),
-                       MB_OK | MB_ICONINFORMATION);
-        }
+    if (rechnerFd_ >= 0) {
+        ::close(rechnerFd_);
     }
 }
 
@@ -259,12 +299,17 @@ std::string SperrDateiZu(const std::string& datei) {
     return (ziel.empty() ? datei : ziel) + ".sperre";
 }
 
-std::string OhneSperreText(const std::string& sperrPfad) {
-    return "Im Ordner „" + AnsiNachUtf8(OrdnerVon(sperrPfad)) +
-           "“ können Dateien nicht gesperrt werden (Sperrdatei „" + AnsiNachUtf8(sperrPfad) +
-           "“). Ihre Änderungen werden trotzdem gespeichert, aber Programme, die dieselbe Datei "
-           "gleichzeitig ändern, auch auf anderen Rechnern, werden dabei nicht voneinander "
-           "ferngehalten.";
+std::string OhneSperreText(const std::string& sperrPfad, bool aufDiesemRechner) {
+    std::string t = "Im Ordner „" + AnsiNachUtf8(OrdnerVon(sperrPfad)) +
+                    "“ können Dateien nicht gesperrt werden (Sperrdatei „" +
+                    AnsiNachUtf8(sperrPfad) + "“). Ihre Änderungen werden trotzdem gespeichert";
+    if (aufDiesemRechner) {
+        return t + ", und Ihre Programme auf diesem Rechner werden voneinander ferngehalten, aber "
+                   "Programme auf anderen Rechnern oder anderer Benutzer, die dieselbe Datei "
+                   "gleichzeitig ändern, werden dabei nicht von Ihren ferngehalten.";
+    }
+    return t + ", aber Programme, die dieselbe Datei gleichzeitig ändern, auch auf anderen "
+               "Rechnern, werden dabei nicht voneinander ferngehalten.";
 }
 
 TDateiStand DateiStand(const std::string& pfad) {

@@ -19,9 +19,10 @@
 enum class TSperrZustand : std::uint8_t {
     Gehalten,   // held: the caller changes the file alone
     Besetzt,    // another holder did not let go within the waiting time (EWOULDBLOCK)
-    OhneSperre, // the file system cannot lock (a network disk without lock service): not held,
-                // but the file may be changed as before there were locks; programs are not
-                // kept apart, which the user is told once per folder
+    OhneSperre, // the file system cannot lock (a network disk without lock service): the file
+                // may be changed; this user's programs on this machine are kept apart by a
+                // lock in the user's runtime folder instead (NurAufDiesemRechner), those on
+                // other machines are not, which the user is told once per folder
     Ungeeignet, // the lock file is no regular file of this user or its group: refused, untouched
     Fehler,     // the lock file cannot be made or opened (Fehlernummer says why)
     KeinOrt,    // the path is empty: the data file has no place, nothing may be written
@@ -56,6 +57,9 @@ public:
     // The errno of the failed open or lock when not held (EWOULDBLOCK: another holder; ELOOP,
     // EISDIR, ENXIO, EMLINK, EPERM for the refused kinds of lock file).
     int Fehlernummer() const { return fehler_; }
+    // Held by the lock in the user's runtime folder, where the file system cannot lock: the
+    // programs of this user on this machine are kept apart, others are not.
+    bool NurAufDiesemRechner() const { return zustand_ == TSperrZustand::OhneSperre && gesperrt_; }
     // The lock file as given.
     const std::string& Pfad() const { return pfad_; }
 
@@ -66,9 +70,11 @@ public:
 
 private:
     bool Oeffnen(const std::string& name);
+    void OhneSperreVormerken();
 
     std::string pfad_;
     int fd_ = -1;
+    int rechnerFd_ = -1; // the lock in the runtime folder, where the file system cannot lock
     int fehler_ = 0;
     bool gesperrt_ = false;
     TSperrZustand zustand_ = TSperrZustand::Fehler;
@@ -81,8 +87,11 @@ private:
 std::string SperrDateiZu(const std::string& datei);
 
 // The German text (UTF-8) telling that files in the lock file's folder cannot be locked and
-// that changes are saved all the same without keeping programs apart.
-std::string OhneSperreText(const std::string& sperrPfad);
+// that changes are saved all the same, keeping apart only this user's programs on this machine
+// (aufDiesemRechner) or none. It waits among the program's notices (HinweisVormerken) from
+// the taking of such a lock on, once per folder and program run: the program shows it after
+// the change, never from inside it.
+std::string OhneSperreText(const std::string& sperrPfad, bool aufDiesemRechner);
 
 // The system call that locks (flock), replaceable by tests to simulate a file system without
 // locks; an empty function restores it. Returns the previous one.

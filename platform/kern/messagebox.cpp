@@ -1,5 +1,8 @@
 #include "platform/kern/messagebox.h"
 
+#include <deque>
+#include <mutex>
+
 namespace {
 
 TMessageBoxHaken& Haken() {
@@ -10,6 +13,17 @@ TMessageBoxHaken& Haken() {
 TMessageBoxAnzeige& Anzeige() {
     static TMessageBoxAnzeige anzeige;
     return anzeige;
+}
+
+struct TWartendeHinweise {
+    std::mutex m;
+    std::deque<TMessageBoxAufruf> hinweise;
+    THinweisMelder melder;
+};
+
+TWartendeHinweise& Wartende() {
+    static TWartendeHinweise w;
+    return w;
 }
 
 } // namespace
@@ -58,4 +72,41 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
         return Anzeige()(aufruf);
     }
     return MessageBoxStandardAntwort(type);
+}
+
+void HinweisVormerken(const char* text, const char* caption, UINT type) {
+    THinweisMelder melder;
+    {
+        TWartendeHinweise& w = Wartende();
+        std::lock_guard<std::mutex> g(w.m);
+        w.hinweise.push_back({nullptr, text ? text : "", caption ? caption : "", type});
+        melder = w.melder;
+    }
+    if (melder) {
+        melder();
+    }
+}
+
+void VorgemerkteHinweiseZeigen() {
+    for (;;) {
+        TMessageBoxAufruf h;
+        {
+            TWartendeHinweise& w = Wartende();
+            std::lock_guard<std::mutex> g(w.m);
+            if (w.hinweise.empty()) {
+                return;
+            }
+            h = std::move(w.hinweise.front());
+            w.hinweise.pop_front();
+        }
+        MessageBox(h.owner, h.text.c_str(), h.caption.c_str(), h.type);
+    }
+}
+
+THinweisMelder SetHinweisMelder(THinweisMelder melder) {
+    TWartendeHinweise& w = Wartende();
+    std::lock_guard<std::mutex> g(w.m);
+    THinweisMelder alt = std::move(w.melder);
+    w.melder = std::move(melder);
+    return alt;
 }

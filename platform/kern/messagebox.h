@@ -39,3 +39,14 @@ struct TMessageBoxKnopf {
     const char* text;
 };
 std::vector<TMessageBoxKnopf> MessageBoxKnoepfe(UINT type);
+
+// Notices about a change under way (a file system without locks, say) are not shown from
+// inside the change, where a box's event loop would run in the middle of a write: they wait
+// here, and the program shows them once the change is done. The melder is told each time a
+// notice starts waiting (the window system's platform posts VorgemerkteHinweiseZeigen to its
+// event loop); without one the notices wait for a call of VorgemerkteHinweiseZeigen.
+void HinweisVormerken(const char* text, const char* caption, UINT type);
+// Shows the waiting notices in their order and forgets them.
+void VorgemerkteHinweiseZeigen();
+using THinweisMelder = std::function<void()>;
+THinweisMelder SetHinweisMelder(THinweisMelder melder);

@@ -255,6 +255,55 @@ std::string ErsatzHeimVerzeichnis() {
 
 namespace {
 
+// A folder of this user alone: created with mode 0700 when missing; refused when it is no
+// folder (a link, say), belongs to someone else or others may enter it.
+bool EigenerOrdner(const std::string& ordner) {
+    ::mkdir(ordner.c_str(), 0700);
+    struct stat st {};
+    return ::lstat(ordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 0077) == 0;
+}
+
+// The user's own folder when there is no runtime directory: under the home folder's cache.
+std::string PrivaterOrdner() {
+    const std::string home = HeimVerzeichnis();
+    if (home.empty()) {
+        return {};
+    }
+    std::string cache = home + "/.cache";
+    ::mkdir(cache.c_str(), 0700);
+    std::string ordner = cache + "/kolviren-bus-" + std::to_string(::getuid());
+    return EigenerOrdner(ordner) ? ordner : std::string();
+}
+
+} // namespace
+
+std::string LaufzeitVerzeichnis() {
+    std::string basis;
+    if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x == '/') {
+        basis = x;
+    } else {
+        // A fixed name in the temporary folder that another user may have taken first: used
+        // only when it is this user's alone, else the private folder under the user's home.
+        const char* tmp = std::getenv("TMPDIR");
+        basis = std::string(tmp && *tmp ? tmp : "/tmp") + "/kolviren-" + std::to_string(::getuid());
+        if (!EigenerOrdner(basis)) {
+            basis = PrivaterOrdner();
+            if (basis.empty()) {
+                return {};
+            }
+        }
+    }
+    std::string ordner = basis + "/kolviren";
+    // Only a folder of this user that nobody else can write to.
+    if (!EigenerOrdner(ordner)) {
+        return {};
+    }
+    return ordner;
+}
+
+namespace {
+
 // $variable when it names an absolute folder (a relative one is ignored, as the XDG rules
 // say), else the home folder's unterordner, else the stand-in's; empty when none is there.
 // Never a folder relative to the current one.

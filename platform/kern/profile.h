@@ -46,6 +46,12 @@ std::string HeimVerzeichnis();
 // there is a home folder, or when that folder is not this user's alone.
 std::string ErsatzHeimVerzeichnis();
 
+// The folder of this user's running programs (mode 0700, the user's own): in the runtime
+// directory, or without one in $TMPDIR (or /tmp)/kolviren-<uid> when that is the user's alone
+// (mode 0700), else in a private folder under the user's home. Empty when none of these is
+// safe. The programs' sockets and the locks kept apart from the file system lie there.
+std::string LaufzeitVerzeichnis();
+
 // The folders that stand in for the Windows directory and the program directory. Both can be
 // set (tests, installations); by default they follow the XDG rules and the program's folder.
 // Without an absolute XDG folder and without a home folder they lie in the stand-in for the

@@ -132,6 +132,12 @@ void PlattformStarten(int& argc, char** argv) {
         formulare::SetFormModalHaken(
             [](formulare::TForm& f) { DialogOhneBildschirm(f.Caption()); });
     }
+    // A notice about a change (a folder without locks, a damaged settings store) is shown
+    // from the event loop once the handler that made the change has returned, never from
+    // inside a write.
+    SetHinweisMelder([] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { VorgemerkteHinweiseZeigen(); });
+    });
     SetBildAusgabeFabrik(QtBildAusgabe);
     // Text is drawn only with the fonts its metrics were taken from; without them the program
     // says so and does not start.

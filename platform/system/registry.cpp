@@ -244,20 +244,20 @@ bool Speichern(const TSpeicher& sp) {
 }
 
 // A damaged store set aside waits here until the lock is released, then the user is told,
-// once per store file and program run.
+// once per store file and program run: by the program after the change, not from inside it.
 std::string& AusstehendeMeldung() {
     static std::string text;
     return text;
 }
 
-void AusstehendeMeldungZeigen() {
+void AusstehendeMeldungVormerken() {
     static std::set<std::string> gemeldet;
     std::string text;
     std::swap(text, AusstehendeMeldung());
     if (text.empty() || !gemeldet.insert(RegistryPfad()).second) {
         return;
     }
-    MessageBox(nullptr, Utf8NachAnsi(text).c_str(), "Einstellungen", MB_OK | MB_ICONWARNING);
+    HinweisVormerken(Utf8NachAnsi(text).c_str(), "Einstellungen", MB_OK | MB_ICONWARNING);
 }
 
 // Holds the lock of the store across a read-change-write, so that two programs never lose
@@ -285,7 +285,7 @@ public:
     }
     ~TSpeicherSperre() {
         sperre_.reset();
-        AusstehendeMeldungZeigen();
+        AusstehendeMeldungVormerken();
     }
     TSpeicherSperre(const TSpeicherSperre&) = delete;
     TSpeicherSperre& operator=(const TSpeicherSperre&) = delete;

@@ -1,13 +1,18 @@
 // The ten catalogue files at start-up: their order, the messages for unreadable and old
-// files, and the conversion of an old file with the name of its backup.
+// files, the conversion of an old file with the name of its backup, and the notice on a file
+// system that cannot lock.
 #include "main/shell/katalog_start.h"
 #include "main/shell/tests/shell_umgebung.h"
 #include "model/dateikopf.h"
 #include "model/katalog.h"
+#include "model/tests/katalog_hilfen.h"
+#include "platform/kern/dateisperre.h"
 #include "platform/kern/binio.h"
 #include "platform/kern/text.h"
 #include "upgrade/records/v3.h"
 
+#include <QCoreApplication>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,4 +269,34 @@ TEST(KatalogStart, UnbrauchbareDateiNenntDateiGrundUndAbhilfe) {
                       " steht nicht zur Verfügung!");
         EXPECT_EQ(DateiAlsText(pfad), f.inhalt);
     }
+}
+
+// The user's catalogues on a file system that cannot lock: the user is told at start, before
+// any change, once for the folder; a change afterwards tells nothing more, and nothing is told
+// from inside its write.
+TEST(KatalogStart, OhneDateisperreVorDerErstenAenderungGesagt) {
+    TShellUmgebung umgebung;
+    {
+        TBauteilDatei d(umgebung.daten);
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        TRBauteil* t = EinschichtigeWand(0, "Vorher");
+        ASSERT_EQ(d.Einfuegen(t), 1);
+    }
+    TKataloge kataloge;
+    const TSperrAufruf vorher = SperrAufrufSetzen([](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    TMessageBoxProtokoll boxen;
+    KatalogeLesen(nullptr);
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
+    EXPECT_NE(text.find("Im Ordner „" + umgebung.daten + "“ können Dateien nicht gesperrt werden"),
+              std::string::npos)
+        << text;
+    TRBauteil* t = EinschichtigeWand(0, "Danach");
+    EXPECT_EQ(BauteilKatalog->Einfuegen(t), 1);
+    QCoreApplication::processEvents();
+    SperrAufrufSetzen(vorher);
+    EXPECT_EQ(boxen.Aufrufe().size(), 1u);
 }

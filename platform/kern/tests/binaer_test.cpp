@@ -1,16 +1,19 @@
 #include "platform/kern/binio.h"
 #include "testing/test_hilfen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <vector>
 
 #pragma pack(push, 1)
 struct TBeispielSatz {
@@ -182,5 +185,148 @@ TEST(AtomarSpeichern, NurVerlasseneTemporaereDateienWerdenEntfernt) {
     EXPECT_EQ(DateiAlsText(ziel), "anderes");
     for (int fd : {hin[0], hin[1], zurueck[0], zurueck[1]}) {
         ::close(fd);
+    }
+}
+
+namespace {
+
+// Sets the hook before the rename for the time of a test.
+class TVorUmbenennen {
+public:
+    explicit TVorUmbenennen(TVorUmbenennenHaken haken)
+        : vorher_(VorUmbenennenHakenSetzen(std::move(haken))) {}
+    ~TVorUmbenennen() { VorUmbenennenHakenSetzen(std::move(vorher_)); }
+    TVorUmbenennen(const TVorUmbenennen&) = delete;
+    TVorUmbenennen& operator=(const TVorUmbenennen&) = delete;
+
+private:
+    TVorUmbenennenHaken vorher_;
+};
+
+std::vector<std::string> Namen(const std::string& ordner) {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+        n.push_back(e.path().filename().string());
+    }
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+} // namespace
+
+// Two saves of one target: the second one, in another program, runs whole while the first one
+// waits right before its rename, its temporary file written and synced. The second leaves that
+// file alone, so both succeed and the target is the first one's, whole; nothing else stays.
+TEST(AtomarSpeichern, ZweiSpeicherungenEinesZielsWaehrendDerErstenUmbenennung) {
+    TTestVerzeichnis dir;
+    const std::string ziel = dir.Datei("bs_anw.dat");
+    TextAlsDatei(ziel, "alt");
+    const std::string erste(100000, 'e');
+    bool zweiteLief = false;
+    int zweiteErgebnis = -1;
+    TVorUmbenennen haken([&](const std::string& temporaer, const std::string& z) {
+        if (zweiteLief) {
+            return;
+        }
+        zweiteLief = true;
+        EXPECT_EQ(z, ziel);
+        EXPECT_EQ(DateiAlsText(temporaer), erste);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            int fehler = 0;
+            const bool gut = AtomarSpeichern(ziel, "zweite", 6, &fehler);
+            ::_exit(gut ? 0 : fehler == 0 ? 1 : fehler);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        zweiteErgebnis = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+        EXPECT_EQ(DateiAlsText(ziel), "zweite");
+    });
+    int fehler = -1;
+    EXPECT_TRUE(AtomarSpeichern(ziel, erste.data(), erste.size(), &fehler));
+    EXPECT_EQ(fehler, 0);
+    EXPECT_TRUE(zweiteLief);
+    EXPECT_EQ(zweiteErgebnis, 0) << "errno of the second save";
+    EXPECT_EQ(DateiAlsText(ziel), erste);
+    EXPECT_EQ(Namen(dir.Pfad()), std::vector<std::string>{"bs_anw.dat"});
+}
+
+// A temporary file taken away before the rename: the save makes another and succeeds; taken
+// away each time, it fails naming another program, not a missing folder; with the folder gone
+// it names that. The target stays whole either way.
+TEST(AtomarSpeichern, WeggenommeneTemporaereDateiNenntDenWahrenGrund) {
+    struct {
+        const char* name;
+        int wegnahmen;
+        bool ordnerWeg;
+        bool gelingt;
+        int fehler;
+    } const faelle[] = {
+        {"einmal weggenommen", 1, false, true, 0},
+        {"jedes Mal weggenommen", 1000, false, false, EWOULDBLOCK},
+        {"Ordner weggenommen", 1000, true, false, ENOENT},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TTestVerzeichnis dir;
+        const std::string ordner = dir.Datei("benutzer");
+        std::filesystem::create_directory(ordner);
+        const std::string ziel = ordner + "/bt_anw.dat";
+        if (!f.ordnerWeg) {
+            TextAlsDatei(ziel, "alt");
+        }
+        int rest = f.wegnahmen;
+        TVorUmbenennen haken([&](const std::string& temporaer, const std::string&) {
+            if (rest-- > 0) {
+                if (f.ordnerWeg) {
+                    std::filesystem::remove_all(ordner);
+                } else {
+                    std::filesystem::remove(temporaer);
+                }
+            }
+        });
+        int fehler = -1;
+        EXPECT_EQ(AtomarSpeichern(ziel, "neu", 3, &fehler), f.gelingt);
+        EXPECT_EQ(fehler, f.fehler);
+        if (!f.ordnerWeg) {
+            EXPECT_EQ(DateiAlsText(ziel), f.gelingt ? "neu" : "alt");
+            EXPECT_EQ(Namen(ordner), std::vector<std::string>{"bt_anw.dat"});
+        }
+    }
+}
+
+// A new file may be written by everyone who may write in its folder (the group of a shared
+// folder), whatever the umask of the one who made it, and gets the folder's group; its owner's
+// next save widens one made narrower before, never narrows it.
+TEST(AtomarSpeichern, NeueDateiFolgtDenSchreibrechtenDesOrdners) {
+    struct {
+        mode_t ordner;
+        mode_t umaske;
+        mode_t vorher; // 0: no file yet
+        mode_t erwartet;
+    } const faelle[] = {
+        {0755, 022, 0, 0644},     {0700, 077, 0, 0600},    {02775, 022, 0, 0664},
+        {02770, 077, 0, 0660},    {01777, 022, 0, 0664},   {0777, 077, 0, 0666},
+        {02775, 022, 0644, 0664}, {0755, 022, 0600, 0600}, {02770, 077, 0640, 0660},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.ordner) + " " + std::to_string(f.umaske) + " " +
+                     std::to_string(f.vorher));
+        TTestVerzeichnis dir;
+        const std::string ordner = dir.Datei("gruppe");
+        std::filesystem::create_directory(ordner);
+        ASSERT_EQ(::chmod(ordner.c_str(), f.ordner), 0);
+        const std::string ziel = ordner + "/bs_anw.dat";
+        if (f.vorher) {
+            TextAlsDatei(ziel, "alt");
+            ASSERT_EQ(::chmod(ziel.c_str(), f.vorher), 0);
+        }
+        const mode_t vorher = ::umask(f.umaske);
+        const bool gut = AtomarSpeichern(ziel, "neu", 3);
+        ::umask(vorher);
+        ASSERT_TRUE(gut);
+        struct stat st {};
+        ASSERT_EQ(::stat(ziel.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, f.erwartet);
     }
 }

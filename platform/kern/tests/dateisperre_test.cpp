@@ -2,11 +2,13 @@
 // until the first lets go and gives up after its waiting time; the write count survives in the
 // lock file.
 #include "platform/kern/dateisperre.h"
+#include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -263,35 +265,130 @@ TEST(DateiSperre, ZweiBenutzerEinerGruppeMitVerschiedenerUmask) {
     EXPECT_EQ(st.st_gid, gruppe);
 }
 
-// Where the file system cannot lock, the change goes on as before there were locks, and the
-// user is told once per folder, with the lock file named.
-TEST(DateiSperre, OhneSperrmoeglichkeitWeiterUndEinmalGesagt) {
+namespace {
+
+// The runtime folder of the test's programs for the time of a test.
+class TLaufzeitOrdner {
+public:
+    explicit TLaufzeitOrdner(const std::string& ordner) {
+        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
+            vorher_ = v;
+            gesetzt_ = true;
+        }
+        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
+    }
+    ~TLaufzeitOrdner() {
+        if (gesetzt_) {
+            ::setenv("XDG_RUNTIME_DIR", vorher_.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    TLaufzeitOrdner(const TLaufzeitOrdner&) = delete;
+    TLaufzeitOrdner& operator=(const TLaufzeitOrdner&) = delete;
+
+private:
+    std::string vorher_;
+    bool gesetzt_ = false;
+};
+
+// flock fails as on a file system without locks while it lives.
+class TOhneDateisperren {
+public:
+    explicit TOhneDateisperren(int fehler)
+        : vorher_(SperrAufrufSetzen([fehler](int, int) {
+              errno = fehler;
+              return -1;
+          })) {}
+    ~TOhneDateisperren() { SperrAufrufSetzen(vorher_); }
+    TOhneDateisperren(const TOhneDateisperren&) = delete;
+    TOhneDateisperren& operator=(const TOhneDateisperren&) = delete;
+
+private:
+    TSperrAufruf vorher_;
+};
+
+} // namespace
+
+// Where the file system cannot lock, the lock in the user's runtime folder keeps this user's
+// programs on this machine apart, in one program and between two; the change goes on, and the
+// user is told once per folder, with the lock file named, never while a lock is taken or held:
+// the notice waits for the program to show it after the change.
+TEST(DateiSperre, OhneSperrmoeglichkeitDieserRechnerGetrenntUndEinmalGesagt) {
     for (const int fehler : {ENOLCK, EOPNOTSUPP}) {
         SCOPED_TRACE(fehler);
         TTestVerzeichnis dir;
         fs::create_directory(dir.Datei("b"));
-        const TSperrAufruf vorher = SperrAufrufSetzen([fehler](int, int) {
-            errno = fehler;
-            return -1;
-        });
+        fs::create_directory(dir.Datei("laufzeit"));
+        TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
+        TOhneDateisperren ohne(fehler);
+        int gemeldet = 0;
+        const THinweisMelder melderVorher = SetHinweisMelder([&] { ++gemeldet; });
         TMessageBoxProtokoll boxen;
         for (const char* name : {"bs_anw.dat.sperre", "fs_anw.dat.sperre", "b/x.sperre"}) {
             TDateiSperre s(dir.Datei(name), 50);
             EXPECT_TRUE(s.Gehalten());
             EXPECT_EQ(s.Zustand(), TSperrZustand::OhneSperre);
+            EXPECT_TRUE(s.NurAufDiesemRechner());
             EXPECT_EQ(s.Fehlernummer(), fehler);
             EXPECT_TRUE(s.GenerationErhoehen());
             EXPECT_EQ(s.Generation(), 1u);
+            // A second holder of this program, and another program, wait and give up.
+            TDateiSperre zweite(dir.Datei(name), 30);
+            EXPECT_FALSE(zweite.Gehalten());
+            EXPECT_EQ(zweite.Zustand(), TSperrZustand::Besetzt);
+            const pid_t kind = ::fork();
+            ASSERT_GE(kind, 0);
+            if (kind == 0) {
+                TDateiSperre andere(dir.Datei(name), 30);
+                ::_exit(andere.Zustand() == TSperrZustand::Besetzt ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(kind, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
         }
-        SperrAufrufSetzen(vorher);
+        // Let go: the next one takes it.
+        EXPECT_TRUE(TDateiSperre(dir.Datei("bs_anw.dat.sperre"), 30).NurAufDiesemRechner());
+        EXPECT_TRUE(boxen.Aufrufe().empty()) << "no box while a lock is taken or held";
         // Once for the test folder (both paths lie in it), once for b.
+        EXPECT_EQ(gemeldet, 2);
+        SetHinweisMelder(melderVorher);
+        VorgemerkteHinweiseZeigen();
         ASSERT_EQ(boxen.Aufrufe().size(), 2u);
         const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
         EXPECT_NE(text.find(dir.Datei("bs_anw.dat.sperre")), std::string::npos) << text;
-        EXPECT_NE(text.find("nicht voneinander ferngehalten"), std::string::npos) << text;
+        EXPECT_NE(text.find("auf diesem Rechner werden voneinander ferngehalten"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("auf anderen Rechnern"), std::string::npos) << text;
         EXPECT_NE(AnsiNachUtf8(boxen.Aufrufe()[1].text).find(dir.Datei("b/x.sperre")),
                   std::string::npos);
+        VorgemerkteHinweiseZeigen();
+        EXPECT_EQ(boxen.Aufrufe().size(), 2u) << "each notice shown once";
     }
+}
+
+// Without a runtime folder of the user's own either, the change goes on as before there were
+// locks, and the notice says that no programs are kept apart.
+TEST(DateiSperre, OhneSperrmoeglichkeitUndOhneLaufzeitordnerWeiterUndGesagt) {
+    TTestVerzeichnis dir;
+    TextAlsDatei(dir.Datei("keinordner"), "");
+    TLaufzeitOrdner laufzeit(dir.Datei("keinordner"));
+    TOhneDateisperren ohne(ENOLCK);
+    TMessageBoxProtokoll boxen;
+    {
+        TDateiSperre s(dir.Datei("bt_anw.dat.sperre"), 50);
+        EXPECT_TRUE(s.Gehalten());
+        EXPECT_EQ(s.Zustand(), TSperrZustand::OhneSperre);
+        EXPECT_FALSE(s.NurAufDiesemRechner());
+        TDateiSperre zweite(dir.Datei("bt_anw.dat.sperre"), 50);
+        EXPECT_TRUE(zweite.Gehalten());
+    }
+    EXPECT_TRUE(boxen.Aufrufe().empty());
+    VorgemerkteHinweiseZeigen();
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
+    EXPECT_NE(text.find("nicht voneinander ferngehalten"), std::string::npos) << text;
 }
 
 // The lock of a file reached through symbolic links lies beside the file written in the end.

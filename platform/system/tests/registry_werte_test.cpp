@@ -7,6 +7,8 @@
 #include "platform/system/tests/system_umgebung.h"
 #include "testing/test_hilfen.h"
 
+#include <QCoreApplication>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -255,11 +257,14 @@ TEST_F(Registry, EinAbgeschnittenerSpeicherWirdGemeldetUndNichtHalbGelesen) {
     kaputt[20] ^= 0x40;
     TextAlsDatei(RegistryPfad(), kaputt);
     EXPECT_TRUE(RegistryDefekt());
-    // A change keeps the damaged file aside and starts afresh; the user is told once.
+    // A change keeps the damaged file aside and starts afresh; the user is told once, after
+    // the change, not from inside the store's write.
     TMessageBoxProtokoll meldungen;
     ASSERT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten15", REG_SZ, "Neu", 4), ERROR_SUCCESS);
     EXPECT_FALSE(RegistryDefekt());
     EXPECT_EQ(DateiAlsText(RegistryPfad() + ".defekt"), kaputt);
+    EXPECT_TRUE(meldungen.Aufrufe().empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
     EXPECT_NE(AnsiNachUtf8(meldungen.Aufrufe()[0].text)
                   .find("Die gespeicherten Einstellungen waren beschädigt."),
@@ -267,6 +272,7 @@ TEST_F(Registry, EinAbgeschnittenerSpeicherWirdGemeldetUndNichtHalbGelesen) {
     EXPECT_NE(meldungen.Aufrufe()[0].text.find(".defekt"), std::string::npos);
     TextAlsDatei(RegistryPfad(), kaputt);
     ASSERT_EQ(Setzen("Software\\QKS\\Gebplanik\\USER", "Daten16", REG_SZ, "Neu", 4), ERROR_SUCCESS);
+    QCoreApplication::processEvents();
     EXPECT_EQ(meldungen.Aufrufe().size(), 1u);
     HKEY k = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\QKS\\Gebplanik\\MRU", 0, KEY_READ, &k),
@@ -298,6 +304,36 @@ TEST_F(Registry, EineSperreFuerDenSpeicher) {
               ERROR_ACCESS_DENIED);
     EXPECT_EQ(DateiAlsText(speicher), vorher);
     EXPECT_TRUE(std::filesystem::is_symlink(sperrdatei));
+    EXPECT_TRUE(boxen.Aufrufe().empty()) << "told after the refused change";
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     EXPECT_NE(AnsiNachUtf8(boxen.Aufrufe()[0].text).find(sperrdatei), std::string::npos);
+}
+
+// On a file system that cannot lock, a change of the store is made, and the notice that
+// programs on other machines are not kept apart comes once the change is done, not from
+// inside the store's write.
+TEST_F(Registry, OhneDateisperreHinweisNachDerAenderung) {
+    const TSperrAufruf vorher = SperrAufrufSetzen([](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    TMessageBoxProtokoll boxen;
+    const LONG ergebnis = Setzen("Software\\QKS\\Gebplanik\\USER", "Daten1", REG_SZ, "a", 2);
+    SperrAufrufSetzen(vorher);
+    ASSERT_EQ(ergebnis, ERROR_SUCCESS);
+    EXPECT_TRUE(boxen.Aufrufe().empty());
+    HKEY k = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\QKS\\Gebplanik\\USER", 0, KEY_READ, &k),
+              ERROR_SUCCESS);
+    char gelesen[8] = {};
+    DWORD g = sizeof gelesen;
+    EXPECT_EQ(RegQueryValueEx(k, "Daten1", nullptr, nullptr, reinterpret_cast<BYTE*>(gelesen), &g),
+              ERROR_SUCCESS);
+    RegCloseKey(k);
+    EXPECT_STREQ(gelesen, "a");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+    EXPECT_NE(AnsiNachUtf8(boxen.Aufrufe()[0].text).find(RegistryPfad() + ".sperre"),
+              std::string::npos);
 }
