@@ -638,16 +638,44 @@ void TFlaechenVolumenDialog::InFormelsammlungSpeichern() {
             "Funktion speichern");
 }
 
+bool TFlaechenVolumenDialog::Editierbar(int zeile, int spalte) const {
+    if (zeile < 0 || zeile >= Linien().GetItemsInContainer() || spalte < 0 || spalte > 2) {
+        return false;
+    }
+    return !(spalte == 0 && Modus == AUFMASS_FLAECHE) &&
+           !(spalte == 2 && Linien()[zeile]->MitFormel);
+}
+
 void TFlaechenVolumenDialog::EditBeginnen() {
+    EditOeffnen(baum_->Caret(), baum_->Klickspalte(), nullptr);
+}
+
+void TFlaechenVolumenDialog::Getippt() {
     if (ZellEdit) {
         return;
     }
     const int r = baum_->Caret();
-    const int s = baum_->Klickspalte();
-    if (r < 0 || r >= Linien().GetItemsInContainer() || s < 0 || s > 2) {
+    // The cell last clicked; a row chosen by keys, or a cell that takes no typing (the number
+    // of an area line), takes the value, the figure a take-off is about.
+    int s = baum_->Klickspalte();
+    if (!Editierbar(r, s)) {
+        s = 2;
+    }
+    if (!Editierbar(r, s)) {
+        // A value computed from a formula is changed in the formula: the focus goes there.
+        if (r >= 0 && r < Linien().GetItemsInContainer() && Linien()[r]->MitFormel) {
+            if (TEdit* formel = Edit(101)) {
+                formel->SetFocus();
+            }
+        }
         return;
     }
-    if ((s == 0 && Modus == AUFMASS_FLAECHE) || (s == 2 && Linien()[r]->MitFormel)) {
+    const std::string text = baum_->Getippt();
+    EditOeffnen(r, s, &text);
+}
+
+void TFlaechenVolumenDialog::EditOeffnen(int r, int s, const std::string* getippt) {
+    if (ZellEdit || !Editierbar(r, s)) {
         return;
     }
     TRect zelle;
@@ -658,16 +686,24 @@ void TFlaechenVolumenDialog::EditBeginnen() {
     EditSpalte = s;
     baum_->EditierenSetzen(true);
     // A line's name takes no more than its record holds.
-    ZellEdit =
-        new TEdit(baum_, 4711, baum_->ZellText(r, s).c_str(), zelle.left, zelle.top, zelle.Width(),
-                  zelle.Height(), s == 1 ? UINT(sizeof TDimVolumen::Name) : 80u);
+    const UINT grenze = s == 1 ? UINT(sizeof TDimVolumen::Name) : 80u;
+    // Typed over a chosen cell, the keys replace its text, as in a table of numbers; a double
+    // click or F2 opens the cell's text, all selected.
+    const std::string anfang = getippt ? getippt->substr(0, grenze - 1) : baum_->ZellText(r, s);
+    ZellEdit = new TEdit(baum_, 4711, anfang.c_str(), zelle.left, zelle.top, zelle.Width(),
+                         zelle.Height(), grenze);
     ZellEdit->Attr.Style |= WS_BORDER | ES_AUTOHSCROLL;
     if (s == 2) {
         const TWertebereich& b = LinienBereich(Modus == AUFMASS_FLAECHE);
         ZellEdit->SetValidator(new TDoubleValidator(b.Min, b.Max, Utf8NachAnsi(b.Name)));
     }
     ZellEdit->Create();
-    ZellEdit->SetSelection(0, 0x7FFF);
+    if (getippt) {
+        const int ende = int(anfang.size());
+        ZellEdit->SetSelection(ende, ende);
+    } else {
+        ZellEdit->SetSelection(0, 0x7FFF);
+    }
     ZellEdit->SetFocus();
 }
 
@@ -853,6 +889,7 @@ bool TFlaechenVolumenDialog::Find(TEreignis& e) {
             .Meldung(104, EN_KILLFOCUS, &T::FormelFokusWeg)
             .Meldung(111, BLN_AUSWAHL, &T::AuswahlGeaendert)
             .Meldung(111, BLN_ZELLE_DOPPELKLICK, &T::EditBeginnen)
+            .Meldung(111, BLN_ZEICHEN, &T::Getippt)
             .Meldung(111, BLN_EDIT_ABBRUCH, &T::EditAbbrechen)
             .Meldung(111, BLN_KONTEXT_MAUS, &T::Menue)
             .Freigabe(12105, &T::CeKopieren)

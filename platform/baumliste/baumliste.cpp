@@ -131,7 +131,8 @@ struct TBaumliste::Intern {
     bool zeichnen = true;
     int meldungszeile = -1;
     int klickspalte = 0;
-    int erste = 0; // position of the first row shown among the shown rows
+    std::string getippt; // the text of the key behind the last BLN_ZEICHEN
+    int erste = 0;       // position of the first row shown among the shown rows
     int waagrecht = 0;
     TRect rechteck;
     // Drag.
@@ -786,8 +787,12 @@ void TBaumWidget::keyPressEvent(QKeyEvent* ev) {
             hatUnter && (ev->key() == Qt::Key_Asterisk ||
                          ((ev->key() == Qt::Key_Plus || ev->key() == Qt::Key_Right) && !auf) ||
                          ((ev->key() == Qt::Key_Minus || ev->key() == Qt::Key_Left) && auf));
+        const bool pfeil = ev->key() == Qt::Key_Left || ev->key() == Qt::Key_Right;
         if (anfrage) {
             d_->Melden(BLN_AUFKLAPPEN_TASTE, c);
+        } else if (!pfeil && !hatUnter) {
+            // On a row without rows below it a sign is what the user types into a cell.
+            break;
         } else if (ev->key() == Qt::Key_Left && c >= 0) {
             int ober = d_->modell.Oberzeile(c);
             if (ober >= 0) {
@@ -800,6 +805,16 @@ void TBaumWidget::keyPressEvent(QKeyEvent* ev) {
     }
     default:
         break;
+    }
+    // A character typed on the chosen row goes to the parent, which may edit a cell with it,
+    // as a table of numbers takes a value typed over a chosen cell.
+    const QString text = ev->text();
+    const bool zeichen = !text.isEmpty() && text.at(0).isPrint() &&
+                         !(ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (zeichen && d_->modell.Gueltig(c) && !d_->editieren) {
+        d_->getippt = AusQString(text);
+        d_->Melden(BLN_ZEICHEN, c);
+        return;
     }
     QWidget::keyPressEvent(ev);
 }
@@ -1414,6 +1429,10 @@ void TBaumliste::EditierenSetzen(bool an) {
 
 bool TBaumliste::Editiert() const {
     return d_->editieren;
+}
+
+std::string TBaumliste::Getippt() const {
+    return d_->getippt;
 }
 
 bool TBaumliste::ZeichnenAn() const {

@@ -8,7 +8,9 @@
 #include "shell_umgebung.h"
 #include "testing/test_hilfen.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -516,4 +518,79 @@ TEST(Aufmass, FormelergebnisAusserhalbDesBereichsGibtNull) {
     t.dlg->Berechnen();
     EXPECT_EQ(boxen.Aufrufe().size(), 2u);
     EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 999999.99);
+}
+
+// A cell chosen by one click takes what is typed, as a table of numbers does: the first key
+// opens the cell's edit with that key, the next keys go on there, Enter takes the value. A
+// number cell of an area line takes no typing, so the keys go to the value; a sign is typed,
+// not taken as a request to fold the row.
+TEST(Aufmass, EinKlickUndTippenSchreibtInDieZelle) {
+    struct TFall {
+        const char* was;
+        int modus;
+        int spalte; // the cell clicked
+        const char* tasten;
+        int zielspalte;
+        const char* zelle;
+        double wert;
+        const char* name;
+    } const faelle[] = {
+        {"Volumen", AUFMASS_VOLUMEN, 2, "12,5", 2, "12.500", 12.5, "EG"},
+        {"Volumen abgezogen", AUFMASS_VOLUMEN, 2, "-2,5", 2, "-2.500", -2.5, "EG"},
+        {"Name", AUFMASS_VOLUMEN, 1, "Dach", 1, "Dach", 7.0, "Dach"},
+        {"Fläche", AUFMASS_FLAECHE, 2, "3*2", 2, "6.000", 6.0, "EG"},
+        {"Nummer der Fläche", AUFMASS_FLAECHE, 0, "4", 2, "4.000", 4.0, "EG"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAufmass t(f.modus, 5, {{"Keller", 1.0}, {"EG", 7.0}});
+        TSftTree& baum = *t.dlg->Baum();
+        auto* widget = static_cast<QWidget*>(baum.GetHandle());
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(1, f.spalte, r));
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(t.dlg->Aktuell, 1);
+        ASSERT_EQ(t.dlg->ZellEdit, nullptr);
+        // The keys go where the focus is, as the user's do.
+        const std::string tasten = f.tasten;
+        for (char c : tasten) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            QTest::keyClicks(fokus, QString(QChar(c)));
+            TApplication::PumpWaitingMessages();
+            ASSERT_NE(t.dlg->ZellEdit, nullptr) << c;
+        }
+        EXPECT_EQ(t.dlg->EditSpalte, f.zielspalte);
+        EXPECT_EQ(t.dlg->ZellEdit->GetTextString(), tasten);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.dlg->ZellEdit->GetHandle()));
+        TMessageBoxProtokoll boxen;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(boxen.Aufrufe().empty());
+        EXPECT_EQ(t.dlg->ZellEdit, nullptr);
+        EXPECT_EQ(t.Spalte(f.zielspalte)[1], f.zelle);
+        EXPECT_DOUBLE_EQ(t.linien[1]->Wert, f.wert);
+        EXPECT_STREQ(t.linien[1]->Name, f.name);
+        EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 1.0);
+    }
+}
+
+// The value of a line computed from its formula takes no typing: the keys go to the formula,
+// where the value is made.
+TEST(Aufmass, TippenAufFormelwertFuehrtZurFormel) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"Keller", 1.0}, {"EG", 7.0}});
+    t.linien[1]->MitFormel = 1;
+    TSftTree& baum = *t.dlg->Baum();
+    TRect r;
+    ASSERT_TRUE(baum.ZellRechteck(1, 2, r));
+    QTest::mouseClick(static_cast<QWidget*>(baum.GetHandle()), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(r.left + 5, r.top + 3));
+    TApplication::PumpWaitingMessages();
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    TApplication::PumpWaitingMessages();
+    ASSERT_TRUE(t.dlg->Erweitert);
+    EXPECT_EQ(t.dlg->ZellEdit, nullptr);
+    EXPECT_DOUBLE_EQ(t.linien[1]->Wert, 7.0);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.Edit(101).GetHandle()));
 }
