@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,41 @@ const TDialogVorlage kVorlage = {IDD_FLAECHEN_VOLUMEN,
                                  kSteuer,
                                  std::size(kSteuer)};
 
+// Area mode: the box that says what is deducted from the area is taller, and the formula part
+// below it moves down by as much.
+constexpr short kHinweisZusatz = 40;
+
+const TDialogVorlage& FlaechenVorlage() {
+    static const std::vector<TSteuerVorlage> steuer = [] {
+        std::vector<TSteuerVorlage> s(std::begin(kSteuer), std::end(kSteuer));
+        for (TSteuerVorlage& e : s) {
+            if (e.id == 582 || e.id == 581) {
+                e.cy = short(e.cy + kHinweisZusatz);
+            } else if (e.y >= kFormelteilOben) {
+                e.y = short(e.y + kHinweisZusatz);
+            }
+        }
+        return s;
+    }();
+    static const TDialogVorlage vorlage = [] {
+        TDialogVorlage v = kVorlage;
+        v.cy = short(v.cy + kHinweisZusatz);
+        v.steuer = steuer.data();
+        v.anzahl = steuer.size();
+        return v;
+    }();
+    return vorlage;
+}
+
+const TDialogVorlage& AufmassVorlage(int resId, int modus) {
+    AufmassVorlagenRegistrieren();
+    if (resId == IDD_FLAECHEN_VOLUMEN) {
+        return modus == AUFMASS_FLAECHE ? FlaechenVorlage() : kVorlage;
+    }
+    const TDialogVorlage* v = DialogVorlageSuchen(nullptr, resId);
+    return v ? *v : kVorlage;
+}
+
 const TMenueVorlage kMenue[] = {
     {0, MF_POPUP, 0, "Formel"},        {1, MF_STRING, 12101, "Neu"},
     {1, MF_STRING, 12105, "Kopieren"}, {1, MF_STRING, 12102, "Löschen"},
@@ -111,8 +147,8 @@ TFlaechenVolumenDialog::TFlaechenVolumenDialog(TWindow* parent, int resId,
                                                TISListImp<TDimVolumen>* linien, long nummer,
                                                const char* name, int modus, double lg,
                                                bool l_gZeigen)
-    : TDialog(parent, (AufmassVorlagenRegistrieren(), resId)), Nummer(nummer), l_g(lg),
-      Modus(modus), linien_(linien), name_(name ? name : ""), l_gZeigen_(l_gZeigen),
+    : TDialog(parent, AufmassVorlage(resId, modus)), Nummer(nummer), l_g(lg), Modus(modus),
+      linien_(linien), name_(name ? name : ""), l_gZeigen_(l_gZeigen),
       schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
     baum_ = new TSftTree(this, 111);
     for (int id : {120, 114, 116, 560, 561, 581}) {
@@ -185,7 +221,9 @@ void TFlaechenVolumenDialog::SetupWindow() {
     baum_->KopfschriftSetzen(schrift_);
     // Heights of the client area; the toolkit sizes a window by it.
     const TRect client = GetClientRect();
-    TRect teil(0, kFormelteilOben, 0, kFormelteilOben);
+    const short formelteil =
+        short(kFormelteilOben + (GetVorlage() == &FlaechenVorlage() ? kHinweisZusatz : 0));
+    TRect teil(0, formelteil, 0, formelteil);
     MapDialogRect(teil);
     HoeheVoll = client.Height();
     HoeheKlein = teil.top;
@@ -284,7 +322,11 @@ void TFlaechenVolumenDialog::UmfangHinweis() {
         const double wert = ZahlAusEingabe(Edit(115)->GetTextString().substr(0, 30));
         fehlt = !(wert >= 0.001);
     }
-    Static(581, A(fehlt ? kUmfangHinweis : kFlaechenHinweis));
+    std::string text = A(fehlt ? kUmfangHinweis : kFlaechenHinweis);
+    if (!Abzuege.empty()) {
+        text += "\n" + Abzuege;
+    }
+    Static(581, text);
 }
 
 void TFlaechenVolumenDialog::UmfangGeaendert() {

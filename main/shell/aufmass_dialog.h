@@ -40,6 +40,9 @@ public:
     // Set by the caller before Execute when the window's type takes the glazing edge into
     // U_w: the dialog then asks for l_g while its field holds none.
     bool l_gGefordert = false;
+    // Set by the caller before Execute in area mode: what is deducted from the area entered
+    // and what is not (Windows-1252), shown below the request to enter the area.
+    std::string Abzuege;
 
     // State, reachable by tests.
     int Modus;

@@ -205,6 +205,10 @@ public:
     std::vector<int> Spaltenbreiten() const;
     void SpaltenbreiteSetzen(int spalte, int breite);
     void SpaltenAnpassen(int spalte = -1);
+    // Widens the column to its heading and texts; never narrows it.
+    void SpalteAufweiten(int spalte);
+    // Whether the cell's whole text fits its column's width as the row is drawn.
+    bool ZelltextGanz(int zeile, int spalte) const;
 
     // Selection, caret, scrolling.
     int Caret() const;
