@@ -307,9 +307,8 @@ std::string SWFensterBezeichnung(const TSWRaum& raum, const TISListImp<TSWFenste
             nummer = gleiche;
         }
     }
-    std::string klammer;
-    if (gleiche > 1 && nummer > 0) {
-        klammer = "Nr. " + std::to_string(nummer) + ", ";
+    if (gleiche < 2 || nummer == 0) {
+        return name;
     }
-    return name + " (" + klammer + Flaeche(f.A) + ")";
+    return name + " (Nr. " + std::to_string(nummer) + ", " + Flaeche(f.A) + ")";
 }

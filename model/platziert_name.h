@@ -40,8 +40,8 @@ std::string AbzugHinweis(const TProjekt& v, const TPBauteil& b);
 std::string AbzugHinweis(const TProjekt& v, const TPFenster& f);
 
 // A window of a summer room in the room's tree, told apart from the room's other windows of
-// its name as a placed window is: "Holzfenster 3-fach WSG (Nr. 2, 2,25 m²)"; the number only
-// when another window of that name is in the room, in the room's order. fenster: the set the
+// its name as a placed window is: "Holzfenster 3-fach WSG (Nr. 2, 2,25 m²)", numbered in the
+// room's order; the name alone when no other window of the room has it. fenster: the set the
 // room's entries refer to. Windows-1252.
 std::string SWFensterBezeichnung(const TSWRaum& raum, const TISListImp<TSWFenster>& fenster,
                                  const TSWFenster& f);

@@ -391,6 +391,15 @@ void TProjektDialog::LayoutAnpassen(const TSize& groesse) {
         // instead of being cut off.
         if (kProjektLayout[i].id == 205 && !ergebnisse_.listeSichtbar) {
             r.bottom = std::max(r.bottom, layout_[LayoutIndex(111) + 1].top - 1);
+            // A reason longer than that takes the room above it, up to the frame of the
+            // proof's figures, so that it is read whole.
+            if (auto* feld = dynamic_cast<TStatic*>(st)) {
+                const int bedarf = feld->TextHoehe(r.Width());
+                const int oben = layout_[LayoutIndex(113) + 1].bottom + 1;
+                if (bedarf > r.Height()) {
+                    r.top = std::max(std::min(r.top, oben), r.bottom - bedarf);
+                }
+            }
         }
         st->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
     }
