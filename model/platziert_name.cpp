@@ -145,7 +145,8 @@ std::string MitNummer(std::string name, int nummer) {
     return name;
 }
 
-template <class P> std::string Bezeichnung(const TProjekt& v, const P& p, int nummer) {
+template <class P>
+std::string Bezeichnung(const TProjekt& v, const P& p, int nummer, bool mitFassade = true) {
     std::string klammer;
     auto dazu = [&klammer](const std::string& teil) {
         if (!teil.empty()) {
@@ -153,7 +154,7 @@ template <class P> std::string Bezeichnung(const TProjekt& v, const P& p, int nu
         }
     };
     dazu(Feld(p.Kurzname, sizeof p.Kurzname));
-    if (const TFassade* f = v.FassadeSuchen(p.FassadenNummer)) {
+    if (const TFassade* f = v.FassadeSuchen(p.FassadenNummer); f != nullptr && mitFassade) {
         dazu(Feld(f->Name, sizeof f->Name));
     }
     if (nummer > 0) {
@@ -222,7 +223,7 @@ std::string PlatziertBezeichnung(const TProjekt& v, const TFassade& f) {
 namespace {
 
 // At most this many names in a sentence of the take-off; the rest are counted.
-constexpr std::size_t kAbzugNamen = 4;
+constexpr std::size_t kAbzugNamen = 3;
 
 std::string Aufzaehlung(const std::vector<std::string>& namen) {
     std::string text;
@@ -236,15 +237,20 @@ std::string Aufzaehlung(const std::vector<std::string>& namen) {
     return text;
 }
 
+// The elements named in a take-off all lie on the element's facade: their entries leave it out.
+template <class P> std::string AbzugEintrag(const TProjekt& v, const P& p) {
+    return Bezeichnung(v, p, PlatziertNummer(v, p), false);
+}
+
 std::vector<std::string> EinbautenNamen(const TProjekt& v, const TSListImp<TTypNummer>& e) {
     std::vector<std::string> namen;
     for (const TTypNummer& t : e) {
         if (IstFenster(t)) {
             if (const TPFenster* f = v.PFensterSuchen(t.Nummer)) {
-                namen.push_back(PlatziertBezeichnung(v, *f));
+                namen.push_back(AbzugEintrag(v, *f));
             }
         } else if (const TPBauteil* b = v.PBauteilSuchen(t.Nummer)) {
-            namen.push_back(PlatziertBezeichnung(v, *b));
+            namen.push_back(AbzugEintrag(v, *b));
         }
     }
     return namen;
@@ -260,13 +266,14 @@ std::string AbzugHinweis(const TProjekt& v, const TPBauteil& b) {
                            "wird nichts abgezogen.")
             : Utf8NachAnsi("Abgezogen werden die zugeordneten Unter-Bauteile: ") +
                   Aufzaehlung(abgezogen) + ".";
+    // One line each: what is deducted, what is not.
     // Windows placed on the facade itself belong to no component: their areas count beside
     // the components' areas, so a component entered with them counts them twice.
     std::vector<std::string> lose;
     if (v.PFenster != nullptr) {
         for (const TPFenster* f : *v.PFenster) {
             if (f != nullptr && f->FassadenNummer == b.FassadenNummer && f->Traeger.Nummer == -1) {
-                lose.push_back(PlatziertBezeichnung(v, *f));
+                lose.push_back(AbzugEintrag(v, *f));
             }
         }
     }
@@ -274,9 +281,9 @@ std::string AbzugHinweis(const TProjekt& v, const TPBauteil& b) {
         const TFassade* fassade = v.FassadeSuchen(b.FassadenNummer);
         const std::string name =
             fassade != nullptr ? Feld(fassade->Name, sizeof fassade->Name) : std::string();
-        text += Utf8NachAnsi(" Nicht abgezogen werden die Fenster, die direkt der Hüllfläche „") +
-                name + Utf8NachAnsi("“ zugeordnet sind: ") + Aufzaehlung(lose) +
-                Utf8NachAnsi(". Geben Sie die Fläche ohne sie ein, oder ordnen Sie sie im "
+        text += Utf8NachAnsi("\nNicht abgezogen werden die Fenster direkt unter der Hüllfläche „") +
+                name + Utf8NachAnsi("“: ") + Aufzaehlung(lose) +
+                Utf8NachAnsi(". Geben Sie die Fläche ohne sie ein oder ordnen Sie sie im "
                              "Hüllflächenbaum diesem Bauteil zu.");
     }
     return text;

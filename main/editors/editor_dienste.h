@@ -9,6 +9,7 @@
 #include "platform/kern/wintypes.h"
 
 #include <functional>
+#include <string>
 
 class TWindow;
 class TBaustoff;

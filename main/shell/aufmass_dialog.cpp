@@ -84,7 +84,7 @@ const TDialogVorlage kVorlage = {IDD_FLAECHEN_VOLUMEN,
 
 // Area mode: the box that says what is deducted from the area is taller, and the formula part
 // below it moves down by as much.
-constexpr short kHinweisZusatz = 40;
+constexpr short kHinweisZusatz = 64;
 
 const TDialogVorlage& FlaechenVorlage() {
     static const std::vector<TSteuerVorlage> steuer = [] {

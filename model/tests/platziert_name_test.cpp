@@ -144,21 +144,27 @@ TEST(PlatziertName, AbzugDerWandNenntAbgezogeneUndNichtAbgezogeneFenster) {
         wand->Einbauten.Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
     }
     const std::string text = AbzugHinweis(*h.v, *wand);
-    const std::size_t nicht = text.find(PnAnsi("Nicht abgezogen werden die Fenster, die direkt "
-                                               "der Hüllfläche „Süd“ zugeordnet sind: "));
+    const std::size_t nicht = text.find(
+        PnAnsi("\nNicht abgezogen werden die Fenster direkt unter der Hüllfläche „Süd“: "));
     ASSERT_NE(nicht, std::string::npos) << text;
     EXPECT_EQ(text.rfind(PnAnsi("Abgezogen werden die zugeordneten Unter-Bauteile: "), 0), 0u);
-    for (int i = 0; i < 6; ++i) {
-        const std::size_t stelle = text.find(PlatziertBezeichnung(*h.v, *h.fenster[i]));
+    // Each named as in the lists, without the facade they all lie on.
+    const char* flaechen[4] = {"2,25", "2,25", "1,50", "2,25"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string eintrag =
+            "Kunststofffenster 3-fach WSG (Nr. " +
+            std::to_string(PlatziertNummer(*h.v, *h.fenster[std::size_t(i)])) + ", " + flaechen[i] +
+            PnAnsi(" m²)");
+        const std::size_t stelle = text.find(eintrag);
         if (i < 2) {
             EXPECT_LT(stelle, nicht) << i;
-        } else if (i < 4) {
-            EXPECT_TRUE(stelle != std::string::npos && stelle > nicht) << i;
         } else {
-            EXPECT_EQ(stelle, std::string::npos) << i;
+            EXPECT_TRUE(stelle != std::string::npos && stelle > nicht) << i;
         }
     }
-    EXPECT_NE(text.find(PnAnsi("ordnen Sie sie im Hüllflächenbaum diesem Bauteil zu.")),
+    EXPECT_EQ(text.find("Nord"), std::string::npos);
+    EXPECT_NE(text.find(PnAnsi("Geben Sie die Fläche ohne sie ein oder ordnen Sie sie im "
+                               "Hüllflächenbaum diesem Bauteil zu.")),
               std::string::npos);
 
     // Every window of "Süd" in the wall: nothing is left undeducted.
@@ -177,8 +183,8 @@ TEST(PlatziertName, AbzugDerWandNenntAbgezogeneUndNichtAbgezogeneFenster) {
     EXPECT_EQ(AbzugHinweis(*h.v, *nordwand),
               PnAnsi("Diesem Bauteil sind keine Unter-Bauteile zugeordnet: von der Fläche wird "
                      "nichts abgezogen."));
-    // Six in the wall: four named, two counted.
-    EXPECT_NE(AbzugHinweis(*h.v, *wand).find(" und 2 weitere."), std::string::npos);
+    // Six in the wall: three named, three counted.
+    EXPECT_NE(AbzugHinweis(*h.v, *wand).find(" und 3 weitere."), std::string::npos);
     // A window without elements in it has nothing to say.
     EXPECT_EQ(AbzugHinweis(*h.v, *h.fenster[0]), "");
 }

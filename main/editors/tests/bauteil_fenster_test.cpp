@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -276,8 +277,13 @@ TEST(BauteilFenster, ProjektbauteileGanzUndAbzuegeBenannt) {
     Verarbeiten();
     const std::size_t nicht = abzuege.find("Nicht abgezogen");
     ASSERT_NE(nicht, std::string::npos) << abzuege;
-    EXPECT_LT(abzuege.find(PlatziertBezeichnung(*p.v, *drin)), nicht);
-    const std::size_t loseStelle = abzuege.find(PlatziertBezeichnung(*p.v, *lose));
+    // Named as in the lists, without the facade they all lie on.
+    auto eintrag = [&](const TPFenster& f) {
+        std::string e = PlatziertBezeichnung(*p.v, f);
+        return e.erase(e.find("Nordfassade, "), std::strlen("Nordfassade, "));
+    };
+    EXPECT_LT(abzuege.find(eintrag(*drin)), nicht);
+    const std::size_t loseStelle = abzuege.find(eintrag(*lose));
     EXPECT_TRUE(loseStelle != std::string::npos && loseStelle > nicht) << abzuege;
     EXPECT_EQ(abzuege, AbzugHinweis(*p.v, *p.pb[1]));
     f->Schliessen();
