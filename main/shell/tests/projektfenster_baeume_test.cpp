@@ -3,9 +3,13 @@
 // picture with everything expanded.
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/bauteil.h"
+#include "model/pfenster.h"
 #include "model/projekt.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 TEST(ProjektfensterBaeume, BeispielprojektAufgeklapptAlsBild) {
@@ -33,6 +37,31 @@ TEST(ProjektfensterBaeume, BeispielprojektAufgeklapptAlsBild) {
     }
     for (int z = 0; z < int(aufbau.size()); ++z) {
         EXPECT_EQ(d->AufbauBaum()->ZellText(z, 0), aufbau[std::size_t(z)].zellen[0]);
+    }
+    // The sample's windows of one type, several on one facade: each line of a facade reads
+    // differently, and every name stands whole in its column as the window shows it.
+    std::map<std::pair<int, std::string>, int> gleiche;
+    for (const TPFenster* f : *v.PFenster) {
+        ++gleiche[{f->FassadenNummer, f->Name}];
+    }
+    int meiste = 0;
+    for (const auto& [schluessel, n] : gleiche) {
+        meiste = std::max(meiste, n);
+    }
+    ASSERT_GE(meiste, 3);
+    std::set<std::string> zeilen;
+    std::string fassade;
+    for (int z = 0; z < int(huell.size()); ++z) {
+        const TBaumZeilenText& t = huell[std::size_t(z)];
+        if (t.ebene == 0) {
+            fassade = t.zellen[0];
+            continue;
+        }
+        EXPECT_TRUE(
+            zeilen.insert(fassade + "|" + t.zellen[0] + "|" + t.zellen[1] + "|" + t.zellen[2])
+                .second)
+            << z << " " << t.zellen[0];
+        EXPECT_TRUE(d->HuellBaum()->ZelltextGanz(z, 0)) << z << " " << t.zellen[0];
     }
     // Marking a component type highlights its placed components in the envelope tree.
     const int zeile = AufbauZeile(v, (*v.Bauteile)[0]->TypNummer, AUFBAU_BAUTEIL);
