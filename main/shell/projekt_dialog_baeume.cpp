@@ -135,6 +135,8 @@ void TProjektDialog::HuellflaechenBaumFuellen() {
     if (v) {
         ZeilenSchreiben(*huellBaum_, HuellZeilen(*v), 4);
     }
+    // A name tells items of one name apart only with its number: the column shows it whole.
+    huellBaum_->SpalteAufweiten(0);
     HuellZeileWiederherstellen();
     huellBaum_->ObersteZeileSetzen(std::max(oben, 0));
     if (HuellZeileAktuell >= 0) {

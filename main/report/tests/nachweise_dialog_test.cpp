@@ -7,6 +7,7 @@
 #include "main/shell/tests/baum_umgebung.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/pbauteil.h"
+#include "model/fenster.h"
 #include "model/pfenster.h"
 #include "model/platziert_name.h"
 #include "platform/qt/steuer.h"
@@ -309,20 +310,20 @@ TEST_F(TNachweisDialogTest, GleichnamigeFensterZweiVerschiedeneZeilen) {
     });
 }
 
-// The sample's windows of one type, four of them on the south facade: in the list of placed
-// elements each line reads differently, and every name and facade stands whole in its column
-// as the dialog shows it, inside the list without scrolling.
+// The sample, whose names carry a number after a colon ("Holzfenster Uw 1,1: 7"), with the
+// three windows of its north facade renamed to one name, as a user names windows of one type:
+// each line of the list of placed elements reads differently, and every name and facade stands
+// whole in its column as the dialog shows it, inside the list without scrolling.
 TEST_F(TNachweisDialogTest, BeispielFensterGanzUndVerschieden) {
     TProjekt& v = *eigene;
-    std::map<std::pair<int, std::string>, int> gleiche;
-    for (const TPFenster* f : *v.PFenster) {
-        ++gleiche[{f->FassadenNummer, f->Name}];
+    int umbenannt = 0;
+    for (TPFenster* f : *v.PFenster) {
+        if (f->FassadenNummer == 2) {
+            std::strcpy(f->Name, "Holzfenster 3-fach WSG");
+            ++umbenannt;
+        }
     }
-    int meiste = 0;
-    for (const auto& [schluessel, n] : gleiche) {
-        meiste = std::max(meiste, n);
-    }
-    ASSERT_GE(meiste, 3);
+    ASSERT_EQ(umbenannt, 3);
     Ausfuehren(v, [&](TLayoutDialog& d) {
         TSftTree& l = *d.ProjektListe();
         const int bauteile = v.PBauteile->GetItemsInContainer();
