@@ -499,6 +499,16 @@ TEST(ErgebnisPanel, LangerGrundStehtGanz) {
         EXPECT_GT(r.top(), Widget(*d, 113)->geometry().bottom());
         EXPECT_LT(r.bottom(), Widget(*d, 111)->geometry().top());
         EXPECT_LT(r.bottom(), Widget(*d, 169)->geometry().top());
+        // The verdict, which names the reason as well, stands whole below it, beside the
+        // buttons; its caption gives way where the verdict needs its room.
+        auto* urteil = qobject_cast<QLabel*>(Widget(*d, 169));
+        ASSERT_NE(urteil, nullptr);
+        EXPECT_LE(urteil->heightForWidth(urteil->width()), urteil->height())
+            << urteil->text().toStdString();
+        EXPECT_LT(urteil->geometry().right(), Widget(*d, 111)->geometry().left() + 2);
+        const QWidget* beschriftung = Widget(*d, 159);
+        EXPECT_TRUE(!beschriftung->isVisible() ||
+                    !beschriftung->geometry().intersects(urteil->geometry()));
         EXPECT_TRUE(FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_grund_" +
                                           (f.was[0] == 'a'   ? "volumen"
                                            : f.was[0] == 'l' ? "lang"
