@@ -6,6 +6,8 @@
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/projekt.h"
+#include "model/sommer.h"
+#include "platform/kern/text.h"
 
 #include <cstdio>
 #include <cstring>
@@ -143,7 +145,8 @@ std::string MitNummer(std::string name, int nummer) {
     return name;
 }
 
-template <class P> std::string Bezeichnung(const TProjekt& v, const P& p, int nummer) {
+template <class P>
+std::string Bezeichnung(const TProjekt& v, const P& p, int nummer, bool mitFassade = true) {
     std::string klammer;
     auto dazu = [&klammer](const std::string& teil) {
         if (!teil.empty()) {
@@ -151,7 +154,7 @@ template <class P> std::string Bezeichnung(const TProjekt& v, const P& p, int nu
         }
     };
     dazu(Feld(p.Kurzname, sizeof p.Kurzname));
-    if (const TFassade* f = v.FassadeSuchen(p.FassadenNummer)) {
+    if (const TFassade* f = v.FassadeSuchen(p.FassadenNummer); f != nullptr && mitFassade) {
         dazu(Feld(f->Name, sizeof f->Name));
     }
     if (nummer > 0) {
@@ -215,4 +218,104 @@ std::string PlatziertBezeichnung(const TProjekt& v, const TFassade& f) {
     return Feld(f.Name, sizeof f.Name) + " (" +
            (nummer > 0 ? "Nr. " + std::to_string(nummer) + ", " : std::string()) + Flaeche(f.A) +
            ")";
+}
+
+namespace {
+
+// At most this many names in a sentence of the take-off; the rest are counted.
+constexpr std::size_t kAbzugNamen = 3;
+
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+    std::string text;
+    for (std::size_t i = 0; i < namen.size() && i < kAbzugNamen; ++i) {
+        text += (i == 0 ? "" : "; ") + namen[i];
+    }
+    if (namen.size() > kAbzugNamen) {
+        text += Utf8NachAnsi(" und ") + std::to_string(namen.size() - kAbzugNamen) +
+                Utf8NachAnsi(" weitere");
+    }
+    return text;
+}
+
+// The elements named in a take-off all lie on the element's facade: their entries leave it out.
+template <class P> std::string AbzugEintrag(const TProjekt& v, const P& p) {
+    return Bezeichnung(v, p, PlatziertNummer(v, p), false);
+}
+
+std::vector<std::string> EinbautenNamen(const TProjekt& v, const TSListImp<TTypNummer>& e) {
+    std::vector<std::string> namen;
+    for (const TTypNummer& t : e) {
+        if (IstFenster(t)) {
+            if (const TPFenster* f = v.PFensterSuchen(t.Nummer)) {
+                namen.push_back(AbzugEintrag(v, *f));
+            }
+        } else if (const TPBauteil* b = v.PBauteilSuchen(t.Nummer)) {
+            namen.push_back(AbzugEintrag(v, *b));
+        }
+    }
+    return namen;
+}
+
+} // namespace
+
+std::string AbzugHinweis(const TProjekt& v, const TPBauteil& b) {
+    const std::vector<std::string> abgezogen = EinbautenNamen(v, b.Einbauten);
+    std::string text =
+        abgezogen.empty()
+            ? Utf8NachAnsi("Diesem Bauteil sind keine Unter-Bauteile zugeordnet: von der Fläche "
+                           "wird nichts abgezogen.")
+            : Utf8NachAnsi("Abgezogen werden die zugeordneten Unter-Bauteile: ") +
+                  Aufzaehlung(abgezogen) + ".";
+    // One line each: what is deducted, what is not.
+    // Windows placed on the facade itself belong to no component: their areas count beside
+    // the components' areas, so a component entered with them counts them twice.
+    std::vector<std::string> lose;
+    if (v.PFenster != nullptr) {
+        for (const TPFenster* f : *v.PFenster) {
+            if (f != nullptr && f->FassadenNummer == b.FassadenNummer && f->Traeger.Nummer == -1) {
+                lose.push_back(AbzugEintrag(v, *f));
+            }
+        }
+    }
+    if (!lose.empty()) {
+        const TFassade* fassade = v.FassadeSuchen(b.FassadenNummer);
+        const std::string name =
+            fassade != nullptr ? Feld(fassade->Name, sizeof fassade->Name) : std::string();
+        text += Utf8NachAnsi("\nNicht abgezogen werden die Fenster direkt unter der Hüllfläche „") +
+                name + Utf8NachAnsi("“: ") + Aufzaehlung(lose) +
+                Utf8NachAnsi(". Geben Sie die Fläche ohne sie ein oder ordnen Sie sie im "
+                             "Hüllflächenbaum diesem Bauteil zu.");
+    }
+    return text;
+}
+
+std::string AbzugHinweis(const TProjekt& v, const TPFenster& f) {
+    const std::vector<std::string> abgezogen = EinbautenNamen(v, f.Einbauten);
+    if (abgezogen.empty()) {
+        return std::string();
+    }
+    return Utf8NachAnsi("Abgezogen werden die zugeordneten Unter-Bauteile: ") +
+           Aufzaehlung(abgezogen) + ".";
+}
+
+std::string SWFensterBezeichnung(const TSWRaum& raum, const TISListImp<TSWFenster>& fenster,
+                                 const TSWFenster& f) {
+    const std::string name = Feld(f.Name, sizeof f.Name);
+    int gleiche = 0;
+    int nummer = 0;
+    for (const TTypNummer& t : raum.Fenster) {
+        const TSWFenster* g =
+            fenster.FirstThat([&t](const TSWFenster& x) { return x.Nummer == t.Nummer; });
+        if (g == nullptr || Feld(g->Name, sizeof g->Name) != name) {
+            continue;
+        }
+        ++gleiche;
+        if (g == &f) {
+            nummer = gleiche;
+        }
+    }
+    if (gleiche < 2 || nummer == 0) {
+        return name;
+    }
+    return name + " (Nr. " + std::to_string(nummer) + ", " + Flaeche(f.A) + ")";
 }

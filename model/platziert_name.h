@@ -6,6 +6,9 @@
 #include <string>
 
 class TFassade;
+class TSWFenster;
+class TSWRaum;
+template <class T> class TISListImp;
 class TPBauteil;
 class TPFenster;
 class TProjekt;
@@ -28,3 +31,17 @@ std::string PlatziertName(const TProjekt& v, const TPBauteil& b);
 std::string PlatziertBezeichnung(const TProjekt& v, const TPFenster& f);
 std::string PlatziertBezeichnung(const TProjekt& v, const TPBauteil& b);
 std::string PlatziertBezeichnung(const TProjekt& v, const TFassade& f);
+
+// What the area take-off of a placed element says about the areas deducted from the area it
+// is given (Windows-1252): the elements placed into it, whose net areas are taken off, or that
+// nothing is; for a component also the windows of its facade placed directly under the
+// facade, which are taken off no component. Empty for a window without elements in it.
+std::string AbzugHinweis(const TProjekt& v, const TPBauteil& b);
+std::string AbzugHinweis(const TProjekt& v, const TPFenster& f);
+
+// A window of a summer room in the room's tree, told apart from the room's other windows of
+// its name as a placed window is: "Holzfenster 3-fach WSG (Nr. 2, 2,25 m²)", numbered in the
+// room's order; the name alone when no other window of the room has it. fenster: the set the
+// room's entries refer to. Windows-1252.
+std::string SWFensterBezeichnung(const TSWRaum& raum, const TISListImp<TSWFenster>& fenster,
+                                 const TSWFenster& f);

@@ -595,6 +595,10 @@ void TBauteilDialog::ProjektbauteileAnzeigen() {
             }
         }
     }
+    // The number after the name tells placed components of one type apart: the name column
+    // and the facade's are as wide as their texts.
+    pbListe_->SpalteAufweiten(0);
+    pbListe_->SpalteAufweiten(2);
     pbListe_->SendMessage(WM_SETREDRAW, 1);
     if (PBIndex >= 0) {
         pbListe_->Auswaehlen(PBIndex);

@@ -18,6 +18,7 @@
 #include "model/gesamtprojekt.h"
 #include "model/katalog.h"
 #include "model/pbauteil.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "moisture/feuchtefenster_basis.h"
 #include "moisture/klima_ressourcen.h"
@@ -231,7 +232,7 @@ void TBauteilDialog::FlaecheBearbeiten() {
     }
     int einstellung = PBauteil->Positionsnummer;
     const auto& dienst = EditorDienste().Flaechen;
-    if (!dienst || !dienst(this, kopie, PBauteil->Name, einstellung)) {
+    if (!dienst || !dienst(this, kopie, PBauteil->Name, AbzugHinweis(*v, *PBauteil), einstellung)) {
         if (neu) {
             PBauteil->Masse.Destroy(neu);
         }

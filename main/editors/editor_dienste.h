@@ -9,6 +9,7 @@
 #include "platform/kern/wintypes.h"
 
 #include <functional>
+#include <string>
 
 class TWindow;
 class TBaustoff;
@@ -48,10 +49,10 @@ struct TEditorDienste {
     std::function<bool(TWindow* eltern, TBauteilAnforderungDaten& daten, int seite)>
         BauteilAenderung;
     // The dimension-line dialog of the shell (5006, mode 2) over a list the caller owns, with
-    // the placed component's name and its formula setting, which the dialog may change; true
-    // on OK.
+    // the placed component's name, what is deducted from its area (Windows-1252) and its
+    // formula setting, which the dialog may change; true on OK.
     std::function<bool(TWindow* eltern, TISListImp<TDimVolumen>& zeilen, const char* name,
-                       int& einstellung)>
+                       const std::string& abzuege, int& einstellung)>
         Flaechen;
     // Posts the project-changed message to every open view.
     std::function<void(int was, int quelle)> AenderungMelden;

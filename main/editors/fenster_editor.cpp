@@ -8,6 +8,7 @@
 #include "main/shell/bereichsfelder.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
+#include "model/platziert_name.h"
 #include "model/dimlinie.h"
 #include "model/fenster.h"
 #include "model/gesamtprojekt.h"
@@ -513,6 +514,10 @@ void TFensterBearbeitenDialog::ProjektfensterListeFuellen() {
             }
         }
     }
+    // The number after the name tells placed windows of one type apart: the name column and
+    // the facade's are as wide as their texts.
+    liste_->SpalteAufweiten(0);
+    liste_->SpalteAufweiten(2);
     liste_->SendMessage(WM_SETREDRAW, 1);
     if (PFZeile >= 0) {
         liste_->Auswaehlen(PFZeile);
@@ -985,6 +990,9 @@ void TFensterBearbeitenDialog::FlaecheBearbeiten() {
     daten.Name = PFenster->Name;
     daten.l_g = PFenster->l_g;
     daten.l_gGefordert = GlasrandZaehlt(*Fenster);
+    if (v) {
+        daten.Abzuege = AbzugHinweis(*v, *PFenster);
+    }
     const auto& dienst = FensterEditorDienste().Flaechen;
     if (!dienst || !dienst(this, daten)) {
         if (ersteZeile) {

@@ -43,6 +43,8 @@ struct TFensterFlaechen {
     double l_g = 0;
     // The window's type takes the glazing edge into U_w: l_g is asked for.
     bool l_gGefordert = false;
+    // What is deducted from the window's area (Windows-1252); empty when nothing is.
+    std::string Abzuege;
 };
 
 struct TFensterEditorDienste {

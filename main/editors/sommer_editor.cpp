@@ -308,12 +308,16 @@ void TSWDialog::BaumAufbauen() {
             letzter = z.raum;
             RaumZeileAnzeigen(z.raum);
         } else {
-            const int zeile =
-                baum_->ZeileEinfuegen(-1, Name(z.fenster->Name, sizeof z.fenster->Name).c_str());
+            // Windows taken from placed windows of one type share its name: each row says
+            // which window it is.
+            const int zeile = baum_->ZeileEinfuegen(
+                -1, SWFensterBezeichnung(*z.raum, *FensterListe(), *z.fenster).c_str());
             baum_->EbeneSetzen(zeile, 1);
         }
     }
     klappen(letzter);
+    // The names tell the windows apart only where they are read whole.
+    baum_->SpalteAufweiten(0);
     AuswahlWiederherstellen();
     if (oberste >= 0) {
         baum_->ObersteZeileSetzen(oberste);
@@ -815,9 +819,12 @@ void TSWDialog::EvEditBeginn() {
     EditZeile = z;
     EditSpalte = s;
     baum_->SendMessage(BLM_EDITIEREN, 2);
+    // A window's row shows more than its name: the name alone is edited.
+    const std::string text =
+        Fenster ? Name(Fenster->Name, sizeof Fenster->Name) : baum_->ZellText(z, s);
     // The edit is a child of its tree, so that its id cannot meet one of the dialog's.
-    EditFeld = new TEdit(baum_, IDC_SW_EDIT, baum_->ZellText(z, s).c_str(), zelle.left, zelle.top,
-                         zelle.Width(), zelle.Height() + 4, 80);
+    EditFeld = new TEdit(baum_, IDC_SW_EDIT, text.c_str(), zelle.left, zelle.top, zelle.Width(),
+                         zelle.Height() + 4, 80);
     EditFeld->Attr.Style |= WS_BORDER | ES_AUTOHSCROLL;
     EditFeld->Create();
     DialogSchriftSetzen(*EditFeld, "MS Sans Serif", MulDiv(8, 96, 72), true);

@@ -4,6 +4,7 @@
 #include "platform/system/dateien.h"
 #include "platform/system/dienste.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -201,16 +202,25 @@ void TKopfzeileDialog::PlatzhalterGeklickt(int i) {
     EditAuswahl(*feld, &von, &bis);
     Flags[Zeile][i] = false;
     FelderLesen();
+    // The box says whether the token is in the line: cleared, it goes wherever it stands. The
+    // selection keeps its place in the text that is left.
     for (int f = 0; f < 3; ++f) {
         std::string& t = Arbeit[Zeile * 3 + f];
-        if (std::size_t p = t.find(token); p != std::string::npos) {
+        for (std::size_t p = t.find(token); p != std::string::npos; p = t.find(token, p)) {
+            if (f == Fokus) {
+                const int ende = int(p + token.size());
+                auto verschieben = [&](int& pos) {
+                    pos = pos >= ende ? pos - int(token.size()) : std::min(pos, int(p));
+                };
+                verschieben(von);
+                verschieben(bis);
+            }
             t.erase(p, token.size());
         }
     }
     FelderSchreiben();
     feld->SetSelection(von, bis);
     feld->SetFocus();
-    // A second occurrence ticks the box again.
     TextGeaendert();
 }
 

@@ -270,6 +270,9 @@ void TLayoutDialog::ListenFuellen() {
     for (TRFenster* f : *v_.Fenster) {
         Zeile(*aufbauListe_, {f->Name, "Fenster"});
     }
+    // A name is read whole, with the number that sets it apart from the others of its type.
+    projektListe_->SpalteAufweiten(0);
+    aufbauListe_->SpalteAufweiten(0);
 }
 
 void TLayoutDialog::AuswahlLesen() {

@@ -137,9 +137,10 @@ void AufmassDiensteEinrichten() {
         return StartAnlagen(static_cast<TAnlageWizardDaten*>(daten), hilfeDatei, eltern);
     });
     EditorDienste().Flaechen = [](TWindow* eltern, TISListImp<TDimVolumen>& zeilen,
-                                  const char* name, int& einstellung) {
+                                  const char* name, const std::string& abzuege, int& einstellung) {
         TFlaechenVolumenDialog dlg(eltern, IDD_FLAECHEN_VOLUMEN, &zeilen, einstellung, name,
                                    AUFMASS_FLAECHE, 0.0, false);
+        dlg.Abzuege = abzuege;
         if (dlg.Execute() != IDOK) {
             return false;
         }
@@ -153,6 +154,7 @@ void AufmassDiensteEinrichten() {
         TFlaechenVolumenDialog dlg(eltern, IDD_FLAECHEN_VOLUMEN, daten.Liste, daten.Nummer,
                                    daten.Name.c_str(), AUFMASS_FLAECHE, daten.l_g, true);
         dlg.l_gGefordert = daten.l_gGefordert;
+        dlg.Abzuege = daten.Abzuege;
         if (dlg.Execute() != IDOK) {
             return false;
         }

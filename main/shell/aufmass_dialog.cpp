@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,41 @@ const TDialogVorlage kVorlage = {IDD_FLAECHEN_VOLUMEN,
                                  kSteuer,
                                  std::size(kSteuer)};
 
+// Area mode: the box that says what is deducted from the area is taller, and the formula part
+// below it moves down by as much.
+constexpr short kHinweisZusatz = 64;
+
+const TDialogVorlage& FlaechenVorlage() {
+    static const std::vector<TSteuerVorlage> steuer = [] {
+        std::vector<TSteuerVorlage> s(std::begin(kSteuer), std::end(kSteuer));
+        for (TSteuerVorlage& e : s) {
+            if (e.id == 582 || e.id == 581) {
+                e.cy = short(e.cy + kHinweisZusatz);
+            } else if (e.y >= kFormelteilOben) {
+                e.y = short(e.y + kHinweisZusatz);
+            }
+        }
+        return s;
+    }();
+    static const TDialogVorlage vorlage = [] {
+        TDialogVorlage v = kVorlage;
+        v.cy = short(v.cy + kHinweisZusatz);
+        v.steuer = steuer.data();
+        v.anzahl = steuer.size();
+        return v;
+    }();
+    return vorlage;
+}
+
+const TDialogVorlage& AufmassVorlage(int resId, int modus) {
+    AufmassVorlagenRegistrieren();
+    if (resId == IDD_FLAECHEN_VOLUMEN) {
+        return modus == AUFMASS_FLAECHE ? FlaechenVorlage() : kVorlage;
+    }
+    const TDialogVorlage* v = DialogVorlageSuchen(nullptr, resId);
+    return v ? *v : kVorlage;
+}
+
 const TMenueVorlage kMenue[] = {
     {0, MF_POPUP, 0, "Formel"},        {1, MF_STRING, 12101, "Neu"},
     {1, MF_STRING, 12105, "Kopieren"}, {1, MF_STRING, 12102, "Löschen"},
@@ -111,8 +147,8 @@ TFlaechenVolumenDialog::TFlaechenVolumenDialog(TWindow* parent, int resId,
                                                TISListImp<TDimVolumen>* linien, long nummer,
                                                const char* name, int modus, double lg,
                                                bool l_gZeigen)
-    : TDialog(parent, (AufmassVorlagenRegistrieren(), resId)), Nummer(nummer), l_g(lg),
-      Modus(modus), linien_(linien), name_(name ? name : ""), l_gZeigen_(l_gZeigen),
+    : TDialog(parent, AufmassVorlage(resId, modus)), Nummer(nummer), l_g(lg), Modus(modus),
+      linien_(linien), name_(name ? name : ""), l_gZeigen_(l_gZeigen),
       schrift_("MS Sans Serif", -MulDiv(8, 96, 72)) {
     baum_ = new TSftTree(this, 111);
     for (int id : {120, 114, 116, 560, 561, 581}) {
@@ -185,7 +221,9 @@ void TFlaechenVolumenDialog::SetupWindow() {
     baum_->KopfschriftSetzen(schrift_);
     // Heights of the client area; the toolkit sizes a window by it.
     const TRect client = GetClientRect();
-    TRect teil(0, kFormelteilOben, 0, kFormelteilOben);
+    const short formelteil =
+        short(kFormelteilOben + (GetVorlage() == &FlaechenVorlage() ? kHinweisZusatz : 0));
+    TRect teil(0, formelteil, 0, formelteil);
     MapDialogRect(teil);
     HoeheVoll = client.Height();
     HoeheKlein = teil.top;
@@ -284,7 +322,11 @@ void TFlaechenVolumenDialog::UmfangHinweis() {
         const double wert = ZahlAusEingabe(Edit(115)->GetTextString().substr(0, 30));
         fehlt = !(wert >= 0.001);
     }
-    Static(581, A(fehlt ? kUmfangHinweis : kFlaechenHinweis));
+    std::string text = A(fehlt ? kUmfangHinweis : kFlaechenHinweis);
+    if (!Abzuege.empty()) {
+        text += "\n" + Abzuege;
+    }
+    Static(581, text);
 }
 
 void TFlaechenVolumenDialog::UmfangGeaendert() {
@@ -638,16 +680,44 @@ void TFlaechenVolumenDialog::InFormelsammlungSpeichern() {
             "Funktion speichern");
 }
 
+bool TFlaechenVolumenDialog::Editierbar(int zeile, int spalte) const {
+    if (zeile < 0 || zeile >= Linien().GetItemsInContainer() || spalte < 0 || spalte > 2) {
+        return false;
+    }
+    return !(spalte == 0 && Modus == AUFMASS_FLAECHE) &&
+           !(spalte == 2 && Linien()[zeile]->MitFormel);
+}
+
 void TFlaechenVolumenDialog::EditBeginnen() {
+    EditOeffnen(baum_->Caret(), baum_->Klickspalte(), nullptr);
+}
+
+void TFlaechenVolumenDialog::Getippt() {
     if (ZellEdit) {
         return;
     }
     const int r = baum_->Caret();
-    const int s = baum_->Klickspalte();
-    if (r < 0 || r >= Linien().GetItemsInContainer() || s < 0 || s > 2) {
+    // The cell last clicked; a row chosen by keys, or a cell that takes no typing (the number
+    // of an area line), takes the value, the figure a take-off is about.
+    int s = baum_->Klickspalte();
+    if (!Editierbar(r, s)) {
+        s = 2;
+    }
+    if (!Editierbar(r, s)) {
+        // A value computed from a formula is changed in the formula: the focus goes there.
+        if (r >= 0 && r < Linien().GetItemsInContainer() && Linien()[r]->MitFormel) {
+            if (TEdit* formel = Edit(101)) {
+                formel->SetFocus();
+            }
+        }
         return;
     }
-    if ((s == 0 && Modus == AUFMASS_FLAECHE) || (s == 2 && Linien()[r]->MitFormel)) {
+    const std::string text = baum_->Getippt();
+    EditOeffnen(r, s, &text);
+}
+
+void TFlaechenVolumenDialog::EditOeffnen(int r, int s, const std::string* getippt) {
+    if (ZellEdit || !Editierbar(r, s)) {
         return;
     }
     TRect zelle;
@@ -658,16 +728,24 @@ void TFlaechenVolumenDialog::EditBeginnen() {
     EditSpalte = s;
     baum_->EditierenSetzen(true);
     // A line's name takes no more than its record holds.
-    ZellEdit =
-        new TEdit(baum_, 4711, baum_->ZellText(r, s).c_str(), zelle.left, zelle.top, zelle.Width(),
-                  zelle.Height(), s == 1 ? UINT(sizeof TDimVolumen::Name) : 80u);
+    const UINT grenze = s == 1 ? UINT(sizeof TDimVolumen::Name) : 80u;
+    // Typed over a chosen cell, the keys replace its text, as in a table of numbers; a double
+    // click or F2 opens the cell's text, all selected.
+    const std::string anfang = getippt ? getippt->substr(0, grenze - 1) : baum_->ZellText(r, s);
+    ZellEdit = new TEdit(baum_, 4711, anfang.c_str(), zelle.left, zelle.top, zelle.Width(),
+                         zelle.Height(), grenze);
     ZellEdit->Attr.Style |= WS_BORDER | ES_AUTOHSCROLL;
     if (s == 2) {
         const TWertebereich& b = LinienBereich(Modus == AUFMASS_FLAECHE);
         ZellEdit->SetValidator(new TDoubleValidator(b.Min, b.Max, Utf8NachAnsi(b.Name)));
     }
     ZellEdit->Create();
-    ZellEdit->SetSelection(0, 0x7FFF);
+    if (getippt) {
+        const int ende = int(anfang.size());
+        ZellEdit->SetSelection(ende, ende);
+    } else {
+        ZellEdit->SetSelection(0, 0x7FFF);
+    }
     ZellEdit->SetFocus();
 }
 
@@ -853,6 +931,7 @@ bool TFlaechenVolumenDialog::Find(TEreignis& e) {
             .Meldung(104, EN_KILLFOCUS, &T::FormelFokusWeg)
             .Meldung(111, BLN_AUSWAHL, &T::AuswahlGeaendert)
             .Meldung(111, BLN_ZELLE_DOPPELKLICK, &T::EditBeginnen)
+            .Meldung(111, BLN_ZEICHEN, &T::Getippt)
             .Meldung(111, BLN_EDIT_ABBRUCH, &T::EditAbbrechen)
             .Meldung(111, BLN_KONTEXT_MAUS, &T::Menue)
             .Freigabe(12105, &T::CeKopieren)

@@ -40,6 +40,9 @@ public:
     // Set by the caller before Execute when the window's type takes the glazing edge into
     // U_w: the dialog then asks for l_g while its field holds none.
     bool l_gGefordert = false;
+    // Set by the caller before Execute in area mode: what is deducted from the area entered
+    // and what is not (Windows-1252), shown below the request to enter the area.
+    std::string Abzuege;
 
     // State, reachable by tests.
     int Modus;
@@ -70,6 +73,10 @@ public:
     void InFormelsammlungSpeichern();
     void AuswahlGeaendert();
     void EditBeginnen();
+    // A key typed on the chosen row: the cell last clicked (else the value) is edited,
+    // starting with that key.
+    void Getippt();
+    bool Editierbar(int zeile, int spalte) const;
     // False while the edit stays open (an empty name, a value out of range).
     bool EditBeenden();
     void EditAbbrechen();
@@ -106,6 +113,9 @@ private:
     void UmfangGeaendert();
     void ZelleSchreiben();
     void EditEntfernen();
+    // The edit over cell (r, s): with the typed text and the caret behind it, or with the
+    // cell's text all selected (getippt null).
+    void EditOeffnen(int r, int s, const std::string* getippt);
     std::string ZeilenNummerText(int index) const;
     TEdit* Edit(int id) const;
     void Static(int id, const std::string& text);

@@ -5,6 +5,7 @@
 #include "model/fenster.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 
@@ -188,10 +189,10 @@ TBaumZeilenText HuellflaecheZeile(const TFassade& f) {
     return z;
 }
 
-TBaumZeilenText PBauteilZeile(const TPBauteil& b, int ebene) {
+TBaumZeilenText PBauteilZeile(const TPBauteil& b, int ebene, const TProjekt* v) {
     TBaumZeilenText z;
     z.ebene = ebene;
-    z.zellen[0] = Name(b.Name, sizeof b.Name);
+    z.zellen[0] = v ? PlatziertName(*v, b) : Name(b.Name, sizeof b.Name);
     z.zellen[1] = Name(b.Kurzname, sizeof b.Kurzname);
     if (b.Typ) {
         if (b.Typ->Bauteilart == 5) {
@@ -211,10 +212,10 @@ TBaumZeilenText PBauteilZeile(const TPBauteil& b, int ebene) {
     return z;
 }
 
-TBaumZeilenText PFensterZeile(const TPFenster& f, int ebene) {
+TBaumZeilenText PFensterZeile(const TPFenster& f, int ebene, const TProjekt* v) {
     TBaumZeilenText z;
     z.ebene = ebene;
-    z.zellen[0] = Name(f.Name, sizeof f.Name);
+    z.zellen[0] = v ? PlatziertName(*v, f) : Name(f.Name, sizeof f.Name);
     z.zellen[1] = Name(f.Kurzname, sizeof f.Kurzname);
     z.zellen[2] = LadeText(7087);
     bool negativ = false;
@@ -259,10 +260,10 @@ std::vector<TBaumZeilenText> HuellZeilen(const TProjekt& v) {
             zeilen.push_back(HuellflaecheZeile(*static_cast<TFassade*>(e.satz)));
             break;
         case HUELL_PBAUTEIL:
-            zeilen.push_back(PBauteilZeile(*static_cast<TPBauteil*>(e.satz), ebene));
+            zeilen.push_back(PBauteilZeile(*static_cast<TPBauteil*>(e.satz), ebene, &v));
             break;
         default:
-            zeilen.push_back(PFensterZeile(*static_cast<TPFenster*>(e.satz), ebene));
+            zeilen.push_back(PFensterZeile(*static_cast<TPFenster*>(e.satz), ebene, &v));
             break;
         }
     });

@@ -41,8 +41,10 @@ std::vector<TBaumZeilenText> AufbauZeilen(const TProjekt& v);
 std::vector<TBaumZeilenText> HuellZeilen(const TProjekt& v);
 
 TBaumZeilenText HuellflaecheZeile(const TFassade& f);
-TBaumZeilenText PBauteilZeile(const TPBauteil& b, int ebene);
-TBaumZeilenText PFensterZeile(const TPFenster& f, int ebene);
+// With the variant, an item's name carries the number that sets it apart from the others of
+// its name on its facade (PlatziertName).
+TBaumZeilenText PBauteilZeile(const TPBauteil& b, int ebene, const TProjekt* v = nullptr);
+TBaumZeilenText PFensterZeile(const TPFenster& f, int ebene, const TProjekt* v = nullptr);
 // The area cell of a placed item: the net area while its row is expanded, else the gross
 // area, in brackets when the item does not count in the envelope; negativ tells whether it
 // is below 0.

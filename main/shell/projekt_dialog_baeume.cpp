@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -134,6 +135,8 @@ void TProjektDialog::HuellflaechenBaumFuellen() {
     if (v) {
         ZeilenSchreiben(*huellBaum_, HuellZeilen(*v), 4);
     }
+    // A name tells items of one name apart only with its number: the column shows it whole.
+    huellBaum_->SpalteAufweiten(0);
     HuellZeileWiederherstellen();
     huellBaum_->ObersteZeileSetzen(std::max(oben, 0));
     if (HuellZeileAktuell >= 0) {
@@ -595,8 +598,16 @@ void TProjektDialog::EditierenBeginnen(bool huell) {
     // Names and short names take no more than their records hold.
     const UINT grenze =
         huell && s == 1 ? UINT(sizeof TPBauteil::Kurzname) : UINT(sizeof TPBauteil::Name);
-    EditFeld = new TEdit(baum, huell ? 500 : 104, baum->ZellText(z, s).c_str(), zelle.left,
-                         zelle.top - 2, zelle.Width(), zelle.Height() + 4, grenze);
+    // The row of a placed item shows its name with the number among those of its name: the
+    // name alone is edited.
+    std::string text = baum->ZellText(z, s);
+    if (huell && s == 0 && !Fassade) {
+        text = PBauteil
+                   ? std::string(PBauteil->Name, strnlen(PBauteil->Name, sizeof PBauteil->Name))
+                   : std::string(PFenster->Name, strnlen(PFenster->Name, sizeof PFenster->Name));
+    }
+    EditFeld = new TEdit(baum, huell ? 500 : 104, text.c_str(), zelle.left, zelle.top - 2,
+                         zelle.Width(), zelle.Height() + 4, grenze);
     EditFeld->Attr.Style |= WS_BORDER | ES_AUTOHSCROLL;
     EditFeld->Create();
     EditFeld->SetSelection(0, 0x7FFF);
@@ -648,6 +659,10 @@ bool TProjektDialog::EditierenBeenden() {
     }
     baum->ZellTextSetzen(EditZeile, EditSpalte, text.c_str());
     EditierenAbbrechen();
+    // A new name changes the numbers of the items of the old and the new name.
+    if (EditHuell && EditSpalte == 0 && !Fassade) {
+        HuellflaechenBaumFuellen();
+    }
     GeaendertMelden();
     return true;
 }

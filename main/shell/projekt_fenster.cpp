@@ -379,6 +379,7 @@ void TProjektDialog::LayoutAnpassen(const TSize& groesse) {
         return;
     }
     const bool gross = GrosseSchrift();
+    bool beschriftungVerdeckt = false;
     for (std::size_t i = 0; i < kProjektLayout.size(); ++i) {
         TWindow* st = GetDlgItem(kProjektLayout[i].id);
         if (!st) {
@@ -391,8 +392,34 @@ void TProjektDialog::LayoutAnpassen(const TSize& groesse) {
         // instead of being cut off.
         if (kProjektLayout[i].id == 205 && !ergebnisse_.listeSichtbar) {
             r.bottom = std::max(r.bottom, layout_[LayoutIndex(111) + 1].top - 1);
+            // A reason longer than that takes the room above it, up to the frame of the
+            // proof's figures, so that it is read whole.
+            if (auto* feld = dynamic_cast<TStatic*>(st)) {
+                const int bedarf = feld->TextHoehe(r.Width());
+                const int oben = layout_[LayoutIndex(113) + 1].bottom + 1;
+                if (bedarf > r.Height()) {
+                    r.top = std::max(std::min(r.top, oben), r.bottom - bedarf);
+                }
+            }
+        }
+        // A verdict longer than its field (it names what keeps the proof from being complete)
+        // takes the room of its caption above it, beside the button, so that it is read whole;
+        // the caption gives way, the verdict names the proof itself.
+        if (kProjektLayout[i].id == 169) {
+            auto* feld = dynamic_cast<TStatic*>(st);
+            if (feld && feld->TextHoehe(r.Width()) > r.Height()) {
+                const std::size_t k = LayoutIndex(111);
+                const TRect knopf = LayoutRechteck(layout_[k + 1], kProjektLayout[k].mitgang,
+                                                   groesse.cx, groesse.cy, gross);
+                r.right = std::min(r.right, knopf.left - 1);
+                r.top = std::max(knopf.top, r.bottom - feld->TextHoehe(r.Width()));
+                beschriftungVerdeckt = r.top < layout_[LayoutIndex(159) + 1].bottom;
+            }
         }
         st->SetWindowPos(nullptr, r, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (TWindow* beschriftung = GetDlgItem(159)) {
+        beschriftung->ShowWindow(beschriftungVerdeckt ? SW_HIDE : SW_SHOW);
     }
 }
 

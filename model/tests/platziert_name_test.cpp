@@ -131,3 +131,60 @@ TEST(PlatziertName, FassadenEinesNamens) {
     PnBenennen(h.nord->Name, sizeof h.nord->Name, "Nord");
     EXPECT_EQ(PlatziertBezeichnung(*h.v, *h.sued), PnAnsi("Süd (48,10 m²)"));
 }
+
+// The take-off of a wall names what is deducted from the area entered: the windows placed into
+// it; the windows placed directly under its facade are named as not deducted, with what to do.
+// Windows of another facade are not named; past four names the rest are counted.
+TEST(PlatziertName, AbzugDerWandNenntAbgezogeneUndNichtAbgezogeneFenster) {
+    TSechsFenster h;
+    TPBauteil* wand = TestPBauteil(*h.v, 0, TestTyp(*h.v, 0, 0, 0.3), 40.0, h.sued);
+    PnBenennen(wand->Name, sizeof wand->Name, "Außenwand");
+    for (int i : {0, 1}) {
+        h.fenster[std::size_t(i)]->Traeger = TTypNummer(0, 0);
+        wand->Einbauten.Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
+    }
+    const std::string text = AbzugHinweis(*h.v, *wand);
+    const std::size_t nicht = text.find(
+        PnAnsi("\nNicht abgezogen werden die Fenster direkt unter der Hüllfläche „Süd“: "));
+    ASSERT_NE(nicht, std::string::npos) << text;
+    EXPECT_EQ(text.rfind(PnAnsi("Abgezogen werden die zugeordneten Unter-Bauteile: "), 0), 0u);
+    // Each named as in the lists, without the facade they all lie on.
+    const char* flaechen[4] = {"2,25", "2,25", "1,50", "2,25"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string eintrag =
+            "Kunststofffenster 3-fach WSG (Nr. " +
+            std::to_string(PlatziertNummer(*h.v, *h.fenster[std::size_t(i)])) + ", " + flaechen[i] +
+            PnAnsi(" m²)");
+        const std::size_t stelle = text.find(eintrag);
+        if (i < 2) {
+            EXPECT_LT(stelle, nicht) << i;
+        } else {
+            EXPECT_TRUE(stelle != std::string::npos && stelle > nicht) << i;
+        }
+    }
+    EXPECT_EQ(text.find("Nord"), std::string::npos);
+    EXPECT_NE(text.find(PnAnsi("Geben Sie die Fläche ohne sie ein oder ordnen Sie sie im "
+                               "Hüllflächenbaum diesem Bauteil zu.")),
+              std::string::npos);
+
+    // Every window of "Süd" in the wall: nothing is left undeducted.
+    for (int i : {2, 3}) {
+        h.fenster[std::size_t(i)]->Traeger = TTypNummer(0, 0);
+        wand->Einbauten.Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
+    }
+    EXPECT_EQ(AbzugHinweis(*h.v, *wand).find("Nicht"), std::string::npos);
+
+    // A wall without elements in it says that nothing is deducted.
+    TPBauteil* nordwand = TestPBauteil(*h.v, 1, TestTyp(*h.v, 1, 0, 0.3), 30.0, h.nord);
+    for (int i : {4, 5}) {
+        h.fenster[std::size_t(i)]->Traeger = TTypNummer(0, 0);
+        wand->Einbauten.Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
+    }
+    EXPECT_EQ(AbzugHinweis(*h.v, *nordwand),
+              PnAnsi("Diesem Bauteil sind keine Unter-Bauteile zugeordnet: von der Fläche wird "
+                     "nichts abgezogen."));
+    // Six in the wall: three named, three counted.
+    EXPECT_NE(AbzugHinweis(*h.v, *wand).find(" und 3 weitere."), std::string::npos);
+    // A window without elements in it has nothing to say.
+    EXPECT_EQ(AbzugHinweis(*h.v, *h.fenster[0]), "");
+}

@@ -131,7 +131,8 @@ struct TBaumliste::Intern {
     bool zeichnen = true;
     int meldungszeile = -1;
     int klickspalte = 0;
-    int erste = 0; // position of the first row shown among the shown rows
+    std::string getippt; // the text of the key behind the last BLN_ZEICHEN
+    int erste = 0;       // position of the first row shown among the shown rows
     int waagrecht = 0;
     TRect rechteck;
     // Drag.
@@ -167,6 +168,10 @@ struct TBaumliste::Intern {
         return h;
     }
     void Aktualisieren();
+    // Width in pixels that cell (z, s) needs to show its whole text, as it is drawn; a
+    // column's need for its heading and every text.
+    int Bedarf(int z, int s) const;
+    int SpaltenBedarf(int s) const;
     void Melden(UINT code, int zeile) {
         meldungszeile = zeile;
         ++imMelden;
@@ -786,8 +791,12 @@ void TBaumWidget::keyPressEvent(QKeyEvent* ev) {
             hatUnter && (ev->key() == Qt::Key_Asterisk ||
                          ((ev->key() == Qt::Key_Plus || ev->key() == Qt::Key_Right) && !auf) ||
                          ((ev->key() == Qt::Key_Minus || ev->key() == Qt::Key_Left) && auf));
+        const bool pfeil = ev->key() == Qt::Key_Left || ev->key() == Qt::Key_Right;
         if (anfrage) {
             d_->Melden(BLN_AUFKLAPPEN_TASTE, c);
+        } else if (!pfeil && !hatUnter) {
+            // On a row without rows below it a sign is what the user types into a cell.
+            break;
         } else if (ev->key() == Qt::Key_Left && c >= 0) {
             int ober = d_->modell.Oberzeile(c);
             if (ober >= 0) {
@@ -800,6 +809,16 @@ void TBaumWidget::keyPressEvent(QKeyEvent* ev) {
     }
     default:
         break;
+    }
+    // A character typed on the chosen row goes to the parent, which may edit a cell with it,
+    // as a table of numbers takes a value typed over a chosen cell.
+    const QString text = ev->text();
+    const bool zeichen = !text.isEmpty() && text.at(0).isPrint() &&
+                         !(ev->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (zeichen && d_->modell.Gueltig(c) && !d_->editieren) {
+        d_->getippt = AusQString(text);
+        d_->Melden(BLN_ZEICHEN, c);
+        return;
     }
     QWidget::keyPressEvent(ev);
 }
@@ -1183,33 +1202,60 @@ void TBaumliste::SpaltenbreiteSetzen(int spalte, int breite) {
     }
 }
 
+int TBaumliste::Intern::Bedarf(int z, int s) const {
+    const TBaumZellDaten* zd = modell.Zelle(z, s);
+    int w = zd ? QFontMetrics(schrift).horizontalAdvance(ZuQString(zd->text)) + 2 * kRand + 2 : 0;
+    if (zd && !zd->bild.IsNull()) {
+        w += zd->bild.Width() + 2;
+    }
+    if (s == 0) {
+        // Indentation, the expand button's cell and the row's picture, as drawn.
+        w += (modell.Ebene(z) + 1) * kEinzug + 2;
+        int bild = 0;
+        for (const auto& q : bilder) {
+            bild = std::max(bild, q.width());
+        }
+        w += bild ? bild + 2 : 0;
+    }
+    return w;
+}
+
+int TBaumliste::Intern::SpaltenBedarf(int s) const {
+    int b =
+        QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[s].titel)) + 2 * kRand + 8;
+    for (int z = 0; z < modell.Anzahl(); ++z) {
+        b = std::max(b, Bedarf(z, s));
+    }
+    return b;
+}
+
 void TBaumliste::SpaltenAnpassen(int spalte) {
-    QFontMetrics fm(d_->schrift);
-    QFontMetrics kfm(d_->kopfschrift);
     for (int s = 0; s < int(d_->spalten.size()); ++s) {
         if ((spalte >= 0 && s != spalte) || d_->spalten[s].fuellen) {
             continue;
         }
-        int b = kfm.horizontalAdvance(ZuQString(d_->spalten[s].titel)) + 2 * kRand + 8;
-        for (int z = 0; z < d_->modell.Anzahl(); ++z) {
-            const TBaumZellDaten* zd = d_->modell.Zelle(z, s);
-            int w = zd ? fm.horizontalAdvance(ZuQString(zd->text)) + 2 * kRand + 2 : 0;
-            if (zd && !zd->bild.IsNull()) {
-                w += zd->bild.Width() + 2;
-            }
-            if (s == 0) {
-                w += (d_->modell.Ebene(z) + 1) * kEinzug + 2;
-                int bild = 0;
-                for (const auto& q : d_->bilder) {
-                    bild = std::max(bild, q.width());
-                }
-                w += bild ? bild + 2 : 0;
-            }
-            b = std::max(b, w);
-        }
-        d_->spalten[s].breite = BreiteBegrenzt(b);
+        d_->spalten[s].breite = BreiteBegrenzt(d_->SpaltenBedarf(s));
     }
     d_->Aktualisieren();
+}
+
+void TBaumliste::SpalteAufweiten(int spalte) {
+    if (spalte < 0 || spalte >= int(d_->spalten.size()) || d_->spalten[spalte].fuellen) {
+        return;
+    }
+    const int bedarf = d_->SpaltenBedarf(spalte);
+    if (bedarf > d_->spalten[spalte].breite) {
+        d_->spalten[spalte].breite = BreiteBegrenzt(bedarf);
+        d_->Aktualisieren();
+    }
+}
+
+bool TBaumliste::ZelltextGanz(int zeile, int spalte) const {
+    if (!d_->modell.Gueltig(zeile) || spalte < 0 || spalte >= int(d_->spalten.size())) {
+        return false;
+    }
+    const Intern::TLage l = d_->Lage();
+    return d_->Bedarf(zeile, spalte) <= l.breite[std::size_t(spalte) + 1];
 }
 
 int TBaumliste::Caret() const {
@@ -1414,6 +1460,10 @@ void TBaumliste::EditierenSetzen(bool an) {
 
 bool TBaumliste::Editiert() const {
     return d_->editieren;
+}
+
+std::string TBaumliste::Getippt() const {
+    return d_->getippt;
 }
 
 bool TBaumliste::ZeichnenAn() const {

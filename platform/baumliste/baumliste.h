@@ -95,6 +95,8 @@ enum : UINT {
     BLN_AUFKLAPPEN_TASTE = 43,  // +, -, *, Left or Right on a row with rows below it
     BLN_ZEILE_AKTIVIERT = 44,   // Enter on the caret row
     BLN_ZELLE_DOPPELKLICK = 45, // double click on a cell, or F2: the parent may edit it
+    BLN_ZEICHEN = 46,           // a character typed on the caret row (no Ctrl, no Alt): the
+                                //   parent may start editing with it (TBaumliste::Getippt)
     BLN_KONTEXT_TASTE = 74,     // Shift+F10 or the menu key
     BLN_KONTEXT_MAUS = 75,      // right button pressed on the control
 };
@@ -203,6 +205,10 @@ public:
     std::vector<int> Spaltenbreiten() const;
     void SpaltenbreiteSetzen(int spalte, int breite);
     void SpaltenAnpassen(int spalte = -1);
+    // Widens the column to its heading and texts; never narrows it.
+    void SpalteAufweiten(int spalte);
+    // Whether the cell's whole text fits its column's width as the row is drawn.
+    bool ZelltextGanz(int zeile, int spalte) const;
 
     // Selection, caret, scrolling.
     int Caret() const;
@@ -247,6 +253,8 @@ public:
     // In-place editing by the parent (see BLM_EDITIEREN).
     void EditierenSetzen(bool an);
     bool Editiert() const;
+    // The text of the key behind the last BLN_ZEICHEN (Windows-1252).
+    std::string Getippt() const;
 
     // Redraw suspended (WM_SETREDRAW 0) or running.
     bool ZeichnenAn() const;

@@ -204,6 +204,11 @@ void TStatic::SetText(const char* text) {
     }
 }
 
+int TStatic::TextHoehe(int breite) const {
+    const auto* l = qobject_cast<const QLabel*>(Widget<QWidget>(this));
+    return l && l->wordWrap() ? l->heightForWidth(breite) : 0;
+}
+
 std::string TStatic::GetTextString() const {
     return IsWindow() ? text_ : anfangstext_;
 }

@@ -129,6 +129,9 @@ public:
     int GetText(char* buf, int size) const;
     int GetTextLen() const { return int(GetTextString().size()); }
     void Clear() { SetText(""); }
+    // Height in pixels the text takes, wrapped as shown, at that width in pixels; 0 when the
+    // control shows no wrapped text (not created, a frame, an edit).
+    int TextHoehe(int breite) const;
     UINT GetTextLimit() const { return textLimit_; }
     UINT Transfer(void* buffer, TTransferDirection richtung) override;
     void SetWindowText(const char* text) override { SetText(text); }

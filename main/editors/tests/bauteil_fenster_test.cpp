@@ -7,14 +7,23 @@
 #include "main/editors/bauteil_aenderung.h"
 #include "main/editors/bauteil_fenster.h"
 #include "main/shell/aenderung_melden.h"
+#include "model/fassade.h"
 #include "model/katalog.h"
+#include "model/pbauteil.h"
+#include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "moisture/eigenschaft_dialog.h"
 #include "moisture/feuchtefenster_basis.h"
 #include "moisture/klima_ressourcen.h"
 #include "moisture/tauwasser_dialog.h"
 #include "platform/qt/dialog_eingabe.h"
 
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
 
 namespace {
 
@@ -208,4 +217,75 @@ TEST(BauteilFenster, InDatenbankSpeichernMeldetDenFehlschlag) {
         }
         BauteilKatalog = nullptr;
     }
+}
+
+// Three placed walls of one type on one facade: the list of the type's placed components shows
+// three different lines, each name and facade read whole in its column as the editor shows
+// them. A double click on a wall's line opens its area take-off, told what is deducted from the
+// area entered: the window placed into the wall, and, not deducted, the window placed directly
+// under the facade.
+TEST(BauteilFenster, ProjektbauteileGanzUndAbzuegeBenannt) {
+    TEditorUmgebung u;
+    TProjektMitWand p(u.verzeichnis.Pfad());
+    TPBauteil* dritte = p.v->PBauteilNeu(p.wand, (*p.v->Fassaden)[0], 0);
+    dritte->A_Brutto = dritte->A = 12;
+    for (TPBauteil* b : {p.pb[0], p.pb[1], dritte}) {
+        TextKopieren(b->Name, sizeof b->Name, Ansi("Außenwand KS WDVS"));
+    }
+    auto* typ = new TRFenster;
+    std::strcpy(typ->Name, "Holzfenster 3-fach WSG");
+    typ->U_w = 1.1;
+    p.v->FensterNeu(typ);
+    TPFenster* lose = p.v->PFensterNeu(typ, (*p.v->Fassaden)[0], 0);
+    lose->A_Brutto = lose->A = 2.25;
+    std::strcpy(lose->Name, "Holzfenster 3-fach WSG");
+    p.v->PFensterKopieren(lose, p.pb[1], nullptr);
+    ASSERT_EQ(p.pb[1]->Einbauten.GetItemsInContainer(), 1);
+    const TPFenster* drin = p.v->PFensterSuchen(p.pb[1]->Einbauten[0].Nummer);
+    ASSERT_NE(drin, nullptr);
+
+    std::string abzuege;
+    EditorDienste().Flaechen = [&](TWindow*, TISListImp<TDimVolumen>&, const char*,
+                                   const std::string& a, int&) {
+        abzuege = a;
+        return false;
+    };
+    TMDIFrame rahmen("viruzo", new TMDIClient);
+    rahmen.Create();
+    TBauteilWindow* f = BauteilEditorOeffnen(*rahmen.GetMDIClient(), p.wand, p.pb[1], 1);
+    ASSERT_TRUE(f && f->Dialog);
+    Verarbeiten();
+    TSftTree& liste = *f->Dialog->PBListe();
+    ASSERT_TRUE(liste.IsWindowVisible());
+    ASSERT_EQ(liste.Zeilenzahl(), 4); // three walls and the sum
+    std::set<std::string> zeilen;
+    for (int z = 0; z < 3; ++z) {
+        zeilen.insert(liste.ZellText(z, 0));
+        for (int s : {0, 2}) {
+            EXPECT_TRUE(liste.ZelltextGanz(z, s)) << z << " " << liste.ZellText(z, s);
+        }
+    }
+    EXPECT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(liste.ZellText(1, 0), Ansi("Außenwand KS WDVS (Nr. 2)"));
+
+    TRect r;
+    ASSERT_TRUE(liste.ZellRechteck(1, 1, r));
+    auto* widget = static_cast<QWidget*>(liste.GetHandle());
+    const QPoint punkt(r.left + 5, r.top + 3);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, punkt);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, punkt);
+    Verarbeiten();
+    const std::size_t nicht = abzuege.find("Nicht abgezogen");
+    ASSERT_NE(nicht, std::string::npos) << abzuege;
+    // Named as in the lists, without the facade they all lie on.
+    auto eintrag = [&](const TPFenster& f) {
+        std::string e = PlatziertBezeichnung(*p.v, f);
+        return e.erase(e.find("Nordfassade, "), std::strlen("Nordfassade, "));
+    };
+    EXPECT_LT(abzuege.find(eintrag(*drin)), nicht);
+    const std::size_t loseStelle = abzuege.find(eintrag(*lose));
+    EXPECT_TRUE(loseStelle != std::string::npos && loseStelle > nicht) << abzuege;
+    EXPECT_EQ(abzuege, AbzugHinweis(*p.v, *p.pb[1]));
+    f->Schliessen();
+    Verarbeiten();
 }

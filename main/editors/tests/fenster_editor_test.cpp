@@ -60,6 +60,21 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
     e->ProjektfensterListeFuellen();
     EXPECT_EQ(l.ZellText(0, 0), std::string(p.pf[0]->Name) + " (Nr. 1)");
     EXPECT_EQ(l.ZellText(1, 0), std::string(p.pf[0]->Name) + " (Nr. 2)");
+    // Three of the sample's name: three lines, each name and facade whole in its column.
+    TPFenster* dritter = p.FensterPlatzieren(1.5, 5.0);
+    for (TPFenster* f : {p.pf[0], p.pf[1], dritter}) {
+        std::strcpy(f->Name, "Holzfenster 3-fach WSG");
+    }
+    e->ProjektfensterListeFuellen();
+    ASSERT_EQ(l.Zeilenzahl(), 4);
+    for (int z = 0; z < 3; ++z) {
+        EXPECT_EQ(l.ZellText(z, 0), "Holzfenster 3-fach WSG (Nr. " + std::to_string(z + 1) + ")");
+        EXPECT_TRUE(l.ZelltextGanz(z, 0)) << z;
+        EXPECT_TRUE(l.ZelltextGanz(z, 2)) << z;
+    }
+    p.v->PFensterLoeschen(dritter->Nummer, 0);
+    std::strcpy(p.pf[0]->Name, p.pf[1]->Name);
+    e->ProjektfensterListeFuellen();
 
     // Another method than 1 shows no delta U.
     p.typ->U_wVerfahren = 0;

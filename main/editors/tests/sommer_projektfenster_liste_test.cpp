@@ -70,3 +70,49 @@ TEST(SommerProjektfensterListe, FensterEinesTypsUnterscheidbarUndRichtigZugeordn
     EXPECT_DOUBLE_EQ(neu->A, 2.0);
     EXPECT_DOUBLE_EQ(neu->F_C, 0.5);
 }
+
+// Three placed windows of one type taken into one room: the room's tree shows three different
+// lines, each read whole in the name column as the editor shows it; renaming one in place
+// starts from its own name.
+TEST(SommerProjektfensterListe, DreiGleichnamigeFensterImBaumUnterscheidbar) {
+    TSommerWelt w;
+    TPFenster* dritter = w.p.FensterPlatzieren(2.0, 4.0);
+    std::vector<TPFenster*> platziert = {w.p.pf[0], w.p.pf[1], dritter};
+    for (TPFenster* f : platziert) {
+        std::strcpy(f->Name, "Kunststofffenster 3-fach WSG");
+    }
+    const int vorher = w.schlafen->Fenster.GetItemsInContainer();
+    for (TPFenster* f : platziert) {
+        ASSERT_NE(w.p.v->SWFensterNeu(w.schlafen, false, f), nullptr);
+    }
+    w.d().Aktualisieren();
+    Verarbeiten();
+    ASSERT_EQ(w.schlafen->Fenster.GetItemsInContainer(), vorher + 3);
+    TSftTree& baum = w.baum();
+    const int raum = w.d().ZeileSuchen(w.schlafen->Nummer, 0);
+    ASSERT_GE(raum, 0);
+    baum.Aufklappen(raum, true);
+    Verarbeiten();
+    std::vector<std::string> zeilen;
+    const int breite = static_cast<QWidget*>(baum.GetHandle())->width();
+    for (int z = raum + 1 + vorher; z < raum + 1 + vorher + 3; ++z) {
+        zeilen.push_back(w.Zelle(z, 0));
+        EXPECT_TRUE(baum.ZelltextGanz(z, 0)) << w.Zelle(z, 0);
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(z, 0, r));
+        EXPECT_LE(r.right, breite);
+    }
+    EXPECT_EQ(zeilen, (std::vector<std::string>{
+                          "Kunststofffenster 3-fach WSG (Nr. 1, 2,00 m²)",
+                          "Kunststofffenster 3-fach WSG (Nr. 2, 3,00 m²)",
+                          "Kunststofffenster 3-fach WSG (Nr. 3, 2,00 m²)",
+                      }));
+    w.Bild("sommer_baum_drei_fenster.png");
+    // F2 on the second of them: the edit holds the window's own name.
+    w.Waehlen(raum + 1 + vorher + 1);
+    QTest::keyClick(static_cast<QWidget*>(baum.GetHandle()), Qt::Key_F2);
+    Verarbeiten();
+    ASSERT_NE(w.d().EditFeld, nullptr);
+    EXPECT_EQ(w.d().EditFeld->GetTextString(), "Kunststofffenster 3-fach WSG");
+    w.d().EvEditAbbruch();
+}

@@ -1,7 +1,10 @@
 // The header and footer page: placeholders inserted at the text box that last had the focus and
-// removed at their first occurrence, tokens typed by hand, switching lines, the catalogue case,
+// removed wherever they stand, tokens typed by hand, switching lines, the catalogue case,
 // the date lists and what the page writes.
 #include "layout_blatt_umgebung.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -42,26 +45,29 @@ TEST(KopfzeilenSeite, PlatzhalterEinfuegenUndEntfernen) {
         k.Platzhalter[0]->Click();
         EXPECT_EQ(k.Textfelder[1]->GetTextString(), "&[Seite]");
         EXPECT_TRUE(Haken(k, 0));
-        // Cleared: the first occurrence goes from each of the three boxes.
-        k.Textfelder[0]->SetText("A&[Seite]B&[Seite]");
+        // Cleared by a click: the token goes wherever it stands in the three boxes, other
+        // tokens stay, and the box is clear, as the text now is.
+        k.Textfelder[0]->SetText("A&[Seite]B&[Seite]&[Seite]C&[Datum]");
+        k.Textfelder[1]->SetText("&[Seite]/&[Seite]");
         EXPECT_TRUE(Haken(k, 0));
-        k.Platzhalter[0]->Click();
-        EXPECT_EQ(k.Textfelder[0]->GetTextString(), "AB&[Seite]");
-        EXPECT_EQ(k.Textfelder[1]->GetTextString(), "");
-        // A second occurrence ticks the box again.
-        EXPECT_TRUE(Haken(k, 0));
+        QTest::mouseClick(static_cast<QWidget*>(k.Platzhalter[0]->GetHandle()), Qt::LeftButton);
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(k.Textfelder[0]->GetTextString(), "ABC&[Datum]");
+        EXPECT_EQ(k.Textfelder[1]->GetTextString(), "/");
+        EXPECT_FALSE(Haken(k, 0));
+        EXPECT_TRUE(Haken(k, 1));
         // A token typed by hand ticks its box.
         k.Textfelder[2]->SetText("&[Variante]");
         EXPECT_TRUE(Haken(k, 5));
         b->CmOk();
     });
-    EXPECT_EQ(daten.Texte[0], "AB&[Seite]");
+    EXPECT_EQ(daten.Texte[0], "ABC&[Datum]");
     EXPECT_EQ(daten.Texte[2], "&[Variante]");
     EXPECT_EQ(daten.Texte[4], "&[Seite]");
     EXPECT_EQ(daten.Seitenformat, 3);
     EXPECT_EQ(daten.Datumsformat, 1);
     const std::string ini = u.projektordner + "/haus.ini";
-    EXPECT_EQ(IniWert(ini, "Kopf/Fu\xDFzeile", "TextKopfzeileL"), "AB&[Seite]");
+    EXPECT_EQ(IniWert(ini, "Kopf/Fu\xDFzeile", "TextKopfzeileL"), "ABC&[Datum]");
     EXPECT_EQ(IniWert(ini, "Kopf/Fu\xDFzeile", "TextKopfzeileR"), "&[Variante]");
     EXPECT_EQ(IniWert(ini, "Kopf/Fu\xDFzeile", "TextFusszeileM"), "&[Seite]");
     EXPECT_EQ(IniWert(ini, "Kopf/Fu\xDFzeile", "Seite"), "3");

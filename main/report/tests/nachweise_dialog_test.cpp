@@ -7,12 +7,19 @@
 #include "main/shell/tests/baum_umgebung.h"
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/pbauteil.h"
+#include "model/fenster.h"
+#include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "platform/qt/steuer.h"
 #include "platform/qt/tastatur_haken.h"
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -37,13 +44,17 @@ protected:
     }
     // Runs the dialog; `schritte` works on it while it is open, `ende` ends it.
     int Ausfuehren(const std::function<void(TLayoutDialog&)>& schritte, int ende = IDOK) {
+        return Ausfuehren(*t.v, schritte, ende);
+    }
+    int Ausfuehren(TProjekt& variante, const std::function<void(TLayoutDialog&)>& schritte,
+                   int ende = IDOK) {
         TModalHaken vorher = SetModalHaken([&](TDialog& d) {
             if (auto* l = dynamic_cast<TLayoutDialog*>(&d)) {
                 schritte(*l);
                 l->SendMessage(WM_COMMAND, UINT(ende), 0);
             }
         });
-        const int ergebnis = TLayoutDialog(OffenerDialog(), *t.v, &transfer).Execute();
+        const int ergebnis = TLayoutDialog(OffenerDialog(), variante, &transfer).Execute();
         SetModalHaken(std::move(vorher));
         return ergebnis;
     }
@@ -296,5 +307,44 @@ TEST_F(TNachweisDialogTest, GleichnamigeFensterZweiVerschiedeneZeilen) {
         EXPECT_EQ(l.ZellText(2, 0), "Fenster Nord (Nr. 1)");
         EXPECT_EQ(l.ZellText(3, 0), "Fenster Nord (Nr. 2)");
         EXPECT_EQ(l.ZellText(0, 0), "Wand Nord");
+    });
+}
+
+// The sample, whose names carry a number after a colon ("Holzfenster Uw 1,1: 7"), with the
+// three windows of its north facade renamed to one name, as a user names windows of one type:
+// each line of the list of placed elements reads differently, and every name and facade stands
+// whole in its column as the dialog shows it, inside the list without scrolling.
+TEST_F(TNachweisDialogTest, BeispielFensterGanzUndVerschieden) {
+    TProjekt& v = *eigene;
+    int umbenannt = 0;
+    for (TPFenster* f : *v.PFenster) {
+        if (f->FassadenNummer == 2) {
+            std::strcpy(f->Name, "Holzfenster 3-fach WSG");
+            ++umbenannt;
+        }
+    }
+    ASSERT_EQ(umbenannt, 3);
+    Ausfuehren(v, [&](TLayoutDialog& d) {
+        TSftTree& l = *d.ProjektListe();
+        const int bauteile = v.PBauteile->GetItemsInContainer();
+        ASSERT_EQ(l.Zeilenzahl(), bauteile + v.PFenster->GetItemsInContainer());
+        std::set<std::string> zeilen;
+        const int breite = static_cast<QWidget*>(l.GetHandle())->width();
+        for (int z = 0; z < l.Zeilenzahl(); ++z) {
+            zeilen.insert(l.ZellText(z, 0) + "|" + l.ZellText(z, 1) + "|" + l.ZellText(z, 2) + "|" +
+                          l.ZellText(z, 3));
+            for (int s : {0, 3}) {
+                EXPECT_TRUE(l.ZelltextGanz(z, s)) << z << " " << l.ZellText(z, s);
+            }
+            l.ZeileZeigen(z);
+            TRect r;
+            ASSERT_TRUE(l.ZellRechteck(z, 3, r)) << z;
+            EXPECT_LE(r.right, breite) << z;
+        }
+        EXPECT_EQ(int(zeilen.size()), l.Zeilenzahl());
+        for (int i = 0; i < v.PFenster->GetItemsInContainer(); ++i) {
+            EXPECT_EQ(l.ZellText(bauteile + i, 0), PlatziertName(v, *(*v.PFenster)[i]));
+        }
+        EXPECT_TRUE(FensterAlsPNG(d, std::string(KV_TEST_AUSGABE) + "/nachweise_dialog.png"));
     });
 }

@@ -1,6 +1,8 @@
 #include "main/resources/viruzo_texte.h"
 #include "main/shell/aufmass_dialog.h"
 #include "model/dimlinie.h"
+#include "model/physics/tests/bilanz_testgebaeude.h"
+#include "model/platziert_name.h"
 #include "model/wertebereiche.h"
 #include "platform/kern/text.h"
 #include "platform/qt/anwendung.h"
@@ -8,7 +10,9 @@
 #include "shell_umgebung.h"
 #include "testing/test_hilfen.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -40,7 +44,8 @@ void Doppelklick(TSftTree& b, int zeile, int spalte) {
 // The dialog shown without its modal loop over a list the test owns.
 struct TAufmass {
     TAufmass(int modus, long nummer, std::vector<std::pair<const char*, double>> zeilen,
-             double lg = 0.0, bool lgZeigen = false, bool lgGefordert = false) {
+             double lg = 0.0, bool lgZeigen = false, bool lgGefordert = false,
+             const std::string& abzuege = "") {
         ViruzoTexteRegistrieren();
         for (auto& [n, w] : zeilen) {
             Linie(linien, n, w);
@@ -48,6 +53,7 @@ struct TAufmass {
         dlg = std::make_unique<TFlaechenVolumenDialog>(nullptr, IDD_FLAECHEN_VOLUMEN, &linien,
                                                        nummer, "Haus", modus, lg, lgZeigen);
         dlg->l_gGefordert = lgGefordert;
+        dlg->Abzuege = abzuege;
         EXPECT_TRUE(dlg->Create());
         dlg->ShowWindow(SW_SHOW);
         TApplication::PumpWaitingMessages();
@@ -516,4 +522,139 @@ TEST(Aufmass, FormelergebnisAusserhalbDesBereichsGibtNull) {
     t.dlg->Berechnen();
     EXPECT_EQ(boxen.Aufrufe().size(), 2u);
     EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 999999.99);
+}
+
+// A cell chosen by one click takes what is typed, as a table of numbers does: the first key
+// opens the cell's edit with that key, the next keys go on there, Enter takes the value. A
+// number cell of an area line takes no typing, so the keys go to the value; a sign is typed,
+// not taken as a request to fold the row.
+TEST(Aufmass, EinKlickUndTippenSchreibtInDieZelle) {
+    struct TFall {
+        const char* was;
+        int modus;
+        int spalte; // the cell clicked
+        const char* tasten;
+        int zielspalte;
+        const char* zelle;
+        double wert;
+        const char* name;
+    } const faelle[] = {
+        {"Volumen", AUFMASS_VOLUMEN, 2, "12,5", 2, "12.500", 12.5, "EG"},
+        {"Volumen abgezogen", AUFMASS_VOLUMEN, 2, "-2,5", 2, "-2.500", -2.5, "EG"},
+        {"Name", AUFMASS_VOLUMEN, 1, "Dach", 1, "Dach", 7.0, "Dach"},
+        {"Fläche", AUFMASS_FLAECHE, 2, "3*2", 2, "6.000", 6.0, "EG"},
+        {"Nummer der Fläche", AUFMASS_FLAECHE, 0, "4", 2, "4.000", 4.0, "EG"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAufmass t(f.modus, 5, {{"Keller", 1.0}, {"EG", 7.0}});
+        TSftTree& baum = *t.dlg->Baum();
+        auto* widget = static_cast<QWidget*>(baum.GetHandle());
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(1, f.spalte, r));
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(t.dlg->Aktuell, 1);
+        ASSERT_EQ(t.dlg->ZellEdit, nullptr);
+        // The keys go where the focus is, as the user's do.
+        const std::string tasten = f.tasten;
+        for (char c : tasten) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            QTest::keyClicks(fokus, QString(QChar(c)));
+            TApplication::PumpWaitingMessages();
+            ASSERT_NE(t.dlg->ZellEdit, nullptr) << c;
+        }
+        EXPECT_EQ(t.dlg->EditSpalte, f.zielspalte);
+        EXPECT_EQ(t.dlg->ZellEdit->GetTextString(), tasten);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.dlg->ZellEdit->GetHandle()));
+        TMessageBoxProtokoll boxen;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(boxen.Aufrufe().empty());
+        EXPECT_EQ(t.dlg->ZellEdit, nullptr);
+        EXPECT_EQ(t.Spalte(f.zielspalte)[1], f.zelle);
+        EXPECT_DOUBLE_EQ(t.linien[1]->Wert, f.wert);
+        EXPECT_STREQ(t.linien[1]->Name, f.name);
+        EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 1.0);
+    }
+}
+
+// The value of a line computed from its formula takes no typing: the keys go to the formula,
+// where the value is made.
+TEST(Aufmass, TippenAufFormelwertFuehrtZurFormel) {
+    TAufmass t(AUFMASS_VOLUMEN, 0, {{"Keller", 1.0}, {"EG", 7.0}});
+    t.linien[1]->MitFormel = 1;
+    TSftTree& baum = *t.dlg->Baum();
+    TRect r;
+    ASSERT_TRUE(baum.ZellRechteck(1, 2, r));
+    QTest::mouseClick(static_cast<QWidget*>(baum.GetHandle()), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(r.left + 5, r.top + 3));
+    TApplication::PumpWaitingMessages();
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    TApplication::PumpWaitingMessages();
+    ASSERT_TRUE(t.dlg->Erweitert);
+    EXPECT_EQ(t.dlg->ZellEdit, nullptr);
+    EXPECT_DOUBLE_EQ(t.linien[1]->Wert, 7.0);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.Edit(101).GetHandle()));
+}
+
+// The take-off of a wall with windows in it and windows placed directly under its facade: below
+// the request to enter the area the dialog names the windows deducted and those that are not,
+// whole within its box, and the formula part starts below the box.
+TEST(Aufmass, FlaecheNenntAbgezogeneUndNichtAbgezogeneFenster) {
+    auto v = TestVariante(500.0);
+    TFassade* sued = TestFassade(*v, 0, 0, 0, 90.0);
+    TextKopieren(sued->Name, sizeof sued->Name, A("Süd"));
+    TRBauteil* typ = TestTyp(*v, 0, 0, 0.3);
+    TPBauteil* wand = TestPBauteil(*v, 0, typ, 60.0, sued);
+    TextKopieren(wand->Name, sizeof wand->Name, A("Außenwand KS WDVS"));
+    TRFenster* ftyp = TestFensterTyp(*v, 0, 1.3, 0.6, 30.0);
+    for (int i = 0; i < 7; ++i) {
+        TPFenster* f = TestPFenster(*v, int16_t(i), ftyp, 2.25, sued);
+        TextKopieren(f->Name, sizeof f->Name, "Holzfenster 3-fach WSG");
+        TextKopieren(f->Kurzname, sizeof f->Kurzname, "F" + std::to_string(i + 1));
+        // Three in the wall, four placed on the facade itself.
+        if (i < 3) {
+            f->Traeger = TTypNummer(0, 0);
+            wand->Einbauten.Add(TTypNummer(TTypNummer::Fenster, int16_t(i)));
+        }
+    }
+    const std::string abzuege = AbzugHinweis(*v, *wand);
+    TAufmass t(AUFMASS_FLAECHE, 4, {{"Wand", 60.0}}, 0.0, false, false, abzuege);
+    const std::string hinweis = t.dlg->HinweisAnzeige();
+    EXPECT_EQ(hinweis.rfind(A("Geben Sie die Fläche inclusive der Flächen der zugeordneten "
+                              "Unter-Bauteile ein!\n"),
+                            0),
+              0u)
+        << hinweis;
+    const std::size_t nicht = hinweis.find("Nicht abgezogen");
+    ASSERT_NE(nicht, std::string::npos);
+    for (int i = 0; i < 7; ++i) {
+        // Named as in the lists, without the facade they all lie on.
+        std::string eintrag = PlatziertBezeichnung(*v, *(*v->PFenster)[i]);
+        eintrag.erase(eintrag.find(A("Süd, ")), A("Süd, ").size());
+        const std::size_t stelle = hinweis.find(eintrag);
+        if (i < 3) {
+            EXPECT_LT(stelle, nicht) << i;
+        } else if (PlatziertNummer(*v, *(*v->PFenster)[i]) <= 3) {
+            // Of the four on the facade, the first three are named and the last is counted.
+            EXPECT_TRUE(stelle != std::string::npos && stelle > nicht) << i;
+        }
+    }
+    EXPECT_NE(hinweis.find(" und 1 weitere."), std::string::npos);
+    auto* box = dynamic_cast<TStatic*>(t.dlg->ChildWithId(581));
+    ASSERT_NE(box, nullptr);
+    auto* feld = static_cast<QWidget*>(box->GetHandle());
+    EXPECT_LE(box->TextHoehe(feld->width()), feld->height()) << hinweis;
+    auto* gruppe = static_cast<QWidget*>(t.dlg->ChildWithId(582)->GetHandle());
+    EXPECT_LE(feld->geometry().bottom(), gruppe->geometry().bottom());
+    EXPECT_GT(static_cast<QWidget*>(t.dlg->ChildWithId(400)->GetHandle())->geometry().top(),
+              gruppe->geometry().bottom());
+    EXPECT_EQ(t.dlg->GetClientRect().Height(), t.dlg->HoeheKlein);
+    EXPECT_TRUE(FensterAlsPNG(*t.dlg, std::string(KV_TEST_AUSGABE) + "/aufmass_abzuege.png"));
+    t.dlg->FormelAn();
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(
+        FensterAlsPNG(*t.dlg, std::string(KV_TEST_AUSGABE) + "/aufmass_abzuege_formel.png"));
 }

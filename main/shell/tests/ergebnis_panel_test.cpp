@@ -431,9 +431,30 @@ TEST(ErgebnisPanel, LangerGrundStehtGanz) {
         const char* was;
         std::function<void(TProjektDialog&, TProjekt&)> aendern;
     };
+    // A layer without λ in a component and of a material, each named as long as the records
+    // hold names.
+    auto ohneLambda = [](const char* bauteil, const char* baustoff) {
+        return [bauteil, baustoff](TProjektDialog&, TProjekt& v) {
+            for (TPBauteil* b : *v.PBauteile) {
+                for (TEinfachBauteil* e : b->Typ->Flaechenanteile) {
+                    for (TSchicht* s : *e->Schichten) {
+                        if (e->OhneSchichten == 0 && s->Dicke > 0) {
+                            TextKopieren(b->Typ->Name, sizeof b->Typ->Name, Utf8NachAnsi(bauteil));
+                            TextKopieren(s->Name, sizeof s->Name, Utf8NachAnsi(baustoff));
+                            s->Lambda = 0.0;
+                            v.Neuberechnen();
+                            return;
+                        }
+                    }
+                }
+            }
+        };
+    };
     const TFall faelle[] = {
         {"alle Volumenzeilen gelöscht",
          [](TProjektDialog& d, TProjekt&) { AlleVolumenzeilenLoeschen(d); }},
+        {"längste Namen",
+         ohneLambda("Außenwand Kellergeschoss Nord", "Mineralwolle-Dämmplatte WLG 035 XL")},
         {"Schicht ohne lambda, langer Name",
          [](TProjektDialog&, TProjekt& v) {
              for (TPBauteil* b : *v.PBauteile) {
@@ -475,10 +496,24 @@ TEST(ErgebnisPanel, LangerGrundStehtGanz) {
             << feld->text().toStdString();
         const QRect r = feld->geometry();
         EXPECT_LE(r.right(), Widget(*d, 113)->geometry().right());
+        EXPECT_GT(r.top(), Widget(*d, 113)->geometry().bottom());
         EXPECT_LT(r.bottom(), Widget(*d, 111)->geometry().top());
         EXPECT_LT(r.bottom(), Widget(*d, 169)->geometry().top());
+        // The verdict, which names the reason as well, stands whole below it, beside the
+        // buttons; its caption gives way where the verdict needs its room.
+        auto* urteil = qobject_cast<QLabel*>(Widget(*d, 169));
+        ASSERT_NE(urteil, nullptr);
+        EXPECT_LE(urteil->heightForWidth(urteil->width()), urteil->height())
+            << urteil->text().toStdString();
+        EXPECT_LT(urteil->geometry().right(), Widget(*d, 111)->geometry().left() + 2);
+        const QWidget* beschriftung = Widget(*d, 159);
+        EXPECT_TRUE(!beschriftung->isVisible() ||
+                    !beschriftung->geometry().intersects(urteil->geometry()));
         EXPECT_TRUE(FensterAlsPNG(*d, std::string(KV_TEST_AUSGABE) + "/ergebnis_grund_" +
-                                          (f.was[0] == 'a' ? "volumen" : "lambda") + ".png"));
+                                          (f.was[0] == 'a'   ? "volumen"
+                                           : f.was[0] == 'l' ? "lang"
+                                                             : "lambda") +
+                                          ".png"));
     }
 }
 

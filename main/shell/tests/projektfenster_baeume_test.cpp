@@ -3,9 +3,14 @@
 // picture with everything expanded.
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/bauteil.h"
+#include "model/fenster.h"
+#include "model/pfenster.h"
 #include "model/projekt.h"
 
+#include <QTest>
 #include <QWidget>
+#include <cstring>
+#include <set>
 #include <gtest/gtest.h>
 
 TEST(ProjektfensterBaeume, BeispielprojektAufgeklapptAlsBild) {
@@ -49,4 +54,69 @@ TEST(ProjektfensterBaeume, BeispielprojektAufgeklapptAlsBild) {
     QImage dialog = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
     EXPECT_TRUE(
         dialog.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_aufgeklappt.png")));
+}
+
+// The sample, whose names carry a number after a colon, with the three windows of its north
+// facade renamed to one name: each line of a facade in the envelope tree reads differently, and
+// every name stands whole in its column as the window shows it. Renaming one in place starts
+// from its own name.
+TEST(ProjektfensterBaeume, GleichnamigeFensterVerschiedenUndGanz) {
+    TShellUmgebung u;
+    TGestarteteShell shell(ProjektKopie(u, "x.pbt"));
+    TProjektDialog* d = OffenerDialog();
+    ASSERT_NE(d, nullptr);
+    TProjekt& v = *OffenesProjekt->AktuellesProjekt;
+    int umbenannt = 0;
+    for (TPFenster* f : *v.PFenster) {
+        if (f->FassadenNummer == 2) {
+            std::strcpy(f->Name, "Holzfenster 3-fach WSG");
+            ++umbenannt;
+        }
+    }
+    ASSERT_EQ(umbenannt, 3);
+    d->SendMessage(WM_COMMAND, 116, 0);
+    d->HuellflaechenBaumFuellen();
+    TApplication::PumpWaitingMessages();
+    TSftTree& baum = *d->HuellBaum();
+    std::set<std::string> zeilen;
+    std::string fassade;
+    int nummern = 0;
+    for (int z = 0; z < baum.Zeilenzahl(); ++z) {
+        if (baum.Ebene(z) == 0) {
+            fassade = baum.ZellText(z, 0);
+            continue;
+        }
+        const std::string name = baum.ZellText(z, 0);
+        EXPECT_TRUE(zeilen
+                        .insert(fassade + "|" + name + "|" + baum.ZellText(z, 1) + "|" +
+                                baum.ZellText(z, 2))
+                        .second)
+            << z << " " << name;
+        EXPECT_TRUE(baum.ZelltextGanz(z, 0)) << z << " " << name;
+        nummern += name.rfind("Holzfenster 3-fach WSG (Nr. ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(nummern, 3);
+    // Clicked and F2 on the second of them: the edit holds the window's own name.
+    int zweite = -1;
+    for (int z = 0; z < baum.Zeilenzahl() && zweite < 0; ++z) {
+        zweite = baum.ZellText(z, 0) == "Holzfenster 3-fach WSG (Nr. 2)" ? z : -1;
+    }
+    ASSERT_GE(zweite, 0);
+    TRect r;
+    baum.ZeileZeigen(zweite);
+    ASSERT_TRUE(baum.ZellRechteck(zweite, 0, r));
+    auto* widget = static_cast<QWidget*>(baum.GetHandle());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 40, r.top + 3));
+    TApplication::PumpWaitingMessages();
+    QTest::keyClick(widget, Qt::Key_F2);
+    TApplication::PumpWaitingMessages();
+    ASSERT_NE(d->EditFeld, nullptr);
+    EXPECT_EQ(d->EditFeld->GetTextString(), "Holzfenster 3-fach WSG");
+    d->EditierenAbbrechen();
+    auto* rahmen = static_cast<QWidget*>(shell.Rahmen().GetHandle());
+    rahmen->resize(1024, 740);
+    OffenesFenster()->MoveWindow(TRect(0, 0, 1000, 640));
+    TApplication::PumpWaitingMessages();
+    QImage bild = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
+    EXPECT_TRUE(bild.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_namen.png")));
 }

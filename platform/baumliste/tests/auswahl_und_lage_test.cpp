@@ -185,3 +185,47 @@ TEST(BaumlisteAuswahl, SpaltenbreitenUndAnpassen) {
     ASSERT_TRUE(t.ZellRechteck(0, 1, r));
     EXPECT_LE(r.right, t.GetClientRect().right);
 }
+
+// A character typed on the caret row is told to the parent with its text (a sign on a row
+// without rows below it too); Ctrl with a key and the arrow keys are not.
+TEST(BaumlisteAuswahl, GetippteZeichenMelden) {
+    TKatalog k;
+    TSftTree& t = *k.liste;
+    struct TFall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* text; // nullptr: no notification
+    } const faelle[] = {
+        {Qt::Key_7, Qt::NoModifier, "7"},          {Qt::Key_Minus, Qt::NoModifier, "-"},
+        {Qt::Key_Comma, Qt::NoModifier, ","},      {Qt::Key_A, Qt::NoModifier, "a"},
+        {Qt::Key_C, Qt::ControlModifier, nullptr}, {Qt::Key_Down, Qt::NoModifier, nullptr},
+    };
+    for (const TFall& f : faelle) {
+        k.dlg.meldungen.clear();
+        t.Auswaehlen(2);
+        QTest::keyClick(WidgetVon(t), f.taste, f.mit);
+        const bool zeichen = !k.dlg.meldungen.empty() && k.dlg.meldungen[0].code == BLN_ZEICHEN;
+        EXPECT_EQ(zeichen, f.text != nullptr) << int(f.taste);
+        if (f.text) {
+            EXPECT_EQ(t.Getippt(), f.text);
+            EXPECT_EQ(t.Meldungszeile(), 2);
+        }
+    }
+}
+
+// A column widened to its texts keeps a wider width; each text is whole once widened.
+TEST(BaumlisteAuswahl, SpalteAufweitenUndZelltextGanz) {
+    TKatalog k(3);
+    TSftTree& t = *k.liste;
+    const std::string lang = "Holzfenster 3-fach WSG (Nr. 3)";
+    t.ZellTextSetzen(1, 0, lang.c_str());
+    EXPECT_TRUE(t.ZelltextGanz(0, 0));
+    EXPECT_FALSE(t.ZelltextGanz(1, 0));
+    t.SpalteAufweiten(0);
+    EXPECT_TRUE(t.ZelltextGanz(1, 0));
+    const int breit = t.Spaltenbreiten()[0];
+    EXPECT_GT(breit, 80);
+    t.ZellTextSetzen(1, 0, "kurz");
+    t.SpalteAufweiten(0);
+    EXPECT_EQ(t.Spaltenbreiten()[0], breit);
+}
