@@ -219,7 +219,8 @@ bool TProjektDialog::BearbeitungenUebernehmen() {
         return false;
     }
     EditorenUebernehmen();
-    // The model holds the editors' changes, the file not yet: so it stays, should the save fail.
+    // The model now holds the editors' changes, the file not yet: the project stays modified
+    // until a save has written them.
     ProjektAlsGeaendertMarkieren();
     return true;
 }
