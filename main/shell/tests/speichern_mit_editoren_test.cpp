@@ -10,16 +10,12 @@
 #include "main/shell/tests/projekt_umgebung.h"
 #include "model/bauteil.h"
 #include "model/fenster.h"
-#include "model/pbauteil.h"
-#include "model/pfenster.h"
 #include "model/projekt.h"
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/binio.h"
 #include "platform/qt/steuer.h"
-#include "platform/qt/tastatur_haken.h"
 
 #include <QToolBar>
-#include <QToolButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
