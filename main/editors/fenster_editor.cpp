@@ -720,7 +720,9 @@ void TFensterBearbeitenDialog::UwBerechnen() {
         TextSetzen(IDC_FE_UW, F("%3.2lf", Fenster->U_w).c_str());
         TabellenSperre = vorher;
     } else if (m == 3) {
-        Fenster->Rahmenanteil = Zahl(Text(IDC_FE_RAHMENANTEIL), 30);
+        if (double f = 0; Angenommen(IDC_FE_RAHMENANTEIL, 30, f)) {
+            Fenster->Rahmenanteil = f;
+        }
         if (UwNachDIN(Tabellen, Fenster->TabelleDIN4108_Ug, Fenster->TabelleDIN4108_Rahmen,
                       Fenster->Rahmenanteil, Fenster->U_g, uw)) {
             Fenster->U_w = uw;
@@ -800,7 +802,40 @@ void TFensterBearbeitenDialog::NameUebernehmen() {
     Veraendert();
 }
 
+bool TFensterBearbeitenDialog::Angenommen(int id, std::size_t n, double& wert) const {
+    const std::string text = Text(id);
+    const auto* feld = dynamic_cast<const TEdit*>(Steuer(id));
+    TValidator* pruefung = feld ? feld->GetValidator() : nullptr;
+    if (pruefung && !pruefung->IsValid(text.c_str())) {
+        return false;
+    }
+    wert = Zahl(text, n);
+    return true;
+}
+
+bool TFensterBearbeitenDialog::EingabenPruefen() {
+    bool gut = true;
+    for (TWindow* k : GetChildren()) {
+        const auto* feld = dynamic_cast<const TEdit*>(k);
+        TValidator* pruefung = feld ? feld->GetValidator() : nullptr;
+        if (pruefung && feld->IsWindow() && feld->IsWindowEnabled() &&
+            !pruefung->IsValid(feld->GetTextString().c_str())) {
+            gut = false;
+        }
+    }
+    if (gut) {
+        return true;
+    }
+    if (Rahmen) {
+        Rahmen->BringWindowToTop();
+        Rahmen->Aktivieren();
+    }
+    // OK's own check names the field and gives it the focus.
+    return TDialog::CanClose();
+}
+
 void TFensterBearbeitenDialog::ZahlGeaendert() {
+    double wert = 0;
     if (PFenster) {
         if (HatFokus(IDC_FE_ORIENTIERUNG)) {
             const int o = static_cast<TComboBox*>(Steuer(IDC_FE_ORIENTIERUNG))->GetSelIndex();
@@ -808,18 +843,26 @@ void TFensterBearbeitenDialog::ZahlGeaendert() {
                 PFenster->Orientierung = int16_t(o);
             }
         }
-        if (HatFokus(IDC_FE_NEIGUNG)) {
-            PFenster->Neigung = Zahl(Text(IDC_FE_NEIGUNG), 32);
+        if (HatFokus(IDC_FE_NEIGUNG) && Angenommen(IDC_FE_NEIGUNG, 32, wert)) {
+            PFenster->Neigung = wert;
         }
     }
     if (HatFokus(IDC_FE_UW)) {
-        Fenster->U_w = Zahl(Text(IDC_FE_UW), 30);
+        if (Angenommen(IDC_FE_UW, 30, wert)) {
+            Fenster->U_w = wert;
+        }
     } else if (HatFokus(IDC_FE_G)) {
-        Fenster->g = Zahl(Text(IDC_FE_G), 30);
+        if (Angenommen(IDC_FE_G, 30, wert)) {
+            Fenster->g = wert;
+        }
     } else if (HatFokus(IDC_FE_KLASSE)) {
-        Fenster->Fugenklasse = int32_t(Zahl(Text(IDC_FE_KLASSE), 30));
+        if (Angenommen(IDC_FE_KLASSE, 30, wert)) {
+            Fenster->Fugenklasse = int32_t(wert);
+        }
     } else if (HatFokus(IDC_FE_RAHMENANTEIL)) {
-        Fenster->Rahmenanteil = Zahl(Text(IDC_FE_RAHMENANTEIL), 30);
+        if (Angenommen(IDC_FE_RAHMENANTEIL, 30, wert)) {
+            Fenster->Rahmenanteil = wert;
+        }
     }
     Veraendert();
 }
@@ -828,10 +871,19 @@ void TFensterBearbeitenDialog::RahmenUndGlasGeaendert() {
     if (TabellenSperre || Beschaeftigt) {
         return;
     }
-    Fenster->Rahmenanteil = Zahl(Text(IDC_FE_RAHMENANTEIL), 10);
-    Fenster->U_f = Zahl(Text(IDC_FE_UF), 10);
-    Fenster->U_g = Zahl(Text(IDC_FE_UG), 10);
-    Fenster->Psi = Zahl(Text(IDC_FE_PSI), 10);
+    double wert = 0;
+    if (Angenommen(IDC_FE_RAHMENANTEIL, 10, wert)) {
+        Fenster->Rahmenanteil = wert;
+    }
+    if (Angenommen(IDC_FE_UF, 10, wert)) {
+        Fenster->U_f = wert;
+    }
+    if (Angenommen(IDC_FE_UG, 10, wert)) {
+        Fenster->U_g = wert;
+    }
+    if (Angenommen(IDC_FE_PSI, 10, wert)) {
+        Fenster->Psi = wert;
+    }
     UwBerechnen();
 }
 
@@ -882,20 +934,29 @@ void TFensterBearbeitenDialog::EingabenUebernehmen() {
         if (o >= 0) {
             PFenster->Orientierung = int16_t(o);
         }
-        PFenster->Neigung = Zahl(Text(IDC_FE_NEIGUNG), 32);
+        if (double n = 0; Angenommen(IDC_FE_NEIGUNG, 32, n)) {
+            PFenster->Neigung = n;
+        }
         PFenster->Heizkoerper =
             static_cast<TCheckBox*>(Steuer(IDC_FE_ABDECKUNG))->GetCheck() == BF_CHECKED     ? 2
             : static_cast<TCheckBox*>(Steuer(IDC_FE_HEIZKOERPER))->GetCheck() == BF_CHECKED ? 1
                                                                                             : 0;
     }
     NameUebernehmen();
-    Fenster->g = Zahl(Text(IDC_FE_G), 30);
-    Fenster->U_w = Zahl(Text(IDC_FE_UW), 30);
-    Fenster->Rahmenanteil = Zahl(Text(IDC_FE_RAHMENANTEIL), 30);
-    Fenster->U_f = Zahl(Text(IDC_FE_UF), 30);
-    Fenster->U_g = Zahl(Text(IDC_FE_UG), 30);
-    Fenster->Psi = Zahl(Text(IDC_FE_PSI), 30);
-    Fenster->Fugenklasse = int32_t(Zahl(Text(IDC_FE_KLASSE), 30));
+    const std::pair<int, double*> zahlen[] = {{IDC_FE_G, &Fenster->g},
+                                              {IDC_FE_UW, &Fenster->U_w},
+                                              {IDC_FE_RAHMENANTEIL, &Fenster->Rahmenanteil},
+                                              {IDC_FE_UF, &Fenster->U_f},
+                                              {IDC_FE_UG, &Fenster->U_g},
+                                              {IDC_FE_PSI, &Fenster->Psi}};
+    for (const auto& [id, ziel] : zahlen) {
+        if (double w = 0; Angenommen(id, 30, w)) {
+            *ziel = w;
+        }
+    }
+    if (double k = 0; Angenommen(IDC_FE_KLASSE, 30, k)) {
+        Fenster->Fugenklasse = int32_t(k);
+    }
     Fenster->Sonderverglasung =
         static_cast<TCheckBox*>(Steuer(IDC_FE_SONDERVERGLASUNG))->GetCheck() == BF_CHECKED;
     Fenster->U_wVerfahren = int16_t(Verfahren());
@@ -950,18 +1011,8 @@ int TFensterBearbeitenDialog::AnforderungenPruefen() {
 }
 
 void TFensterBearbeitenDialog::Speicherpunkt() {
-    EingabenUebernehmen();
     *Sicherung = *Fenster;
     Geaendert = 0;
-}
-
-void FensterEditorenSpeichern() {
-    for (TWindow* w : FensterWindows) {
-        auto* f = dynamic_cast<TFensterWindow*>(w);
-        if (f && f->Dialog && f->Dialog->ProjektModus && f->Dialog->Geaendert) {
-            f->Dialog->Speicherpunkt();
-        }
-    }
 }
 
 // ---- Commands ----
@@ -1284,7 +1335,9 @@ bool TFensterBearbeitenDialog::KatalogSchreiben() {
 
 bool TFensterBearbeitenDialog::CanClose() {
     const bool nachAbbruch = std::exchange(abbruch_, false);
-    if (!TDialog::CanClose()) {
+    // The fields are checked where they are taken. "Abbruch" and "Nein" drop them unread: a
+    // value their checks refuse never keeps the user in the editor.
+    if (!Geaendert && !nachAbbruch && !TDialog::CanClose()) {
         return false;
     }
     TProjekt* v = Variante();
@@ -1309,7 +1362,7 @@ bool TFensterBearbeitenDialog::CanClose() {
         return false;
     }
     if (antwort == IDYES) {
-        if (!AnforderungenPruefen()) {
+        if (!TDialog::CanClose() || !AnforderungenPruefen()) {
             return false;
         }
         // Every input goes into the type, the designation too, before it is kept.

@@ -19,6 +19,7 @@
 #include "platform/qt/steuer.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -172,9 +173,14 @@ public:
 
     // --- Model ---
     void NeuBerechnenUndMelden();
+    // Every input into the type and the shown placed window; a number its field's check
+    // refuses is left out, so the type keeps its last accepted value.
     void EingabenUebernehmen();
     int AnforderungenPruefen();
-    // The project editor's save: the inputs into the model, the type as the new restore point.
+    // Whether OK's check takes every field as it stands. When not, the editor comes to the
+    // front and the first refused field is named as OK names it and gets the focus.
+    bool EingabenPruefen();
+    // After the project's file took the type: the type becomes the new restore point.
     void Speicherpunkt();
 
     // --- Commands ---
@@ -202,6 +208,9 @@ private:
     // After a change made through the editor: modified, recomputed and announced, the list
     // refilled; nothing while busy or refreshing.
     void Veraendert();
+    // The number of field id (at most n characters of its text) when the field's check takes
+    // it; false for a value OK would refuse, which thus never reaches the model.
+    bool Angenommen(int id, std::size_t n, double& wert) const;
     // Whether the type differs from its restore copy.
     bool TypVeraendert() const;
     // Closing in catalogue mode: the catalogue's file is written when the type changed.
@@ -236,10 +245,6 @@ protected:
 // follows. projekt: 1 project mode, 0 catalogue mode. Returns the frame.
 TFensterWindow* FensterEditorOeffnen(TMDIClient& client, TRFenster* typ, TPFenster* platziert,
                                      int projekt);
-
-// The project editor's save step for every open window editor in project mode that holds
-// changes.
-void FensterEditorenSpeichern();
 
 // Registers template 1006 and menu 32 (again does no harm).
 void FensterEditorVorlagenRegistrieren();

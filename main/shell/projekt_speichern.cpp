@@ -1,6 +1,7 @@
 #include "main/shell/projekt_speichern.h"
 
 #include "main/editors/bauteil_editor.h"
+#include "main/editors/editor_dienste.h"
 #include "main/editors/fenster_editor.h"
 #include "main/shell/optionen.h"
 #include "main/shell/projekt_dateien.h"
@@ -101,7 +102,7 @@ TFensterBearbeitenDialog* FensterEditor(TWindow* w) {
 }
 
 // The component editor's save point: its restore copies of the type and of the placed
-// components become what the project holds now.
+// components become what the project's file holds now.
 void BauteilSpeicherpunkt(TBauteilDialog& d) {
     *d.Sicherung = *d.Bauteil;
     d.PBSicherungen.Flush();
@@ -132,14 +133,50 @@ bool EditorenMitAenderungen() {
     return false;
 }
 
+bool EditorenEingabenPruefen() {
+    for (TWindow* w : BauteilWindows) {
+        TBauteilDialog* d = BauteilEditor(w);
+        if (d && d->ZellEdit) {
+            if (auto* rahmen = dynamic_cast<TMDIChild*>(w)) {
+                rahmen->BringWindowToTop();
+                rahmen->Aktivieren();
+            }
+            if (!d->ZellenEingabeUebernehmen()) {
+                return false;
+            }
+        }
+    }
+    for (TWindow* w : FensterWindows) {
+        if (TFensterBearbeitenDialog* d = FensterEditor(w); d && d->Geaendert) {
+            if (!d->EingabenPruefen()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void EditorenUebernehmen() {
+    // A component editor writes every change into its type at once; a window editor reads
+    // its fields now.
+    for (TWindow* w : FensterWindows) {
+        if (TFensterBearbeitenDialog* d = FensterEditor(w); d && d->Geaendert) {
+            d->EingabenUebernehmen();
+        }
+    }
+}
+
+void EditorenSpeicherpunkt() {
     for (TWindow* w : BauteilWindows) {
         if (TBauteilDialog* d = BauteilEditor(w); d && d->Geaendert) {
             BauteilSpeicherpunkt(*d);
         }
     }
-    // The window editors first read their input fields into the type.
-    FensterEditorenSpeichern();
+    for (TWindow* w : FensterWindows) {
+        if (TFensterBearbeitenDialog* d = FensterEditor(w); d && d->Geaendert) {
+            d->Speicherpunkt();
+        }
+    }
 }
 
 // ---- The project dialog's saves -------------------------------------------------------------
@@ -164,6 +201,10 @@ void SpeicherfehlerMelden(HWND owner, const char* captionUtf8) {
 } // namespace
 
 bool TProjektDialog::BearbeitungenUebernehmen() {
+    // What an editor's OK refuses is never saved: the save stops, the editor keeps it on show.
+    if (!EditorenEingabenPruefen()) {
+        return false;
+    }
     if (!EditorenMitAenderungen()) {
         return true;
     }
@@ -178,6 +219,9 @@ bool TProjektDialog::BearbeitungenUebernehmen() {
         return false;
     }
     EditorenUebernehmen();
+    // The model now holds the editors' changes, the file not yet: the project stays modified
+    // until a save has written them.
+    ProjektAlsGeaendertMarkieren();
     return true;
 }
 
@@ -202,6 +246,7 @@ bool TProjektDialog::ProjektSpeichern() {
         SpeicherfehlerMelden(GetHandle(), "Projekt speichern");
         return false;
     }
+    EditorenSpeicherpunkt();
     const std::string basis = DateiBasis(pfad);
     if (!ArbeitskopienLoeschen(basis)) {
         Info(GetHandle(), "Sicherungskopien der Datenblatt-Dateien konnten nicht gelöscht werden");
@@ -251,6 +296,7 @@ bool TProjektDialog::ProjektSpeichernUnter() {
         SpeicherfehlerMelden(GetHandle(), "Speichern unter");
         return false;
     }
+    EditorenSpeicherpunkt();
     LayoutProjektpfadAbgleichen();
     if (ProjektWindow) {
         ProjektWindow->SetCaption(pfad.c_str());

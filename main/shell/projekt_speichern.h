@@ -34,10 +34,17 @@ bool ZielSpeicherplatzPruefen(HWND owner, const std::string& ziel, long benoetig
 
 // Whether an open editor of a project type holds changes that are not in the last save point.
 bool EditorenMitAenderungen();
-// Every project editor with changes takes the state it shows as its new save point (its
-// restore copy), so that closing it later without taking its changes keeps the saved state.
-// The editors stay open.
+// Whether every open editor of a project type holds only what its OK takes: a cell being
+// edited is taken as Enter takes it, a window editor's fields are checked as OK checks them.
+// The first editor that refuses a value comes to the front, names it and keeps it on show;
+// the result is then false.
+bool EditorenEingabenPruefen();
+// Every project editor with changes writes what it shows into its type, so that the model
+// holds what the save writes. The editors stay open and keep their restore points.
 void EditorenUebernehmen();
+// After the file took them: every project editor with changes takes its type as its new
+// restore point, so that closing it later without taking its changes keeps the saved state.
+void EditorenSpeicherpunkt();
 
 // The copy of a project type as it goes into the user's catalogue: catalogue index 2, group
 // kind + 1 (windows 0), subgroup and number 0, no type number, no usages.

@@ -149,8 +149,32 @@ TEST(FensterEditor, KeineNeuberechnungWennBeschaeftigtOderAktualisierend) {
     EXPECT_DOUBLE_EQ(p.typ->g, 0.4);
     Eingeben(*e, IDC_FE_G, "0.55");
     EXPECT_DOUBLE_EQ(p.typ->g, 0.55);
-    Eingeben(*e, IDC_FE_KLASSE, "2.7");
+    Eingeben(*e, IDC_FE_KLASSE, "2");
     EXPECT_EQ(p.typ->Fugenklasse, 2);
+    // A value the field's check refuses (OK would) never reaches the type: it keeps the last
+    // one taken, while the field shows what was typed.
+    const double uw = p.typ->U_w;
+    const struct {
+        int id;
+        const char* text;
+    } abgelehnt[] = {{IDC_FE_KLASSE, "2.7"},
+                     {IDC_FE_UW, "25"},
+                     {IDC_FE_G, "1,5"},
+                     {IDC_FE_NEIGUNG, "91"},
+                     {IDC_FE_UW, ""}};
+    for (const auto& f : abgelehnt) {
+        Eingeben(*e, f.id, f.text);
+        EXPECT_EQ(e->Text(f.id), f.text);
+        EXPECT_EQ(p.typ->Fugenklasse, 2) << f.text;
+        EXPECT_DOUBLE_EQ(p.typ->U_w, uw) << f.text;
+        EXPECT_DOUBLE_EQ(p.typ->g, 0.55) << f.text;
+        EXPECT_DOUBLE_EQ(p.pf[0]->Neigung, 90.0) << f.text;
+    }
+    e->EingabenUebernehmen();
+    EXPECT_DOUBLE_EQ(p.typ->U_w, uw);
+    EXPECT_DOUBLE_EQ(p.typ->g, 0.55);
+    EXPECT_EQ(p.typ->Fugenklasse, 2);
+    EXPECT_DOUBLE_EQ(p.pf[0]->Neigung, 90.0);
     Eingeben(*e, IDC_FE_NEIGUNG, "45");
     EXPECT_DOUBLE_EQ(p.pf[0]->Neigung, 45.0);
     EXPECT_DOUBLE_EQ(p.pf[1]->Neigung, 90.0);

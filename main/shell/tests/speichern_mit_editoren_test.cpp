@@ -1,0 +1,378 @@
+// Saving the project while editors of its types are open, driven as a user does: keys into the
+// editors' fields, clicks on the tool bar's "Speichern" or the menu command, the boxes answered
+// by clicks. A value an editor's OK refuses never reaches the model: the save stops and the
+// editor keeps it on show. What a save takes from an editor becomes the editor's restore point
+// only once the file holds it; a save that fails leaves the editor with its changes, the status
+// bar says "Geändert", and "Abbruch" with "Nein" still brings the type back.
+#include "main/editors/bauteil_editor.h"
+#include "main/editors/fenster_editor.h"
+#include "main/shell/tests/fenster_eingaben.h"
+#include "main/shell/tests/projekt_umgebung.h"
+#include "model/bauteil.h"
+#include "model/fenster.h"
+#include "model/projekt.h"
+#include "platform/baumliste/sfttree.h"
+#include "platform/kern/binio.h"
+#include "platform/qt/steuer.h"
+
+#include <QToolBar>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bild(const TProjekt& v) {
+    TBinaerSchreiber s;
+    EXPECT_TRUE(v.Speichern(s));
+    return s.Daten();
+}
+
+void Klicken(TWindow& w) {
+    QTest::mouseClick(Widget(w), Qt::LeftButton);
+    TApplication::PumpWaitingMessages();
+}
+
+// A click on the tool bar's button of the command; false when it is not there or disabled.
+bool SymbolKlicken(TGestarteteShell& shell, UINT befehl) {
+    TControlBar* leiste = shell.Rahmen().GetWerkzeugleiste();
+    auto* q = leiste ? qobject_cast<QToolBar*>(Widget(*leiste)) : nullptr;
+    if (!q) {
+        return false;
+    }
+    TApplication::Aktuelle()->IdleAction(0);
+    for (QAction* a : q->actions()) {
+        QWidget* knopf = q->widgetForAction(a);
+        if (a->data().toUInt() == befehl && knopf && a->isEnabled()) {
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            TApplication::PumpWaitingMessages();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The field's whole text replaced by keys, as typed.
+void Tippen(TWindow& feld, const char* text) {
+    QWidget* q = Widget(feld);
+    QTest::mouseClick(q, Qt::LeftButton);
+    QTest::keyClick(q, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(q, text);
+    TApplication::PumpWaitingMessages();
+}
+
+void DoppelKlick(TSftTree& b, int zeile, int spalte) {
+    TRect r;
+    ASSERT_TRUE(b.ZellRechteck(zeile, spalte, r)) << zeile << "/" << spalte;
+    const TPoint p(r.left + 5, r.top + 3);
+    BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    TApplication::PumpWaitingMessages();
+}
+
+// The project file's place taken by a folder: every save fails until it is given back.
+class TBelegteDatei {
+public:
+    explicit TBelegteDatei(std::string pfad)
+        : pfad_(std::move(pfad)), inhalt_(DateiAlsText(pfad_)) {
+        fs::remove(pfad_);
+        fs::create_directory(pfad_);
+        TextAlsDatei(pfad_ + "/belegt", "");
+    }
+    void Freigeben() {
+        if (!inhalt_.empty()) {
+            fs::remove_all(pfad_);
+            TextAlsDatei(pfad_, inhalt_);
+            inhalt_.clear();
+        }
+    }
+    ~TBelegteDatei() { Freigeben(); }
+
+private:
+    std::string pfad_;
+    std::string inhalt_;
+};
+
+class SpeichernMitEditoren : public testing::Test {
+protected:
+    void SetUp() override {
+        pfad = ProjektKopie(u, "x.pbt");
+        shell = std::make_unique<TGestarteteShell>(pfad);
+        ASSERT_NE(OffenerDialog(), nullptr);
+        v = OffenesProjekt->AktuellesProjekt;
+        ASSERT_EQ(ProjektGeaendert, 0);
+    }
+    void TearDown() override {
+        ProjektGeaendert = 0;
+        shell.reset();
+    }
+
+    // The editor of a window type that has placed windows, its U_w typed in.
+    TFensterBearbeitenDialog* FensterEditor() {
+        for (TRFenster* f : *v->Fenster) {
+            if (!fenster && !f->Verwendungen.IsEmpty()) {
+                fenster = f;
+            }
+        }
+        if (!fenster) {
+            ADD_FAILURE() << "kein platziertes Fenster";
+            return nullptr;
+        }
+        TFensterWindow* rahmen = FensterEditorOeffnen(shell->Client(), fenster, nullptr, 1);
+        TApplication::PumpWaitingMessages();
+        if (!rahmen || !rahmen->Dialog) {
+            ADD_FAILURE() << "kein Fenstereditor";
+            return nullptr;
+        }
+        Klicken(*rahmen->Dialog->ChildWithId(IDC_FE_VERFAHREN0));
+        return rahmen->Dialog;
+    }
+
+    // The editor of a component type with layers.
+    TBauteilDialog* BauteilEditor() {
+        for (TRBauteil* b : *v->Bauteile) {
+            if (!bauteil && !b->Flaechenanteile.IsEmpty() &&
+                b->Flaechenanteile[0]->AnzahlSchichten() > 0 &&
+                b->Flaechenanteile[0]->OhneSchichten == 0) {
+                bauteil = b;
+            }
+        }
+        if (!bauteil) {
+            ADD_FAILURE() << "kein Bauteil mit Schichten";
+            return nullptr;
+        }
+        TBauteilWindow* rahmen = BauteilEditorOeffnen(shell->Client(), bauteil, nullptr, 1);
+        TApplication::PumpWaitingMessages();
+        if (!rahmen || !rahmen->Dialog) {
+            ADD_FAILURE() << "kein Bauteileditor";
+            return nullptr;
+        }
+        return rahmen->Dialog;
+    }
+
+    // The first layer's thickness typed into its cell; Enter takes it when `nehmen`.
+    void DickeTippen(TBauteilDialog& e, const char* mm, bool nehmen) {
+        DoppelKlick(*e.Schichtbaum(), 1, 1);
+        ASSERT_NE(e.ZellEdit, nullptr);
+        QWidget* feld = Widget(*e.ZellEdit);
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, mm);
+        if (nehmen) {
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
+        TApplication::PumpWaitingMessages();
+    }
+
+    double Dicke() const { return bauteil->Flaechenanteile[0]->Schicht(0)->Dicke; }
+
+    TShellUmgebung u;
+    std::string pfad;
+    std::unique_ptr<TGestarteteShell> shell;
+    TProjekt* v = nullptr;
+    TRFenster* fenster = nullptr;
+    TRBauteil* bauteil = nullptr;
+};
+
+const char* const kFrage = "Es befinden sich Bauteile/Fenster in Bearbeitung.";
+
+} // namespace
+
+// U_w 25 typed into the window editor, which its OK refuses: the model never holds it, the
+// tool bar's "Speichern" names the value and saves nothing, the editor stays with 25 on show.
+// "Abbruch" with "Ja" is refused the same way; with "Nein" the editor goes and the type is
+// as it was.
+TEST_F(SpeichernMitEditoren, FenstereditorAbgelehnterWertWirdNichtGespeichert) {
+    TFensterBearbeitenDialog* e = FensterEditor();
+    ASSERT_NE(e, nullptr);
+    const double uwVorher = fenster->U_w;
+    const std::string datei = DateiAlsText(pfad);
+    const std::string modell = Bild(*v);
+    Tippen(*e->ChildWithId(IDC_FE_UW), "25");
+    EXPECT_EQ(e->Text(IDC_FE_UW), "25");
+    EXPECT_LE(fenster->U_w, 20.0);
+
+    {
+        TBoxKlicker boxen({"OK", "OK"});
+        ASSERT_TRUE(SymbolKlicken(*shell, 1010));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_EQ(boxen.texte[0].find(kFrage), std::string::npos) << boxen.texte[0];
+        EXPECT_NE(boxen.texte[0].find("25"), std::string::npos) << boxen.texte[0];
+    }
+    EXPECT_EQ(DateiAlsText(pfad), datei);
+    EXPECT_LE(fenster->U_w, 20.0);
+    ASSERT_EQ(FensterWindows.size(), 1u);
+    EXPECT_EQ(e->Text(IDC_FE_UW), "25");
+    EXPECT_EQ(e->Geaendert, 1);
+    EXPECT_DOUBLE_EQ(e->Sicherung->U_w, uwVorher);
+    EXPECT_EQ(ProjektGeaendert, 0);
+
+    // "Ja" takes the fields: refused as OK refuses them.
+    {
+        TBoxKlicker boxen({"Ja", "OK"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 2u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+        EXPECT_NE(boxen.texte[1].find("25"), std::string::npos) << boxen.texte[1];
+    }
+    ASSERT_EQ(FensterWindows.size(), 1u);
+    EXPECT_LE(fenster->U_w, 20.0);
+
+    {
+        TBoxKlicker boxen({"Nein"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(FensterWindows.empty());
+    EXPECT_DOUBLE_EQ(fenster->U_w, uwVorher);
+    EXPECT_EQ(Bild(*v), modell);
+    EXPECT_EQ(DateiAlsText(pfad), datei);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Nicht geändert");
+
+    // Opened again, the editor shows the type's value and leaves by "Abbruch" at once.
+    TFensterWindow* rahmen = FensterEditorOeffnen(shell->Client(), fenster, nullptr, 1);
+    ASSERT_TRUE(rahmen && rahmen->Dialog);
+    TApplication::PumpWaitingMessages();
+    {
+        TBoxKlicker boxen({});
+        Klicken(*rahmen->Dialog->ChildWithId(IDCANCEL));
+        EXPECT_TRUE(boxen.texte.empty());
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(FensterWindows.empty());
+}
+
+// A value the editor takes, saved through the menu while the file cannot be written: the
+// question, then the failure; the model differs from the file, so the status says "Geändert",
+// and the editor keeps its changes and its restore point. Saved by the tool bar once the file
+// can be written again: the file holds the value, the editor stays open without changes and
+// "Abbruch" leaves it at once.
+TEST_F(SpeichernMitEditoren, FenstereditorBehaeltSeinenStandBisDieDateiIhnHat) {
+    TFensterBearbeitenDialog* e = FensterEditor();
+    ASSERT_NE(e, nullptr);
+    const double uwVorher = e->Sicherung->U_w;
+    Tippen(*e->ChildWithId(IDC_FE_UW), "2,5");
+    ASSERT_DOUBLE_EQ(fenster->U_w, 2.5);
+    {
+        TBelegteDatei belegt(pfad);
+        TBoxKlicker boxen({"OK", "OK"});
+        ASSERT_TRUE(MenuePunktWaehlen(shell->Rahmen(), 1010));
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(boxen.texte.size(), 2u);
+        EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
+        EXPECT_EQ(boxen.texte[1].rfind("Das Projekt konnte nicht gespeichert werden.", 0), 0u)
+            << boxen.texte[1];
+    }
+    ASSERT_EQ(FensterWindows.size(), 1u);
+    EXPECT_EQ(e->Geaendert, 1);
+    EXPECT_DOUBLE_EQ(e->Sicherung->U_w, uwVorher);
+    EXPECT_DOUBLE_EQ(fenster->U_w, 2.5);
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
+    {
+        TGesamtProjekt p(ProgrammPfad);
+        ASSERT_EQ(p.Oeffnen(pfad), 0);
+        EXPECT_NE(p.AktuellesProjekt->RFensterSuchen(fenster->TypNummer)->U_w, 2.5);
+    }
+
+    {
+        TBoxKlicker boxen({"OK"});
+        ASSERT_TRUE(SymbolKlicken(*shell, 1010));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
+    }
+    EXPECT_EQ(ProjektGeaendert, 0);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Nicht geändert");
+    ASSERT_EQ(FensterWindows.size(), 1u);
+    EXPECT_EQ(e->Geaendert, 0);
+    EXPECT_DOUBLE_EQ(e->Sicherung->U_w, 2.5);
+    {
+        TGesamtProjekt p(ProgrammPfad);
+        ASSERT_EQ(p.Oeffnen(pfad), 0);
+        EXPECT_DOUBLE_EQ(p.AktuellesProjekt->RFensterSuchen(fenster->TypNummer)->U_w, 2.5);
+    }
+    {
+        TBoxKlicker boxen({});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        EXPECT_TRUE(boxen.texte.empty());
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(FensterWindows.empty());
+    EXPECT_DOUBLE_EQ(fenster->U_w, 2.5);
+}
+
+// A thickness the component editor refuses, still in its cell when "Speichern" is clicked: the
+// cell is checked as Enter checks it, the save stops, the layer keeps its thickness and the
+// editor its cell; "Abbruch" leaves it.
+TEST_F(SpeichernMitEditoren, BauteileditorAbgelehnteZelleWirdNichtGespeichert) {
+    TBauteilDialog* e = BauteilEditor();
+    ASSERT_NE(e, nullptr);
+    const double dicke = Dicke();
+    const std::string datei = DateiAlsText(pfad);
+    const std::string modell = Bild(*v);
+    DickeTippen(*e, "123456", false);
+    ASSERT_NE(e->ZellEdit, nullptr);
+    {
+        TBoxKlicker boxen({"OK", "OK"});
+        ASSERT_TRUE(SymbolKlicken(*shell, 1010));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_EQ(boxen.texte[0].find(kFrage), std::string::npos) << boxen.texte[0];
+    }
+    EXPECT_EQ(DateiAlsText(pfad), datei);
+    EXPECT_EQ(Dicke(), dicke);
+    EXPECT_EQ(Bild(*v), modell);
+    ASSERT_EQ(BauteilWindows.size(), 1u);
+    ASSERT_NE(e->ZellEdit, nullptr);
+    EXPECT_EQ(e->ZellEdit->GetTextString(), "123456");
+    {
+        TBoxKlicker boxen({});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        EXPECT_TRUE(boxen.texte.empty());
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_EQ(Bild(*v), modell);
+    EXPECT_EQ(ProjektGeaendert, 0);
+}
+
+// A thickness the component editor took, saved while the file cannot be written: the editor
+// keeps its changes and its restore point, the status says "Geändert"; "Abbruch", "Nein" then
+// gives the type back as the file holds it.
+TEST_F(SpeichernMitEditoren, BauteileditorBehaeltSeinenStandWennDasSpeichernScheitert) {
+    TBauteilDialog* e = BauteilEditor();
+    ASSERT_NE(e, nullptr);
+    const double dicke = Dicke();
+    const std::string modell = Bild(*v);
+    DickeTippen(*e, "123", true);
+    ASSERT_EQ(e->ZellEdit, nullptr);
+    ASSERT_DOUBLE_EQ(Dicke(), 123);
+    ASSERT_EQ(e->Geaendert, 1);
+    {
+        TBelegteDatei belegt(pfad);
+        TBoxKlicker boxen({"OK", "OK"});
+        ASSERT_TRUE(SymbolKlicken(*shell, 1010));
+        ASSERT_EQ(boxen.texte.size(), 2u);
+        EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
+        EXPECT_EQ(boxen.texte[1].rfind("Das Projekt konnte nicht gespeichert werden.", 0), 0u)
+            << boxen.texte[1];
+    }
+    ASSERT_EQ(BauteilWindows.size(), 1u);
+    EXPECT_EQ(e->Geaendert, 1);
+    EXPECT_EQ(e->Sicherung->Flaechenanteile[0]->Schicht(0)->Dicke, dicke);
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
+    {
+        TBoxKlicker boxen({"Nein"});
+        Klicken(*e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_EQ(Dicke(), dicke);
+    EXPECT_EQ(Bild(*v), modell);
+}
