@@ -1,5 +1,7 @@
 #include "main/editors/editor_dienste.h"
 
+#include "main/editors/bauteil_editor.h"
+#include "main/editors/fenster_editor.h"
 #include "main/shell/shell_zustand.h"
 #include "main/shell/viruzo_anwendung.h"
 #include "platform/kern/text.h"
@@ -25,6 +27,19 @@ void EditorAenderungMelden(int was, int quelle) {
 void EditorKatalogGeaendert() {
     if (EditorDienste().KatalogGeaendert) {
         EditorDienste().KatalogGeaendert();
+    }
+}
+
+void KatalogEditorenFolgen() {
+    for (TWindow* w : BauteilWindows) {
+        if (auto* f = dynamic_cast<TBauteilWindow*>(w); f && f->Dialog) {
+            f->Dialog->KatalogsatzFolgen();
+        }
+    }
+    for (TWindow* w : FensterWindows) {
+        if (auto* f = dynamic_cast<TFensterWindow*>(w); f && f->Dialog) {
+            f->Dialog->KatalogsatzFolgen();
+        }
     }
 }
 

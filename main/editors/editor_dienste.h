@@ -76,5 +76,9 @@ extern int GrafikErneuern;
 // installed.
 void EditorKatalogGeaendert();
 
+// Every open editor of a catalogue type follows what its record's name and turn became (a
+// rename or turn here, another program's change read in); its own copy keeps the user's work.
+void KatalogEditorenFolgen();
+
 // The open project is marked modified and the status bar says "Geändert".
 void ProjektAlsGeaendertMarkieren();
