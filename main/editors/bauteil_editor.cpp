@@ -246,7 +246,12 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int b
     ProfileParseIntegers(puffer, SchichtBreiten.data(), 11);
 }
 
-TBauteilDialog::~TBauteilDialog() = default;
+TBauteilDialog::~TBauteilDialog() {
+    // The windows opened on the copy go with it.
+    if (entwurf_) {
+        EntwurfFensterSchliessen(entwurf_.get());
+    }
+}
 
 int TBauteilDialog::Schichtzahl() const {
     return Bereich ? Bereich->AnzahlSchichten() : 0;

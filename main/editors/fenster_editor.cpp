@@ -294,7 +294,12 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
     Beschaeftigt = 1;
 }
 
-TFensterBearbeitenDialog::~TFensterBearbeitenDialog() = default;
+TFensterBearbeitenDialog::~TFensterBearbeitenDialog() {
+    // The windows opened on the copy go with it.
+    if (entwurf_) {
+        EntwurfFensterSchliessen(entwurf_.get());
+    }
+}
 
 std::string TFensterBearbeitenDialog::Text(int id) const {
     const TControl* s = Steuer(id);

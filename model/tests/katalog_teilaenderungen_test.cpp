@@ -4,6 +4,7 @@
 // record another program changed meanwhile is refused until the user says so, and an element
 // deleted stays alive for the windows that hold it.
 #include "model/katalog.h"
+#include "model/drawings/tests/beispielwand.h"
 #include "model/tests/katalog_hilfen.h"
 #include "testing/test_hilfen.h"
 
@@ -12,18 +13,10 @@
 
 namespace {
 
-// A user wall of two layers.
-TRBauteil* ZweischichtigeWand(const char* name) {
-    TRBauteil* wand = EinschichtigeWand(0, name);
-    TEinfachBauteil& e = *wand->Flaechenanteile[0];
-    e.SchichtHinzufuegen(-1, nullptr);
-    TSchicht& s = *(*e.Schichten)[1];
-    s.Dicke = 60;
-    s.Lambda = 0.04;
-    s.Rohdichte = 30;
-    s.muMin = 1;
-    s.muMax = 1;
-    s.c = 1500;
+// A user wall of four layers.
+TRBauteil* VierschichtigeWand(const char* name) {
+    TRBauteil* wand = NeuesBauteil(2, 0, 0, name);
+    WandRechnen(*wand->Flaechenanteile[0], *wand, Beispielwand());
     return wand;
 }
 
@@ -65,8 +58,8 @@ TEST(KatalogTeilaenderung, UmbenennenUndDrehenAendernNurIhrenTeilUndDerEntwurfBl
         const std::string ordner = dir.Pfad();
         TBauteilDatei a(ordner + "/programm", ordner);
         ASSERT_EQ(a.Oeffnen(2), 0);
-        TRBauteil* neu = ZweischichtigeWand("Wand");
-        ASSERT_EQ(a.Einfuegen(neu), 1);
+        TRBauteil* neu = VierschichtigeWand("Wand");
+        ASSERT_EQ(a.Einfuegen(neu), 1) << DateiFehlerText(a.LetzterFehler);
         TRBauteil* satz = neu;
         const std::int32_t id = satz->Schluessel.LaufendeNummer;
 
@@ -83,12 +76,12 @@ TEST(KatalogTeilaenderung, UmbenennenUndDrehenAendernNurIhrenTeilUndDerEntwurfBl
         TImFile f = ImFile(ordner, id);
         EXPECT_EQ(f.name, "Neuer Name");
         EXPECT_EQ(f.richtung, gedreht);
-        EXPECT_EQ(f.schichten, 2);
+        EXPECT_EQ(f.schichten, 4);
         EXPECT_EQ(std::string(satz->Name), "Neuer Name");
-        EXPECT_EQ(satz->Flaechenanteile[0]->AnzahlSchichten(), 2);
+        EXPECT_EQ(satz->Flaechenanteile[0]->AnzahlSchichten(), 4);
         // The copy is untouched: the same section, the user's layers.
         EXPECT_EQ(entwurf.Flaechenanteile[0], bereich);
-        EXPECT_EQ(bereich->AnzahlSchichten(), 1);
+        EXPECT_EQ(bereich->AnzahlSchichten(), 3);
         EXPECT_EQ(std::string(entwurf.Name), "Wand");
 
         if (anderesProgramm) {
@@ -110,18 +103,18 @@ TEST(KatalogTeilaenderung, UmbenennenUndDrehenAendernNurIhrenTeilUndDerEntwurfBl
             EXPECT_EQ(ergebnis, 0);
             EXPECT_EQ(a.LetzterFehler.Grund, TFehlerGrund::InzwischenGeaendert);
             EXPECT_EQ(f.name, "Andere");
-            EXPECT_EQ(f.schichten, 2);
+            EXPECT_EQ(f.schichten, 4);
             EXPECT_EQ(std::string(satz->Name), "Andere");
-            EXPECT_EQ(satz->Flaechenanteile[0]->AnzahlSchichten(), 2);
-            EXPECT_EQ(bereich->AnzahlSchichten(), 1);
+            EXPECT_EQ(satz->Flaechenanteile[0]->AnzahlSchichten(), 4);
+            EXPECT_EQ(bereich->AnzahlSchichten(), 3);
         } else {
             // Its own rename and turn are no other program's change: the copy is written as
             // it stands.
             EXPECT_EQ(ergebnis, 1);
             EXPECT_EQ(f.name, "Neuer Name");
             EXPECT_EQ(f.richtung, gedreht);
-            EXPECT_EQ(f.schichten, 1);
-            EXPECT_EQ(satz->Flaechenanteile[0]->AnzahlSchichten(), 1);
+            EXPECT_EQ(f.schichten, 3);
+            EXPECT_EQ(satz->Flaechenanteile[0]->AnzahlSchichten(), 3);
         }
     }
 }
@@ -131,7 +124,7 @@ TEST(KatalogTeilaenderung, DrehenEinesAnderswoGeaendertenDrehtDessenFassung) {
     const std::string ordner = dir.Pfad();
     TBauteilDatei a(ordner + "/programm", ordner);
     ASSERT_EQ(a.Oeffnen(2), 0);
-    TRBauteil* satz = ZweischichtigeWand("Wand");
+    TRBauteil* satz = VierschichtigeWand("Wand");
     ASSERT_EQ(a.Einfuegen(satz), 1);
     const std::int32_t id = satz->Schluessel.LaufendeNummer;
     {
