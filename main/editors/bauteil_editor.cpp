@@ -792,20 +792,19 @@ void TBauteilDialog::KatalogsatzFolgen() {
     }
     const std::string name(Katalogsatz->Name, strnlen(Katalogsatz->Name, sizeof Katalogsatz->Name));
     bool neu = false;
-    if (name != katalogName_) {
-        if (std::string(Bauteil->Name, strnlen(Bauteil->Name, sizeof Bauteil->Name)) ==
-            katalogName_) {
-            TextKopieren(Bauteil->Name, sizeof Bauteil->Name, name.c_str());
-            neu = true;
+    // The backup follows as well: what the user did not change stays unchanged.
+    for (TRBauteil* t : {Bauteil, Sicherung.get()}) {
+        if (name != katalogName_ &&
+            std::string(t->Name, strnlen(t->Name, sizeof t->Name)) == katalogName_) {
+            TextKopieren(t->Name, sizeof t->Name, name.c_str());
+            neu = neu || t == Bauteil;
         }
-        katalogName_ = name;
-    }
-    if (Katalogsatz->Waermestromrichtung != katalogRichtung_) {
-        if (Bauteil->Waermestromrichtung == katalogRichtung_) {
-            Bauteil->Waermestromrichtung = Katalogsatz->Waermestromrichtung;
+        if (t->Waermestromrichtung == katalogRichtung_) {
+            t->Waermestromrichtung = Katalogsatz->Waermestromrichtung;
         }
-        katalogRichtung_ = Katalogsatz->Waermestromrichtung;
     }
+    katalogName_ = name;
+    katalogRichtung_ = Katalogsatz->Waermestromrichtung;
     if (neu && Rahmen && Rahmen->IsWindow()) {
         Rahmen->SetCaption(Titel().c_str());
     }

@@ -67,9 +67,9 @@ bool KatalogEntwurfOffen(const TRFenster* typ) {
 }
 
 void EntwurfFensterSchliessen(const void* entwurf) {
-    for (TFensterListe* liste : {&BauteilDatenWindows, &PeriodenDatenWindows,
-                                 &VergleichDatenWindows, &BauteilGlaserWindows, &BauteilTempWindows,
-                                 &FensterDatenWindows}) {
+    for (TFensterListe* liste :
+         {&BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
+          &BauteilGlaserWindows, &BauteilTempWindows, &FensterDatenWindows}) {
         for (TWindow* f : TFensterListe(*liste)) {
             const TFensterInhalt* i = FensterInhalt(f);
             if (i && entwurf && (i->bauteil == entwurf || i->fenster == entwurf) &&

@@ -794,6 +794,16 @@ void TFensterBearbeitenDialog::KatalogsatzFolgen() {
             TextKopieren(Fenster->Bezeichnung, sizeof Fenster->Bezeichnung, name);
         }
         TextKopieren(Fenster->Name, sizeof Fenster->Name, name);
+        // The backup follows as well: a name the user did not change is no change.
+        if (std::string(Sicherung->Name, strnlen(Sicherung->Name, sizeof Sicherung->Name)) ==
+            katalogName_) {
+            TextKopieren(Sicherung->Name, sizeof Sicherung->Name, name);
+            if (std::string(Sicherung->Bezeichnung,
+                            strnlen(Sicherung->Bezeichnung, sizeof Sicherung->Bezeichnung)) ==
+                katalogName_) {
+                TextKopieren(Sicherung->Bezeichnung, sizeof Sicherung->Bezeichnung, name);
+            }
+        }
         if (feld) {
             ++Beschaeftigt;
             NameZeigen();

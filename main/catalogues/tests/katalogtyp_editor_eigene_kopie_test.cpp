@@ -37,7 +37,7 @@ void EkKlicken(TWindow* w) {
     Verarbeiten();
 }
 
-void EkZeileWaehlen(TBauteilDateiDialog& dlg, const std::string& name) {
+void EkZeileWaehlen(TDateiDialog& dlg, const std::string& name) {
     TSftTree& liste = *dlg.Liste();
     int zeile = -1;
     for (int r = 0; r < liste.Zeilenzahl(); ++r) {
@@ -303,4 +303,83 @@ TEST(KatalogtypEditor, KatalogfensterDurchSeinenBefehlNachVorneZeigtNeueNamen) {
     const std::vector<std::string> namen = Zeilennamen(*dlg->Liste());
     EXPECT_NE(std::find(namen.begin(), namen.end(), "Decke neu"), namen.end());
     EXPECT_EQ(std::find(namen.begin(), namen.end(), "Decke A"), namen.end());
+}
+
+// The window type editor alike: a rename in the window catalogue or by another program shows in
+// its name field, its own input stays, and its OK writes its copy, asking where another
+// program changed the type.
+TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
+    for (const bool anderesProgramm : {false, true}) {
+        SCOPED_TRACE(anderesProgramm ? "anderes Programm" : "hier");
+        TKatalogeUmgebung k;
+        const std::string ordner = k.u.verzeichnis.Pfad();
+        TDateiWindow* fenster = FensterKatalogOeffnen(k.Client());
+        Verarbeiten();
+        auto* dlg = dynamic_cast<TFensterDialog*>(fenster->Dialog);
+        ASSERT_NE(dlg, nullptr);
+        EkKlicken(dlg->Steuer(IDC_FK_ANWENDER));
+        EkZeileWaehlen(*dlg, "Fenster A");
+        TRFenster* satz = nullptr;
+        for (TRFenster* f : FensterKatalog->Liste) {
+            if (std::string(f->Name) == "Fenster A") {
+                satz = f;
+            }
+        }
+        ASSERT_NE(satz, nullptr);
+        const std::int32_t id = satz->Schluessel.LaufendeNummer;
+        EkKlicken(dlg->Steuer(IDC_FK_AENDERN));
+        TFensterBearbeitenDialog* editor = nullptr;
+        for (TWindow* w : FensterWindows) {
+            if (auto* e = dynamic_cast<TFensterWindow*>(w);
+                e && e->Dialog && e->Dialog->Katalogsatz == satz) {
+                editor = e->Dialog;
+            }
+        }
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->Fenster, satz);
+        editor->TextSetzen(IDC_FE_G, "0.45");
+
+        fenster->BringWindowToTop();
+        Verarbeiten();
+        EkZeileWaehlen(*dlg, "Fenster A");
+        if (anderesProgramm) {
+            TFensterDatei andere(ordner);
+            ASSERT_EQ(andere.Oeffnen(2), 0);
+            for (TRFenster* f : andere.Liste) {
+                if (f->Schluessel.LaufendeNummer == id) {
+                    ASSERT_EQ(andere.Umbenennen(f, "Anders"), 1);
+                }
+            }
+            EkKlicken(dlg->Steuer(IDC_FK_ANWENDER));
+        } else {
+            TModalSkript s(EkName("Neu"));
+            EkKlicken(dlg->Steuer(IDC_FK_NAME_AENDERN));
+        }
+        const std::string neu = anderesProgramm ? "Anders" : "Neu";
+        EXPECT_EQ(editor->Text(IDC_FE_BEZEICHNUNG), neu);
+        EXPECT_EQ(editor->Text(IDC_FE_G), "0.45");
+
+        TMessageBoxProtokoll boxen({IDYES});
+        EkKlicken(editor->Steuer(IDOK));
+        if (anderesProgramm) {
+            ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            EXPECT_EQ(
+                AnsiNachUtf8(boxen.Aufrufe()[0].text)
+                    .rfind("„Anders“ wurde inzwischen in einem anderen Programm geändert.", 0),
+                0u);
+        } else {
+            EXPECT_TRUE(boxen.Aufrufe().empty());
+        }
+        TFensterDatei d(ordner);
+        ASSERT_EQ(d.Oeffnen(2), 0);
+        const TRFenster* imFile = nullptr;
+        for (const TRFenster* f : d.Liste) {
+            if (f->Schluessel.LaufendeNummer == id) {
+                imFile = f;
+            }
+        }
+        ASSERT_NE(imFile, nullptr);
+        EXPECT_EQ(std::string(imFile->Name), neu);
+        EXPECT_DOUBLE_EQ(imFile->g, 0.45);
+    }
 }
