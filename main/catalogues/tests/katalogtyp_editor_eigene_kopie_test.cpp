@@ -352,6 +352,8 @@ TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
             }
             EkKlicken(dlg->Steuer(IDC_FK_ANWENDER));
         } else {
+            // The window catalogue shows a notice before it asks for the name.
+            TMessageBoxProtokoll hinweis({IDOK});
             TModalSkript s(EkName("Neu"));
             EkKlicken(dlg->Steuer(IDC_FK_NAME_AENDERN));
         }
