@@ -385,3 +385,56 @@ TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
         EXPECT_DOUBLE_EQ(imFile->g, 0.45);
     }
 }
+
+// A delete of a type another program changed since the list showed it asks, naming the type as
+// the other program saved it: Ja deletes it, Nein keeps it and the list shows that version.
+TEST(KatalogtypEditor, LoeschenEinesAnderswoGeaendertenFragt) {
+    for (const int antwort : {IDYES, IDNO}) {
+        SCOPED_TRACE(antwort == IDYES ? "Ja" : "Nein");
+        TKatalogeUmgebung k;
+        const std::string ordner = k.u.verzeichnis.Pfad();
+        TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
+        Verarbeiten();
+        auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
+        ASSERT_NE(dlg, nullptr);
+        EkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
+        EkZeileWaehlen(*dlg, "Decke A");
+        {
+            TBauteilDatei andere(ordner);
+            ASSERT_EQ(andere.Oeffnen(2), 0);
+            for (TRBauteil* t : andere.Liste) {
+                if (std::string(t->Name) == "Decke A") {
+                    TextKopieren(t->Name, sizeof t->Name, "Decke X");
+                    t->U = 0.25;
+                    ASSERT_EQ(andere.Aendern(t), 1);
+                }
+            }
+        }
+        {
+            TMessageBoxProtokoll boxen({IDOK, antwort});
+            EkKlicken(dlg->Steuer(IDC_BTK_LOESCHEN));
+            ASSERT_EQ(boxen.Aufrufe().size(), 2u);
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[1].text),
+                      "„Decke X“ wurde inzwischen in einem anderen Programm geändert.\n\n"
+                      "Ja: trotzdem löschen.\n"
+                      "Nein: nicht löschen, die andere Fassung bleibt.");
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[1].caption), "Bauteil löschen");
+        }
+        std::vector<std::string> datei;
+        {
+            TBauteilDatei d(ordner);
+            ASSERT_EQ(d.Oeffnen(2), 0);
+            for (const TRBauteil* t : d.Liste) {
+                datei.emplace_back(t->Name);
+            }
+        }
+        const std::vector<std::string> namen = Zeilennamen(*dlg->Liste());
+        if (antwort == IDYES) {
+            EXPECT_EQ(datei, (std::vector<std::string>{"Wand alt", "Decke B"}));
+            EXPECT_EQ(namen, (std::vector<std::string>{"Wand alt", "Decke B"}));
+        } else {
+            EXPECT_EQ(datei, (std::vector<std::string>{"Wand alt", "Decke X", "Decke B"}));
+            EXPECT_EQ(namen, (std::vector<std::string>{"Wand alt", "Decke X", "Decke B"}));
+        }
+    }
+}
