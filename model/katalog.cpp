@@ -700,7 +700,6 @@ int TKatalogDatei<T, Z, N>::Anwenden(int slot, F aendern, G geschrieben) {
             for (const T* e : aufgenommen_) {
                 if (e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer) {
                     basis_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
-                    geschrieben_[slot][f->Schluessel.LaufendeNummer] = Satzform(*f);
                 }
             }
         }
@@ -752,15 +751,25 @@ bool TKatalogDatei<T, Z, N>::Vergleichen(const std::vector<T*>& datei, std::int3
         return false;
     }
     const std::string form = Satzform(*datei[stelle]);
-    if (form != erwartet) {
-        // A change this catalogue itself wrote since (a rename in the list while an editor is
-        // open on the record) is no other program's.
-        const int slot = Slot(datei[stelle]->Schluessel.Datenbank);
-        const auto hier = slot >= 0 ? geschrieben_[slot].find(id) : geschrieben_[0].end();
-        if (slot < 0 || hier == geschrieben_[slot].end() || hier->second != form) {
-            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
-            return false;
+    // A change of part of the record this catalogue made since (a rename in the list, a turn
+    // in a data sheet while an editor is open on the record) is no other program's; the
+    // editor's copy has taken that part over.
+    std::string e = erwartet;
+    const int slot = Slot(datei[stelle]->Schluessel.Datenbank);
+    if (slot >= 0) {
+        const auto kette = teilweise_[slot].find(id);
+        for (std::size_t n = 0;
+             kette != teilweise_[slot].end() && e != form && n <= kette->second.size(); ++n) {
+            const auto weiter = kette->second.find(e);
+            if (weiter == kette->second.end()) {
+                break;
+            }
+            e = weiter->second;
         }
+    }
+    if (form != e) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
+        return false;
     }
     return true;
 }
@@ -823,6 +832,12 @@ std::string TKatalogDatei<T, Z, N>::Fassung(const T* element) const {
 
 template <class T, class Z, int N>
 int TKatalogDatei<T, Z, N>::Aendern(T* element, const std::string* geoeffnet, bool ueberschreiben) {
+    return element ? Aendern(element, *element, geoeffnet, ueberschreiben) : 0;
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Aendern(T* element, const T& fassung, const std::string* geoeffnet,
+                                    bool ueberschreiben) {
     if (!element || (Liste.IndexOf(element) < 0 && entfernt_.IndexOf(element) < 0)) {
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
@@ -837,7 +852,8 @@ int TKatalogDatei<T, Z, N>::Aendern(T* element, const std::string* geoeffnet, bo
             if (!Vergleichen(datei, id, erwartet, ueberschreiben, i)) {
                 return false;
             }
-            auto* kopie = new T(*element);
+            auto* kopie = new T(fassung);
+            kopie->Schluessel = element->Schluessel;
             if (i == datei.size()) {
                 datei.push_back(kopie); // put back under its id
             } else {
@@ -850,36 +866,61 @@ int TKatalogDatei<T, Z, N>::Aendern(T* element, const std::string* geoeffnet, bo
             return true;
         },
         [&] {
+            if (&fassung != element) {
+                const auto schluessel = element->Schluessel;
+                *element = fassung;
+                element->Schluessel = schluessel;
+            }
             element->Schluessel.Nummer = nummer;
             Aufnehmen(element);
         });
 }
 
 template <class T, class Z, int N>
-int TKatalogDatei<T, Z, N>::Umbenennen(T* element, const char* name) {
-    if (!element || !name || Liste.IndexOf(element) < 0) {
+template <class F>
+int TKatalogDatei<T, Z, N>::Teilweise(T* element, F aendern) {
+    if (!element || Liste.IndexOf(element) < 0) {
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
     }
+    const int slot = Slot(element->Schluessel.Datenbank);
     const std::int32_t id = element->Schluessel.LaufendeNummer;
     T neu;
+    std::string vorher;
     return Anwenden(
-        Slot(element->Schluessel.Datenbank),
+        slot,
         [&](std::vector<T*>& datei, std::int32_t&) {
             std::size_t i = 0;
             if (!Vergleichen(datei, id, {}, true, i) || i == datei.size()) {
                 LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeloescht);
                 return false;
             }
-            // Only the name changes: the rest of the record stays as the file holds it.
-            TextKopieren(datei[i]->Name, sizeof datei[i]->Name, name);
+            // Only the part named changes: the rest of the record stays as the file holds it,
+            // whatever a window holds of it.
+            vorher = Satzform(*datei[i]);
+            aendern(*datei[i]);
             neu = *datei[i];
             return true;
         },
         [&] {
+            // The catalogue's own element takes the record; no window holds it (an editor
+            // works on its own copy).
             *element = neu;
             Aufnehmen(element);
+            const std::string nachher = Satzform(neu);
+            if (vorher != nachher) {
+                teilweise_[slot][id][vorher] = nachher;
+            }
         });
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Umbenennen(T* element, const char* name) {
+    if (!name) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
+        return 0;
+    }
+    return Teilweise(element, [name](T& satz) { TextKopieren(satz.Name, sizeof satz.Name, name); });
 }
 
 template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Verwerfen(T* element) {
@@ -914,7 +955,42 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Verwerfen(T* ele
 }
 
 template <class T, class Z, int N>
-int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
+std::vector<std::string> TKatalogDatei<T, Z, N>::AnderswoGeaendert(const TISListImp<T>* liste) {
+    std::vector<std::string> namen;
+    if (!liste) {
+        return namen;
+    }
+    std::map<int, std::vector<T*>> dateien;
+    for (T* e : *liste) {
+        const int slot = Slot(e->Schluessel.Datenbank);
+        if (slot < 0 || Liste.IndexOf(e) < 0) {
+            continue;
+        }
+        if (!dateien.count(slot)) {
+            std::int32_t zaehler = -1;
+            std::vector<std::string> hinweise;
+            if (Lesen(slot, dateien[slot], zaehler, hinweise) > 0) {
+                continue;
+            }
+        }
+        const auto b = basis_[slot].find(e->Schluessel.LaufendeNummer);
+        for (const T* f : dateien[slot]) {
+            if (f->Schluessel.LaufendeNummer == e->Schluessel.LaufendeNummer &&
+                b != basis_[slot].end() && Satzform(*f) != b->second) {
+                namen.emplace_back(f->Name, strnlen(f->Name, sizeof f->Name));
+            }
+        }
+    }
+    for (auto& [slot, datei] : dateien) {
+        for (T* f : datei) {
+            delete f;
+        }
+    }
+    return namen;
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index, bool ueberschreiben) {
     const int slot = Slot(index);
     if (!liste || slot < 0) {
         return 0;
@@ -978,6 +1054,31 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
         for (const T* f : dateien[i]) {
             zaehler[i] = std::max(zaehler[i], f->Schluessel.LaufendeNummer);
         }
+        // A record another program changed since it was read here is deleted only when the
+        // user says so knowing its present form.
+        std::string anders;
+        for (const T* f : dateien[i]) {
+            for (const T* e : weg) {
+                const auto b = basis_[s].find(f->Schluessel.LaufendeNummer);
+                if (!ueberschreiben && e->Schluessel.Datenbank == indexe[i] &&
+                    e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer &&
+                    b != basis_[s].end() && b->second != Satzform(*f)) {
+                    anders = std::string(f->Name, strnlen(f->Name, sizeof f->Name));
+                }
+            }
+        }
+        if (!anders.empty()) {
+            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
+            LetzterFehler.Eintrag = anders;
+            // The list shows what the files hold now.
+            for (std::size_t j = 0; j <= i; ++j) {
+                const int sj = Slot(indexe[j]);
+                Folgen(sj, dateien[j], zaehler[j], DateiStand(Pfad[sj]),
+                       sperren[j] ? sperren[j]->Generation() : generation_[sj], nullptr);
+            }
+            aufraeumen();
+            return 0;
+        }
         std::erase_if(dateien[i], [&](T* f) {
             for (const T* e : weg) {
                 if (e->Schluessel.Datenbank == indexe[i] &&
@@ -1034,7 +1135,8 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
                sperren[i] ? sperren[i]->Generation() : 0, nullptr);
     }
     for (T* e : weg) {
-        delete e;
+        // Out of every list, but alive: a window may still hold it.
+        entfernt_.Add(e);
     }
     LetzterFehler = TDateiFehler();
     return 1;
@@ -1055,13 +1157,24 @@ TBauteilDatei::TBauteilDatei(const std::string& ordner, const std::string& benut
 
 int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffnet,
                                       bool ueberschreiben) {
+    return typ ? BauteilUebernehmen(typ, *typ, geoeffnet, ueberschreiben) : 0;
+}
+
+int TBauteilDatei::Ausrichten(TRBauteil* typ, std::int16_t waermestromrichtung) {
+    return Teilweise(typ, [waermestromrichtung](TRBauteil& satz) {
+        satz.Waermestromrichtung = waermestromrichtung;
+    });
+}
+
+int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ, const TRBauteil& fassung,
+                                      const std::string* geoeffnet, bool ueberschreiben) {
     if (!typ || (Liste.IndexOf(typ) < 0 && entfernt_.IndexOf(typ) < 0)) {
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::SchreibFehler);
         return 0;
     }
-    const std::int16_t gruppe = std::int16_t(typ->Bauteilart + 1);
+    const std::int16_t gruppe = std::int16_t(fassung.Bauteilart + 1);
     if (typ->Schluessel.Gruppe == gruppe) {
-        return Aendern(typ, geoeffnet, ueberschreiben);
+        return Aendern(typ, fassung, geoeffnet, ueberschreiben);
     }
     // A changed kind moves the type to its new group in key order, with a new number and
     // running id; its old record goes in the same write.
@@ -1080,7 +1193,7 @@ int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffn
                 delete datei[i];
                 datei.erase(datei.begin() + std::ptrdiff_t(i));
             }
-            auto* kopie = new TRBauteil(*typ);
+            auto* kopie = new TRBauteil(fassung);
             kopie->Schluessel = neu;
             Einreihen(datei, zaehler, kopie);
             neu = kopie->Schluessel;
@@ -1089,6 +1202,9 @@ int TBauteilDatei::BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffn
         [&] {
             basis_[Slot(typ->Schluessel.Datenbank)].erase(id);
             eigen_[Slot(typ->Schluessel.Datenbank)].erase(id);
+            if (&fassung != typ) {
+                *typ = fassung;
+            }
             typ->Schluessel = neu;
             Aufnehmen(typ);
         });

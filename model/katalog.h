@@ -27,6 +27,12 @@
 // the file; Abgleichen lets a window follow it without a change of its own. Reading takes no
 // lock: a file is only ever replaced whole by a rename. Records that share a running id in a
 // file get new ids when read, and each is kept.
+//
+// An editor or record dialog works on its own copy of a record and hands it over at its OK
+// (Aendern with the copy); every other change names its part (Umbenennen the name, Ausrichten
+// the turn) and changes only that in the record as the file holds it, never with what a window
+// holds. An element is never freed while the catalogue lives: one deleted or gone from its
+// file leaves the lists and stays alive for the windows that still hold it.
 #pragma once
 
 #include "model/bauteil.h"
@@ -78,8 +84,15 @@ public:
     int Einfuegen(T* element);
     // Deletes the listed elements (those of this catalogue; the caller's list is not touched
     // and must not delete them) and rewrites the file of index and of every other index that
-    // lost an element. 1 done; 0 nothing removed and every file as before.
-    int Loeschen(const TISListImp<T>* liste, int index);
+    // lost an element. A record that another program changed since it was read here is not
+    // deleted unless ueberschreiben: then nothing is removed, LetzterFehler is
+    // InzwischenGeaendert and the elements follow their files. The elements deleted leave the
+    // lists but stay alive until the catalogue ends, as a window may still hold one. 1 done;
+    // 0 nothing removed and every file as before.
+    int Loeschen(const TISListImp<T>* liste, int index, bool ueberschreiben = false);
+    // The names (Windows-1252) the listed elements' records have in their files now, for those
+    // that another program changed since they were read here; what a delete would ask about.
+    std::vector<std::string> AnderswoGeaendert(const TISListImp<T>* liste);
 
     // The stored form of the element's record as this catalogue last took it from its file or
     // wrote it there; empty when the catalogue does not hold the element. An editor keeps it
@@ -90,11 +103,17 @@ public:
     // geoeffnet (the Fassung when the change began; the element's own when null) or is gone,
     // nothing is written and 0 returned with LetzterFehler InzwischenGeaendert or
     // InzwischenGeloescht, unless ueberschreiben (a deleted record is put back under its id).
-    // 1 written; the element is then listed with its record's form.
+    // A change this catalogue made of part of the record since (Umbenennen, Ausrichten) is no
+    // other program's. 1 written; the element is then listed with its record's form.
     int Aendern(T* element, const std::string* geoeffnet = nullptr, bool ueberschreiben = false);
-    // Gives the element's record in the file as it stands the new name (Windows-1252); the
-    // element then holds that record. 0 with LetzterFehler InzwischenGeloescht when another
-    // program deleted it.
+    // The same with the form of fassung, an editor's own copy of the element's record (its
+    // key is the element's): the element takes that form only once the file holds it, and
+    // otherwise follows the file.
+    int Aendern(T* element, const T& fassung, const std::string* geoeffnet = nullptr,
+                bool ueberschreiben = false);
+    // Gives the element's record in the file as it stands the new name (Windows-1252) and
+    // changes nothing else of it; the element then holds that record. 0 with LetzterFehler
+    // InzwischenGeloescht when another program deleted it.
     int Umbenennen(T* element, const char* name);
     // The element takes the form its record has in the file now (the user keeps what another
     // program saved); one whose record is gone leaves the lists but stays alive. False when
@@ -141,6 +160,12 @@ protected:
     TKatalogDatei(const std::string& ordner, const std::string& benutzerOrdner,
                   const TKatalogArt& art);
 
+    // Applies a change of part of the element's record (aendern(record)) to its record in the
+    // file as it stands; the element then holds that record. The form the record had before
+    // is noted as leading to the form after, so that an editor's save that began before is
+    // not taken for one that missed another program's change. 0 with LetzterFehler
+    // InzwischenGeloescht when the record is gone.
+    template <class F> int Teilweise(T* element, F aendern);
     // Applies one confirmed change to the slot's file as it stands: under the lock the file is
     // read anew, aendern(records, counter) changes the records read (false: refused, with
     // LetzterFehler set), they are written, and geschrieben() lets the changed elements take
@@ -162,8 +187,9 @@ protected:
     // since; a record written is read back as a reader gets it).
     std::map<std::int32_t, std::string> basis_[N];
     std::map<std::int32_t, std::string> eigen_[N];
-    // The form of each record as this catalogue last wrote it.
-    std::map<std::int32_t, std::string> geschrieben_[N];
+    // By slot and running id: the forms a change of part of a record here (Teilweise) led
+    // from one to the other.
+    std::map<std::int32_t, std::map<std::string, std::string>> teilweise_[N];
     // Elements that another program deleted from their file, kept alive for the windows.
     TISListImp<T> entfernt_;
     // The elements Aufnehmen listed during the last write.
@@ -249,6 +275,13 @@ public:
     // in the same write. On failure it stays in the catalogue with its former key.
     int BauteilUebernehmen(TRBauteil* typ, const std::string* geoeffnet = nullptr,
                            bool ueberschreiben = false);
+    // The same with the form of fassung, an editor's own copy of the type (see Aendern).
+    int BauteilUebernehmen(TRBauteil* typ, const TRBauteil& fassung,
+                           const std::string* geoeffnet = nullptr, bool ueberschreiben = false);
+    // Gives the type's record in the file as it stands the heat-flow direction (the turn and
+    // the order of its layers, Waermestromrichtung) and changes nothing else of it; the type
+    // then holds that record. 0 as Umbenennen.
+    int Ausrichten(TRBauteil* typ, std::int16_t waermestromrichtung);
 };
 
 // Reads from the catalogue file at pfad the record with the key into ziel, without building a

@@ -529,15 +529,12 @@ void TBaustoffDialog::BaustoffAendern() {
         return;
     }
     TBaustoffDatei& katalog = *Katalog();
-    const TBaustoff vorher(*material);
-    *material = kopie;
+    // The record takes the dialog's copy only once its file holds it.
     const TKatalogAenderung ergebnis = KatalogAenderungSpeichern(
-        GetHandle(), katalog, material, LadeText(7437), [&](bool ueberschreiben) {
-            return katalog.Aendern(material, &geoeffnet, ueberschreiben) == 1;
+        GetHandle(), katalog, material, kopie, LadeText(7437), [&](bool ueberschreiben) {
+            return katalog.Aendern(material, kopie, &geoeffnet, ueberschreiben) == 1;
         });
     if (ergebnis == TKatalogAenderung::Fehlgeschlagen) {
-        // What the file does not hold the catalogue does not show either.
-        *material = vorher;
         SpeicherfehlerMelden(7359, 7437, katalog.LetzterFehler,
                              KatalogDatei(Katalog(), AktuellerSchluessel.Datenbank));
     }

@@ -496,7 +496,7 @@ void TBauteilDateiDialog::BauteilEinfuegen() {
     EditorOeffnen(b);
     for (TWindow* w : BauteilWindows) {
         auto* e = dynamic_cast<TBauteilWindow*>(w);
-        if (e && e->Dialog && e->Dialog->Bauteil == b) {
+        if (e && e->Dialog && e->Dialog->Katalogsatz == b) {
             e->Dialog->BauteilEinstellungen();
         }
     }
@@ -578,7 +578,7 @@ void TBauteilDateiDialog::BauteileLoeschen() {
                            }
                            ListeSchliessen(BauteilWindows, [b](TWindow* f) {
                                auto* e = dynamic_cast<TBauteilWindow*>(f);
-                               if (!e || !e->Dialog || e->Dialog->Bauteil != b) {
+                               if (!e || !e->Dialog || e->Dialog->Katalogsatz != b) {
                                    return false;
                                }
                                // Closed without asking: its type goes.

@@ -612,7 +612,7 @@ void TFensterDialog::FensterLoeschen() {
                            });
                            ListeSchliessen(FensterWindows, [f](TWindow* w) {
                                auto* e = dynamic_cast<TFensterWindow*>(w);
-                               if (!e || !e->Dialog || e->Dialog->Fenster != f) {
+                               if (!e || !e->Dialog || e->Dialog->Katalogsatz != f) {
                                    return false;
                                }
                                // Closed without asking and without writing: its type goes.

@@ -4,6 +4,7 @@
 // show as soon as the window comes to the front.
 #pragma once
 
+#include "main/editors/editor_dienste.h"
 #include "main/shell/katalog_dateifehler.h"
 #include "model/dateifehler.h"
 #include "model/schluessel.h"
@@ -240,6 +241,8 @@ void KatalogZeilenFuellen(TSftTree& liste, Datei* katalog, bool standard,
                           Passt passt, Zellen zellen) {
     if (katalog) {
         katalog->Abgleichen();
+        // The editors open on records of it show their new names.
+        KatalogEditorenFolgen();
     }
     liste.AlleLoeschen();
     angezeigt.clear();
@@ -392,13 +395,14 @@ void TDateiDialog::KatalogNameAendern(Datei& katalog, Satz& s, UINT titel, UINT 
 // Deletes the chosen records from the catalogue datenbank of their catalogue file; false when
 // that failed.
 template <class Datei, class Satz>
-bool KatalogSaetzeLoeschen(Datei& katalog, const std::vector<Satz*>& gewaehlt, int datenbank) {
+bool KatalogSaetzeLoeschen(Datei& katalog, const std::vector<Satz*>& gewaehlt, int datenbank,
+                           bool trotzGeaendert = false) {
     TISListImp<Satz> liste;
     liste.OwnsElements(false);
     for (Satz* s : gewaehlt) {
         liste.Add(s);
     }
-    return bool(katalog.Loeschen(&liste, datenbank));
+    return bool(katalog.Loeschen(&liste, datenbank, trotzGeaendert));
 }
 
 template <class Datei, class Satz, class Vorher>
@@ -414,9 +418,30 @@ void TDateiDialog::SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, 
     if (MessageBox(GetHandle(), text, LadeText(titel).c_str(), MB_OKCANCEL | art) != IDOK) {
         return;
     }
+    // A record another program changed since the list showed it goes only when the user,
+    // told its present name, says so.
+    bool trotzdem = false;
+    {
+        TISListImp<Satz> liste;
+        liste.OwnsElements(false);
+        for (Satz* s : gewaehlt) {
+            liste.Add(s);
+        }
+        const std::vector<std::string> anders = katalog->AnderswoGeaendert(&liste);
+        if (!anders.empty()) {
+            if (KatalogLoeschkonfliktFragen(GetHandle(), anders, LadeText(titel)) != IDYES) {
+                AuswahlAktualisieren();
+                ListeFuellen();
+                return;
+            }
+            trotzdem = true;
+        }
+    }
     vorher();
-    if (!KatalogSaetzeLoeschen(*katalog, gewaehlt, datenbank)) {
+    if (!KatalogSaetzeLoeschen(*katalog, gewaehlt, datenbank, trotzdem)) {
         SpeicherfehlerMelden(fehler, titel, katalog->LetzterFehler, AnwenderDatei(katalog));
+        AuswahlAktualisieren();
+        ListeFuellen();
         return;
     }
     gewaehlt.clear();
@@ -471,6 +496,10 @@ TDateiWindow* KatalogRahmenOeffnen(TMDIClient& client, TDateiWindow*& platz, boo
                                    UINT titel, int art) {
     if (offen && platz) {
         platz->BringWindowToTop();
+        // Raised, it shows what the catalogue holds now, as when it is activated.
+        if (platz->Neufuellen && platz->Dialog && platz->Dialog->IsWindow()) {
+            platz->Dialog->ListeFuellen();
+        }
         return platz;
     }
     auto* dialog = new Dialog(nullptr, resId);

@@ -211,10 +211,17 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int b
     new TGlyphButton(this, IDCANCEL, 3124);
     new TGlyphButton(this, IDHELP, 3125);
 
-    Sicherung = std::make_unique<TRBauteil>(*typ);
-    if (BauteilKatalog) {
+    if (BauteilKatalog && BauteilKatalog->Liste.IndexOf(typ) >= 0) {
+        // A catalogue type: the editor works on its own copy until OK.
+        Katalogsatz = typ;
         Geoeffnet = BauteilKatalog->Fassung(typ);
+        entwurf_ = std::make_unique<TRBauteil>(*typ);
+        katalogName_.assign(typ->Name, strnlen(typ->Name, sizeof typ->Name));
+        katalogRichtung_ = typ->Waermestromrichtung;
+        typ = entwurf_.get();
+        Bauteil = typ;
     }
+    Sicherung = std::make_unique<TRBauteil>(*typ);
     LoadMenu(nullptr, IDM_BT_SCHICHTEN, schichtMenue_);
     LoadMenu(nullptr, IDM_BT_PBAUTEILE, pbMenue_);
 
@@ -239,7 +246,12 @@ TBauteilDialog::TBauteilDialog(TWindow* parent, int resId, TRBauteil* typ, int b
     ProfileParseIntegers(puffer, SchichtBreiten.data(), 11);
 }
 
-TBauteilDialog::~TBauteilDialog() = default;
+TBauteilDialog::~TBauteilDialog() {
+    // The windows opened on the copy go with it.
+    if (entwurf_) {
+        EntwurfFensterSchliessen(entwurf_.get());
+    }
+}
 
 int TBauteilDialog::Schichtzahl() const {
     return Bereich ? Bereich->AnzahlSchichten() : 0;
@@ -758,21 +770,48 @@ int TBauteilDialog::SpeichernPruefen() {
 }
 
 bool TBauteilDialog::KatalogTypSpeichern() {
+    // A rename or turn made here meanwhile is kept where the user did not change that part.
+    KatalogsatzFolgen();
     const TKatalogAenderung ergebnis =
-        BauteilKatalog ? KatalogAenderungSpeichern(
-                             GetHandle(), *BauteilKatalog, Bauteil, Ansi("Bauteil speichern"),
-                             [this](bool ueberschreiben) {
-                                 return BauteilKatalog->BauteilUebernehmen(
-                                            Bauteil, Geoeffnet.empty() ? nullptr : &Geoeffnet,
-                                            ueberschreiben) == 1;
-                             })
-                       : TKatalogAenderung::Fehlgeschlagen;
+        BauteilKatalog && Katalogsatz
+            ? KatalogAenderungSpeichern(
+                  GetHandle(), *BauteilKatalog, Katalogsatz, *Bauteil, Ansi("Bauteil speichern"),
+                  [this](bool ueberschreiben) {
+                      return BauteilKatalog->BauteilUebernehmen(
+                                 Katalogsatz, *Bauteil, Geoeffnet.empty() ? nullptr : &Geoeffnet,
+                                 ueberschreiben) == 1;
+                  })
+            : TKatalogAenderung::Fehlgeschlagen;
     if (ergebnis == TKatalogAenderung::Fehlgeschlagen) {
         BauteilSpeicherfehlerMelden(GetHandle(), *Bauteil);
         return false;
     }
-    Geoeffnet = BauteilKatalog->Fassung(Bauteil);
+    Geoeffnet = BauteilKatalog->Fassung(Katalogsatz);
     return true;
+}
+
+void TBauteilDialog::KatalogsatzFolgen() {
+    if (!Katalogsatz) {
+        return;
+    }
+    const std::string name(Katalogsatz->Name, strnlen(Katalogsatz->Name, sizeof Katalogsatz->Name));
+    bool neu = false;
+    // The backup follows as well: what the user did not change stays unchanged.
+    for (TRBauteil* t : {Bauteil, Sicherung.get()}) {
+        if (name != katalogName_ &&
+            std::string(t->Name, strnlen(t->Name, sizeof t->Name)) == katalogName_) {
+            TextKopieren(t->Name, sizeof t->Name, name.c_str());
+            neu = neu || t == Bauteil;
+        }
+        if (t->Waermestromrichtung == katalogRichtung_) {
+            t->Waermestromrichtung = Katalogsatz->Waermestromrichtung;
+        }
+    }
+    katalogName_ = name;
+    katalogRichtung_ = Katalogsatz->Waermestromrichtung;
+    if (neu && Rahmen && Rahmen->IsWindow()) {
+        Rahmen->SetCaption(Titel().c_str());
+    }
 }
 
 void TBauteilDialog::CmOk() {
@@ -1023,6 +1062,9 @@ void TBauteilWindow::Aktiviert() {
     if (Dialog && Dialog->ProjektBauteil && Dialog->IsWindow()) {
         Dialog->ProjektbauteileAktualisieren();
     }
+    if (Dialog && Dialog->IsWindow()) {
+        Dialog->KatalogsatzFolgen();
+    }
 }
 
 bool TBauteilWindow::Find(TEreignis& e) {
@@ -1035,7 +1077,10 @@ TBauteilWindow* BauteilEditorOeffnen(TMDIClient& client, TRBauteil* typ, TPBaute
                                      int projekt) {
     for (TWindow* w : BauteilWindows) {
         auto* f = dynamic_cast<TBauteilWindow*>(w);
-        if (f && f->Dialog && *f->Dialog->Bauteil == *typ) {
+        // An editor of a catalogue type is found by its record, whose copy it edits.
+        if (f && f->Dialog &&
+            (f->Dialog->Katalogsatz ? f->Dialog->Katalogsatz == typ
+                                    : *f->Dialog->Bauteil == *typ)) {
             if (platziert) {
                 f->Dialog->PBauteil = platziert;
                 f->Dialog->PBNummer = platziert->Nummer;

@@ -1,8 +1,10 @@
 // The component editor: a modeless dialog (5001) inside an MDI child frame that edits one
-// component type in place, section by section and layer by layer. Every change is written
-// into the type at once, the type (and for a project type the variant) is recomputed and the
-// open views are told. A copy of the type taken at opening lets the user discard everything
-// when the editor closes.
+// component type, section by section and layer by layer. Every change is written into the
+// type at once, the type (and for a project type the variant) is recomputed and the open
+// views are told. A copy of the type taken at opening lets the user discard everything when
+// the editor closes. A catalogue type is edited as the editor's own copy, which reaches the
+// catalogue only at OK: what the catalogue does to its record meanwhile (a rename, a turn,
+// another program's change) never touches the copy the user works on.
 #pragma once
 
 #include "main/editors/editor_dienste.h"
@@ -16,7 +18,9 @@
 #include "platform/qt/steuer.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class TRBauteil;
@@ -103,8 +107,12 @@ public:
     TEdit* ZellEdit = nullptr;
     int Kopfzustand = 0; // 1 while the headings show units
     TBauteilWindow* Rahmen = nullptr;
+    // The type edited: a project's type, or the editor's own copy of a catalogue type.
     TRBauteil* Bauteil;
     std::unique_ptr<TRBauteil> Sicherung;
+    // The catalogue's record of a catalogue type (null for a project's type); the catalogue
+    // keeps it alive while the program runs.
+    TRBauteil* Katalogsatz = nullptr;
     // A catalogue type's record as its file held it when the editor opened.
     std::string Geoeffnet;
     TEinfachBauteil* Bereich = nullptr;
@@ -178,6 +186,10 @@ public:
     // Takes the edited catalogue type back into its file; a type another program changed or
     // deleted meanwhile is asked about. False (told) when not saved.
     bool KatalogTypSpeichern();
+    // What the catalogue's record changed of its name or its turn since the editor last looked
+    // (a rename or turn here, another program's change read in) goes into the copy where the
+    // user left that part as it was; the caption follows.
+    void KatalogsatzFolgen();
     // The editor that shows the result (this one, or the new type's), null when cancelled.
     TBauteilDialog* OptimierungStarten();
     void CmTemperaturverlauf() { TemperaturverlaufAnzeigen(); }
@@ -229,6 +241,10 @@ private:
     // Set by "Abbruch" until its question is answered: the question then defaults to
     // discarding the changes.
     bool abbruch_ = false;
+    // The own copy of a catalogue type, and its record's name and turn as last followed.
+    std::unique_ptr<TRBauteil> entwurf_;
+    std::string katalogName_;
+    std::int16_t katalogRichtung_ = 0;
 };
 
 class TBauteilWindow : public TEditorRahmen {

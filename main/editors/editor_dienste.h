@@ -14,6 +14,8 @@
 class TWindow;
 class TBaustoff;
 class TBauteilDialog;
+class TRBauteil;
+class TRFenster;
 class TDimVolumen;
 struct TBauteilAnforderungDaten;
 template <class T> class TISListImp;
@@ -76,6 +78,18 @@ extern int GrafikErneuern;
 // Tells the open catalogue windows that an editor stored a record, when the service is
 // installed.
 void EditorKatalogGeaendert();
+
+// Every open editor of a catalogue type follows what its record's name and turn became (a
+// rename or turn here, another program's change read in); its own copy keeps the user's work.
+void KatalogEditorenFolgen();
+
+// Whether the type is an open editor's own copy of a catalogue record: the windows the editor
+// opened show it as a catalogue record while the editor is open.
+bool KatalogEntwurfOffen(const TRBauteil* typ);
+bool KatalogEntwurfOffen(const TRFenster* typ);
+// Closes the windows that show an editor's own copy (opened from the editor); called when the
+// copy goes with its editor.
+void EntwurfFensterSchliessen(const void* entwurf);
 
 // The open project is marked modified and the status bar says "Geändert".
 void ProjektAlsGeaendertMarkieren();

@@ -272,10 +272,16 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
     new TGlyphButton(this, IDHELP, 3125);
 
     LoadMenu(nullptr, IDM_FE_PROJEKTFENSTER, menue_);
-    Sicherung = std::make_unique<TRFenster>(*typ);
-    if (FensterKatalog) {
+    if (FensterKatalog && FensterKatalog->Liste.IndexOf(typ) >= 0) {
+        // A catalogue type: the editor works on its own copy until it closes.
+        Katalogsatz = typ;
         Geoeffnet = FensterKatalog->Fassung(typ);
+        entwurf_ = std::make_unique<TRFenster>(*typ);
+        katalogName_.assign(typ->Name, strnlen(typ->Name, sizeof typ->Name));
+        typ = entwurf_.get();
+        Fenster = typ;
     }
+    Sicherung = std::make_unique<TRFenster>(*typ);
 
     PFenster = platziert;
     TProjekt* v = Variante();
@@ -289,7 +295,12 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TWindow* parent, int resId, T
     Beschaeftigt = 1;
 }
 
-TFensterBearbeitenDialog::~TFensterBearbeitenDialog() = default;
+TFensterBearbeitenDialog::~TFensterBearbeitenDialog() {
+    // The windows opened on the copy go with it.
+    if (entwurf_) {
+        EntwurfFensterSchliessen(entwurf_.get());
+    }
+}
 
 std::string TFensterBearbeitenDialog::Text(int id) const {
     const TControl* s = Steuer(id);
@@ -772,6 +783,45 @@ void TFensterBearbeitenDialog::Veraendert() {
 void TFensterBearbeitenDialog::NameZeigen() {
     TextSetzen(IDC_FE_BEZEICHNUNG,
                std::string(Fenster->Name, strnlen(Fenster->Name, sizeof Fenster->Name)).c_str());
+}
+
+void TFensterBearbeitenDialog::KatalogsatzFolgen() {
+    if (!Katalogsatz) {
+        return;
+    }
+    const std::string name(Katalogsatz->Name, strnlen(Katalogsatz->Name, sizeof Katalogsatz->Name));
+    if (name == katalogName_) {
+        return;
+    }
+    auto* feld = IsWindow() ? static_cast<TEdit*>(Steuer(IDC_FE_BEZEICHNUNG)) : nullptr;
+    const std::string eigener(Fenster->Name, strnlen(Fenster->Name, sizeof Fenster->Name));
+    if (eigener == katalogName_ && !(feld && feld->IsModified())) {
+        if (std::string(Fenster->Bezeichnung,
+                        strnlen(Fenster->Bezeichnung, sizeof Fenster->Bezeichnung)) == eigener) {
+            TextKopieren(Fenster->Bezeichnung, sizeof Fenster->Bezeichnung, name);
+        }
+        TextKopieren(Fenster->Name, sizeof Fenster->Name, name);
+        // The backup follows as well: a name the user did not change is no change.
+        if (std::string(Sicherung->Name, strnlen(Sicherung->Name, sizeof Sicherung->Name)) ==
+            katalogName_) {
+            TextKopieren(Sicherung->Name, sizeof Sicherung->Name, name);
+            if (std::string(Sicherung->Bezeichnung,
+                            strnlen(Sicherung->Bezeichnung, sizeof Sicherung->Bezeichnung)) ==
+                katalogName_) {
+                TextKopieren(Sicherung->Bezeichnung, sizeof Sicherung->Bezeichnung, name);
+            }
+        }
+        if (feld) {
+            ++Beschaeftigt;
+            NameZeigen();
+            feld->ClearModify();
+            --Beschaeftigt;
+        }
+        if (Rahmen && Rahmen->IsWindow()) {
+            Rahmen->SetCaption(Titel().c_str());
+        }
+    }
+    katalogName_ = name;
 }
 
 void TFensterBearbeitenDialog::NameUebernehmen() {
@@ -1305,17 +1355,19 @@ bool TFensterBearbeitenDialog::TypVeraendert() const {
 }
 
 bool TFensterBearbeitenDialog::KatalogSchreiben() {
+    // A rename made here meanwhile is kept where the user did not change the name.
+    KatalogsatzFolgen();
     // Only a changed record is written; the write goes through a temporary file, so a failure
     // leaves the previous file, and the record goes back to what that file holds.
     if (TypVeraendert()) {
         const auto& platz = EditorDienste().SpeicherplatzPruefen;
         if (platz && !platz(long(Fenster->Speicherbedarf()), LadeText(7274).c_str())) {
             *Fenster = *Sicherung;
-        } else if (!FensterKatalog ||
+        } else if (!FensterKatalog || !Katalogsatz ||
                    KatalogAenderungSpeichern(
-                       GetHandle(), *FensterKatalog, Fenster, LadeText(7544),
+                       GetHandle(), *FensterKatalog, Katalogsatz, *Fenster, LadeText(7544),
                        [this](bool ueberschreiben) {
-                           return FensterKatalog->Aendern(Fenster,
+                           return FensterKatalog->Aendern(Katalogsatz, *Fenster,
                                                           Geoeffnet.empty() ? nullptr : &Geoeffnet,
                                                           ueberschreiben) == 1;
                        }) == TKatalogAenderung::Fehlgeschlagen) {
@@ -1466,6 +1518,9 @@ void TFensterWindow::Aktiviert() {
         Dialog->ProjektfensterAktualisieren();
         Dialog->Aktualisieren = 0;
     }
+    if (Dialog && Dialog->IsWindow()) {
+        Dialog->KatalogsatzFolgen();
+    }
 }
 
 bool TFensterWindow::Find(TEreignis& e) {
@@ -1478,7 +1533,10 @@ TFensterWindow* FensterEditorOeffnen(TMDIClient& client, TRFenster* typ, TPFenst
                                      int projekt) {
     for (TWindow* w : FensterWindows) {
         auto* f = dynamic_cast<TFensterWindow*>(w);
-        if (f && f->Dialog && *f->Dialog->Fenster == *typ) {
+        // An editor of a catalogue type is found by its record, whose copy it edits.
+        if (f && f->Dialog &&
+            (f->Dialog->Katalogsatz ? f->Dialog->Katalogsatz == typ
+                                    : *f->Dialog->Fenster == *typ)) {
             f->BringWindowToTop();
             f->Aktivieren();
             return f;

@@ -114,8 +114,13 @@ public:
     bool CanClose() override;
 
     // --- State ---
+    // The type edited: a project's type, or the editor's own copy of a catalogue type, which
+    // reaches the catalogue only when the editor closes with its changes kept.
     TRFenster* Fenster;
     std::unique_ptr<TRFenster> Sicherung;
+    // The catalogue's record of a catalogue type (null for a project's type); the catalogue
+    // keeps it alive while the program runs.
+    TRFenster* Katalogsatz = nullptr;
     // A catalogue type's record as its file held it when the editor opened.
     std::string Geoeffnet;
     TISListImp<TPFenster> PFSicherungen;
@@ -164,6 +169,10 @@ public:
     void NameUebernehmen();
     // Shows the type's name in the name field (after a rename made elsewhere).
     void NameZeigen();
+    // A new name of the catalogue's record since the editor last looked (a rename here,
+    // another program's read in) goes into the copy and the name field where the user left
+    // the name as it was.
+    void KatalogsatzFolgen();
     void ZahlGeaendert();
     void RahmenUndGlasGeaendert();
     void HeizkoerperKlick();
@@ -205,6 +214,9 @@ protected:
     void SetupWindow() override;
 
 private:
+    // The own copy of a catalogue type, and its record's name as last followed.
+    std::unique_ptr<TRFenster> entwurf_;
+    std::string katalogName_;
     // After a change made through the editor: modified, recomputed and announced, the list
     // refilled; nothing while busy or refreshing.
     void Veraendert();

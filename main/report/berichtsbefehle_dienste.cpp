@@ -1,6 +1,7 @@
 #include "main/report/berichtsbefehle_dienste.h"
 #include "main/shell/dialog_knoepfe.h"
 
+#include "main/editors/editor_dienste.h"
 #include "main/report/ansichten.h"
 #include "main/report/datenwindow.h"
 #include "main/report/eingabefeld_edit.h"
@@ -276,22 +277,18 @@ void Grafikschalter(TDatenWindow& w, UINT id) {
     }
 }
 
-// A catalogue type's turn that its file did not take: the user is told why; where another
-// program changed or deleted the type meanwhile, its version stays, else the type turns back.
-void DrehungNichtGespeichert(TDatenWindow& w, TRBauteil& typ, int16_t vorher, bool drehen) {
+// A catalogue type's turn that its file did not take: the user is told why. A type another
+// program deleted meanwhile has left the lists; otherwise the type keeps its orientation.
+void DrehungNichtGespeichert(TDatenWindow& w, const TRBauteil& typ, bool drehen) {
     const TDateiFehler fehler = BauteilKatalog->LetzterFehler;
     const std::string satz = "„" + AnsiNachUtf8(std::string(typ.Name, strnlen(typ.Name, 30))) + "“";
     const std::string titel = drehen ? "Um 90° drehen" : "Schichtreihenfolge umkehren";
     const std::string vorn = "Die geänderte Ausrichtung von " + satz + " wurde nicht gespeichert";
     std::string text;
-    if (fehler.Grund == TFehlerGrund::InzwischenGeaendert ||
-        fehler.Grund == TFehlerGrund::InzwischenGeloescht) {
-        const bool geloescht = fehler.Grund == TFehlerGrund::InzwischenGeloescht;
-        text = Utf8NachAnsi(vorn + ": der Bauteiltyp wurde inzwischen in einem anderen Programm " +
-                            (geloescht ? "gelöscht." : "geändert. Es gilt dessen Fassung."));
-        BauteilKatalog->Verwerfen(&typ);
+    if (fehler.Grund == TFehlerGrund::InzwischenGeloescht) {
+        text = Utf8NachAnsi(
+            vorn + ": der Bauteiltyp wurde inzwischen in einem anderen Programm gelöscht.");
     } else {
-        typ.Waermestromrichtung = vorher;
         text = KatalogSpeicherfehlerText(Utf8NachAnsi(vorn + "."),
                                          KatalogDatei(BauteilKatalog, typ.Schluessel.Datenbank),
                                          fehler);
@@ -300,8 +297,8 @@ void DrehungNichtGespeichert(TDatenWindow& w, TRBauteil& typ, int16_t vorher, bo
 }
 
 void Drehen(TDatenWindow& w, bool drehen) {
-    // The catalogue types turned here (the records the window's copies stand for): each is
-    // written as its own record.
+    // The catalogue types turned here (the records the window's copies stand for) with their
+    // new orientation: only that is written, into each record as its file holds it.
     std::vector<std::pair<TRBauteil*, int16_t>> typen;
     SeitenBloecke(w, [&](int i, TBlock& b) {
         if (!b.Bauteil || b.Bereichsnummer < 0 || i <= 0) {
@@ -314,23 +311,26 @@ void Drehen(TDatenWindow& w, bool drehen) {
         } else {
             b.Umgekehrt = b.Umgekehrt ? 0 : 1;
         }
+        b.Bauteil->Waermestromrichtung = int16_t(b.Gedreht * 2 + b.Umgekehrt);
         TRBauteil* typ = w.Katalogsatz(b.Bauteil);
         const auto gefunden = std::find_if(typen.begin(), typen.end(),
                                            [typ](const auto& t) { return t.first == typ; });
         if (gefunden == typen.end()) {
-            typen.emplace_back(typ, typ->Waermestromrichtung);
+            typen.emplace_back(typ, b.Bauteil->Waermestromrichtung);
+        } else {
+            gefunden->second = b.Bauteil->Waermestromrichtung;
         }
-        b.Bauteil->Waermestromrichtung = int16_t(b.Gedreht * 2 + b.Umgekehrt);
-        typ->Waermestromrichtung = b.Bauteil->Waermestromrichtung;
     });
     bool zurueck = false;
-    for (auto [typ, vorher] : typen) {
+    for (auto [typ, richtung] : typen) {
         if (BauteilKatalog && BauteilKatalog->Liste.IndexOf(typ) >= 0 &&
-            typ->Waermestromrichtung != vorher && !BauteilKatalog->Aendern(typ)) {
-            DrehungNichtGespeichert(w, *typ, vorher, drehen);
+            typ->Waermestromrichtung != richtung && !BauteilKatalog->Ausrichten(typ, richtung)) {
+            DrehungNichtGespeichert(w, *typ, drehen);
             zurueck = true;
         }
     }
+    // An editor open on a turned type keeps the turn in its copy.
+    KatalogEditorenFolgen();
     if (zurueck) {
         // The blocks take the orientation of their types again.
         w.LayoutInitialisieren();

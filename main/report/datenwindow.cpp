@@ -444,7 +444,10 @@ TRBauteil* BauteilFinden(TRBauteil* alt, int nummer, TProjekt* v, bool katalog) 
         return nullptr;
     }
     if (katalog) {
-        return BauteilKatalog && InListe(&BauteilKatalog->Liste, alt) ? alt : nullptr;
+        // A catalogue type, or an editor's own copy of one.
+        return (BauteilKatalog && InListe(&BauteilKatalog->Liste, alt)) || KatalogEntwurfOffen(alt)
+                   ? alt
+                   : nullptr;
     }
     return BauteilMitNummer(v, nummer);
 }
@@ -545,7 +548,10 @@ void TDatenWindow::QuelleAbgleichen() {
     case kQuelleFenster: {
         TRFenster* neu = nullptr;
         if (RFenster && FnstAusDatei) {
-            neu = FensterKatalog && InListe(&FensterKatalog->Liste, RFenster) ? RFenster : nullptr;
+            neu = (FensterKatalog && InListe(&FensterKatalog->Liste, RFenster)) ||
+                          KatalogEntwurfOffen(RFenster)
+                      ? RFenster
+                      : nullptr;
         } else if (RFenster) {
             neu = FensterMitNummer(v, fensterNummer_);
         }

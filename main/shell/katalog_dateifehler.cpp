@@ -103,21 +103,45 @@ std::string KatalogDatei(const TBauteilDatei* katalog, int index) {
     return katalog && index >= 1 && index <= 2 ? katalog->Pfad[index - 1] : std::string();
 }
 
-int KatalogKonfliktFragen(HWND owner, const char* name, bool geloescht,
-                          const std::string& caption) {
+int KatalogKonfliktFragen(HWND owner, const char* name, bool geloescht, const std::string& caption,
+                          const std::string& neu) {
     const std::string satz = "„" + AnsiNachUtf8(name ? name : "") + "“";
+    const std::string alsNeu = neu.empty() ? std::string("als neuen Eintrag")
+                                           : "als neuen Eintrag „" + AnsiNachUtf8(neu) + "“";
     const std::string text =
-        geloescht ? satz + " wurde inzwischen in einem anderen Programm gelöscht.\n\n"
-                           "Ja: Ihre Fassung als neuen Eintrag speichern.\n"
-                           "Nein: der Eintrag bleibt gelöscht, Ihre Änderung wird nicht "
-                           "gespeichert."
-                  : satz + " wurde inzwischen in einem anderen Programm geändert.\n\n"
-                           "Ja: Ihre Fassung überschreibt die andere.\n"
-                           "Nein: Ihre Fassung als neuen Eintrag speichern, die andere "
-                           "bleibt.\n"
-                           "Abbrechen: die andere Fassung behalten, Ihre Änderung wird nicht "
-                           "gespeichert.";
+        geloescht ? satz +
+                        " wurde inzwischen in einem anderen Programm gelöscht.\n\n"
+                        "Ja: Ihre Fassung " +
+                        alsNeu +
+                        " speichern.\n"
+                        "Nein: der Eintrag bleibt gelöscht, Ihre Änderung wird nicht "
+                        "gespeichert."
+                  : satz +
+                        " wurde inzwischen in einem anderen Programm geändert.\n\n"
+                        "Ja: Ihre Fassung überschreibt die andere.\n"
+                        "Nein: Ihre Fassung " +
+                        alsNeu +
+                        " speichern, die andere "
+                        "bleibt.\n"
+                        "Abbrechen: die andere Fassung behalten, Ihre Änderung wird nicht "
+                        "gespeichert.";
     const UINT knoepfe = geloescht ? UINT(MB_YESNO) : UINT(MB_YESNOCANCEL | MB_DEFBUTTON3);
     return MessageBox(owner, Utf8NachAnsi(text).c_str(), caption.c_str(),
                       UINT(MB_ICONQUESTION) | knoepfe);
+}
+
+int KatalogLoeschkonfliktFragen(HWND owner, const std::vector<std::string>& namen,
+                                const std::string& caption) {
+    std::string liste;
+    for (const std::string& n : namen) {
+        liste += (liste.empty() ? "„" : ", „") + AnsiNachUtf8(n) + "“";
+    }
+    const std::string text =
+        liste +
+        (namen.size() == 1 ? " wurde inzwischen in einem anderen Programm geändert.\n\n"
+                           : " wurden inzwischen in einem anderen Programm geändert.\n\n") +
+        "Ja: trotzdem löschen.\n"
+        "Nein: nicht löschen, die andere Fassung bleibt.";
+    return MessageBox(owner, Utf8NachAnsi(text).c_str(), caption.c_str(),
+                      UINT(MB_ICONQUESTION) | UINT(MB_YESNO) | UINT(MB_DEFBUTTON2));
 }

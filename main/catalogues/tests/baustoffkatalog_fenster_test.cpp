@@ -669,8 +669,9 @@ TEST(BaustoffKatalog, AendernFragtWennEinAnderesProgrammDenBaustoffGeaendertHat)
             k.dlg->BaustoffAendern();
         }
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        // The question names the material as the other program saved it.
         EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text)
-                      .rfind("„Meins“ wurde inzwischen in einem anderen Programm geändert.", 0),
+                      .rfind("„Anders“ wurde inzwischen in einem anderen Programm geändert.", 0),
                   0u);
         const std::vector<std::string> datei = k.u.AnwenderDatei();
         EXPECT_EQ(std::multiset<std::string>(datei.begin(), datei.end()), f.datei);

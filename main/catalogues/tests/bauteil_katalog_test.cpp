@@ -123,7 +123,7 @@ TEST(BauteilKatalog, EinfuegenAmGruppenendeUndVorEinemBauteil) {
     EXPECT_DOUBLE_EQ(neu->Klima.Theta_se_V, 20.0);
     // The editor of the new type is open.
     ASSERT_EQ(BauteilWindows.size(), 1u);
-    EXPECT_EQ(static_cast<TBauteilWindow*>(BauteilWindows[0])->Dialog->Bauteil, neu);
+    EXPECT_EQ(static_cast<TBauteilWindow*>(BauteilWindows[0])->Dialog->Katalogsatz, neu);
 
     // Before a row: the new type takes its number, it and the ones after it move up.
     k.Zeile(0);

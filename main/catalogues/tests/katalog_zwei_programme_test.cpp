@@ -328,7 +328,8 @@ TEST_F(KatalogZweiProgramme, ZweiAenderungenDesselbenFragenUndBehaltenBeideFassu
 
     Beenden();
     const std::string a = Meldungen("a");
-    EXPECT_NE(a.find("„Lehmputz grob“ wurde inzwischen in einem anderen Programm geändert."),
+    // Named as the other program saved it.
+    EXPECT_NE(a.find("„Lehmputz fein“ wurde inzwischen in einem anderen Programm geändert."),
               std::string::npos)
         << a;
     EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 1) << a;

@@ -191,12 +191,12 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     TBauteilDialog* editor = nullptr;
     for (TWindow* w : BauteilWindows) {
         if (auto* e = dynamic_cast<TBauteilWindow*>(w);
-            e && e->Dialog && e->Dialog->Bauteil == satz) {
+            e && e->Dialog && e->Dialog->Katalogsatz == satz) {
             editor = e->Dialog;
         }
     }
     ASSERT_NE(editor, nullptr);
-    TextKopieren(satz->Name, sizeof satz->Name, "Meine");
+    TextKopieren(editor->Bauteil->Name, sizeof editor->Bauteil->Name, "Meine");
     editor->Geaendert = 1;
     {
         TMessageBoxProtokoll boxen;
@@ -215,9 +215,8 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     EXPECT_TRUE(meine);
 }
 
-// "Um 90° drehen" in the data sheet of a user's type: saved as that record's change; when
-// another program changed the type meanwhile, nothing is written, the user is told why, and the
-// other program's version stays.
+// "Um 90° drehen" in the data sheet of a user's type: only the turn is written, into the
+// record as its file holds it; a change another program saved meanwhile stays with it.
 TEST(KatalogtypAnsicht, DrehungImDatenblattGespeichertOderGesagt) {
     DokumenteRegistrieren();
     for (const bool anderesProgramm : {false, true}) {
@@ -249,19 +248,10 @@ TEST(KatalogtypAnsicht, DrehungImDatenblattGespeichertOderGesagt) {
             AkUmbenennen(ordner, "Drehwand", "Umbenannt");
         }
         {
-            TMessageBoxProtokoll boxen({IDOK});
+            TMessageBoxProtokoll boxen;
             blatt->SendMessage(WM_COMMAND, WPARAM(CM_UM_90_DREHEN), 0);
             Verarbeiten();
-            if (anderesProgramm) {
-                ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-                EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
-                          "Die geänderte Ausrichtung von „Drehwand“ wurde nicht gespeichert: der "
-                          "Bauteiltyp wurde inzwischen in einem anderen Programm geändert. Es "
-                          "gilt dessen Fassung.");
-                EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].caption), "Um 90° drehen");
-            } else {
-                EXPECT_TRUE(boxen.Aufrufe().empty());
-            }
+            EXPECT_TRUE(boxen.Aufrufe().empty());
         }
         TBauteilDatei d(ordner);
         ASSERT_EQ(d.Oeffnen(2), 0);
@@ -273,7 +263,7 @@ TEST(KatalogtypAnsicht, DrehungImDatenblattGespeichertOderGesagt) {
         }
         ASSERT_NE(imFile, nullptr);
         EXPECT_EQ(std::string(imFile->Name), anderesProgramm ? "Umbenannt" : "Drehwand");
-        EXPECT_EQ(imFile->Waermestromrichtung, anderesProgramm ? vorher : vorher ^ 2);
+        EXPECT_EQ(imFile->Waermestromrichtung, vorher ^ 2);
         // The record holds what its file holds.
         EXPECT_EQ(std::string(satz->Name), imFile->Name);
         EXPECT_EQ(satz->Waermestromrichtung, imFile->Waermestromrichtung);

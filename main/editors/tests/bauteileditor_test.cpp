@@ -367,8 +367,8 @@ TEST(BauteilEditor, SchliessenJaMitArtwechselImKatalog) {
     {
         TBauteilDialog dlg(nullptr, IDD_BAUTEIL, typ, 0, nullptr);
         dlg.Create();
-        // The kind changes to flat roof while the editor is open.
-        typ->Bauteilart = 3;
+        // The kind changes to flat roof while the editor is open (in its own copy).
+        dlg.Bauteil->Bauteilart = 3;
         dlg.Geaendert = 1;
         TMessageBoxProtokoll boxen({IDYES});
         EXPECT_TRUE(dlg.CanClose());

@@ -28,26 +28,55 @@ TEST(KatalogAnderesProgramm, OkImBauteileditorFragtUndTutWasDieAntwortSagt) {
     using Namen = std::multiset<std::string>;
     struct TFall {
         const char* name;
-        bool loeschen; // the other program deletes the type, else renames it to "Andere"
+        char anders;        // the other program: l deletes the type, u renames it to "Andere",
+                            // w changes a layer only
+        const char* meiner; // the name in the editor's copy
         int antwort;
-        const char* frage;
+        std::string frage;
         Namen danach;
     };
-    const char* const geloescht =
+    const std::string geloescht =
         "„Testwand“ wurde inzwischen in einem anderen Programm gelöscht.\n\n"
         "Ja: Ihre Fassung als neuen Eintrag speichern.\n"
         "Nein: der Eintrag bleibt gelöscht, Ihre Änderung wird nicht gespeichert.";
-    const char* const geaendert =
-        "„Meine“ wurde inzwischen in einem anderen Programm geändert.\n\n"
-        "Ja: Ihre Fassung überschreibt die andere.\n"
-        "Nein: Ihre Fassung als neuen Eintrag speichern, die andere bleibt.\n"
-        "Abbrechen: die andere Fassung behalten, Ihre Änderung wird nicht gespeichert.";
+    // The question names the record as the other program saved it.
+    auto geaendert = [](const std::string& name, const std::string& neu) {
+        return "„" + name +
+               "“ wurde inzwischen in einem anderen Programm geändert.\n\n"
+               "Ja: Ihre Fassung überschreibt die andere.\n"
+               "Nein: Ihre Fassung als neuen Eintrag" +
+               neu +
+               " speichern, die andere bleibt.\n"
+               "Abbrechen: die andere Fassung behalten, Ihre Änderung wird nicht gespeichert.";
+    };
     const TFall faelle[] = {
-        {"geloescht, als neu", true, IDYES, geloescht, {"Nachbar", "Testwand"}},
-        {"geloescht, bleibt geloescht", true, IDNO, geloescht, {"Nachbar"}},
-        {"geaendert, ueberschreiben", false, IDYES, geaendert, {"Meine", "Nachbar"}},
-        {"geaendert, als neu", false, IDNO, geaendert, {"Andere", "Meine", "Nachbar"}},
-        {"geaendert, andere behalten", false, IDCANCEL, geaendert, {"Andere", "Nachbar"}},
+        {"geloescht, als neu", 'l', "Testwand", IDYES, geloescht, {"Nachbar", "Testwand"}},
+        {"geloescht, bleibt geloescht", 'l', "Testwand", IDNO, geloescht, {"Nachbar"}},
+        {"geaendert, ueberschreiben",
+         'u',
+         "Meine",
+         IDYES,
+         geaendert("Andere", ""),
+         {"Meine", "Nachbar"}},
+        {"geaendert, als neu",
+         'u',
+         "Meine",
+         IDNO,
+         geaendert("Andere", ""),
+         {"Andere", "Meine", "Nachbar"}},
+        {"geaendert, andere behalten",
+         'u',
+         "Meine",
+         IDCANCEL,
+         geaendert("Andere", ""),
+         {"Andere", "Nachbar"}},
+        // A new entry of the user's version never shares the other one's name.
+        {"Schicht geaendert, als neu unter eigenem Namen",
+         'w',
+         "Testwand",
+         IDNO,
+         geaendert("Testwand", " „Testwand (Kopie)“"),
+         {"Nachbar", "Testwand", "Testwand (Kopie)"}},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -70,6 +99,9 @@ TEST(KatalogAnderesProgramm, OkImBauteileditorFragtUndTutWasDieAntwortSagt) {
             dlg.Create();
             dlg.ShowWindow(SW_SHOW);
             Verarbeiten();
+            // The editor works on its own copy of the record.
+            ASSERT_EQ(dlg.Katalogsatz, typ);
+            ASSERT_NE(dlg.Bauteil, typ);
             {
                 // The other program, with the file as it is now.
                 TBauteilDatei andere(ordner);
@@ -81,19 +113,22 @@ TEST(KatalogAnderesProgramm, OkImBauteileditorFragtUndTutWasDieAntwortSagt) {
                     }
                 }
                 ASSERT_TRUE(seiner);
-                if (f.loeschen) {
+                if (f.anders == 'l') {
                     TISListImp<TRBauteil> weg;
                     weg.OwnsElements(false);
                     weg.Add(seiner);
                     ASSERT_EQ(andere.Loeschen(&weg, 2), 1);
-                } else {
+                } else if (f.anders == 'u') {
                     ASSERT_EQ(andere.Umbenennen(seiner, "Andere"), 1);
+                } else {
+                    (*seiner->Flaechenanteile[0]->Schichten)[0]->Dicke += 10;
+                    ASSERT_EQ(andere.Aendern(seiner), 1);
                 }
             }
             // The list of this program follows the file meanwhile (its window came to the
-            // front); the editor keeps its record.
+            // front); the editor keeps its copy.
             katalog.Abgleichen();
-            TextKopieren(typ->Name, sizeof typ->Name, f.loeschen ? "Testwand" : "Meine");
+            TextKopieren(dlg.Bauteil->Name, sizeof dlg.Bauteil->Name, f.meiner);
             dlg.Geaendert = 1;
             TMessageBoxProtokoll boxen({f.antwort});
             QTest::mouseClick(static_cast<QWidget*>(dlg.ChildWithId(IDOK)->GetHandle()),
