@@ -1,5 +1,7 @@
 #include "main/shell/ausweis_befehle.h"
 
+#include "main/report/bilanz_melden.h"
+
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/anlagen_angaben.h"
 #include "main/shell/berichtfenster_oeffnen.h"
