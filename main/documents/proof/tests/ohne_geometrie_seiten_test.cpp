@@ -5,6 +5,7 @@
 // ("100,00 %" beside 0,00) or an A/Ve of no area.
 #include "nachweis_umgebung.h"
 
+#include "main/shell/shell_zustand.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
 #include "model/physics/unvollstaendig.h"
@@ -53,7 +54,7 @@ std::string Zahl(const char* format, double wert) {
     return t;
 }
 
-// The flowing text of the pages in UTF-8, signs with an index run together ("H T" as "HT").
+// The flowing text of the pages in UTF-8 (a sign and its index are runs of their own: "H T").
 std::string Text(const std::vector<TAnzeigeliste>& seiten) {
     return AnsiNachUtf8(SeitenFliesstext(seiten));
 }
@@ -74,19 +75,46 @@ std::vector<std::string> AnteileVonNichts(const std::string& text) {
 class OhneGeometrieSeiten : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The proof with the data sheets of its components and windows.
+        DokumenteRegistrieren();
         beispiel = BeispielkopieOeffnen(u.verzeichnis.Datei("beispiel"));
         ASSERT_NE(beispiel, nullptr);
+        NachweisListenart = 1;
     }
     void TearDown() override {
         for (TDatenWindow* f : offen) {
             u.Schliessen(f);
         }
         OffenesProjekt = u.projekt;
+        NachweisListenart = listenart;
     }
+    // 0: the proof as the consultant prints it, every placed component and window chosen (their
+    // data sheets and window sheets in it); 1: the project data sheet.
     TDatenWindow* Fenster(int art) {
-        offen.push_back(u.Fenster(art));
-        return offen.back();
+        if (art == 1) {
+            offen.push_back(u.Fenster(1));
+            return offen.back();
+        }
+        TProjekt& v = *beispiel->AktuellesProjekt;
+        // The window takes the chosen numbers as a list of 400, as the proofs dialog keeps them.
+        bauteile.assign(400, 0);
+        fenster.assign(400, 0);
+        int nb = 0, nf = 0;
+        for (const TPBauteil* b : *v.PBauteile) {
+            bauteile[std::size_t(nb++)] = b->Nummer;
+        }
+        for (const TPFenster* f : *v.PFenster) {
+            fenster[std::size_t(nf++)] = f->Nummer;
+        }
+        TDatenWindow* w = new TWaermeschutzWindow(*u.client, "Nachweis", 0, nb, nf, bauteile.data(),
+                                                  fenster.data());
+        u.Oeffnen(w);
+        SeitenLayout(*w);
+        offen.push_back(w);
+        return w;
     }
+    std::vector<int> bauteile, fenster;
+    const int listenart = NachweisListenart;
     void Schliessen(TDatenWindow* f) {
         offen.erase(std::find(offen.begin(), offen.end(), f));
         u.Schliessen(f);
@@ -148,9 +176,9 @@ TEST_F(OhneGeometrieSeiten, FensterblaetterZeigenWasDieEingabeGibtUndKeinenAntei
                           std::string::npos);
                 if (!f.volumen) {
                     for (const std::string& h : fensterH_T) {
-                        EXPECT_NE(text.find("HT: " + h + " W/K"), std::string::npos) << h;
+                        EXPECT_NE(text.find("H T : " + h + " W/K"), std::string::npos) << h;
                     }
-                    EXPECT_EQ(text.find("HT: 0,00 W/K"), std::string::npos);
+                    EXPECT_EQ(text.find("H T : 0,00 W/K"), std::string::npos);
                 }
             }
         }
