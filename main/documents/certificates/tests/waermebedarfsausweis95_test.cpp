@@ -250,12 +250,15 @@ TEST_F(Waermebedarfsausweis95, OhneQuelleStrichInDenSpaltenDerNiedrigenForm) {
     // Permitted and computed specific transmission demand: the model holds neither (no Q_T of
     // low inside temperatures), so both read "--" over the unit lines of columns 2 and 3.
     EXPECT_FALSE(Gedruckt(l, "-999"));
+    // (Column 1's A/V of this variant without placed elements reads "--" as well.)
     std::vector<const TDCPrimitiv*> striche;
     for (const TDCPrimitiv* p : l.Texte()) {
-        if (p->text == "   --") {
+        if (p->text == "   --" && p->x > 75 + 135) {
             striche.push_back(p);
         }
     }
+    std::sort(striche.begin(), striche.end(),
+              [](const TDCPrimitiv* a, const TDCPrimitiv* b) { return a->x < b->x; });
     ASSERT_EQ(striche.size(), 2u);
     const TDCPrimitiv* zul = striche[0];
     const TDCPrimitiv* ber = striche[1];
@@ -470,14 +473,15 @@ TEST_F(Waermebedarfsausweis95, DruckenInEinePdfDatei) {
         GTEST_SKIP() << "pdftotext missing";
     }
     EXPECT_NE(s1.find("Wärmebedarfsausweis nach § 12 Wärmeschutzverordnung"), std::string::npos);
-    EXPECT_NE(s1.find("-999,99"), std::string::npos);
-    EXPECT_NE(s1.find("-999,90"), std::string::npos);
-    EXPECT_NE(s1.find("23.456,78"), std::string::npos);
+    // The figures the model forms; no placeholder, and no Q_T the balance never formed.
+    EXPECT_NE(s1.find("400,00"), std::string::npos);
+    EXPECT_EQ(s1.find("-999"), std::string::npos);
+    EXPECT_EQ(s1.find("23.456,78"), std::string::npos);
     EXPECT_EQ(s1.find("Name und Anschrift"), std::string::npos);
     const std::string s3 = PdfSeitenText(pdf, 4);
     EXPECT_NE(s2.find("Seite 2"), std::string::npos);
     EXPECT_EQ(s2.find("Name und Anschrift der Aufstellerin"), std::string::npos);
-    EXPECT_EQ(s2.find("-999,99"), std::string::npos);
+    EXPECT_EQ(s2.find("-999"), std::string::npos);
     EXPECT_NE(s3.find("Seite 4"), std::string::npos);
     EXPECT_NE(s3.find("139,00"), std::string::npos);
     EXPECT_NE(s3.find("Name und Anschrift der Aufstellerin"), std::string::npos);
