@@ -694,9 +694,8 @@ TEST_F(TAusweisBefehlTest, OhneBilanzOeffnetWederAusweisNochKfW) {
             if (f.mitVolumen) {
                 EXPECT_EQ(text, Utf8NachAnsi("Der KfW-CO2-Nachweis kann nicht geführt "
                                              "werden!\nBei der Variante 'Vor Modernisierung': ") +
-                                    BilanzStand(v).Satz +
-                                    Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt "
-                                                 "werden!"));
+                                    FormelzeichenSetzen(BilanzStand(v).NichtMoeglichSatz(),
+                                                        TZeichenziel::Anzeige));
             } else {
                 EXPECT_EQ(text, LadeText(8409));
             }

@@ -110,9 +110,8 @@ TEST_F(TBerichtTest, ProjektDatenblattPruefungen) {
         TMessageBoxProtokoll mb;
         EXPECT_EQ(Befehl(2492), nullptr);
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
-        EXPECT_EQ(mb.Aufrufe()[0].text,
-                  Utf8NachAnsi("Die Fläche von \"Wand Nord\" ist kleiner als 0 m²!\n\n"
-                               "Berechnung konnte nicht durchgeführt werden!"));
+        EXPECT_EQ(mb.Aufrufe()[0].text, Utf8NachAnsi("Berechnung nicht möglich: Die Fläche von "
+                                                     "\"Wand Nord\" ist kleiner als 0 m²!"));
         EXPECT_EQ(ProjektDatenWindow, nullptr);
         t.aw->A = 17;
     }
