@@ -165,10 +165,13 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     const bool bilanz = v && stand.Gelaufen();
     const bool elemente = v && stand.Gebildet(TBilanzGroesse::Elementverluste);
     const bool flaeche = v && stand.Gebildet(TBilanzGroesse::Huellflaeche);
-    auto htAnteil = [&](double ht) {
-        return " " + AnteilText(ht, HT_gesamt, bilanz && elemente, "%3.2lf") + "  ";
+    auto zelle = [](const std::string& anteil) {
+        return anteil == "--" ? std::string(" -- ") : " " + anteil + "  ";
     };
-    auto aAnteil = [&](double a) { return " " + AnteilText(a, Ah, flaeche, "%3.2lf") + "  "; };
+    auto htAnteil = [&](double ht) {
+        return zelle(AnteilText(ht, HT_gesamt, bilanz && elemente, "%3.2lf"));
+    };
+    auto aAnteil = [&](double a) { return zelle(AnteilText(a, Ah, flaeche, "%3.2lf")); };
     const TProjektangaben p = w.Projektangaben();
     kopfschrift();
     z.Zelle(0, 2, 0, kLinks, " " + p.Name);
