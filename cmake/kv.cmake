@@ -31,11 +31,13 @@ set(KV_TESTS_EINZELN
     main/documents/certificates/tests/sommerschutz_test.cpp
     main/documents/certificates/tests/waermebedarfsausweis95_test.cpp
     main/documents/proof/tests/nachweis_beispiel_test.cpp
+    main/documents/proof/tests/ohne_geometrie_seiten_test.cpp
     main/editors/tests/sommer_projektfenster_ablage_test.cpp
     main/shell/tests/varianten_manager_test.cpp
     main/shell/tests/volumen_heizung_befehl_test.cpp
     model/drawings/tests/tabellentext_verfahren_test.cpp
     model/physics/tests/anlage_trinkwasser_test.cpp
+    model/physics/tests/bilanz_stand_groessen_test.cpp
     model/physics/tests/ep_fehlgrund_nach_dem_lesen_test.cpp
     model/physics/tests/heindl_periodic_transfer_test.cpp
     model/physics/tests/u_value_test.cpp

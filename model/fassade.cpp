@@ -1,4 +1,5 @@
 #include "model/fassade.h"
+#include "model/anteil.h"
 
 #include "model/fenster_texte.h"
 #include "model/listen_datei.h"
@@ -138,9 +139,7 @@ int TFassade::Speicherbedarf() const {
 }
 
 void TFassade::SetFassGroessen(FassadeStruct& s, const FensterBezugsgroessen& bezug) const {
-    auto anteil = [](double wert, double bezugswert) {
-        return bezugswert > 0 ? wert / bezugswert * 100 : 0.0;
-    };
+    auto anteil = [](double wert, double bezugswert) { return Anteil(wert, bezugswert); };
     s[0] = anteil(A_Fenster, A);
     s[1] = anteil(A, bezug.A_Bauteile + bezug.A_Fenster);
     for (int i = 0; i < 2; ++i) {

@@ -1,4 +1,5 @@
 #include "model/pbauteil.h"
+#include "model/anteil.h"
 
 #include "model/bauteil.h"
 #include "model/platziert_datei.h"
@@ -101,9 +102,7 @@ int TPBauteil::Speicherbedarf() const {
 }
 
 void TPBauteil::SetBTGroessen(BTStruct& s, const FensterBezugsgroessen& bezug) const {
-    auto anteil = [](double wert, double bezugswert) {
-        return bezugswert > 0 ? wert / bezugswert * 100 : 0.0;
-    };
+    auto anteil = [](double wert, double bezugswert) { return Anteil(wert, bezugswert); };
     s[0] = anteil(A, bezug.A_Bauteile + bezug.A_Fenster);
     for (int i = 0; i < 2; ++i) {
         s[1 + i] = anteil(H_T[i], bezug.H_T_ohneWB[i]);

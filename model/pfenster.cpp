@@ -1,4 +1,5 @@
 #include "model/pfenster.h"
+#include "model/anteil.h"
 
 #include "model/fenster.h"
 #include "model/platziert_datei.h"
@@ -111,9 +112,7 @@ int TPFenster::Speicherbedarf() const {
 }
 
 void TPFenster::SetFensterGroessen(FensterStruct& s, const FensterBezugsgroessen& bezug) const {
-    auto anteil = [](double wert, double bezugswert) {
-        return bezugswert > 0 ? wert / bezugswert * 100 : 0.0;
-    };
+    auto anteil = [](double wert, double bezugswert) { return Anteil(wert, bezugswert); };
     s[0] = anteil(A, bezug.A_Bauteile + bezug.A_Fenster);
     s[1] = anteil(A, bezug.A_Fenster);
     for (int i = 0; i < 2; ++i) {

@@ -123,9 +123,6 @@ const TStringEintrag kTexte[] = {
 
     // Windows the shell opens and their checks
     {7023, "Projekt-Datenblatt anzeigen"},
-    {7024, "Keine Projekt-Bauteile angelegt!\n\nBerechnung konnte nicht durchgeführt werden!"},
-    {7025, "Werte fehlen!\nVolumen = %3.2lf m³\nAußenfläche = %3.2lf m²\nBerechnung konnte "
-           "nicht durchgeführt werden!"},
     {7026, "Primärenergiebezogene Anlagenaufwandszahl eP"},
     {7027, "Die Anlagenaufwandszahl eP der Anlage nach DIN V 4701-10 Beiblatt 1 liegt außerhalb "
            "des Tabellenbereichs!\nEs wurden die Werte am Rand des Tabellenbereichs verwendet."},

@@ -1,5 +1,8 @@
 #include "main/shell/ausweis_befehle.h"
 
+#include "main/report/bilanz_melden.h"
+#include "main/report/formelzeichen.h"
+
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/anlagen_angaben.h"
 #include "main/shell/berichtfenster_oeffnen.h"
@@ -321,8 +324,7 @@ bool KfWCO2Bearbeiten(HWND client, TGesamtProjekt& p) {
                                       "Variante 'Vor Modernisierung': "
                                     : "Der KfW-CO2-Nachweis kann nicht geführt werden!\nBei der "
                                       "Variante 'Nach Modernisierung': ") +
-                BilanzStand(*var).Satz +
-                Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
+                FormelzeichenSetzen(BilanzStand(*var).NichtMoeglichSatz(), TZeichenziel::Anzeige);
             MessageBox(client, text.c_str(), LadeText(8406).c_str(), MB_OK | MB_ICONWARNING);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "main/shell/berichtfenster_oeffnen.h"
 
 #include "main/shell/vergleich_dialog.h"
+#include "main/report/bilanz_melden.h"
 #include "main/documents/plant_assessment/anlagenblatt.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/ergebnis_anzeige.h"
@@ -54,10 +55,6 @@ void Warnung(HWND owner, UINT text, UINT titel) {
 
 bool KeineElemente(const TProjekt& v) {
     return v.PBauteile->IsEmpty() && v.PFenster->IsEmpty();
-}
-
-double Huellflaeche(const TProjekt& v) {
-    return v.A_Fenster + v.A_Bauteile;
 }
 
 // A sheet of volumes and areas without one of them: the message names the one that is
@@ -121,8 +118,7 @@ bool Pruefen(UINT befehl, HWND client, TProjekt& v) {
             return false;
         }
         // The plant is assessed from the balance's heating demand unless that is entered.
-        if (!(v.q_hQuelle == 2 && v.AnlagenVerfahren <= 2) &&
-            !BilanzVorhandenOderMelden(client, v, 7038)) {
+        if (!BilanzVorhandenOderMelden(client, v, 7038, TBilanzGroesse::Anlagenwerte)) {
             return false;
         }
         if (v.TabV_BereichVerlassen[i]) {
@@ -161,35 +157,6 @@ TWindow* Machen(TMDIClient& client, UINT befehl, UINT titel, int ansicht) {
 }
 
 } // namespace
-
-bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel) {
-    const TBilanzStand stand = BilanzStand(v);
-    if (stand.Gelaufen()) {
-        return true;
-    }
-    if (stand.Start == 1) {
-        Warnung(owner, 7024, titel);
-    } else if (stand.Start == 2 || stand.Start == 3) {
-        // Only the values that are missing, written as the settings write numbers.
-        std::string text = Utf8NachAnsi("Werte fehlen!\n");
-        char zeile[120];
-        if (stand.VolumenFehlt) {
-            DOR_odiruzi(zeile, Utf8NachAnsi("Volumen = %3.2lf m³\n").c_str(), v.V_e);
-            text += zeile;
-        }
-        if (stand.FlaecheFehlt) {
-            DOR_odiruzi(zeile, Utf8NachAnsi("Außenfläche = %3.2lf m²\n").c_str(), Huellflaeche(v));
-            text += zeile;
-        }
-        text += Utf8NachAnsi("Berechnung konnte nicht durchgeführt werden!");
-        MessageBox(owner, text.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
-    } else {
-        const std::string text =
-            stand.Satz + Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt werden!");
-        MessageBox(owner, text.c_str(), LadeText(titel).c_str(), MB_OK | MB_ICONWARNING);
-    }
-    return false;
-}
 
 TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik) {
     TBerichtFabrik vorher = std::move(Fabriken()[befehl]);

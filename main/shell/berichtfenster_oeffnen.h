@@ -29,12 +29,8 @@ TBerichtFabrik BerichtFabrikSetzen(UINT befehl, TBerichtFabrik fabrik);
 // Command 1190 runs the project editor's proofs (TProjektDialog::NachweiseOeffnen) and returns
 // the proof window then open, or the moisture window, or null.
 TWindow* BerichtfensterOeffnen(TMDIClient& client, UINT befehl);
-// The check of every command whose document prints results of the balance: true when the
-// variant's balance ran on its present inputs (BilanzStand); otherwise the message of the
-// proof command with the caption titel, and false: nothing placed, the volume or area that is
-// missing (only that one, written with the separator of the settings), or the input the
-// balance refuses, named.
-bool BilanzVorhandenOderMelden(HWND owner, const TProjekt& v, UINT titel);
+// The check of every command whose document prints results of the balance is
+// BilanzVorhandenOderMelden (main/report/bilanz_melden.h).
 
 // Commands 6103 and 6104 (summer room lists) and 4000, 4005, 4010 (catalogue browsers): the
 // open window raised, else a new one made.

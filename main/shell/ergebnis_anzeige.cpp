@@ -334,7 +334,7 @@ TErgebnisTexte ErgebnisseErmitteln(const TProjekt& v, const TBeschreibung& besch
     } else {
         // The figures of an earlier run are no results of these inputs: the fields above
         // show only what is formed, and the panel says what stops the balance.
-        e.felder[205] = A("Berechnung nicht möglich: ") + stand.Satz;
+        e.felder[205] = stand.NichtMoeglichSatz();
     }
     // The panel's controls show plain text: the signs of the labels and of the model's
     // sentences run together there ("eP", "lg"), as its other labels write them.

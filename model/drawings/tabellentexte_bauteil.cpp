@@ -148,8 +148,8 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     } else {
         z.Setzen(6, LeerBreit);
     }
-    z.Fest(10, "%3.1lf%s", anteile[0]);
-    z.Fest(12, "%3.1lf%s", anteile[1 + vf.m]);
+    z.Anteil(10, anteile[0], v.A_Bauteile + v.A_Fenster);
+    z.Anteil(12, anteile[1 + vf.m], v.H_T_ohneWB[vf.m], BilanzGelaufen(v));
 }
 
 void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, const TPFenster& f) {
@@ -189,9 +189,9 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     }
     z.Fest(8, "%3.2lf%s", f.F_x[vf.m]);
     z.Groesse(9, f.A, TZahlenart::Flaeche);
-    z.Fest(10, "%3.1lf%s", anteile[0]);
+    z.Anteil(10, anteile[0], v.A_Bauteile + v.A_Fenster);
     z.Zahl(11, f.H_T[vf.m]);
-    z.Fest(12, "%3.1lf%s", anteile[2 + vf.m]);
+    z.Anteil(12, anteile[2 + vf.m], v.H_T_ohneWB[vf.m], BilanzGelaufen(v));
 }
 
 // Summary row of a type over the sums of its placed elements.
@@ -288,9 +288,9 @@ bool FormatBauteilTabFassadenDaten(TGesamtProjekt* projekt, const TFassade& fass
         z.Setzen(i, LeerBreit);
     }
     z.Groesse(9, fassade.A, TZahlenart::Flaeche);
-    z.Fest(10, "%3.1lf%s", anteile[1]);
+    z.Anteil(10, anteile[1], v->A_Bauteile + v->A_Fenster);
     z.Zahl(11, fassade.H_T[vf.m]);
-    z.Fest(12, "%3.1lf%s", anteile[2 + vf.m]);
+    z.Anteil(12, anteile[2 + vf.m], v->H_T_ohneWB[vf.m], BilanzGelaufen(*v));
     return true;
 }
 

@@ -60,7 +60,7 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Setzen(2, fassade.Art == 0 ? OrientierungsZelle(fassade.Orientierung, v.Fertighaus != 0)
                                  : std::string(Leer));
     z.Groesse(3, b.A, TZahlenart::Flaeche);
-    z.Fest(4, "%3.1lf%s", anteile[0]);
+    z.Anteil(4, anteile[0], v.A_Bauteile + v.A_Fenster);
     // A U-value the type's inputs do not give (a layer without λ, shares off 100 %) is none.
     if (BauteilwerteZeigbar(typ)) {
         z.Fest(5, "%4.3lf%s", typ.U);
@@ -69,7 +69,7 @@ void BauteilZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     }
     z.Fest(6, "%3.2lf%s", b.F_x[vf.m]);
     z.Zahl(7, b.H_T[vf.m]);
-    z.Fest(8, "%3.1lf%s", anteile[1 + vf.m]);
+    z.Anteil(8, anteile[1 + vf.m], v.H_T_ohneWB[vf.m], BilanzGelaufen(v));
     // The opaque gain of the heating-period method has its own slot behind the monthly one.
     const double opak = vf.m == 0 ? b.Q_S_Opak : b.Reserviert294;
     if (opak > 0) {
@@ -90,7 +90,7 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     z.Text(1, Feld(f.Name));
     z.Setzen(2, OrientierungsZelle(f.Orientierung, v.Fertighaus != 0));
     z.Groesse(3, f.A, TZahlenart::Flaeche);
-    z.Fest(4, "%3.1lf%s", anteile[0]);
+    z.Anteil(4, anteile[0], v.A_Bauteile + v.A_Fenster);
     if (Fenster_U_wHindernis(typ).empty()) {
         z.Fest(5, "%4.3lf%s", typ.U_w + f.DeltaU);
     } else {
@@ -98,7 +98,7 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     }
     z.Fest(6, "%3.2lf%s", f.F_x[vf.m]);
     z.Zahl(7, f.H_T[vf.m]);
-    z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
+    z.Anteil(8, anteile[2 + vf.m], v.H_T_ohneWB[vf.m], BilanzGelaufen(v));
     z.Setzen(9, Leer);
     z.Setzen(10, KeinStrahlungswert);
     z.Formatieren(11, "%s%3.2lf%s", " ", typ.g, " ");
@@ -116,7 +116,7 @@ void FensterZeile(const TZeile& z, const TProjekt& v, const TVerfahren& vf, cons
     const double gewinn = vf.m == 0 ? f.Q_S : f.Q_SHP;
     if (v.NormaleInnentemperatur && gewinn > 0) {
         z.Groesse(14, gewinn, TZahlenart::Energie, "%3.0lf%s");
-        z.Fest(15, "%3.1lf%s", anteile[4 + vf.m]);
+        z.Anteil(15, anteile[4 + vf.m], v.Q_S_genutzt[vf.m == 0 ? 12 : 13], BilanzGelaufen(v));
     } else {
         z.Setzen(14, Leer);
         z.Setzen(15, Leer);
@@ -158,7 +158,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     z.Setzen(2, fassade.Art == 0 ? OrientierungsZelle(fassade.Orientierung, v->Fertighaus != 0)
                                  : std::string(Leer));
     z.Groesse(3, fassade.A, TZahlenart::Flaeche);
-    z.Fest(4, "%3.1lf%s", anteile[1]);
+    z.Anteil(4, anteile[1], v->A_Bauteile + v->A_Fenster);
     // A mean of no area (or of none computed) is no U-value either.
     if (fassade.U_Mittel > 0 && MittelUGebildet(*v, fassade)) {
         z.Fest(5, "%4.3lf%s", fassade.U_Mittel);
@@ -167,7 +167,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     }
     z.Setzen(6, LeerBreit);
     z.Zahl(7, fassade.H_T[vf.m]);
-    z.Fest(8, "%3.1lf%s", anteile[2 + vf.m]);
+    z.Anteil(8, anteile[2 + vf.m], v->H_T_ohneWB[vf.m], BilanzGelaufen(*v));
     if (fassade.Q_S_opak[vf.j] > 0) {
         z.Fest(9, "%3.1lf%s", fassade.Q_S_opak[vf.j]);
     } else {
@@ -185,7 +185,7 @@ bool FormatFassadenDaten(TGesamtProjekt* projekt, const TFassade& fassade, char*
     const double gewinn = vf.m == 0 ? fassade.Q_S : fassade.Q_SHP;
     if (v->NormaleInnentemperatur && gewinn > 0) {
         z.Groesse(14, gewinn, TZahlenart::Energie, "%3.0lf%s");
-        z.Fest(15, "%3.1lf%s", anteile[4 + vf.m]);
+        z.Anteil(15, anteile[4 + vf.m], v->Q_S_genutzt[vf.m == 0 ? 12 : 13], BilanzGelaufen(*v));
     } else {
         z.Setzen(14, Leer);
         z.Setzen(15, Leer);

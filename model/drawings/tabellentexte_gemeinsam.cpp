@@ -18,6 +18,14 @@ void TZeile::Fest(int zelle, const char* format, double v) const {
     Formatieren(zelle, format, v, " ");
 }
 
+void TZeile::Anteil(int zelle, double prozent, double summe, bool gebildet) const {
+    if (AnteilBasis(summe, gebildet)) {
+        Fest(zelle, "%3.1lf%s", prozent);
+    } else {
+        Setzen(zelle, Leer);
+    }
+}
+
 void TZeile::Zahl(int zelle, double v, const char* format) const {
     if (v >= t_) {
         Formatieren(zelle, "%5.4G%s", v, " ");

@@ -3,6 +3,7 @@
 // variant's reference quantities of the shares.
 #pragma once
 
+#include "model/anteil.h"
 #include "model/fassade.h"
 #include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
@@ -45,6 +46,9 @@ public:
     // its kind a building produces, so that every building prints in the fixed format.
     void Groesse(int zelle, double v, TZahlenart art, const char* format = "%3.2lf%s") const;
     void GroesseMitBlank(int zelle, double v, TZahlenart art, const char* format) const;
+    // A share (per cent, "%3.1lf") of the total summe by the one rule of model/anteil.h: Leer
+    // when summe is no base of shares.
+    void Anteil(int zelle, double prozent, double summe, bool gebildet = true) const;
     // Formats into the cell: the caller's format takes exactly the arguments given.
     template <class... A> void Formatieren(int zelle, const char* format, A... argumente) const;
 

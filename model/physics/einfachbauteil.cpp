@@ -1,4 +1,5 @@
 #include "model/physics/einfachbauteil.h"
+#include "model/anteil.h"
 
 #include "platform/kern/text.h"
 
@@ -174,11 +175,11 @@ void TEinfachBauteil::EBGroessenBerechnen(double aPlatziert, const double hTPlat
                                           double uTyp, double aHuelle, const double hTOhneWB[2],
                                           EBStruct& eb) const {
     eb.A = aPlatziert * Flaechenanteil * 0.01;
-    eb.A_Anteil = aHuelle > 0 ? eb.A / aHuelle * 100 : 0;
+    eb.A_Anteil = Anteil(eb.A, aHuelle);
     for (int i = 0; i < 2; ++i) {
         // A type whose U-value is not yet computed gives no share instead of a division by 0.
         eb.H[i] = uTyp < 1e-6 ? 0 : hTPlatziert[i] * U * Flaechenanteil * 0.01 / uTyp;
-        eb.H_Anteil[i] = hTOhneWB[i] > 0 ? eb.H[i] / hTOhneWB[i] * 100 : 0;
+        eb.H_Anteil[i] = Anteil(eb.H[i], hTOhneWB[i]);
     }
 }
 

@@ -21,8 +21,9 @@ namespace {
                 sizeof(Typ::feld))
 
 // The results of a balance, of the variant and of its placed elements and facades: what an
-// earlier run left must not pass for a result of inputs that cannot be balanced.
-void BilanzErgebnisseVerwerfen(TProjekt& v) {
+// earlier run left must not pass for a result of inputs that cannot be balanced. With
+// `elementeBehalten` the losses each element has of its own input stay (just formed).
+void BilanzErgebnisseVerwerfen(TProjekt& v, bool elementeBehalten) {
     using D = TProjektDaten;
     KV_LEEREN(v, D, H_T_ohneWB);
     KV_LEEREN(v, D, H_T);
@@ -69,16 +70,25 @@ void BilanzErgebnisseVerwerfen(TProjekt& v) {
     v.NachtabschaltungAktiv = 0;
     v.A_N = -1.0;
     for (TPBauteil* b : *v.PBauteile) {
-        KV_LEEREN(*b, TPBauteilAbbild, H_T);
-        KV_LEEREN(*b, TPBauteilAbbild, H_WB);
+        if (!elementeBehalten) {
+            KV_LEEREN(*b, TPBauteilAbbild, H_T);
+            KV_LEEREN(*b, TPBauteilAbbild, H_WB);
+        }
     }
     for (TPFenster* f : *v.PFenster) {
-        KV_LEEREN(*f, TPFensterAbbild, H_T);
-        KV_LEEREN(*f, TPFensterAbbild, H_WB);
+        if (!elementeBehalten) {
+            KV_LEEREN(*f, TPFensterAbbild, H_T);
+            KV_LEEREN(*f, TPFensterAbbild, H_WB);
+            KV_LEEREN(*f, TPFensterAbbild, Q_SHP);
+        }
+        // The months' usable gain rests on the utilisation of the balance.
+        KV_LEEREN(*f, TPFensterAbbild, Q_S);
     }
     for (TFassade* f : *v.Fassaden) {
         KV_LEEREN(*f, TFassadeAbbild, H_T);
         KV_LEEREN(*f, TFassadeAbbild, Phi_S);
+        KV_LEEREN(*f, TFassadeAbbild, Q_S);
+        KV_LEEREN(*f, TFassadeAbbild, Q_SHP);
         f->H_T_ohneErdreich = f->H_T_Monat = 0.0;
     }
 }
@@ -126,8 +136,14 @@ void TProjekt::EnEV() {
         // there (BilanzStand names it). What rests on the geometry alone is formed all the
         // same: A_N of the volume, and the permitted values of A/V_e and the use; without
         // the geometry they are not there either.
-        BilanzErgebnisseVerwerfen(*this);
         const TBilanzStand stand = BilanzStand(*this);
+        // Each element's loss needs no volume: formed of its own input, it is what the sheets
+        // of the element print; the sums stay results of the balance.
+        const bool elemente = stand.Gebildet(TBilanzGroesse::Elementverluste);
+        if (elemente) {
+            H_T_Phi_S_Berechnen();
+        }
+        BilanzErgebnisseVerwerfen(*this, elemente);
         if (stand.Gebildet(TBilanzGroesse::A_N)) {
             A_N = 0.32 * V_e;
         }
@@ -148,7 +164,7 @@ void TProjekt::EnEV() {
             }
         }
         // Entered heating-demand values let the plant be assessed without geometry.
-        if (q_hQuelle == 2 && AnlagenVerfahren <= 2)
+        if (stand.AnlageAusEingabe)
             eP_Bestimmen();
         return;
     }

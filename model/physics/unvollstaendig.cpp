@@ -214,6 +214,7 @@ TBilanzStand BilanzStand(const TProjekt& v) {
     // An element below 0 m² leaves the envelope area unknown.
     s.GeometrieGebildet = !s.VolumenFehlt && !s.FlaecheFehlt && s.Start != 1 && s.Start != 4;
     s.AVVerfahren = v.WelchesVerfahren() == 0;
+    s.AnlageAusEingabe = v.q_hQuelle == 2 && v.AnlagenVerfahren <= 2;
     if (s.VolumenFehlt) {
         s.VolumenText = VolumenGrund(s, v.V_e);
     }
@@ -262,6 +263,13 @@ bool TBilanzStand::Gebildet(TBilanzGroesse g) const {
         return GeometrieGebildet && AVVerfahren;
     case TBilanzGroesse::Ergebnisse:
         return Gelaufen();
+    case TBilanzGroesse::Elementverluste:
+        // Volume and area are all the balance lacks: each element's own input is usable.
+        return Start == 0 || Start == 2 || Start == 3;
+    case TBilanzGroesse::Heizwaermebedarf:
+        return Gelaufen() && NormaleTemperatur;
+    case TBilanzGroesse::Anlagenwerte:
+        return Gelaufen() || AnlageAusEingabe;
     }
     return false;
 }
@@ -293,10 +301,18 @@ std::string TBilanzStand::Warum(TBilanzGroesse g) const {
             return VolumenText;
         }
         return A("kein Nachweis nach dem A/Ve-Verfahren");
+    case TBilanzGroesse::Heizwaermebedarf:
+        return Gelaufen() ? A("nur bei normalen Innentemperaturen") : Grund;
     case TBilanzGroesse::Ergebnisse:
+    case TBilanzGroesse::Elementverluste:
+    case TBilanzGroesse::Anlagenwerte:
         return Grund;
     }
     return Grund;
+}
+
+std::string TBilanzStand::NichtMoeglichSatz() const {
+    return Gelaufen() ? std::string() : A("Berechnung nicht möglich: ") + Satz;
 }
 
 std::string TBilanzStand::GeometrieFehltSatz() const {

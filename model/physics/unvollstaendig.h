@@ -60,7 +60,16 @@ enum class TBilanzGroesse {
     AV,           // A/V_e
     A_N,          // the floor area A_N = 0,32 V_e (normal inside temperatures only)
     Grenzwerte,   // the permitted Q_P and H_T' (of A/V_e and the use)
-    Ergebnisse,   // what the balance computes: H_T, H_T', Q_h, Q_P, e_P, the elements' losses
+    Ergebnisse,   // what the balance computes: H_T, H_T', Q_h, Q_P, e_P
+    // The transmission heat loss H_T of each placed element (and a window's gain over the
+    // heating period): its area, U-value and position give it, the volume does not. Formed
+    // whenever every element's input can be used, also without volume or area.
+    Elementverluste,
+    // The heating demand and its parts (Q_h, Q_T, Q_V, Q_i, Q_S): only a balance of normal
+    // inside temperatures forms them.
+    Heizwaermebedarf,
+    // The plant assessment's results: of the balance, or of the entered heating demand.
+    Anlagenwerte,
 };
 
 // What is formed of the variant's balance as it stands, and why the rest is not. Each page,
@@ -74,7 +83,9 @@ struct TBilanzStand {
     bool GeometrieGebildet = false; // A and V_e are both there
     bool NormaleTemperatur = false;
     bool AVVerfahren = false; // the proof takes the A/V_e method (limits of A/V_e)
-    std::string VolumenText;  // why V_e is missing (Windows-1252); empty when it is there
+    // The plant is assessed from the entered heating demand, without the balance.
+    bool AnlageAusEingabe = false;
+    std::string VolumenText; // why V_e is missing (Windows-1252); empty when it is there
     // Why the balance does not run (Windows-1252), as a sentence ("Kein beheiztes
     // Gebäudevolumen eingegeben!") and as the clause a verdict ends in ("kein beheiztes
     // Gebäudevolumen eingegeben"); both empty when it ran.
@@ -89,6 +100,10 @@ struct TBilanzStand {
     // eingegeben!", "Kein Gebäudevolumen und keine Bauteilflächen eingegeben!"), naming only
     // what is missing; empty when both are there.
     std::string GeometrieFehltSatz() const;
+    // The one sentence that says the balance does not run, as every page, the results panel,
+    // the plant sheets and the report commands print it (Windows-1252, signs unset):
+    // "Berechnung nicht möglich: Kein beheiztes Gebäudevolumen eingegeben!"; empty when it ran.
+    std::string NichtMoeglichSatz() const;
 };
 TBilanzStand BilanzStand(const TProjekt& v);
 

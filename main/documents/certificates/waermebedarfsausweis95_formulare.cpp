@@ -4,9 +4,9 @@
 // always) and leaves the running position at its own bottom. Positions are page units of the
 // tall drawing: left margin L = 75, right edge 750, usable width W = 675, line unit Z = 14.
 //
-// The forms have no source in the model for a few values (the permitted and the computed
-// specific demands, the equivalent coefficients of windows); they print the fixed placeholder
-// numbers -999.99, -999.90 and -999 there.
+// The forms have no source in the model for a few values (the permitted specific demands of
+// the 1995 regulation, the equivalent coefficients of windows): they print "--" there, never a
+// number that stands for none.
 #include "main/documents/certificates/waermebedarfsausweis95.h"
 #include "main/documents/ergebnissatz.h"
 
@@ -182,9 +182,17 @@ struct TWerte {
     double A = 0, V = 0;
     double AV() const { return V > 0 ? A / V : 0; }
     bool Gebildet(TBilanzGroesse g) const { return v && stand.Gebildet(g); }
+    // A demand of the balance (Q_h, Q_T, Q_V, Q_i, Q_S): only a balance of normal inside
+    // temperatures forms them; the model leaves them 0 for low ones, which is no figure.
     std::string Q(const char* praefix, const double (TProjekt::*feld)[14]) const {
-        return Gebildet(TBilanzGroesse::Ergebnisse) ? Zahl(praefix, (v->*feld)[spalte])
-                                                    : std::string(praefix) + "--";
+        return Gebildet(TBilanzGroesse::Heizwaermebedarf) ? Zahl(praefix, (v->*feld)[spalte])
+                                                          : std::string(praefix) + "--";
+    }
+    // A demand per m³ of the heated volume: the demand and the volume must both be there.
+    std::string JeVolumen(const char* praefix, const double (TProjekt::*feld)[14]) const {
+        return Gebildet(TBilanzGroesse::Heizwaermebedarf) && Gebildet(TBilanzGroesse::Volumen)
+                   ? Zahl(praefix, (v->*feld)[spalte] / V)
+                   : std::string(praefix) + "--";
     }
     std::string Wert(const char* praefix, TBilanzGroesse g, double wert) const {
         return Gebildet(g) ? Zahl(praefix, wert) : std::string(praefix) + "--";
@@ -456,8 +464,8 @@ void WBAusweisHeizwaermebedarf(TText& t, TDC& dc) {
     Wertfeld(t, dc, x, B + 10 * Z, &wert);
     Txt(t, dc, Normal(), x + 6 * Z + Z, B + 10 * Z, "1/m");
 
-    // Columns 2 and 3: the permitted and the computed demand, which the model does not hold.
-    const std::string platzhalter = Zahl("  ", -999.99);
+    // Column 2: the permitted demand, which the model does not hold.
+    const std::string platzhalter = "  --";
     auto spalte = [&](int X, const char* index) {
         int x2 = Idx(t, dc, X + Z, B + 2 * Z, "Q'", index, 1);
         Wertfeld(t, dc, x2, B + 2 * Z, &platzhalter);
@@ -754,7 +762,7 @@ void WBAusweisFensterZeile(TText& t, TDC& dc, const TPFenster* f, int zeile) {
     Feld(t, dc, Normal(), z[4], ZahlHinten("%3.2lf%s", f->A, "  "), kRechts);
     Feld(t, dc, Normal(), z[5], ZahlHinten("%3.2lf%s", Uw(*f), "  "), kRechts);
     Feld(t, dc, Normal(), z[6], ZahlHinten("%3.2lf%s", f->Typ ? f->Typ->g : 0, "  "), kRechts);
-    Feld(t, dc, Normal(), z[7], ZahlHinten("%3.2lf%s", -999.0, "  "), kMitte);
+    Feld(t, dc, Normal(), z[7], " --  ", kMitte);
 }
 
 // The paging of the component tables: the group sections in order, each as grid, heading and
@@ -1043,7 +1051,7 @@ void WBAusweisFensterKoeffizientZeile(TText& t, TDC& dc, const TPFenster* f, int
          ZahlHinten("%3.2lf%s", f->A, "  "), kRechts);
     Feld(t, dc, Normal(), TRect(z[2].left, z[2].top, teilung, z[2].bottom),
          "  " + std::string(f->Name, strnlen(f->Name, sizeof f->Name)), kLinks);
-    Feld(t, dc, Normal(), z[4], ZahlHinten("%3.2lf%s", -999.0, "  "), kRechts);
+    Feld(t, dc, Normal(), z[4], " --  ", kRechts);
 }
 
 void WBAusweisMittlererKoeffizient(TText& t, TDC& dc) {
@@ -1064,7 +1072,7 @@ void WBAusweisMittlererKoeffizient(TText& t, TDC& dc) {
          A(" \n mittlerer äquivalenter \n Wärmedurchgangskoeffizient"), DT_CENTER);
     Idx(t, dc, c2 + 4 * Z, T + 3 * Z, "k", "m,Feq", 0);
     Feld(t, dc, Fett(), TRect(c3, T, c4, U), "\n\n 0,7", DT_CENTER);
-    Feld(t, dc, Normal(), TRect(c4, T, R, U), Zahl("\n\n", -999.0), DT_CENTER);
+    Feld(t, dc, Normal(), TRect(c4, T, R, U), "\n\n--", DT_CENTER);
 }
 
 void WBAusweisKoeffiziententabelle(TText& t, TDC& dc) {
@@ -1163,7 +1171,7 @@ void WBAusweisHeizwaermebedarfFrei(TText& t, TDC& dc) {
     wert(L + 5 * Z, L + 10 * Z, B + 10 * Z,
          w.Gebildet(TBilanzGroesse::AV) ? Zahl("  ", w.AV()) : "    **** ", DT_CENTER);
 
-    const std::string zul = w.V > 0 ? Zahl("  ", -999.99) : "          ***   ";
+    const std::string zul = w.V > 0 ? std::string("  --") : "          ***   ";
     auto zeile = [&](int y, const char* basis, const char* exponent) {
         Idx(t, dc, X2 + 8 * Z, y, basis, "Hzul", 0);
         Einheit(t, dc, X2 + 10 * Z, y, "= ________________ kWh/(", exponent, "a)");
@@ -1249,8 +1257,8 @@ void WBAusweisTransmissionVergleich(TText& t, TDC& dc) {
              w.Wert("   ", TBilanzGroesse::AV, w.AV()), kMitte);
     }
     Txt(t, dc, Normal(), L + 7 * Z, T + 4 * Z, "1/m");
-    // The permitted and the computed specific demands have no source in the model.
-    auto spalte = [&](int l, int r, const char* kopf, const char* index, double platzhalter) {
+    // The permitted specific demand has no source in the model; the computed one is Q_T / V.
+    auto spalte = [&](int l, int r, const char* kopf, const char* index, const std::string& wert) {
         Feld(t, dc, Fett(), TRect(l, T + Z / 2, r, T + Z / 2 + Z + 2), kopf,
              DT_CENTER | DT_SINGLELINE);
         Feld(t, dc, Normal(), TRect(l, T + Z / 2 + Z, r, T + Z / 2 + 2 * Z + 2),
@@ -1258,12 +1266,11 @@ void WBAusweisTransmissionVergleich(TText& t, TDC& dc) {
         Idx(t, dc, l + Z, T + 4 * Z, "Q'", index, 0);
         const int xe = Einheit(t, dc, l + 3 * Z, T + 4 * Z, "= ________________ kWh/(", "3", "a)");
         const int xu = l + 3 * Z + Breite(dc, Normal(), "= ________________ kWh/(");
-        Feld(t, dc, Fett(), TRect(l + 3 * Z, T + 4 * Z, xu, T + 5 * Z + 2),
-             Zahl("   ", platzhalter), kMitte);
+        Feld(t, dc, Fett(), TRect(l + 3 * Z, T + 4 * Z, xu, T + 5 * Z + 2), wert, kMitte);
         (void)xe;
     };
-    spalte(x1, x2, A("Maximal zulässiger").c_str(), "Tzul", -999.99);
-    spalte(x2, R, "Berechneter", "T", -999.90);
+    spalte(x1, x2, A("Maximal zulässiger").c_str(), "Tzul", "   --");
+    spalte(x2, R, "Berechneter", "T", w.JeVolumen("   ", &TProjekt::Q_T));
 }
 
 void WBAusweisHinweiseNiedrig(TText& t, TDC& dc) {

@@ -7,6 +7,7 @@
 #include "main/documents/data_sheets/datenblatt_hilfen.h"
 
 #include "main/shell/shell_zustand.h"
+#include "model/anteil.h"
 #include "model/bauteil.h"
 #include "model/drawings/bauteilgrafik.h"
 #include "model/gesamtprojekt.h"
@@ -157,13 +158,20 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     const int m = Ergebnissatz(v);
     const double Ah = v ? v->A_Bauteile + v->A_Fenster : 0.0;
     const double HT_gesamt = v ? v->H_T_ohneWB[m] : 0.0;
-    // H_T is a result of the balance: of a balance that could not run on these inputs the
-    // variant still holds an earlier run's, which no sheet shows.
-    const bool bilanz = v && BilanzGelaufen(*v);
-    auto htAnteil = [&](double ht) {
-        return bilanz && HT_gesamt > 0 ? Zahl("%s%3.2lf%s", " ", ht / HT_gesamt * 100, "  ")
-                                       : std::string(" -- ");
+    // The building's H_T is a result of the balance: of a balance that could not run on these
+    // inputs no sheet shows it. The component's own H_T rests on its input alone, the envelope
+    // area on the areas being there.
+    const TBilanzStand stand = v ? BilanzStand(*v) : TBilanzStand();
+    const bool bilanz = v && stand.Gelaufen();
+    const bool elemente = v && stand.Gebildet(TBilanzGroesse::Elementverluste);
+    const bool flaeche = v && stand.Gebildet(TBilanzGroesse::Huellflaeche);
+    auto zelle = [](const std::string& anteil) {
+        return anteil == "--" ? std::string(" -- ") : " " + anteil + "  ";
     };
+    auto htAnteil = [&](double ht) {
+        return zelle(AnteilText(ht, HT_gesamt, bilanz && elemente, "%3.2lf"));
+    };
+    auto aAnteil = [&](double a) { return zelle(AnteilText(a, Ah, flaeche, "%3.2lf")); };
     const TProjektangaben p = w.Projektangaben();
     kopfschrift();
     z.Zelle(0, 2, 0, kLinks, " " + p.Name);
@@ -211,8 +219,8 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     z.Zelle(2, 3, 3, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bauteil->U, "  "));
     kopfschrift();
     z.Zelle(3, 4, 3, kRechts, Begrenzt(w, "%3.2lf", Ac) + "  ");
-    z.Zelle(4, 5, 3, kRechts, Ah > 0 ? Zahl("%s%3.2lf%s", " ", Ac / Ah * 100, "  ") : " -- ");
-    if (!bilanz) {
+    z.Zelle(4, 5, 3, kRechts, aAnteil(Ac));
+    if (!elemente) {
         z.Zelle(5, 6, 3, kRechts, " --  ");
     } else if (platziert) {
         z.Zelle(5, 6, 3, kRechts,
@@ -238,11 +246,11 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
                     " % ");
         z.Zelle(2, 3, 5, kRechts, ohneU ? " -- " : Zahl("%s%4.3lf%s", " ", bereich->U, "  "));
         z.Zelle(3, 4, 5, kRechts, Begrenzt(w, "%3.2lf", Ai) + "  ");
-        z.Zelle(4, 5, 5, kRechts, Zahl("%s%3.2lf%s", "  ", Ah > 0 ? Ai / Ah * 100 : 0.0, "  "));
+        z.Zelle(4, 5, 5, kRechts, aAnteil(Ai));
         z.Zelle(5, 6, 5, kRechts,
-                !bilanz ? std::string(" --  ")
-                        : (platziert ? Zahl("%s%3.2lf%s", " (", platziert->F_x[0], ")  ") : "") +
-                              Begrenzt(w, "%3.2lf", HTi) + "  ");
+                !elemente ? std::string(" --  ")
+                          : (platziert ? Zahl("%s%3.2lf%s", " (", platziert->F_x[0], ")  ") : "") +
+                                Begrenzt(w, "%3.2lf", HTi) + "  ");
         z.Zelle(6, 7, 5, kRechts, htAnteil(HTi));
         r = 6;
     }
@@ -250,10 +258,10 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     // H_T of the envelope here is that without thermal bridges, the base of the shares.
     z.Zelle(0, 2, r, kLinks, " " + T(8076) + ", HT " + T(7944));
     z.Zelle(2, 3, r, kRechts, "");
-    z.Zelle(3, 4, r, kRechts, Begrenzt(w, "%3.2lf", Ah) + "  ");
-    z.Zelle(4, 5, r, kRechts, Zahl("%s%3.2lf%s", " ", 100.0, "  "));
+    z.Zelle(3, 4, r, kRechts, flaeche ? Begrenzt(w, "%3.2lf", Ah) + "  " : " --  ");
+    z.Zelle(4, 5, r, kRechts, aAnteil(Ah));
     z.Zelle(5, 6, r, kRechts, bilanz ? Begrenzt(w, "%3.2lf", HT_gesamt) + "  " : " --  ");
-    z.Zelle(6, 7, r, kRechts, bilanz ? Zahl("%s%3.2lf%s", " ", 100.0, "  ") : " -- ");
+    z.Zelle(6, 7, r, kRechts, htAnteil(HT_gesamt));
     ++r;
     // DIN 4108-2 row.
     const bool erfuellt = bauteil->MindestwaermeschutzErfuellt != 0;
@@ -330,10 +338,9 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
             z.Zelle(0, 1, r, kLinks, " " + Feld(q->Kurzname));
             z.Zelle(1, 3, r, kLinks, " " + Feld(q->Name));
             z.Zelle(3, 4, r, kRechts, Zahl("%3.2lf%s", q->A, "  "));
-            z.Zelle(4, 5, r, kRechts,
-                    Ah > 0 ? Zahl("%s%3.2lf%s", " ", q->A / Ah * 100, "  ") : " -- ");
+            z.Zelle(4, 5, r, kRechts, aAnteil(q->A));
             z.Zelle(5, 6, r, kRechts,
-                    !bilanz ? std::string(" -- ")
+                    !elemente ? std::string(" -- ")
                     : q->H_T[0] < double(w.Gestaltung.ExponentLimit)
                         ? Zahl("%s%3.2lf%s%3.2lf%s", " (F=", q->F_x[m], ")  ", q->H_T[m], " ")
                         : Zahl("%s%3.2lf%s", " (F=", q->F_x[m], ")  ") + Klar("%5.4G ", q->H_T[m]));

@@ -2,13 +2,16 @@
 #include "main/report/formelzeichen.h"
 #include "main/documents/data_sheets/fensterdatenblatt.h"
 #include "main/documents/proof/nachweis_abschnitte.h"
+#include "main/documents/proof/tabellen.h"
 
 #include "main/shell/shell_zustand.h"
 #include "model/drawings/layout_einstellungen.h"
 #include "model/fassade.h"
 #include "model/fenster.h"
+#include "model/anteil.h"
 #include "model/gesamtprojekt.h"
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
 #include "utilities/odiruzi.h"
@@ -52,6 +55,14 @@ int Ergebnissatz(const TProjekt& v) {
 // total energy transmittance g⊥, the factor F_W and products with the multiplication dot.
 std::string Formelschrift(const std::string& t) {
     return FormelzeichenSetzen(t);
+}
+
+// True when the usable solar gains of the placed windows are formed: over the heating period
+// they rest on each window's input alone, over the months on the balance's utilisation.
+bool FensterGewinnGebildet(const TProjekt& v, const TBilanzStand& stand) {
+    return Ergebnissatz(v) == 1
+               ? stand.Gebildet(TBilanzGroesse::Elementverluste) && stand.NormaleTemperatur
+               : stand.Gebildet(TBilanzGroesse::Heizwaermebedarf);
 }
 
 // Writing cells and rules of one block.
@@ -152,9 +163,8 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
         if (v) {
             const int m = Ergebnissatz(*v);
             const TFenstersummen s = ProjektfensterSummieren(*v, *typ, m);
+            const TBilanzStand stand = BilanzStand(*v);
             const double huelle = mitAdresse ? v->A_Bauteile + v->A_Fenster : 0.0;
-            const double anteilA = huelle > 0 ? s.A / huelle * 100 : 0.0;
-            const double anteilW = v->A_Fenster > 0 ? s.A / v->A_Fenster * 100 : 0.0;
             // One basis per row: the windows' H_T carries no thermal-bridge surcharge and their
             // Q_S is the utilised gain, so the building's values are taken alike, of the result
             // set the sums are of.
@@ -162,6 +172,14 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
             const double q_S = v->Q_S_genutzt[v->Jahresspalte == 13 ? 13 : 12];
             const bool bilanz = v->NormaleInnentemperatur != 0;
             const bool aenderung = v->Baumassnahme != 0 && v->ArtBestandsmassnahme != 1;
+            // What each figure needs: the envelope area, the balance for the building's H_T and
+            // Q_S, the windows' own input for theirs (FensterGewinnGebildet).
+            const bool gebildet[4] = {mitAdresse && stand.Gebildet(TBilanzGroesse::Huellflaeche),
+                                      true, stand.Gebildet(TBilanzGroesse::Ergebnisse),
+                                      stand.Gebildet(TBilanzGroesse::Heizwaermebedarf)};
+            const bool summeGebildet[4] = {true, true,
+                                           stand.Gebildet(TBilanzGroesse::Elementverluste),
+                                           FensterGewinnGebildet(*v, stand)};
             z.Kopf();
             z.Zelle(0, 0, 0, 2, kLinks, 1, " ");
             z.Zelle(1, 4, 0, 2, kLinks, 1, " " + T(8125));
@@ -174,9 +192,12 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
             const double summen[4] = {s.A, s.A, s.H_T, s.Q_S};
             for (int i = 0; i < 4; ++i) {
                 const int r = 2 + i;
-                // The annual gains in whole kWh, as the balance and the proof print them.
-                auto zahl = [&](int spalte, double wert) {
-                    if (i == 3 && wert < double(w.Gestaltung.ExponentLimit)) {
+                // The annual gains in whole kWh, as the balance and the proof print them; a
+                // figure the input does not give reads "--" (the sheet says why below).
+                auto zahl = [&](int spalte, double wert, bool da) {
+                    if (!da) {
+                        std::snprintf(w.Zellentexte[spalte], sizeof w.Zellentexte[spalte], " -- ");
+                    } else if (i == 3 && wert < double(w.Gestaltung.ExponentLimit)) {
                         DOR_odiruzi(w.Zellentexte[spalte], sizeof w.Zellentexte[spalte],
                                     "%s%1.0lf%s", " ", wert, " ");
                     } else {
@@ -190,30 +211,25 @@ void ProjektfensterTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, int
                         z.Zelle(c, c, r, 1, c % 2 ? kRechts : kLinks, 0, c % 2 ? " -- " : " ");
                     }
                     if (aenderung && !leer && i > 0) {
-                        zahl(5, summen[i]);
+                        zahl(5, summen[i], summeGebildet[i]);
                         w.ZelleEinzeiligZeichnen(dc, 5, 6, r, 1, kRechts, 0);
                         z.Zelle(6, 6, r, 1, kLinks, 0, einheit[i]);
                     }
                     continue;
                 }
-                zahl(1, werte[i]);
+                zahl(1, werte[i], gebildet[i]);
                 w.ZelleEinzeiligZeichnen(dc, 1, 2, r, 1, kRechts, 0);
                 z.Zelle(2, 2, r, 1, kLinks, 0, einheit[i]);
-                z.Zelle(3, 3, r, 1, kRechts, 0, Zahl("%s%3.2lf%s", " ", 100.0, " "));
+                // The building's own row is its share of itself: none of a total of nothing.
+                z.Zelle(3, 3, r, 1, kRechts, 0,
+                        " " + AnteilText(werte[i], werte[i], gebildet[i], "%3.2lf") + " ");
                 z.Zelle(4, 4, r, 1, kLinks, 0, " % ");
-                zahl(5, summen[i]);
+                zahl(5, summen[i], summeGebildet[i]);
                 w.ZelleEinzeiligZeichnen(dc, 5, 6, r, 1, kRechts, 0);
                 z.Zelle(6, 6, r, 1, kLinks, 0, einheit[i]);
-                std::string anteil;
-                if (i == 0) {
-                    anteil = Zahl("%3.2lf%s", anteilA, " ");
-                } else if (i == 1) {
-                    anteil = Zahl("%3.2lf%s", anteilW, " ");
-                } else {
-                    const double basis = i == 2 ? h_T : q_S;
-                    anteil = basis > 0 ? Zahl("%3.2lf%s", summen[i] / basis * 100, " ") : " -- ";
-                }
-                z.Zelle(7, 7, r, 1, kRechts, 0, anteil);
+                z.Zelle(7, 7, r, 1, kRechts, 0,
+                        AnteilText(summen[i], werte[i], gebildet[i] && summeGebildet[i], "%3.2lf") +
+                            " ");
                 z.Zelle(8, 8, r, 1, kLinks, 0, " % ");
             }
             z.Waagerecht(0, 0, 9);
@@ -356,12 +372,21 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
     z.Zelle(0, 1, 1, 1, kLinks, 1,
             Zahl("%s%s%12.2lf%s", " ", FormelzeichenSetzen(" A_W: ").c_str(), p->A,
                  A("  m² ").c_str()));
-    z.Zelle(2, 4, 1, 1, kLinks, 1,
-            Zahl("%s%s%12.2lf%s", " ", FormelzeichenSetzen(" H_T: ").c_str(), p->H_T[m], " W/K "));
-    z.Zelle(5, 10, 1, 1, kLinks, 1,
-            bilanz ? Zahl("%s%s%s%12.0lf%s", "  ", T(8138).c_str(), ": ",
-                          m == 1 ? p->Q_SHP : p->Q_S, " kWh/a ")
-                   : std::string(" "));
+    // The window's own loss needs only its input; its gain over the months needs the balance.
+    const TBilanzStand stand = BilanzStand(*v);
+    z.Zelle(
+        2, 4, 1, 1, kLinks, 1,
+        stand.Gebildet(TBilanzGroesse::Elementverluste)
+            ? Zahl("%s%s%12.2lf%s", " ", FormelzeichenSetzen(" H_T: ").c_str(), p->H_T[m], " W/K ")
+            : " " + FormelzeichenSetzen(" H_T: ") + "          -- W/K ");
+    std::string gewinn = " ";
+    if (bilanz && FensterGewinnGebildet(*v, stand)) {
+        gewinn = Zahl("%s%s%s%12.0lf%s", "  ", T(8138).c_str(), ": ", m == 1 ? p->Q_SHP : p->Q_S,
+                      " kWh/a ");
+    } else if (bilanz) {
+        gewinn = "  " + T(8138) + ":           -- kWh/a ";
+    }
+    z.Zelle(5, 10, 1, 1, kLinks, 1, gewinn);
     z.Titel();
     // The second name spans rows 2 to 8, or to the last row of a shorter table.
     z.Zelle(0, 1, 2, std::min(7, letzte - 1), kLinks, 0, " " + Feld(p->Kurzname));
@@ -504,6 +529,8 @@ void FensterDatenblattAusgeben(TDatenWindow& w, TDC& dc, int zeichnen, TRFenster
                         [&w, typ](TDC& d, int, int, int, int, int, int z) {
                             ProjektfensterTabelleZeichnen(w, d, typ, z);
                         });
+        // Why the figures of the balance read "--".
+        tabellen::BilanzGrundAusgeben(w, dc, zeichnen);
     }
     w.BlockAusgeben(dc, 2, zeichnen,
                     [&w, typ](TDC& d, int z) { FensteraufbauTabelleZeichnen(w, d, typ, z); });

@@ -201,13 +201,14 @@ bool TFormblatt::WerteGebildet() const {
 }
 
 bool AnlagenwerteGebildet(const TProjekt& v) {
-    return (v.q_hQuelle == 2 && v.AnlagenVerfahren <= 2) || BilanzGelaufen(v);
+    return BilanzStand(v).Gebildet(TBilanzGroesse::Anlagenwerte);
 }
 
 std::string AnlagenwerteGrund(const TProjekt& v) {
-    return AnlagenwerteGebildet(v)
+    const TBilanzStand stand = BilanzStand(v);
+    return stand.Gebildet(TBilanzGroesse::Anlagenwerte)
                ? std::string()
-               : A("Berechnung nicht möglich: ") + FormelzeichenSetzen(BilanzStand(v).Satz);
+               : FormelzeichenSetzen(stand.NichtMoeglichSatz());
 }
 
 std::string TFormblatt::Nutzflaeche(const char* format) const {

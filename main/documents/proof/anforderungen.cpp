@@ -13,6 +13,7 @@
 #include "model/fassade.h"
 #include "model/physics/erdreich_umfang.h"
 #include "model/physics/nachweis_stand.h"
+#include "model/anteil.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/physics/vorlaeufig.h"
 #include "model/pfenster.h"
@@ -45,7 +46,7 @@ std::string ZahlZelle(double wert, const char* format, const char* einheit, long
 }
 
 std::string AnteilZelle(double prozent, double summe, bool gebildet) {
-    if (!gebildet || !(summe > 0)) {
+    if (!AnteilBasis(summe, gebildet)) {
         return " -- ";
     }
     char t[64];
@@ -322,7 +323,8 @@ std::vector<TTabellenzeile> PrimaerenergieZeilen(const TProjekt& v, long grenze)
 
 std::string AVeText(const TProjekt& v, double ave, long grenze) {
     char t[128];
-    if (v.V_e > 0) {
+    // A ratio of an envelope and a volume that are both there, as the certificate asks it.
+    if (BilanzStand(v).Gebildet(TBilanzGroesse::AV)) {
         if (ave < double(grenze)) {
             DOR_odiruzi(t, sizeof t, "%s%3.2lf%s", " A/Ve =  ", ave, " ");
         } else {

@@ -304,8 +304,7 @@ void BilanzGrundAusgeben(TDatenWindow& w, TDC& dc, int zeichnen) {
     if (!v || stand.Gelaufen()) {
         return;
     }
-    const std::string text =
-        "\n" + Utf8NachAnsi("Berechnung nicht möglich: ") + FormelzeichenSetzen(stand.Satz) + "\n";
+    const std::string text = "\n" + FormelzeichenSetzen(stand.NichtMoeglichSatz()) + "\n";
     w.BlockAusgeben(dc, 0, zeichnen,
                     [&w, text](TDC& d, int z) { w.TextBlockZeichnen(d, text.c_str(), z); });
 }

@@ -181,14 +181,13 @@ TEST_F(TNachweisBefehleTest, NachweiseOeffnenUndErsetzen) {
 
 TEST_F(TNachweisBefehleTest, NachweisWirdVerweigert) {
     {
-        // No volume: only the value that is missing, with the configured decimal comma.
+        // No volume: what is missing, in the words of the pages and the results panel.
         t.v->V_e = 0;
         TMessageBoxProtokoll mb;
         Nachweise([](TLayoutDialog&) {});
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
-        EXPECT_EQ(mb.Aufrufe()[0].text,
-                  Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\n"
-                               "Berechnung konnte nicht durchgeführt werden!"));
+        EXPECT_EQ(mb.Aufrufe()[0].text, Utf8NachAnsi("Berechnung nicht möglich: Kein beheiztes "
+                                                     "Gebäudevolumen eingegeben!"));
         EXPECT_EQ(mb.Aufrufe()[0].caption, LadeText(7663));
         EXPECT_EQ(mb.Aufrufe()[0].owner, d->GetHandle());
         EXPECT_EQ(WaermeschutzWindow, nullptr);
@@ -211,7 +210,8 @@ TEST_F(TNachweisBefehleTest, NachweisWirdVerweigert) {
         TMessageBoxProtokoll mb;
         Nachweise([](TLayoutDialog&) {});
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
-        EXPECT_EQ(mb.Aufrufe()[0].text, LadeText(7662));
+        EXPECT_EQ(mb.Aufrufe()[0].text,
+                  Utf8NachAnsi("Berechnung nicht möglich: Keine Projekt-Bauteile angelegt!"));
         EXPECT_EQ(mb.Aufrufe()[0].caption, LadeText(7663));
         EXPECT_EQ(WaermeschutzWindow, nullptr);
     }

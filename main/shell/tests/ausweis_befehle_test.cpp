@@ -1,6 +1,7 @@
 // The certificate and KfW CO2 commands: the byte maps between the model and the two wizard
 // records, and the commands with scripted wizards in a running shell: messages, modified
 // mark, window opened or not.
+#include "main/report/formelzeichen.h"
 #include "main/shell/aenderung_melden.h"
 #include "main/shell/anlagen_angaben.h"
 #include "main/shell/ausweis_befehle.h"
@@ -677,16 +678,10 @@ TEST_F(TAusweisBefehlTest, OhneBilanzOeffnetWederAusweisNochKfW) {
             EXPECT_EQ(Befehl(2600), nullptr);
             ASSERT_EQ(boxen.Aufrufe().size(), 1u);
             const std::string& text = boxen.Aufrufe()[0].text;
-            if (v.CanStartEnEV() >= 4) {
-                EXPECT_EQ(text, BilanzStand(v).Satz + Utf8NachAnsi("\n\nBerechnung konnte nicht "
-                                                                   "durchgeführt werden!"));
-            } else {
-                // Only the value that is missing is named.
-                const std::string wert =
-                    BilanzStand(v).VolumenFehlt ? "Volumen = 0,00 m³\n" : "Außenfläche = 0,00 m²\n";
-                EXPECT_EQ(AnsiNachUtf8(text), "Werte fehlen!\n" + wert +
-                                                  "Berechnung konnte nicht durchgeführt werden!");
-            }
+            // The one sentence of the pages and the results panel, its signs as on screen.
+            EXPECT_EQ(text, FormelzeichenSetzen(BilanzStand(v).NichtMoeglichSatz(),
+                                                TZeichenziel::Anzeige));
+            EXPECT_EQ(AnsiNachUtf8(text).rfind("Berechnung nicht möglich: ", 0), 0u) << text;
             EXPECT_EQ(boxen.Aufrufe()[0].caption, LadeText(7042));
             EXPECT_EQ(gestartet, 0);
             EXPECT_EQ(EnergiebedarfsausweisWindow, nullptr);
@@ -699,9 +694,8 @@ TEST_F(TAusweisBefehlTest, OhneBilanzOeffnetWederAusweisNochKfW) {
             if (f.mitVolumen) {
                 EXPECT_EQ(text, Utf8NachAnsi("Der KfW-CO2-Nachweis kann nicht geführt "
                                              "werden!\nBei der Variante 'Vor Modernisierung': ") +
-                                    BilanzStand(v).Satz +
-                                    Utf8NachAnsi("\n\nBerechnung konnte nicht durchgeführt "
-                                                 "werden!"));
+                                    FormelzeichenSetzen(BilanzStand(v).NichtMoeglichSatz(),
+                                                        TZeichenziel::Anzeige));
             } else {
                 EXPECT_EQ(text, LadeText(8409));
             }

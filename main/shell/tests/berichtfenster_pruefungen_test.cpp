@@ -84,20 +84,21 @@ TEST_F(TBerichtTest, ProjektDatenblattPruefungen) {
         TMessageBoxProtokoll mb;
         EXPECT_EQ(Befehl(2492), nullptr);
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
-        EXPECT_EQ(mb.Aufrufe()[0].text, Text(7024));
+        // The sentence every page and the results panel give.
+        EXPECT_EQ(mb.Aufrufe()[0].text,
+                  Utf8NachAnsi("Berechnung nicht möglich: Keine Projekt-Bauteile angelegt!"));
         EXPECT_EQ(mb.Aufrufe()[0].caption, Utf8NachAnsi("Projekt-Datenblatt anzeigen"));
         EXPECT_EQ(mb.Aufrufe()[0].owner, nullptr);
         OffenesProjekt->AktuellesProjekt = t.v.get();
     }
     {
-        // No volume: the values that are missing are named.
+        // No volume: what is missing is named.
         v.V_e = 0;
         TMessageBoxProtokoll mb;
         EXPECT_EQ(Befehl(2492), nullptr);
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
-        EXPECT_EQ(mb.Aufrufe()[0].text,
-                  Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\n"
-                               "Berechnung konnte nicht durchgeführt werden!"));
+        EXPECT_EQ(mb.Aufrufe()[0].text, Utf8NachAnsi("Berechnung nicht möglich: Kein beheiztes "
+                                                     "Gebäudevolumen eingegeben!"));
         EXPECT_EQ(gGemacht, 0);
         EXPECT_EQ(ProjektDatenWindow, nullptr);
     }
@@ -109,9 +110,8 @@ TEST_F(TBerichtTest, ProjektDatenblattPruefungen) {
         TMessageBoxProtokoll mb;
         EXPECT_EQ(Befehl(2492), nullptr);
         ASSERT_EQ(mb.Aufrufe().size(), 1u);
-        EXPECT_EQ(mb.Aufrufe()[0].text,
-                  Utf8NachAnsi("Die Fläche von \"Wand Nord\" ist kleiner als 0 m²!\n\n"
-                               "Berechnung konnte nicht durchgeführt werden!"));
+        EXPECT_EQ(mb.Aufrufe()[0].text, Utf8NachAnsi("Berechnung nicht möglich: Die Fläche von "
+                                                     "\"Wand Nord\" ist kleiner als 0 m²!"));
         EXPECT_EQ(ProjektDatenWindow, nullptr);
         t.aw->A = 17;
     }
@@ -217,9 +217,9 @@ TEST_F(TBerichtTest, OhneBilanzKeinBlattAusIhrenWerten) {
     v.AnlagenVerfahren = 2;
     v.TrinkwasserTabV = 1;
     ASSERT_EQ(v.CanStartEnEV(), 3);
-    // Only the value that is missing, with the separator of the settings.
-    const std::string meldung = Utf8NachAnsi("Werte fehlen!\nVolumen = 0,00 m³\nBerechnung "
-                                             "konnte nicht durchgeführt werden!");
+    // What is missing, in the words of the pages and the results panel.
+    const std::string meldung =
+        Utf8NachAnsi("Berechnung nicht möglich: Kein beheiztes Gebäudevolumen eingegeben!");
     struct TFall {
         UINT befehl, titel;
     };

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -146,6 +147,11 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
         const double grenze = v_->H_T_Strich_max;
         const double grenzeQ_P = v_->Q_P_Flaeche_max;
         ASSERT_GT(grenzeQ_P, 0.0);
+        // Each window's loss of the run, which its own input gives also without the volume.
+        std::vector<double> fensterH_T;
+        for (const TPFenster* p : *v_->PFenster) {
+            fensterH_T.push_back(p->H_T[0]);
+        }
         f.aendern(*v_);
         Markieren(*v_);
         v_->EnEV();
@@ -168,8 +174,20 @@ TEST_F(EnEVTreiber, OhneBilanzBleibtNichtsDesLetztenLaufs) {
         EXPECT_EQ(v_->e_P_Anzeige, 0.0);
         // A_N of the volume as it stands, never a marker while the volume is there.
         EXPECT_EQ(v_->A_N, f.a_N ? 0.32 * v_->V_e : -1.0);
+        // The elements' own losses as their input gives them: without the volume as with it,
+        // of areas of 0 m² none, of a window type without a usable U_w none at all; the sums of
+        // the facades are the balance's.
+        const TBilanzStand s = BilanzStand(*v_);
+        EXPECT_EQ(s.Gebildet(TBilanzGroesse::Elementverluste), f.start == 2 || f.start == 3);
+        const bool flaechen = f.start == 3;
         for (const TPBauteil* b : *v_->PBauteile) {
-            EXPECT_EQ(b->H_T[0], 0.0);
+            EXPECT_EQ(b->H_T[0] > 0.0, flaechen && b->A > 0) << b->Name;
+        }
+        for (std::size_t i = 0; i < fensterH_T.size(); ++i) {
+            const TPFenster* p = (*v_->PFenster)[int(i)];
+            EXPECT_EQ(p->H_T[0], flaechen ? fensterH_T[i] : 0.0) << p->Name;
+            // The months' usable gain rests on the balance.
+            EXPECT_EQ(p->Q_S, 0.0) << p->Name;
         }
         for (const TFassade* fa : *v_->Fassaden) {
             EXPECT_EQ(fa->H_T[0], 0.0);

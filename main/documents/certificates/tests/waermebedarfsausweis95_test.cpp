@@ -1,13 +1,16 @@
 // The heat-demand certificate window of 1995: the window paints the form for low inside
 // temperatures of a new building and nothing for other variants; the forms for normal inside
 // temperatures and of the simplified proof draw when their page sequences are called; the
-// placeholder numbers stand where the forms print them; printing goes to a PDF file, the
-// preview shows the pages, and the keys scroll.
+// values the model does not hold read "--", never a number that stands for none; printing goes
+// to a PDF file, the preview shows the pages, and the keys scroll.
 #include "main/documents/certificates/waermebedarfsausweis95.h"
 #include "main/report/tests/bericht_umgebung.h"
 #include "model/fassade.h"
+#include "model/gesamtprojekt.h"
 #include "model/pbauteil.h"
 #include "model/pfenster.h"
+#include "model/physics/unvollstaendig.h"
+#include "model/projekt.h"
 #include "platform/druck/druck.h"
 #include "platform/qt/anwendung.h"
 #include "platform/qt/dc.h"
@@ -200,10 +203,12 @@ TEST_F(Waermebedarfsausweis95, FensterMaltDieFormFuerNiedrigeInnentemperaturen) 
     EXPECT_TRUE(Gedruckt(l, A("Wärmebedarfsausweis nach § 12 Wärmeschutzverordnung")));
     EXPECT_TRUE(Gedruckt(l, A("für ein Gebäude mit niedrigen Innentemperaturen")));
     EXPECT_TRUE(Gedruckt(l, A("I. Jahres-Transmissionwärmebedarf")));
-    // The values of the variant: A = 360 + 40, V, Q_T of the result column, A/V.
+    // The values of the variant: A = 360 + 40, V, A/V. The balance forms no Q_T for low inside
+    // temperatures: what the variant holds there is no figure of it.
     EXPECT_TRUE(Gedruckt(l, std::string(16, ' ') + "400,00"));
     EXPECT_TRUE(Gedruckt(l, std::string(16, ' ') + "500,00"));
-    EXPECT_TRUE(Gedruckt(l, std::string(17, ' ') + "23.456,78"));
+    EXPECT_EQ(Genau(l, std::string(17, ' ') + "--"), 1);
+    EXPECT_FALSE(Gedruckt(l, "23.456,78"));
     EXPECT_TRUE(Gedruckt(l, "   0,80"));
     // The identification: the description lines under their captions.
     EXPECT_TRUE(Gedruckt(l, "Lagerhalle Nord"));
@@ -239,24 +244,31 @@ TEST_F(Waermebedarfsausweis95, IstEinDokumentfensterMitDessenSeitentext) {
     EXPECT_TRUE(Gedruckt(Malen(), A("Wärmebedarfsausweis nach § 12 Wärmeschutzverordnung")));
 }
 
-TEST_F(Waermebedarfsausweis95, PlatzhalterDerNiedrigenFormInIhrenSpalten) {
+TEST_F(Waermebedarfsausweis95, OhneQuelleStrichInDenSpaltenDerNiedrigenForm) {
     Oeffnen();
     const TAnzeigeliste l = Malen();
-    // Permitted and computed specific transmission demand: the form's placeholders, each once,
-    // over the unit lines of columns 2 and 3 of the comparison.
-    ASSERT_EQ(Anzahl(l, "-999,99"), 1);
-    ASSERT_EQ(Anzahl(l, "-999,90"), 1);
-    const TDCPrimitiv* zul = l.TextMit("-999,99");
-    const TDCPrimitiv* ber = l.TextMit("-999,90");
+    // Permitted and computed specific transmission demand: the model holds neither (no Q_T of
+    // low inside temperatures), so both read "--" over the unit lines of columns 2 and 3.
+    EXPECT_FALSE(Gedruckt(l, "-999"));
+    // (Column 1's A/V of this variant without placed elements reads "--" as well.)
+    std::vector<const TDCPrimitiv*> striche;
+    for (const TDCPrimitiv* p : l.Texte()) {
+        if (p->text == "   --" && p->x > 75 + 135) {
+            striche.push_back(p);
+        }
+    }
+    std::sort(striche.begin(), striche.end(),
+              [](const TDCPrimitiv* a, const TDCPrimitiv* b) { return a->x < b->x; });
+    ASSERT_EQ(striche.size(), 2u);
+    const TDCPrimitiv* zul = striche[0];
+    const TDCPrimitiv* ber = striche[1];
     const TDCPrimitiv* einheit = l.TextMit("= ________________ kWh/(");
-    ASSERT_TRUE(zul && ber && einheit);
-    EXPECT_EQ(zul->text, "   -999,99");
+    ASSERT_TRUE(einheit);
     EXPECT_GT(zul->x, 75 + 135);
     EXPECT_LT(zul->x + zul->breite, 75 + 135 + 270);
     EXPECT_GT(ber->x, 75 + 405);
     EXPECT_NEAR(zul->y, einheit->y, 3);
     EXPECT_NEAR(ber->y, zul->y, 1);
-    EXPECT_FALSE(Gedruckt(l, "-999,00"));
 }
 
 TEST_F(Waermebedarfsausweis95, BestandOderNormaleInnentemperaturenMaltNichts) {
@@ -318,6 +330,7 @@ TEST_F(Waermebedarfsausweis95, FormFuerNormaleInnentemperaturenDirektGerufen) {
     Fenster(7, 5.0);
     Fenster(0, 8.0);
     u.v->Innentemperatur = 0;
+    u.v->NormaleInnentemperatur = 1;
     u.v->Nutzung = 1;
     Oeffnen();
     ASSERT_EQ(FormAlsPNG(*w, TWBAusweisForm::Normal, "normal"), 2);
@@ -330,11 +343,11 @@ TEST_F(Waermebedarfsausweis95, FormFuerNormaleInnentemperaturenDirektGerufen) {
                              "  160,00", "  400,00"}) {
         EXPECT_TRUE(Gedruckt(s1, wert)) << wert;
     }
-    // Section I: the two single-primed demands carry the placeholder, the double-primed ones
-    // stay bare underlines.
-    EXPECT_EQ(Anzahl(s1, "-999,99"), 2);
+    // Section I: the permitted single-primed demands have no source and read "--", the
+    // double-primed ones stay bare underlines.
+    EXPECT_EQ(Genau(s1, "  --"), 2);
     EXPECT_EQ(Anzahl(s1, " ________________ "), 7);
-    EXPECT_FALSE(Gedruckt(s1, "-999,90"));
+    EXPECT_FALSE(Gedruckt(s1, "-999"));
     // The table on page 2 numbered through: walls 1, 2, roof 3, then the north window 4 and
     // the south window 5 with their window factor placeholder.
     for (const char* n : {"1 ", "2 ", "3 ", "4 ", "5 "}) {
@@ -342,7 +355,9 @@ TEST_F(Waermebedarfsausweis95, FormFuerNormaleInnentemperaturenDirektGerufen) {
                                 [&](const TDCPrimitiv& p) { return p.text == n; }))
             << n;
     }
-    EXPECT_EQ(Anzahl(s2, "-999,00  "), 2);
+    // The windows' equivalent coefficient has no source either.
+    EXPECT_EQ(Genau(s2, " --  "), 2);
+    EXPECT_FALSE(Gedruckt(s2, "-999"));
     EXPECT_TRUE(Gedruckt(s2, A("Süd  ")));
     EXPECT_TRUE(Gedruckt(s2, "Nord  "));
     EXPECT_TRUE(Gedruckt(s2, "0,60  "));
@@ -364,14 +379,15 @@ TEST_F(Waermebedarfsausweis95, FormDesVereinfachtenNachweisesDirektGerufen) {
     EXPECT_TRUE(Gedruckt(s1, "0,50"));
     EXPECT_TRUE(Gedruckt(s1, "0,22"));
     EXPECT_EQ(Anzahl(s1, "0,35  "), 2);
-    // Every window's equivalent coefficient and the mean one have no source: -999.
-    EXPECT_EQ(Anzahl(s1, "-999,00  "), 3);
-    EXPECT_EQ(Genau(s1, "-999,00"), 1);
+    // Every window's equivalent coefficient and the mean one have no source: "--".
+    EXPECT_EQ(Genau(s1, " --  "), 3);
+    EXPECT_FALSE(Gedruckt(s1, "-999"));
     EXPECT_EQ(Anzahl(s1, "Nord    "), 1);
     EXPECT_EQ(Anzahl(s1, "West    "), 1);
     // Section II on page 2: the permitted demands carry the placeholder while V > 0.
     EXPECT_TRUE(Gedruckt(s2, A("II. Jahres-Heizwärmebedarf")));
-    EXPECT_EQ(Anzahl(s2, "  -999,99"), 2);
+    EXPECT_EQ(Genau(s2, "  --"), 2);
+    EXPECT_FALSE(Gedruckt(s2, "-999"));
     EXPECT_TRUE(Gedruckt(s2, "  0,80"));
 
     u.v->V_e = 0;
@@ -389,6 +405,8 @@ TEST_F(Waermebedarfsausweis95, ZahlenMitDenEingestelltenTrennzeichen) {
     Fenster(7, 5.0);
     Fenster(0, 8.0);
     u.v->Innentemperatur = 0;
+    // Normal inside temperatures: the balance forms the demands every form prints.
+    u.v->NormaleInnentemperatur = 1;
     Oeffnen();
     const std::regex punkt("[0-9]\\.[0-9]{1,2}([^0-9]|$)");
     struct TForm {
@@ -455,14 +473,15 @@ TEST_F(Waermebedarfsausweis95, DruckenInEinePdfDatei) {
         GTEST_SKIP() << "pdftotext missing";
     }
     EXPECT_NE(s1.find("Wärmebedarfsausweis nach § 12 Wärmeschutzverordnung"), std::string::npos);
-    EXPECT_NE(s1.find("-999,99"), std::string::npos);
-    EXPECT_NE(s1.find("-999,90"), std::string::npos);
-    EXPECT_NE(s1.find("23.456,78"), std::string::npos);
+    // The figures the model forms; no placeholder, and no Q_T the balance never formed.
+    EXPECT_NE(s1.find("400,00"), std::string::npos);
+    EXPECT_EQ(s1.find("-999"), std::string::npos);
+    EXPECT_EQ(s1.find("23.456,78"), std::string::npos);
     EXPECT_EQ(s1.find("Name und Anschrift"), std::string::npos);
     const std::string s3 = PdfSeitenText(pdf, 4);
     EXPECT_NE(s2.find("Seite 2"), std::string::npos);
     EXPECT_EQ(s2.find("Name und Anschrift der Aufstellerin"), std::string::npos);
-    EXPECT_EQ(s2.find("-999,99"), std::string::npos);
+    EXPECT_EQ(s2.find("-999"), std::string::npos);
     EXPECT_NE(s3.find("Seite 4"), std::string::npos);
     EXPECT_NE(s3.find("139,00"), std::string::npos);
     EXPECT_NE(s3.find("Name und Anschrift der Aufstellerin"), std::string::npos);
@@ -519,6 +538,68 @@ TEST_F(Waermebedarfsausweis95, TastenRollenUndVorschauZeigtDieSeiten) {
     SetWBAusweisVorschauHaken(alt);
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(w->Text().Drucken, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The sample as a new building with low inside temperatures, its balance run: the form prints
+// the figures the model forms of it (A, V, A/V, the table) and "--" for the transmission
+// demands, which the balance forms only for normal inside temperatures. No number stands for a
+// missing one: no placeholder, and no 0,00 beside a balance that ran.
+TEST(Waermebedarfsausweis95Beispiel, BilanzGelaufenKeinPlatzhalterUndKeineNull) {
+    TApplication app{"viruzo"};
+    TBerichtUmgebung u;
+    const std::string ordner = u.verzeichnis.Datei("beispiel");
+    std::filesystem::create_directories(ordner);
+    const std::filesystem::path quelle = (std::filesystem::path(KV_TEST_QUELLE) / ".." / ".." /
+                                          ".." / ".." / "examples" / "einfamilienhaus.pbt")
+                                             .lexically_normal();
+    std::filesystem::copy_file(quelle, ordner + "/einfamilienhaus.pbt");
+    std::filesystem::copy_file(std::filesystem::path(quelle).replace_extension(".pbe"),
+                               ordner + "/einfamilienhaus.pbe");
+    auto* beispiel = new TGesamtProjekt(ordner);
+    ASSERT_EQ(beispiel->Oeffnen(ordner + "/einfamilienhaus.pbt"), 0);
+    u.ProjektOeffnen(beispiel);
+    TProjekt& v = *beispiel->AktuellesProjekt;
+    v.Baumassnahme = 0;
+    v.Innentemperatur = 1;
+    v.NormaleInnentemperatur = 0;
+    v.Neuberechnen();
+    ASSERT_TRUE(BilanzGelaufen(v));
+    ASSERT_EQ(v.NormaleInnentemperatur, 0);
+    ASSERT_GT(v.H_T[0], 0.0);
+
+    auto* w = u.Oeffnen(new TWaermeBedarfsAusweisWindow(*u.client, "W\xE4rmebedarfsausweis"));
+    ASSERT_EQ(w->FormDerVariante(), TWBAusweisForm::Niedrig);
+    TMessDC mess;
+    const int seiten = w->FormAuslegen(mess, TWBAusweisForm::Niedrig);
+    ASSERT_GE(seiten, 1);
+    std::vector<TAnzeigeliste> listen;
+    for (int p = 1; p <= seiten; ++p) {
+        listen.push_back(Seite(*w, TWBAusweisForm::Niedrig, p));
+    }
+    int qT = 0;
+    for (const TAnzeigeliste& l : listen) {
+        for (const TDCPrimitiv* t : l.Texte()) {
+            EXPECT_EQ(t->text.find("-999"), std::string::npos) << t->text;
+            std::string kern = t->text;
+            kern.erase(0, kern.find_first_not_of(' '));
+            kern.erase(kern.find_last_not_of(' ') + 1);
+            EXPECT_NE(kern, "0,00") << "0,00 beside a balance that ran";
+            qT += t->text == std::string(17, ' ') + "--";
+        }
+    }
+    EXPECT_EQ(qT, 1);
+    // What the balance forms of the geometry stands as figures.
+    char a[64], ve[64];
+    DOR_odiruzi(a, sizeof a, "%s%3.2lf", std::string(16, ' ').c_str(), v.A_Bauteile + v.A_Fenster);
+    DOR_odiruzi(ve, sizeof ve, "%s%3.2lf", std::string(16, ' ').c_str(), v.V_e);
+    EXPECT_TRUE(Gedruckt(listen[0], a)) << a;
+    EXPECT_TRUE(Gedruckt(listen[0], ve)) << ve;
+    w->Schliessen();
+    TBerichtsfensterWerkstatt::Verarbeiten();
 }
 
 } // namespace

@@ -243,14 +243,16 @@ TEST_F(Bauteilblatt, AufbautabelleErdreichOhneHuellflaecheUndOhneMindestwert) {
     const std::vector<TAnzeigeliste> s = Seiten(f, "erdreich");
     EXPECT_TRUE(Text(s[0], " Aufgest. Bodenplatte "));
     EXPECT_TRUE(Text(s[0], " Abgrenzung zu: Erdreich "));
-    // Every area share of the value row and the placed rows reads " -- "; without an envelope
-    // area no balance ran, so the placed rows' H_T and every H_T share read " -- " too.
+    // Every area share of the value row, the envelope row (its own 100 % of nothing) and the
+    // placed rows reads " -- "; without an envelope area no balance ran, so every H_T share
+    // reads " -- " too. The placed rows' H_T rests on their own input and stands.
     ASSERT_FALSE(BilanzGelaufen(*u.v));
     int striche = 0;
     for (const TDCPrimitiv* p : s[0].Texte()) {
         striche += p->text == " -- " ? 1 : 0;
     }
-    EXPECT_EQ(striche, 3 + 2 + 4);
+    EXPECT_EQ(striche, 2 + 2 + 2 * 2);
+    EXPECT_TRUE(Enthaelt(s, Formatiert("%3.2lf", 8.0)));
     // No minimum applies: no verdict and no footnote mark, the existing resistance alone.
     const TDCPrimitiv* r = Text(s[0], " Keine Mindestanforderung nach DIN 4108-2 ");
     ASSERT_NE(r, nullptr);
@@ -656,11 +658,14 @@ TEST_F(Bauteilblatt, HTNurAusEinerGelaufenenBilanz) {
         TDatenWindow* f = Oeffnen();
         const std::vector<TAnzeigeliste> s = Seiten(f, fall.gelaufen ? "ht_gelaufen" : "ht_alt");
         u.Schliessen(f);
-        // H_T without thermal bridges, the walls' sum, each wall's, and the wall's share.
+        // H_T without thermal bridges and the wall's share of it are the balance's; each wall's
+        // H_T and their sum rest on the walls' own input, which needs no volume.
         for (const std::string& zahl :
-             {Formatiert("%3.2lf", 87.85), Formatiert("%3.2lf", 15.68), Formatiert("%3.2lf", 7.84),
-              Formatiert("%3.2lf", 15.68 / 87.85 * 100)}) {
+             {Formatiert("%3.2lf", 87.85), Formatiert("%3.2lf", 15.68 / 87.85 * 100)}) {
             EXPECT_EQ(Enthaelt(s, zahl), fall.gelaufen) << zahl;
+        }
+        for (const std::string& zahl : {Formatiert("%3.2lf", 15.68), Formatiert("%3.2lf", 7.84)}) {
+            EXPECT_TRUE(Enthaelt(s, zahl)) << zahl;
         }
         // Geometry stays: the walls' area and their share of the envelope.
         EXPECT_TRUE(Enthaelt(s, Formatiert("%s%3.2lf%s", " ", 20.0, "  ")));

@@ -35,6 +35,8 @@ protected:
         u.v->NormaleInnentemperatur = 1;
         u.v->A_Fenster = 20;
         u.v->A_Bauteile = 180;
+        // A volume: the balance of these figures can run, so the sheet shows its results.
+        u.v->V_e = 500;
         // The windows' values carry no thermal-bridge surcharge and their gains are the
         // utilised ones: the building's shares are of the values alike.
         u.v->H_T_ohneWB[0] = 100;
