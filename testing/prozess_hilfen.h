@@ -6,6 +6,7 @@
 #include "platform/kern/profile.h"
 #include "testing/test_hilfen.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <grp.h>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // Another running program that holds the lock at sperrPfad until it ends.
 class TFremdeSperre {
@@ -113,4 +115,45 @@ inline std::map<std::string, std::string> OrdnerBestand(const std::string& ordne
         b[fs::relative(e.path(), ordner).string()] = was;
     }
     return b;
+}
+
+// The variables of the environment a test sets for the programs it starts: each taken away
+// while the object lives and then given back as it was.
+class TUmgebungGesichert {
+public:
+    template <std::size_t N> explicit TUmgebungGesichert(const char* const (&namen)[N]) {
+        for (const char* v : namen) {
+            namen_.push_back(v);
+            if (const char* w = std::getenv(v)) {
+                alt_[v] = w;
+            }
+            ::unsetenv(v);
+        }
+    }
+    ~TUmgebungGesichert() {
+        for (const std::string& v : namen_) {
+            auto it = alt_.find(v);
+            if (it != alt_.end()) {
+                ::setenv(v.c_str(), it->second.c_str(), 1);
+            } else {
+                ::unsetenv(v.c_str());
+            }
+        }
+    }
+    TUmgebungGesichert(const TUmgebungGesichert&) = delete;
+    TUmgebungGesichert& operator=(const TUmgebungGesichert&) = delete;
+
+private:
+    std::vector<std::string> namen_;
+    std::map<std::string, std::string> alt_;
+};
+
+// Ends the programs a failed test left running, so that none outlives it.
+template <class Programme> void LaufendeBeenden(const Programme& programme) {
+    for (const auto& p : programme) {
+        if (p->Laeuft()) {
+            ::kill(pid_t(p->Pid()), SIGKILL);
+            p->WartenBisEnde(5000);
+        }
+    }
 }

@@ -50,12 +50,6 @@ struct TSatz {
 class KatalogZweiProgramme : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* v : kUmgebung) {
-            if (const char* w = std::getenv(v)) {
-                alt_[v] = w;
-            }
-            ::unsetenv(v);
-        }
         for (const char* o : {"home", "daten/kolviren", "konfig", "laufzeit", "cache", "a", "b"}) {
             fs::create_directories(Datei(o));
         }
@@ -81,23 +75,7 @@ protected:
         ASSERT_EQ(Saetze().size(), 3u);
     }
 
-    void TearDown() override {
-        // A program a failed test left running does not outlive it.
-        for (const auto& p : programme_) {
-            if (p->Laeuft()) {
-                ::kill(pid_t(p->Pid()), SIGKILL);
-                p->WartenBisEnde(5000);
-            }
-        }
-        for (const char* v : kUmgebung) {
-            auto it = alt_.find(v);
-            if (it != alt_.end()) {
-                ::setenv(v, it->second.c_str(), 1);
-            } else {
-                ::unsetenv(v);
-            }
-        }
-    }
+    void TearDown() override { LaufendeBeenden(programme_); }
 
     std::string Datei(const std::string& name) const { return verzeichnis_.Datei(name); }
     std::string Benutzer() const { return Datei("daten/kolviren"); }
@@ -223,7 +201,7 @@ protected:
     std::string Melde(const std::string& marke) const { return "melde " + Marke(marke); }
 
     TTestVerzeichnis verzeichnis_;
-    std::map<std::string, std::string> alt_;
+    TUmgebungGesichert umgebung_{kUmgebung};
     std::vector<std::unique_ptr<TProzess>> programme_;
 };
 
