@@ -157,3 +157,29 @@ template <class Programme> void LaufendeBeenden(const Programme& programme) {
         }
     }
 }
+
+// The runtime folder of the test's programs, where the locks of this machine lie when the file
+// system cannot lock, for the time of a test.
+class TLaufzeitOrdner {
+public:
+    explicit TLaufzeitOrdner(const std::string& ordner) {
+        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
+            vorher_ = v;
+            gesetzt_ = true;
+        }
+        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
+    }
+    ~TLaufzeitOrdner() {
+        if (gesetzt_) {
+            ::setenv("XDG_RUNTIME_DIR", vorher_.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    TLaufzeitOrdner(const TLaufzeitOrdner&) = delete;
+    TLaufzeitOrdner& operator=(const TLaufzeitOrdner&) = delete;
+
+private:
+    std::string vorher_;
+    bool gesetzt_ = false;
+};
