@@ -148,6 +148,18 @@ private:
     std::map<std::string, std::string> alt_;
 };
 
+// The user's folders of the programs a test starts, below its folder v: home, daten, konfig,
+// laufzeit (the owner's alone) and cache, which must exist; and no screen.
+inline void ProgrammUmgebungSetzen(const TTestVerzeichnis& v) {
+    std::filesystem::permissions(v.Datei("laufzeit"), std::filesystem::perms::owner_all);
+    ::setenv("HOME", v.Datei("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", v.Datei("daten").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", v.Datei("konfig").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", v.Datei("laufzeit").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", v.Datei("cache").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
 // Ends the programs a failed test left running, so that none outlives it.
 template <class Programme> void LaufendeBeenden(const Programme& programme) {
     for (const auto& p : programme) {

@@ -53,13 +53,7 @@ protected:
         for (const char* o : {"home", "daten/kolviren", "konfig", "laufzeit", "cache", "a", "b"}) {
             fs::create_directories(Datei(o));
         }
-        fs::permissions(Datei("laufzeit"), fs::perms::owner_all);
-        ::setenv("HOME", Datei("home").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", Datei("daten").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", Datei("konfig").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", Datei("laufzeit").c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", Datei("cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ProgrammUmgebungSetzen(verzeichnis_);
 
         // The user's materials: R, S and T in two groups.
         TBaustoffDatei d(Benutzer());

@@ -46,13 +46,7 @@ protected:
         for (const char* o : {"home", "daten", "konfig", "laufzeit", "cache", "projekt"}) {
             fs::create_directories(Datei(o));
         }
-        fs::permissions(Datei("laufzeit"), fs::perms::owner_all);
-        ::setenv("HOME", Datei("home").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", Datei("daten").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", Datei("konfig").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", Datei("laufzeit").c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", Datei("cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ProgrammUmgebungSetzen(verzeichnis_);
         // A file of the user that a script step "melde" would empty.
         TextAlsDatei(Datei("notizen.txt"), "Aufmaß Erdgeschoss\n");
     }
