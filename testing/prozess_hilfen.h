@@ -6,6 +6,7 @@
 #include "platform/kern/profile.h"
 #include "testing/test_hilfen.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <grp.h>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // Another running program that holds the lock at sperrPfad until it ends.
 class TFremdeSperre {
@@ -114,3 +116,82 @@ inline std::map<std::string, std::string> OrdnerBestand(const std::string& ordne
     }
     return b;
 }
+
+// The variables of the environment a test sets for the programs it starts: each taken away
+// while the object lives and then given back as it was.
+class TUmgebungGesichert {
+public:
+    template <std::size_t N> explicit TUmgebungGesichert(const char* const (&namen)[N]) {
+        for (const char* v : namen) {
+            namen_.push_back(v);
+            if (const char* w = std::getenv(v)) {
+                alt_[v] = w;
+            }
+            ::unsetenv(v);
+        }
+    }
+    ~TUmgebungGesichert() {
+        for (const std::string& v : namen_) {
+            auto it = alt_.find(v);
+            if (it != alt_.end()) {
+                ::setenv(v.c_str(), it->second.c_str(), 1);
+            } else {
+                ::unsetenv(v.c_str());
+            }
+        }
+    }
+    TUmgebungGesichert(const TUmgebungGesichert&) = delete;
+    TUmgebungGesichert& operator=(const TUmgebungGesichert&) = delete;
+
+private:
+    std::vector<std::string> namen_;
+    std::map<std::string, std::string> alt_;
+};
+
+// The user's folders of the programs a test starts, below its folder v: home, daten, konfig,
+// laufzeit (the owner's alone) and cache, which must exist; and no screen.
+inline void ProgrammUmgebungSetzen(const TTestVerzeichnis& v) {
+    std::filesystem::permissions(v.Datei("laufzeit"), std::filesystem::perms::owner_all);
+    ::setenv("HOME", v.Datei("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", v.Datei("daten").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", v.Datei("konfig").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", v.Datei("laufzeit").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", v.Datei("cache").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// Ends the programs a failed test left running, so that none outlives it.
+template <class Programme> void LaufendeBeenden(const Programme& programme) {
+    for (const auto& p : programme) {
+        if (p->Laeuft()) {
+            ::kill(pid_t(p->Pid()), SIGKILL);
+            p->WartenBisEnde(5000);
+        }
+    }
+}
+
+// The runtime folder of the test's programs, where the locks of this machine lie when the file
+// system cannot lock, for the time of a test.
+class TLaufzeitOrdner {
+public:
+    explicit TLaufzeitOrdner(const std::string& ordner) {
+        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
+            vorher_ = v;
+            gesetzt_ = true;
+        }
+        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
+    }
+    ~TLaufzeitOrdner() {
+        if (gesetzt_) {
+            ::setenv("XDG_RUNTIME_DIR", vorher_.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_RUNTIME_DIR");
+        }
+    }
+    TLaufzeitOrdner(const TLaufzeitOrdner&) = delete;
+    TLaufzeitOrdner& operator=(const TLaufzeitOrdner&) = delete;
+
+private:
+    std::string vorher_;
+    bool gesetzt_ = false;
+};

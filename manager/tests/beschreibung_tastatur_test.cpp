@@ -8,21 +8,11 @@
 #include <QWidget>
 
 using namespace formulare;
+using verwalt_test::Fenster;
+using verwalt_test::FormAktivieren;
 using verwalt_test::Zeile;
 
 namespace {
-
-QWidget* Fenster(const TControl* c) {
-    return static_cast<QWidget*>(c->Handle());
-}
-
-void FormAktivieren(TForm& f) {
-    f.Show();
-    QWidget* w = Fenster(&f);
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 // Types a text key by key where the focus is: ASCII by keyClick, an umlaut (a Latin-1
 // character of one key) as its key with the character's text, as the keyboard sends it

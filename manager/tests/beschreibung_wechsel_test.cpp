@@ -15,22 +15,12 @@
 #include <map>
 
 using namespace formulare;
+using verwalt_test::Fenster;
+using verwalt_test::FormAktivieren;
 using verwalt_test::Zeile;
 namespace fs = std::filesystem;
 
 namespace {
-
-QWidget* Fenster(const TControl* c) {
-    return static_cast<QWidget*>(c->Handle());
-}
-
-void FormAktivieren(TForm& f) {
-    f.Show();
-    QWidget* w = Fenster(&f);
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
 
 // A click on entry i of the recent-project list, where the screen shows it.
 void EintragKlicken(TListBox* liste, int i) {

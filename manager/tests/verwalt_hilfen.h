@@ -12,6 +12,10 @@
 #include "platform/system/standarddialoge.h"
 #include "testing/test_hilfen.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -149,6 +153,20 @@ private:
 // Texts as C strings end at their zero.
 inline std::string Zeile(const verwaltung::TBeschreibung& b, int n) {
     return std::string(b.Zeile[n], strnlen(b.Zeile[n], 50));
+}
+
+// The Qt widget of a control.
+inline QWidget* Fenster(const formulare::TControl* c) {
+    return static_cast<QWidget*>(c->Handle());
+}
+
+// Shows the form and makes it the active window, as the keyboard needs it.
+inline void FormAktivieren(formulare::TForm& f) {
+    f.Show();
+    QWidget* w = Fenster(&f);
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 } // namespace verwalt_test

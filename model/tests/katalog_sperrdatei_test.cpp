@@ -187,37 +187,6 @@ TEST(KatalogSperrdatei, VonAnderemProgrammGehaltenAendertNichtsUndSagtWarum) {
     EXPECT_TRUE(Einfuegen(d, "Neu"));
 }
 
-namespace {
-
-// The runtime folder of the test's programs, where the locks of this machine lie when the
-// file system cannot lock, for the time of a test.
-class TLaufzeitOrdner {
-public:
-    explicit TLaufzeitOrdner(const std::string& ordner) {
-        fs::create_directories(ordner);
-        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
-            vorher_ = v;
-            gesetzt_ = true;
-        }
-        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
-    }
-    ~TLaufzeitOrdner() {
-        if (gesetzt_) {
-            ::setenv("XDG_RUNTIME_DIR", vorher_.c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-    }
-    TLaufzeitOrdner(const TLaufzeitOrdner&) = delete;
-    TLaufzeitOrdner& operator=(const TLaufzeitOrdner&) = delete;
-
-private:
-    std::string vorher_;
-    bool gesetzt_ = false;
-};
-
-} // namespace
-
 // A file system without locks: every save works as before there were locks, and the user is
 // told once that programs on other machines are not kept apart. The notice is known when the
 // lock is taken, before the first change, and waits for the program to show it after the
@@ -225,6 +194,7 @@ private:
 TEST(KatalogSperrdatei, OhneSperrmoeglichkeitWirdGespeichertUndEinmalGesagt) {
     TTestVerzeichnis dir;
     const std::string benutzer = dir.Datei("benutzer");
+    fs::create_directories(dir.Datei("laufzeit"));
     TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
     const TSperrAufruf vorher = SperrAufrufSetzen([](int, int) {
         errno = ENOLCK;
@@ -276,6 +246,7 @@ TEST(KatalogSperrdatei, OhneSperrmoeglichkeitWirdGespeichertUndEinmalGesagt) {
 TEST(KatalogSperrdatei, OhneSperrmoeglichkeitZweiProzesseVerlierenKeinenEintrag) {
     TTestVerzeichnis dir;
     const std::string benutzer = dir.Datei("benutzer");
+    fs::create_directories(dir.Datei("laufzeit"));
     TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
     {
         TBauteilDatei d(dir.Pfad(), benutzer);

@@ -613,13 +613,7 @@ TEST(BaustoffKatalog, WaehrendEinAnderesProgrammAendertFolgtDieListeUndEinfuegen
     k.Zeile(0);
     TMessageBoxProtokoll boxen;
     {
-        TModalSkript s([](TDialog& d) {
-            static_cast<TEdit*>(d.ChildWithId(IDC_BI_NAME))->SetText("Holzfaser");
-            static_cast<TEdit*>(d.ChildWithId(IDC_BI_LAMBDA))->SetText("0.045");
-            static_cast<TEdit*>(d.ChildWithId(IDC_BI_DICKE))->SetText("80");
-            QTest::mouseClick(static_cast<QWidget*>(d.ChildWithId(IDOK)->GetHandle()),
-                              Qt::LeftButton);
-        });
+        TModalSkript s(HolzfaserEingeben);
         k.dlg->BaustoffEinfuegen();
     }
     ASSERT_EQ(boxen.Aufrufe().size(), 1u);

@@ -43,17 +43,6 @@ struct TBauteilKatalogFenster : TKatalogeUmgebung {
     std::vector<std::string> Anwender() const { return DateiNamen<TBauteilDatei>(2); }
 };
 
-// Answers the name prompt with the name given and cancels every other dialog.
-TModalHaken NameUndSonstAbbruch(const char* name) {
-    return [name](TDialog& d) {
-        if (dynamic_cast<TInputDialog*>(&d)) {
-            Eingeben(d, name);
-        } else {
-            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
-        }
-    };
-}
-
 } // namespace
 
 TEST(BauteilKatalog, StartzustandKnoepfeUndGruppen) {
@@ -519,14 +508,6 @@ TEST(BauteilKatalog, InfoFuerJedesBisSchliessenUndBild) {
 }
 
 namespace {
-
-// A left click into the middle of a control, as the user gives it.
-void Klicken(TWindow* w) {
-    auto* q = static_cast<QWidget*>(w->GetHandle());
-    ASSERT_NE(q, nullptr);
-    QTest::mouseClick(q, Qt::LeftButton, {}, q->rect().center());
-    Verarbeiten();
-}
 
 int ZeileMitName(TSftTree& l, const std::string& name) {
     for (int r = 0; r < l.Zeilenzahl(); ++r) {

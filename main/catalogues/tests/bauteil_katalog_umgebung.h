@@ -15,6 +15,8 @@
 #include "platform/qt/dialog_eingabe.h"
 #include "platform/qt/fenster_rahmen.h"
 
+#include <QTest>
+
 // A catalogue component type of kind art with its key, U-value and thickness.
 inline TRBauteil* NeuerTyp(const char* name, int datenbank, int art, int nummer, double u,
                            double dicke) {
@@ -174,4 +176,39 @@ inline void Eingeben(TDialog& d, const char* text) {
         e->GetEingabe()->SetText(text);
     }
     d.SendMessage(WM_COMMAND, IDOK, 0);
+}
+
+// Answers the name prompt with the name given and cancels every other dialog.
+inline TModalHaken NameUndSonstAbbruch(const char* name) {
+    return [name](TDialog& d) {
+        if (dynamic_cast<TInputDialog*>(&d)) {
+            Eingeben(d, name);
+        } else {
+            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        }
+    };
+}
+
+// A left click into the middle of a control, as the user gives it.
+inline void Klicken(TWindow* w) {
+    auto* q = static_cast<QWidget*>(w->GetHandle());
+    ASSERT_NE(q, nullptr);
+    QTest::mouseClick(q, Qt::LeftButton, {}, q->rect().center());
+    Verarbeiten();
+}
+
+// Chooses the row of the name in a catalogue list with a click.
+inline void ZeileAnklicken(TSftTree& liste, const std::string& name) {
+    int zeile = -1;
+    for (int r = 0; r < liste.Zeilenzahl(); ++r) {
+        if (liste.ZellText(r, 0) == name) {
+            zeile = r;
+        }
+    }
+    ASSERT_GE(zeile, 0) << name;
+    TRect zelle;
+    ASSERT_TRUE(liste.ZellRechteck(zeile, 0, zelle));
+    QTest::mouseClick(static_cast<QWidget*>(liste.GetHandle()), Qt::LeftButton, {},
+                      QPoint(zelle.left + 20, zelle.top + 4));
+    Verarbeiten();
 }

@@ -67,13 +67,7 @@ TEST(KatalogOhneDateisperre, EinfuegenGespeichertUndDerHinweisKommtDanach) {
         return IDOK;
     });
     {
-        TModalSkript s([](TDialog& d) {
-            static_cast<TEdit*>(d.ChildWithId(IDC_BI_NAME))->SetText("Holzfaser");
-            static_cast<TEdit*>(d.ChildWithId(IDC_BI_LAMBDA))->SetText("0.045");
-            static_cast<TEdit*>(d.ChildWithId(IDC_BI_DICKE))->SetText("80");
-            QTest::mouseClick(static_cast<QWidget*>(d.ChildWithId(IDOK)->GetHandle()),
-                              Qt::LeftButton);
-        });
+        TModalSkript s(HolzfaserEingeben);
         QTest::mouseClick(static_cast<QWidget*>(dlg->Steuer(IDC_BK_EINFUEGEN)->GetHandle()),
                           Qt::LeftButton);
         Verarbeiten();

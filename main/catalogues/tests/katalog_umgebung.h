@@ -3,6 +3,7 @@
 // and the shell's material catalogue read from that folder.
 #pragma once
 
+#include "main/catalogues/baustoff_datensatz.h"
 #include "main/catalogues/baustoff_katalog.h"
 #include "main/catalogues/katalog_dienste.h"
 #include "main/editors/editor_dienste.h"
@@ -11,11 +12,13 @@
 #include "platform/kern/profile.h"
 #include "platform/kern/text.h"
 #include "platform/qt/dialog.h"
+#include "platform/qt/steuer.h"
 #include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <cstring>
 #include <string>
@@ -139,4 +142,13 @@ inline bool BildSpeichern(TWindow& w, const char* name) {
     Verarbeiten();
     QImage bild = static_cast<QWidget*>(w.GetHandle())->grab().toImage();
     return !bild.isNull() && bild.save(QString(KV_TEST_AUSGABE) + "/" + name);
+}
+
+// The new material's dialog filled with a wood fibre board, λ 0.045 and 80 mm thick, and
+// confirmed by a click on OK.
+inline void HolzfaserEingeben(TDialog& d) {
+    static_cast<TEdit*>(d.ChildWithId(IDC_BI_NAME))->SetText("Holzfaser");
+    static_cast<TEdit*>(d.ChildWithId(IDC_BI_LAMBDA))->SetText("0.045");
+    static_cast<TEdit*>(d.ChildWithId(IDC_BI_DICKE))->SetText("80");
+    QTest::mouseClick(static_cast<QWidget*>(d.ChildWithId(IDOK)->GetHandle()), Qt::LeftButton);
 }

@@ -50,22 +50,10 @@ struct TSatz {
 class KatalogZweiProgramme : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* v : kUmgebung) {
-            if (const char* w = std::getenv(v)) {
-                alt_[v] = w;
-            }
-            ::unsetenv(v);
-        }
         for (const char* o : {"home", "daten/kolviren", "konfig", "laufzeit", "cache", "a", "b"}) {
             fs::create_directories(Datei(o));
         }
-        fs::permissions(Datei("laufzeit"), fs::perms::owner_all);
-        ::setenv("HOME", Datei("home").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", Datei("daten").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", Datei("konfig").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", Datei("laufzeit").c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", Datei("cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ProgrammUmgebungSetzen(verzeichnis_);
 
         // The user's materials: R, S and T in two groups.
         TBaustoffDatei d(Benutzer());
@@ -81,23 +69,7 @@ protected:
         ASSERT_EQ(Saetze().size(), 3u);
     }
 
-    void TearDown() override {
-        // A program a failed test left running does not outlive it.
-        for (const auto& p : programme_) {
-            if (p->Laeuft()) {
-                ::kill(pid_t(p->Pid()), SIGKILL);
-                p->WartenBisEnde(5000);
-            }
-        }
-        for (const char* v : kUmgebung) {
-            auto it = alt_.find(v);
-            if (it != alt_.end()) {
-                ::setenv(v, it->second.c_str(), 1);
-            } else {
-                ::unsetenv(v);
-            }
-        }
-    }
+    void TearDown() override { LaufendeBeenden(programme_); }
 
     std::string Datei(const std::string& name) const { return verzeichnis_.Datei(name); }
     std::string Benutzer() const { return Datei("daten/kolviren"); }
@@ -223,7 +195,7 @@ protected:
     std::string Melde(const std::string& marke) const { return "melde " + Marke(marke); }
 
     TTestVerzeichnis verzeichnis_;
-    std::map<std::string, std::string> alt_;
+    TUmgebungGesichert umgebung_{kUmgebung};
     std::vector<std::unique_ptr<TProzess>> programme_;
 };
 

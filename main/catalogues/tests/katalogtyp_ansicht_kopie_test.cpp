@@ -35,30 +35,6 @@ TRBauteil* AkWand(const char* name, int datenbank) {
     return typ;
 }
 
-void AkKlicken(TWindow* w) {
-    auto* q = static_cast<QWidget*>(w->GetHandle());
-    ASSERT_NE(q, nullptr);
-    QTest::mouseClick(q, Qt::LeftButton, {}, q->rect().center());
-    Verarbeiten();
-}
-
-// Chooses the row of the name in the catalogue list with a click.
-void AkZeileWaehlen(TBauteilDateiDialog& dlg, const std::string& name) {
-    TSftTree& liste = *dlg.Liste();
-    int zeile = -1;
-    for (int r = 0; r < liste.Zeilenzahl(); ++r) {
-        if (liste.ZellText(r, 0) == name) {
-            zeile = r;
-        }
-    }
-    ASSERT_GE(zeile, 0) << name;
-    TRect zelle;
-    ASSERT_TRUE(liste.ZellRechteck(zeile, 0, zelle));
-    QTest::mouseClick(static_cast<QWidget*>(liste.GetHandle()), Qt::LeftButton, {},
-                      QPoint(zelle.left + 20, zelle.top + 4));
-    Verarbeiten();
-}
-
 TRBauteil* AkSatz(int datenbank, const std::string& name) {
     for (TRBauteil* b : BauteilKatalog->Liste) {
         if (b->Schluessel.Datenbank == datenbank && std::string(b->Name) == name) {
@@ -124,14 +100,14 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     TBauteilDateiDialog* dlg = AkKatalogOeffnen(k);
     ASSERT_NE(dlg, nullptr);
     // The maker's type copied into the user's catalogue, as the user does it.
-    AkZeileWaehlen(*dlg, "Herstellerwand");
+    ZeileAnklicken(*dlg->Liste(), "Herstellerwand");
     {
         TMessageBoxProtokoll boxen({IDOK});
-        AkKlicken(dlg->Steuer(IDC_BTK_KOPIEREN));
+        Klicken(dlg->Steuer(IDC_BTK_KOPIEREN));
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
     }
-    AkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
-    AkZeileWaehlen(*dlg, "Herstellerwand");
+    Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    ZeileAnklicken(*dlg->Liste(), "Herstellerwand");
     TRBauteil* satz = AkSatz(2, "Herstellerwand");
     ASSERT_NE(satz, nullptr);
     const std::string vorher = AkForm(*satz);
@@ -146,10 +122,10 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
         dlg->SendMessage(WM_COMMAND, WPARAM(befehl), 0);
         Verarbeiten();
     }
-    AkKlicken(dlg->Steuer(IDC_BTK_AUSGABE));
+    Klicken(dlg->Steuer(IDC_BTK_AUSGABE));
     {
-        TModalSkript s([](TDialog& d) { AkKlicken(d.ChildWithId(IDCANCEL)); });
-        AkKlicken(dlg->Steuer(IDC_BTK_INFO));
+        TModalSkript s([](TDialog& d) { Klicken(d.ChildWithId(IDCANCEL)); });
+        Klicken(dlg->Steuer(IDC_BTK_INFO));
     }
     ASSERT_EQ(BauteilDatenWindows.size(), 1u);
     ASSERT_EQ(PeriodenDatenWindows.size(), 1u);
@@ -177,8 +153,8 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     AkUmbenennen(ordner, "Herstellerwand", "Umbenannt");
     EXPECT_TRUE(BauteilKatalog->Abgleichen());
     EXPECT_EQ(std::string(satz->Name), "Umbenannt");
-    AkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
-    AkZeileWaehlen(*dlg, "Umbenannt");
+    Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    ZeileAnklicken(*dlg->Liste(), "Umbenannt");
     // The open sheets follow the record.
     Verarbeiten();
     EXPECT_TRUE(AkEnthaelt(AkTexte(*blaetter[0]), "Umbenannt"));
@@ -187,7 +163,7 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     EXPECT_TRUE(BildSpeichern(*blaetter[0], "katalogtyp_datenblatt_umbenannt.png"));
 
     // An editor opened now saves without a question.
-    AkKlicken(dlg->Steuer(IDC_BTK_AENDERN));
+    Klicken(dlg->Steuer(IDC_BTK_AENDERN));
     TBauteilDialog* editor = nullptr;
     for (TWindow* w : BauteilWindows) {
         if (auto* e = dynamic_cast<TBauteilWindow*>(w);
@@ -200,7 +176,7 @@ TEST(KatalogtypAnsicht, BlaetterLassenDenSatzUnberuehrtListeUndEditorFolgenAnder
     editor->Geaendert = 1;
     {
         TMessageBoxProtokoll boxen;
-        AkKlicken(editor->ChildWithId(IDOK));
+        Klicken(editor->ChildWithId(IDOK));
         EXPECT_TRUE(boxen.Aufrufe().empty());
     }
     bool meine = false;
@@ -231,8 +207,8 @@ TEST(KatalogtypAnsicht, DrehungImDatenblattGespeichertOderGesagt) {
         k.BauteilKatalogLesen();
         TBauteilDateiDialog* dlg = AkKatalogOeffnen(k);
         ASSERT_NE(dlg, nullptr);
-        AkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
-        AkZeileWaehlen(*dlg, "Drehwand");
+        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+        ZeileAnklicken(*dlg->Liste(), "Drehwand");
         TRBauteil* satz = AkSatz(2, "Drehwand");
         ASSERT_NE(satz, nullptr);
         // A wall: its heat flows horizontally, its drawing is turned.

@@ -30,29 +30,6 @@ TRBauteil* EkWand() {
     return typ;
 }
 
-void EkKlicken(TWindow* w) {
-    auto* q = static_cast<QWidget*>(w->GetHandle());
-    ASSERT_NE(q, nullptr);
-    QTest::mouseClick(q, Qt::LeftButton, {}, q->rect().center());
-    Verarbeiten();
-}
-
-void EkZeileWaehlen(TDateiDialog& dlg, const std::string& name) {
-    TSftTree& liste = *dlg.Liste();
-    int zeile = -1;
-    for (int r = 0; r < liste.Zeilenzahl(); ++r) {
-        if (liste.ZellText(r, 0) == name) {
-            zeile = r;
-        }
-    }
-    ASSERT_GE(zeile, 0) << name;
-    TRect zelle;
-    ASSERT_TRUE(liste.ZellRechteck(zeile, 0, zelle));
-    QTest::mouseClick(static_cast<QWidget*>(liste.GetHandle()), Qt::LeftButton, {},
-                      QPoint(zelle.left + 20, zelle.top + 4));
-    Verarbeiten();
-}
-
 TBauteilDialog* EkEditor(const TRBauteil* satz) {
     for (TWindow* w : BauteilWindows) {
         if (auto* e = dynamic_cast<TBauteilWindow*>(w);
@@ -90,17 +67,6 @@ TEkDatei EkDatei(const std::string& ordner) {
         }
     }
     return inhalt;
-}
-
-// Answers the name prompt and nothing else.
-TModalHaken EkName(const char* name) {
-    return [name](TDialog& d) {
-        if (dynamic_cast<TInputDialog*>(&d)) {
-            Eingeben(d, name);
-        } else {
-            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
-        }
-    };
 }
 
 } // namespace
@@ -164,8 +130,8 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
         Verarbeiten();
         auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
         ASSERT_NE(dlg, nullptr);
-        EkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
-        EkZeileWaehlen(*dlg, kWand);
+        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+        ZeileAnklicken(*dlg->Liste(), kWand);
         TRBauteil* satz = nullptr;
         for (TRBauteil* b : BauteilKatalog->Liste) {
             if (std::string(b->Name) == kWand) {
@@ -174,14 +140,14 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
         }
         ASSERT_NE(satz, nullptr);
         const std::int32_t id = satz->Schluessel.LaufendeNummer;
-        EkKlicken(dlg->Steuer(IDC_BTK_AENDERN));
+        Klicken(dlg->Steuer(IDC_BTK_AENDERN));
         TBauteilDialog* editor = EkEditor(satz);
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor->Bauteil, satz);
         if (f.entwurf) {
             editor->ZeileWaehlen(1);
             TMessageBoxProtokoll boxen({IDOK});
-            EkKlicken(editor->Steuer(IDC_BT_LOESCHEN));
+            Klicken(editor->Steuer(IDC_BT_LOESCHEN));
             ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         }
         const TEinfachBauteil* bereich = editor->Bereich;
@@ -192,11 +158,11 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
         // another program.
         fenster->BringWindowToTop();
         Verarbeiten();
-        EkZeileWaehlen(*dlg, kWand);
+        ZeileAnklicken(*dlg->Liste(), kWand);
         switch (f.tat) {
         case Umbenennen: {
-            TModalSkript s(EkName("Neu"));
-            EkKlicken(dlg->Steuer(IDC_BTK_UMBENENNEN));
+            TModalSkript s(NameUndSonstAbbruch("Neu"));
+            Klicken(dlg->Steuer(IDC_BTK_UMBENENNEN));
             break;
         }
         case Drehen: {
@@ -212,13 +178,13 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
             break;
         }
         case Kopieren: {
-            TModalSkript s(EkName("Kopie"));
-            EkKlicken(dlg->Steuer(IDC_BTK_KOPIEREN));
+            TModalSkript s(NameUndSonstAbbruch("Kopie"));
+            Klicken(dlg->Steuer(IDC_BTK_KOPIEREN));
             break;
         }
         case Loeschen: {
             TMessageBoxProtokoll boxen({IDOK});
-            EkKlicken(dlg->Steuer(IDC_BTK_LOESCHEN));
+            Klicken(dlg->Steuer(IDC_BTK_LOESCHEN));
             ASSERT_EQ(boxen.Aufrufe().size(), 1u);
             break;
         }
@@ -246,7 +212,7 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
                 ASSERT_EQ(andere.Loeschen(&weg, 2), 1);
             }
             // The list is refilled: a click on the group.
-            EkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
+            Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
             break;
         }
         }
@@ -270,9 +236,9 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
 
         TMessageBoxProtokoll boxen(f.antworten);
         if (f.neinBeimSchliessen) {
-            EkKlicken(editor->Steuer(IDCANCEL));
+            Klicken(editor->Steuer(IDCANCEL));
         } else {
-            EkKlicken(editor->Steuer(IDOK));
+            Klicken(editor->Steuer(IDOK));
         }
         EXPECT_EQ(boxen.Aufrufe().size(), f.fragen);
         EXPECT_EQ(EkEditor(satz), nullptr);
@@ -288,7 +254,7 @@ TEST(KatalogtypEditor, KatalogfensterDurchSeinenBefehlNachVorneZeigtNeueNamen) {
     Verarbeiten();
     auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
     ASSERT_NE(dlg, nullptr);
-    EkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
     {
         TBauteilDatei andere(ordner);
         ASSERT_EQ(andere.Oeffnen(2), 0);
@@ -317,8 +283,8 @@ TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
         Verarbeiten();
         auto* dlg = dynamic_cast<TFensterDialog*>(fenster->Dialog);
         ASSERT_NE(dlg, nullptr);
-        EkKlicken(dlg->Steuer(IDC_FK_ANWENDER));
-        EkZeileWaehlen(*dlg, "Fenster A");
+        Klicken(dlg->Steuer(IDC_FK_ANWENDER));
+        ZeileAnklicken(*dlg->Liste(), "Fenster A");
         TRFenster* satz = nullptr;
         for (TRFenster* f : FensterKatalog->Liste) {
             if (std::string(f->Name) == "Fenster A") {
@@ -327,7 +293,7 @@ TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
         }
         ASSERT_NE(satz, nullptr);
         const std::int32_t id = satz->Schluessel.LaufendeNummer;
-        EkKlicken(dlg->Steuer(IDC_FK_AENDERN));
+        Klicken(dlg->Steuer(IDC_FK_AENDERN));
         TFensterBearbeitenDialog* editor = nullptr;
         for (TWindow* w : FensterWindows) {
             if (auto* e = dynamic_cast<TFensterWindow*>(w);
@@ -341,7 +307,7 @@ TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
 
         fenster->BringWindowToTop();
         Verarbeiten();
-        EkZeileWaehlen(*dlg, "Fenster A");
+        ZeileAnklicken(*dlg->Liste(), "Fenster A");
         if (anderesProgramm) {
             TFensterDatei andere(ordner);
             ASSERT_EQ(andere.Oeffnen(2), 0);
@@ -350,19 +316,19 @@ TEST(KatalogtypEditor, FenstereditorBehaeltSeineEingabenBeimUmbenennen) {
                     ASSERT_EQ(andere.Umbenennen(f, "Anders"), 1);
                 }
             }
-            EkKlicken(dlg->Steuer(IDC_FK_ANWENDER));
+            Klicken(dlg->Steuer(IDC_FK_ANWENDER));
         } else {
             // The window catalogue shows a notice before it asks for the name.
             TMessageBoxProtokoll hinweis({IDOK});
-            TModalSkript s(EkName("Neu"));
-            EkKlicken(dlg->Steuer(IDC_FK_NAME_AENDERN));
+            TModalSkript s(NameUndSonstAbbruch("Neu"));
+            Klicken(dlg->Steuer(IDC_FK_NAME_AENDERN));
         }
         const std::string neu = anderesProgramm ? "Anders" : "Neu";
         EXPECT_EQ(editor->Text(IDC_FE_BEZEICHNUNG), neu);
         EXPECT_EQ(editor->Text(IDC_FE_G), "0.45");
 
         TMessageBoxProtokoll boxen({IDYES});
-        EkKlicken(editor->Steuer(IDOK));
+        Klicken(editor->Steuer(IDOK));
         if (anderesProgramm) {
             ASSERT_EQ(boxen.Aufrufe().size(), 1u);
             EXPECT_EQ(
@@ -397,8 +363,8 @@ TEST(KatalogtypEditor, LoeschenEinesAnderswoGeaendertenFragt) {
         Verarbeiten();
         auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
         ASSERT_NE(dlg, nullptr);
-        EkKlicken(dlg->Steuer(IDC_BTK_ANWENDER));
-        EkZeileWaehlen(*dlg, "Decke A");
+        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+        ZeileAnklicken(*dlg->Liste(), "Decke A");
         {
             TBauteilDatei andere(ordner);
             ASSERT_EQ(andere.Oeffnen(2), 0);
@@ -412,7 +378,7 @@ TEST(KatalogtypEditor, LoeschenEinesAnderswoGeaendertenFragt) {
         }
         {
             TMessageBoxProtokoll boxen({IDOK, antwort});
-            EkKlicken(dlg->Steuer(IDC_BTK_LOESCHEN));
+            Klicken(dlg->Steuer(IDC_BTK_LOESCHEN));
             ASSERT_EQ(boxen.Aufrufe().size(), 2u);
             EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[1].text),
                       "„Decke X“ wurde inzwischen in einem anderen Programm geändert.\n\n"

@@ -61,22 +61,6 @@ std::string Anzeige(TProjektDialog& d) {
     return t;
 }
 
-void Klicken(TWindow& w) {
-    QTest::mouseClick(Widget(w), Qt::LeftButton);
-    TApplication::PumpWaitingMessages();
-}
-
-void DoppelKlick(TSftTree& b, int zeile, int spalte) {
-    TRect r;
-    ASSERT_TRUE(b.ZellRechteck(zeile, spalte, r)) << zeile << "/" << spalte;
-    const TPoint p(r.left + 5, r.top + 3);
-    BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
-    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
-    BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
-    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
-    TApplication::PumpWaitingMessages();
-}
-
 class EditorImProjekt : public testing::Test {
 protected:
     void SetUp() override {

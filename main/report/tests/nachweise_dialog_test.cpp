@@ -316,14 +316,7 @@ TEST_F(TNachweisDialogTest, GleichnamigeFensterZweiVerschiedeneZeilen) {
 // whole in its column as the dialog shows it, inside the list without scrolling.
 TEST_F(TNachweisDialogTest, BeispielFensterGanzUndVerschieden) {
     TProjekt& v = *eigene;
-    int umbenannt = 0;
-    for (TPFenster* f : *v.PFenster) {
-        if (f->FassadenNummer == 2) {
-            std::strcpy(f->Name, "Holzfenster 3-fach WSG");
-            ++umbenannt;
-        }
-    }
-    ASSERT_EQ(umbenannt, 3);
+    ASSERT_EQ(NordfensterGleichBenennen(v), 3);
     Ausfuehren(v, [&](TLayoutDialog& d) {
         TSftTree& l = *d.ProjektListe();
         const int bauteile = v.PBauteile->GetItemsInContainer();

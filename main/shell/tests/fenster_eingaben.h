@@ -2,6 +2,7 @@
 // boxes answered by clicks on their buttons, title-bar buttons and keys of MDI children.
 #pragma once
 
+#include "platform/baumliste/sfttree.h"
 #include "platform/kern/messagebox.h"
 #include "platform/qt/anwendung.h"
 #include "platform/qt/fenster.h"
@@ -21,11 +22,30 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 inline QWidget* Widget(const TWindow& w) {
     return static_cast<QWidget*>(w.GetHandle());
+}
+
+// A left click on the control, as the user gives it.
+inline void Klicken(TWindow& w) {
+    QTest::mouseClick(Widget(w), Qt::LeftButton);
+    TApplication::PumpWaitingMessages();
+}
+
+// A double click into the cell of the list, as the screen shows it.
+inline void DoppelKlick(TSftTree& b, int zeile, int spalte) {
+    TRect r;
+    ASSERT_TRUE(b.ZellRechteck(zeile, spalte, r)) << zeile << "/" << spalte;
+    const TPoint p(r.left + 5, r.top + 3);
+    BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
+    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
+    TApplication::PumpWaitingMessages();
 }
 
 // The item of the main window's menu bar with this command, its menu opened as the user

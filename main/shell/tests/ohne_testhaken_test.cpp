@@ -3,6 +3,7 @@
 // it does without them. Its test program, started the same way, follows them, so the variables set
 // here are the ones the tests drive it by.
 #include "platform/system/prozess.h"
+#include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <chrono>
@@ -42,42 +43,15 @@ std::string Inhalt(const std::string& pfad) {
 class OhneTesthaken : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* v : kUmgebung) {
-            if (const char* w = std::getenv(v)) {
-                alt_[v] = w;
-            }
-            ::unsetenv(v);
-        }
         for (const char* o : {"home", "daten", "konfig", "laufzeit", "cache", "projekt"}) {
             fs::create_directories(Datei(o));
         }
-        fs::permissions(Datei("laufzeit"), fs::perms::owner_all);
-        ::setenv("HOME", Datei("home").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", Datei("daten").c_str(), 1);
-        ::setenv("XDG_CONFIG_HOME", Datei("konfig").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", Datei("laufzeit").c_str(), 1);
-        ::setenv("XDG_CACHE_HOME", Datei("cache").c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ProgrammUmgebungSetzen(verzeichnis_);
         // A file of the user that a script step "melde" would empty.
         TextAlsDatei(Datei("notizen.txt"), "Aufmaß Erdgeschoss\n");
     }
 
-    void TearDown() override {
-        for (const auto& p : programme_) {
-            if (p->Laeuft()) {
-                ::kill(pid_t(p->Pid()), SIGKILL);
-                p->WartenBisEnde(5000);
-            }
-        }
-        for (const char* v : kUmgebung) {
-            auto it = alt_.find(v);
-            if (it != alt_.end()) {
-                ::setenv(v, it->second.c_str(), 1);
-            } else {
-                ::unsetenv(v);
-            }
-        }
-    }
+    void TearDown() override { LaufendeBeenden(programme_); }
 
     std::string Datei(const std::string& name) const { return verzeichnis_.Datei(name); }
     // A fresh copy of the sample project for each start, so that none finds another's autosave.
@@ -117,7 +91,7 @@ protected:
     static bool Endet(TProzess& p) { return p.WartenBisEnde(60000); }
 
     TTestVerzeichnis verzeichnis_;
-    std::map<std::string, std::string> alt_;
+    TUmgebungGesichert umgebung_{kUmgebung};
     std::vector<std::unique_ptr<TProzess>> programme_;
     int projekte_ = 0;
 };

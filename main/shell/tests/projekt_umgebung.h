@@ -8,8 +8,10 @@
 #include "main/shell/sicherungskopie_dialog.h"
 #include "main/shell/tests/shell_umgebung.h"
 #include "model/gesamtprojekt.h"
+#include "model/pfenster.h"
 #include "platform/kern/text.h"
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +34,19 @@ inline TProjektDialog* OffenerDialog() {
 
 inline std::string Feldtext(int TStatusBarZeit::*feld) {
     return StatusZeile ? AnsiNachUtf8(StatusZeile->GetFeldText(StatusZeile->*feld)) : "";
+}
+
+// The windows of the sample's north facade renamed to one name, as a user names windows of one
+// type; how many were renamed.
+inline int NordfensterGleichBenennen(TProjekt& v) {
+    int umbenannt = 0;
+    for (TPFenster* f : *v.PFenster) {
+        if (f->FassadenNummer == 2) {
+            std::strcpy(f->Name, "Holzfenster 3-fach WSG");
+            ++umbenannt;
+        }
+    }
+    return umbenannt;
 }
 
 // Answers the restore question with one of its three choices (101, 102, 103), or cancels it

@@ -66,14 +66,7 @@ TEST(ProjektfensterBaeume, GleichnamigeFensterVerschiedenUndGanz) {
     TProjektDialog* d = OffenerDialog();
     ASSERT_NE(d, nullptr);
     TProjekt& v = *OffenesProjekt->AktuellesProjekt;
-    int umbenannt = 0;
-    for (TPFenster* f : *v.PFenster) {
-        if (f->FassadenNummer == 2) {
-            std::strcpy(f->Name, "Holzfenster 3-fach WSG");
-            ++umbenannt;
-        }
-    }
-    ASSERT_EQ(umbenannt, 3);
+    ASSERT_EQ(NordfensterGleichBenennen(v), 3);
     d->SendMessage(WM_COMMAND, 116, 0);
     d->HuellflaechenBaumFuellen();
     TApplication::PumpWaitingMessages();

@@ -29,11 +29,6 @@ std::string Bild(const TProjekt& v) {
     return s.Daten();
 }
 
-void Klicken(TWindow& w) {
-    QTest::mouseClick(Widget(w), Qt::LeftButton);
-    TApplication::PumpWaitingMessages();
-}
-
 // A click on the tool bar's button of the command; false when it is not there or disabled.
 bool SymbolKlicken(TGestarteteShell& shell, UINT befehl) {
     TControlBar* leiste = shell.Rahmen().GetWerkzeugleiste();
@@ -59,17 +54,6 @@ void Tippen(TWindow& feld, const char* text) {
     QTest::mouseClick(q, Qt::LeftButton);
     QTest::keyClick(q, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(q, text);
-    TApplication::PumpWaitingMessages();
-}
-
-void DoppelKlick(TSftTree& b, int zeile, int spalte) {
-    TRect r;
-    ASSERT_TRUE(b.ZellRechteck(zeile, spalte, r)) << zeile << "/" << spalte;
-    const TPoint p(r.left + 5, r.top + 3);
-    BildschirmEingabe(b, WM_LBUTTONDOWN, MK_LBUTTON, p);
-    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
-    BildschirmEingabe(b, WM_LBUTTONDBLCLK, MK_LBUTTON, p);
-    BildschirmEingabe(b, WM_LBUTTONUP, 0, p);
     TApplication::PumpWaitingMessages();
 }
 

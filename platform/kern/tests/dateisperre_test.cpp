@@ -267,31 +267,6 @@ TEST(DateiSperre, ZweiBenutzerEinerGruppeMitVerschiedenerUmask) {
 
 namespace {
 
-// The runtime folder of the test's programs for the time of a test.
-class TLaufzeitOrdner {
-public:
-    explicit TLaufzeitOrdner(const std::string& ordner) {
-        if (const char* v = std::getenv("XDG_RUNTIME_DIR")) {
-            vorher_ = v;
-            gesetzt_ = true;
-        }
-        ::setenv("XDG_RUNTIME_DIR", ordner.c_str(), 1);
-    }
-    ~TLaufzeitOrdner() {
-        if (gesetzt_) {
-            ::setenv("XDG_RUNTIME_DIR", vorher_.c_str(), 1);
-        } else {
-            ::unsetenv("XDG_RUNTIME_DIR");
-        }
-    }
-    TLaufzeitOrdner(const TLaufzeitOrdner&) = delete;
-    TLaufzeitOrdner& operator=(const TLaufzeitOrdner&) = delete;
-
-private:
-    std::string vorher_;
-    bool gesetzt_ = false;
-};
-
 // flock fails as on a file system without locks while it lives.
 class TOhneDateisperren {
 public:
