@@ -3,6 +3,7 @@
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
 #include "platform/qt/dc_qt.h"
+#include "platform/qt/dialog_halter.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/qt_text.h"
 
@@ -172,36 +173,36 @@ int TPrintDialog::Execute() {
         drucker.setDocName(QString::fromStdString(dokumentName_));
     }
     if (data_.Flags & PD_PRINTSETUP) {
-        QPageSetupDialog dlg(&drucker, eltern);
-        if (dlg.exec() != QDialog::Accepted) {
+        TDialogHalter<QPageSetupDialog> dlg(new QPageSetupDialog(&drucker, eltern));
+        if (dlg->exec() != QDialog::Accepted || !dlg) {
             return IDCANCEL;
         }
         DruckerAuslesen(drucker, data_);
         return IDOK;
     }
-    QPrintDialog dlg(&drucker, eltern);
+    TDialogHalter<QPrintDialog> dlg(new QPrintDialog(&drucker, eltern));
     QAbstractPrintDialog::PrintDialogOptions opt =
         QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
     if (!(data_.Flags & PD_NOPAGENUMS)) {
         opt |= QAbstractPrintDialog::PrintPageRange;
-        dlg.setMinMax(data_.MinPage, data_.MaxPage);
+        dlg->setMinMax(data_.MinPage, data_.MaxPage);
         drucker.setFromTo(data_.FromPage, data_.ToPage);
     }
     if (!(data_.Flags & PD_NOSELECTION)) {
         opt |= QAbstractPrintDialog::PrintSelection;
     }
-    dlg.setOptions(opt);
-    if (dlg.exec() != QDialog::Accepted) {
+    dlg->setOptions(opt);
+    if (dlg->exec() != QDialog::Accepted || !dlg) {
         return IDCANCEL;
     }
     DruckerAuslesen(drucker, data_);
     dateiBestaetigt_ = !data_.Datei.empty();
     data_.Flags &= ~unsigned(PD_PAGENUMS | PD_SELECTION);
-    if (dlg.printRange() == QAbstractPrintDialog::PageRange) {
+    if (dlg->printRange() == QAbstractPrintDialog::PageRange) {
         data_.Flags |= PD_PAGENUMS;
         data_.FromPage = drucker.fromPage();
         data_.ToPage = drucker.toPage();
-    } else if (dlg.printRange() == QAbstractPrintDialog::Selection) {
+    } else if (dlg->printRange() == QAbstractPrintDialog::Selection) {
         data_.Flags |= PD_SELECTION;
     }
     return IDOK;

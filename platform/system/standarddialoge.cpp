@@ -2,6 +2,7 @@
 
 #include "platform/kern/messagebox.h"
 #include "platform/kern/text.h"
+#include "platform/qt/dialog_halter.h"
 #include "platform/qt/fenster.h"
 #include "platform/qt/qt_text.h"
 #include "platform/system/dateien.h"
@@ -56,38 +57,39 @@ bool DateiDialog(TWindow* eltern, TOpenSaveData& d, bool oeffnen) {
         return Haken()(oeffnen ? TStandardDialog::Oeffnen : TStandardDialog::Speichern, &d) &&
                Nacharbeiten(d, oeffnen);
     }
-    QFileDialog dlg(Eltern(eltern), ZuQString(d.Titel));
-    dlg.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dlg.setFileMode(oeffnen && (d.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                             : QFileDialog::AnyFile);
+    // A dialog that went with its owner window counts as cancelled.
+    TDialogHalter<QFileDialog> dlg(new QFileDialog(Eltern(eltern), ZuQString(d.Titel)));
+    dlg->setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dlg->setFileMode(oeffnen && (d.Flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                              : QFileDialog::AnyFile);
     if (!(d.Flags & OFN_OVERWRITEPROMPT)) {
-        dlg.setOption(QFileDialog::DontConfirmOverwrite);
+        dlg->setOption(QFileDialog::DontConfirmOverwrite);
     }
     QStringList filter = ZuQString(FilterUmsetzen(d.Filter)).split(";;", Qt::SkipEmptyParts);
-    dlg.setNameFilters(filter);
+    dlg->setNameFilters(filter);
     if (d.FilterIndex >= 1 && d.FilterIndex <= filter.size()) {
-        dlg.selectNameFilter(filter[d.FilterIndex - 1]);
+        dlg->selectNameFilter(filter[d.FilterIndex - 1]);
     }
     if (!d.DefExt.empty()) {
-        dlg.setDefaultSuffix(ZuQString(d.DefExt));
+        dlg->setDefaultSuffix(ZuQString(d.DefExt));
     }
     std::string name = d.FileName;
     if (!d.InitialDir.empty()) {
-        dlg.setDirectory(ZuQString(d.InitialDir));
+        dlg->setDirectory(ZuQString(d.InitialDir));
     }
     if (!name.empty()) {
-        dlg.selectFile(ZuQString(name));
+        dlg->selectFile(ZuQString(name));
     }
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
+    if (dlg->exec() != QDialog::Accepted || !dlg || dlg->selectedFiles().isEmpty()) {
         return false;
     }
     // The chosen path comes in from the file system's UTF-8; a name the suite cannot hold is
     // refused with a message.
-    const std::string system = QFile::encodeName(dlg.selectedFiles().first()).toStdString();
+    const std::string system = QFile::encodeName(dlg->selectedFiles().first()).toStdString();
     std::string gewaehlt;
     if (!PfadAusSystem(system, gewaehlt)) {
         MessageBox(eltern ? eltern->GetHandle() : nullptr, PfadNichtDarstellbarText(system).c_str(),
-                   AusQString(dlg.windowTitle()).c_str(), MB_OK | MB_ICONEXCLAMATION);
+                   AusQString(dlg->windowTitle()).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (gewaehlt.size() >= MAX_PATH) {
@@ -95,7 +97,7 @@ bool DateiDialog(TWindow* eltern, TOpenSaveData& d, bool oeffnen) {
     }
     std::memset(d.FileName, 0, sizeof d.FileName);
     std::memcpy(d.FileName, gewaehlt.data(), gewaehlt.size());
-    d.FilterIndex = int(filter.indexOf(dlg.selectedNameFilter())) + 1;
+    d.FilterIndex = int(filter.indexOf(dlg->selectedNameFilter())) + 1;
     return Nacharbeiten(d, oeffnen);
 }
 
@@ -221,23 +223,23 @@ bool DruckerDialog(TWindow* eltern, TDruckerWahl& wahl) {
     }
     drucker.setPageOrientation(wahl.quer ? QPageLayout::Landscape : QPageLayout::Portrait);
     drucker.setCopyCount(wahl.kopien);
-    QPrintDialog dlg(&drucker, Eltern(eltern));
-    dlg.setMinMax(wahl.minSeite, wahl.maxSeite);
+    TDialogHalter<QPrintDialog> dlg(new QPrintDialog(&drucker, Eltern(eltern)));
+    dlg->setMinMax(wahl.minSeite, wahl.maxSeite);
     if (wahl.nurEinrichten) {
-        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg->setOption(QAbstractPrintDialog::PrintPageRange, false);
     } else if (wahl.vonSeite > 0) {
-        dlg.setFromTo(wahl.vonSeite, wahl.bisSeite);
-        dlg.setPrintRange(QAbstractPrintDialog::PageRange);
+        dlg->setFromTo(wahl.vonSeite, wahl.bisSeite);
+        dlg->setPrintRange(QAbstractPrintDialog::PageRange);
     }
-    if (dlg.exec() != QDialog::Accepted) {
+    if (dlg->exec() != QDialog::Accepted || !dlg) {
         return false;
     }
     wahl.drucker = AusQString(drucker.printerName());
     wahl.quer = drucker.pageLayout().orientation() == QPageLayout::Landscape;
     wahl.kopien = drucker.copyCount();
-    if (dlg.printRange() == QAbstractPrintDialog::PageRange) {
-        wahl.vonSeite = dlg.fromPage();
-        wahl.bisSeite = dlg.toPage();
+    if (dlg->printRange() == QAbstractPrintDialog::PageRange) {
+        wahl.vonSeite = dlg->fromPage();
+        wahl.bisSeite = dlg->toPage();
     } else {
         wahl.vonSeite = wahl.bisSeite = 0;
     }
