@@ -184,11 +184,14 @@ bool SchriftDialog(TWindow* eltern, TSchriftWahl& wahl) {
     f.setPixelSize(std::max(1, wahl.hoehe));
     f.setWeight(QFont::Weight(std::clamp(wahl.gewicht / 10 * 10, 100, 900)));
     f.setItalic(wahl.kursiv);
-    bool ok = false;
-    QFont neu = QFontDialog::getFont(&ok, f, Eltern(eltern));
-    if (!ok) {
+    // Not QFontDialog::getFont: its dialog lives on the stack and would be freed twice when the
+    // owner window goes meanwhile.
+    TDialogHalter<QFontDialog> dlg(new QFontDialog(Eltern(eltern)));
+    dlg->setCurrentFont(f);
+    if (dlg->exec() != QDialog::Accepted || !dlg) {
         return false;
     }
+    const QFont neu = dlg->selectedFont();
     wahl.familie = AusQString(neu.family());
     if (neu.pixelSize() > 0) {
         wahl.hoehe = neu.pixelSize();
@@ -204,8 +207,12 @@ bool FarbDialog(TWindow* eltern, TColor& farbe) {
     if (Haken()) {
         return Haken()(TStandardDialog::Farbe, &farbe);
     }
-    QColor c =
-        QColorDialog::getColor(QColor(farbe.Red(), farbe.Green(), farbe.Blue()), Eltern(eltern));
+    TDialogHalter<QColorDialog> dlg(new QColorDialog(Eltern(eltern)));
+    dlg->setCurrentColor(QColor(farbe.Red(), farbe.Green(), farbe.Blue()));
+    if (dlg->exec() != QDialog::Accepted || !dlg) {
+        return false;
+    }
+    const QColor c = dlg->selectedColor();
     if (!c.isValid()) {
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -68,15 +69,28 @@ TEST_F(DialogElternGeschlossen, DateidialogeGeltenAlsAbgebrochen) {
     }
 }
 
-TEST_F(DialogElternGeschlossen, DruckerdialogGiltAlsAbgebrochen) {
+TEST_F(DialogElternGeschlossen, DruckerSchriftUndFarbeGeltenAlsAbgebrochen) {
     TDruckerWahl wahl;
-    wahl.quer = false;
-    bool ergebnis = true;
-    const std::string gesehen =
-        MitGeschlossenemEltern([&](TWindow* eltern) { ergebnis = DruckerDialog(eltern, wahl); });
-    EXPECT_EQ(gesehen, "QPrintDialog");
-    EXPECT_FALSE(ergebnis);
+    TSchriftWahl schrift;
+    TColor farbe(1, 2, 3);
+    const struct {
+        const char* klasse;
+        std::function<bool(TWindow*)> aufruf;
+    } faelle[] = {
+        {"QPrintDialog", [&](TWindow* e) { return DruckerDialog(e, wahl); }},
+        {"QFontDialog", [&](TWindow* e) { return SchriftDialog(e, schrift); }},
+        {"QColorDialog", [&](TWindow* e) { return FarbDialog(e, farbe); }},
+    };
+    for (const auto& f : faelle) {
+        bool ergebnis = true;
+        const std::string gesehen =
+            MitGeschlossenemEltern([&](TWindow* eltern) { ergebnis = f.aufruf(eltern); });
+        EXPECT_EQ(gesehen, f.klasse);
+        EXPECT_FALSE(ergebnis) << f.klasse;
+    }
     EXPECT_FALSE(wahl.quer);
+    EXPECT_EQ(schrift.familie, "Arial");
+    EXPECT_TRUE(farbe == TColor(1, 2, 3));
 }
 
 // The box answers Cancel where it has one, else No, else its default button.
