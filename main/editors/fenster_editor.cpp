@@ -389,13 +389,14 @@ void TFensterBearbeitenDialog::SetupWindow() {
     UwTabellenInitialisieren(Tabellen);
     fuellen(IDC_FE_ORIENTIERUNG, {7528, 7529, 7530, 7531, 7532, 7533, 7534, 7535, 7536, 7537});
 
+    // The type's fields first: the list reads whether U_w is one the editor takes.
+    FensterAnzeigen();
     if (PFenster) {
         Zeigen(IDC_FE_KEINE, false);
         ProjektfensterListeFuellen();
     } else {
         ProjektfensterAusblenden();
     }
-    FensterAnzeigen();
     // No heading and no name is cut by its column ("lta U" for "delta U [W/m²K]").
     SpaltenEinpassen(*liste_);
     if (Rahmen) {
@@ -507,7 +508,15 @@ void TFensterBearbeitenDialog::ProjektfensterListeFuellen() {
     liste_->SendMessage(WM_SETREDRAW, 0);
     liste_->AlleLoeschen();
     if (v) {
-        const std::vector<TFensterZeile> zeilen = ProjektfensterZeilen(*Fenster, *v);
+        std::vector<TFensterZeile> zeilen = ProjektfensterZeilen(*Fenster, *v);
+        // While the U_w field holds a value the editor refuses, the type keeps the last one it
+        // took: heat losses of that one are not those of what the field shows.
+        double uw = 0;
+        if (!Angenommen(IDC_FE_UW, 30, uw)) {
+            for (TFensterZeile& z : zeilen) {
+                z.zellen[kFensterSpalteH_T] = "--";
+            }
+        }
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
             const TFensterZeile& z = zeilen[i];
             const int r = liste_->ZeileEinfuegen(-1, z.zellen[0].c_str());

@@ -25,7 +25,7 @@ std::vector<TFensterZeile> ProjektfensterZeilen(const TRFenster& typ, const TPro
     const int satz = variante.Verfahrensindex == 1 ? 1 : 0;
     const bool ohneQ_S = variante.Innentemperatur == 1;
     const bool mitDeltaU = typ.U_wVerfahren == 1;
-    double a = 0, lg = 0, du = 0, ht = 0, qs = 0;
+    double a = 0, lg = 0, ht = 0, qs = 0;
     for (const TTypNummer& v : typ.Verwendungen) {
         const TPFenster* pf = variante.PFensterSuchen(v.Nummer);
         if (!pf) {
@@ -46,7 +46,6 @@ std::vector<TFensterZeile> ProjektfensterZeilen(const TRFenster& typ, const TPro
         z.zellen[7] = ohneQ_S ? std::string("-") : F("%1.0lf", q);
         a += pf->A;
         lg += pf->l_g;
-        du += pf->DeltaU;
         ht += pf->H_T[satz];
         if (!ohneQ_S) {
             qs += q;
@@ -60,7 +59,7 @@ std::vector<TFensterZeile> ProjektfensterZeilen(const TRFenster& typ, const TPro
     summe.zellen[0] = LadeText(7364);
     summe.zellen[3] = F("%3.2lf", a);
     summe.zellen[4] = F("%3.2lf", lg);
-    summe.zellen[5] = mitDeltaU && !zeilen.empty() ? F("%3.2lf", du) : std::string("---");
+    // A surcharge belongs to its window's U_w: summed over windows it means nothing.
     summe.zellen[6] = F("%2.1lf", ht);
     summe.zellen[7] = ohneQ_S ? std::string("-") : F("%1.0lf", qs);
     zeilen.push_back(summe);

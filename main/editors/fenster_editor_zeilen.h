@@ -13,6 +13,7 @@ class TRFenster;
 class TProjekt;
 
 inline constexpr int kFensterSpalten = 8;
+inline constexpr int kFensterSpalteH_T = 6;
 // Background of the sum row: RGB 255, 255, 127.
 inline constexpr COLORREF kFensterSummenfarbe = 0x007FFFFF;
 

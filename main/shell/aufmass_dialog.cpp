@@ -703,16 +703,22 @@ void TFlaechenVolumenDialog::Getippt() {
     if (!Editierbar(r, s)) {
         s = 2;
     }
+    const std::string text = baum_->Getippt();
     if (!Editierbar(r, s)) {
-        // A value computed from a formula is changed in the formula: the focus goes there.
+        // A value computed from a formula is changed in the formula: the focus goes there and
+        // the key continues the formula, behind its last character.
         if (r >= 0 && r < Linien().GetItemsInContainer() && Linien()[r]->MitFormel) {
             if (TEdit* formel = Edit(101)) {
                 formel->SetFocus();
+                const std::string alt = formel->GetTextString();
+                const std::size_t letztes = alt.find_last_not_of("\r\n");
+                const int ende = letztes == std::string::npos ? 0 : int(letztes + 1);
+                formel->SetSelection(ende, ende);
+                formel->Insert(text.c_str());
             }
         }
         return;
     }
-    const std::string text = baum_->Getippt();
     EditOeffnen(r, s, &text);
 }
 

@@ -74,7 +74,8 @@ public:
     void AuswahlGeaendert();
     void EditBeginnen();
     // A key typed on the chosen row: the cell last clicked (else the value) is edited,
-    // starting with that key.
+    // starting with that key; on a value computed from a formula the key goes on at the end of
+    // the formula.
     void Getippt();
     bool Editierbar(int zeile, int spalte) const;
     // False while the edit stays open (an empty name, a value out of range).

@@ -3,9 +3,13 @@
 // through the dialog's own controls, and the close protocol with its requirement questions.
 #include "fenster_umgebung.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 TEST(FensterEditor, AufbauListeUndSummenzeile) {
     TEditorUmgebung u;
@@ -35,7 +39,9 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
     EXPECT_EQ(l.ZellText(2, 0), "Summe");
     EXPECT_EQ(l.ZellText(2, 3), "5.00");
     EXPECT_EQ(l.ZellText(2, 4), "9.00");
-    EXPECT_EQ(l.ZellText(2, 5), "0.22");
+    // The surcharges belong each to its window: the sum row adds none up.
+    EXPECT_EQ(l.ZellText(1, 5), "0.10");
+    EXPECT_EQ(l.ZellText(2, 5), "");
     for (int s = 0; s < kFensterSpalten; ++s) {
         TBaumZelle z;
         z.zeile = 2;
@@ -80,7 +86,84 @@ TEST(FensterEditor, AufbauListeUndSummenzeile) {
     p.typ->U_wVerfahren = 0;
     e->ProjektfensterListeFuellen();
     EXPECT_EQ(l.ZellText(0, 5), "---");
-    EXPECT_EQ(l.ZellText(2, 5), "---");
+    EXPECT_EQ(l.ZellText(2, 5), "");
+}
+
+// U_w typed key by key into the field: while the field holds a value the editor refuses (25
+// with 0 to 20 allowed, or nothing), the type keeps the last one taken and the list shows no
+// heat losses ("--") instead of those of that value; a value taken shows them again.
+TEST(FensterEditor, AbgelehnterUwZeigtKeinH_T) {
+    TEditorUmgebung u;
+    TProjektMitFenster p(u.verzeichnis.Pfad());
+    TFensterBearbeitenDialog e(nullptr, IDD_FENSTER, p.typ, nullptr);
+    e.ProjektModus = 1;
+    e.Create();
+    e.ShowWindow(SW_SHOW);
+    Verarbeiten();
+    TSftTree& l = *e.Liste();
+    ASSERT_EQ(l.Zeilenzahl(), 3);
+    auto h_t = [&] {
+        std::vector<std::string> t;
+        for (int z = 0; z < 3; ++z) {
+            t.push_back(l.ZellText(z, kFensterSpalteH_T));
+        }
+        return t;
+    };
+    auto gerechnet = [&] {
+        char t[3][32];
+        std::snprintf(t[0], sizeof t[0], "%2.1lf", p.pf[0]->H_T[0]);
+        std::snprintf(t[1], sizeof t[1], "%2.1lf", p.pf[1]->H_T[0]);
+        std::snprintf(t[2], sizeof t[2], "%2.1lf", p.pf[0]->H_T[0] + p.pf[1]->H_T[0]);
+        return std::vector<std::string>{t[0], t[1], t[2]};
+    };
+    EXPECT_EQ(h_t(), gerechnet());
+
+    // U_w typed in: the radio button, then the field emptied key by key.
+    auto* knopf = static_cast<QWidget*>(e.Steuer(IDC_FE_VERFAHREN0)->GetHandle());
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(5, knopf->height() / 2));
+    Verarbeiten();
+    ASSERT_EQ(p.typ->U_wVerfahren, 0);
+    auto* feld = static_cast<QWidget*>(e.Steuer(IDC_FE_UW)->GetHandle());
+    QTest::mouseClick(feld, Qt::LeftButton);
+    Verarbeiten();
+    ASSERT_TRUE(e.Steuer(IDC_FE_UW)->HasFocus());
+    QTest::keyClick(feld, Qt::Key_End);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(feld, Qt::Key_Backspace);
+    }
+    Verarbeiten();
+    EXPECT_EQ(e.Text(IDC_FE_UW), "");
+    const std::vector<std::string> keine(3, "--");
+    EXPECT_EQ(h_t(), keine);
+
+    const struct {
+        Qt::Key taste;
+        const char* feld;
+        double u_w; // the type's U_w afterwards
+        bool angenommen;
+    } schritte[] = {
+        {Qt::Key_2, "2", 2.0, true},         {Qt::Key_5, "25", 2.0, false},
+        {Qt::Key_Backspace, "2", 2.0, true}, {Qt::Key_Period, "2.", 2.0, true},
+        {Qt::Key_5, "2.5", 2.5, true},
+    };
+    std::vector<std::string> vorher;
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.feld);
+        QTest::keyClick(feld, s.taste);
+        Verarbeiten();
+        ASSERT_EQ(e.Text(IDC_FE_UW), s.feld);
+        EXPECT_DOUBLE_EQ(p.typ->U_w, s.u_w);
+        EXPECT_EQ(h_t(), s.angenommen ? gerechnet() : keine);
+        if (!s.angenommen) {
+            // The other columns stay.
+            EXPECT_EQ(l.ZellText(2, 3), "5.00");
+            EXPECT_EQ(l.ZellText(2, 0), "Summe");
+            QImage bild = static_cast<QWidget*>(e.GetHandle())->grab().toImage();
+            EXPECT_TRUE(bild.save(QString(KV_TEST_AUSGABE) + "/fenstereditor_uw_abgelehnt.png"));
+        }
+    }
+    EXPECT_NE(gerechnet()[2], "--");
+    e.Geaendert = 0;
 }
 
 TEST(FensterEditor, OhneProjektfensterVerborgen) {

@@ -581,22 +581,63 @@ TEST(Aufmass, EinKlickUndTippenSchreibtInDieZelle) {
 }
 
 // The value of a line computed from its formula takes no typing: the keys go to the formula,
-// where the value is made.
+// where the value is made, each of them, the first too, behind the formula's last character;
+// "Berechnen" then gives the line the value of the longer formula.
 TEST(Aufmass, TippenAufFormelwertFuehrtZurFormel) {
-    TAufmass t(AUFMASS_VOLUMEN, 0, {{"Keller", 1.0}, {"EG", 7.0}});
-    t.linien[1]->MitFormel = 1;
-    TSftTree& baum = *t.dlg->Baum();
-    TRect r;
-    ASSERT_TRUE(baum.ZellRechteck(1, 2, r));
-    QTest::mouseClick(static_cast<QWidget*>(baum.GetHandle()), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(r.left + 5, r.top + 3));
-    TApplication::PumpWaitingMessages();
-    QTest::keyClicks(QApplication::focusWidget(), "9");
-    TApplication::PumpWaitingMessages();
-    ASSERT_TRUE(t.dlg->Erweitert);
-    EXPECT_EQ(t.dlg->ZellEdit, nullptr);
-    EXPECT_DOUBLE_EQ(t.linien[1]->Wert, 7.0);
-    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.Edit(101).GetHandle()));
+    struct TFall {
+        const char* was;
+        int modus;
+        const char* formel; // the line's stored formula ("" none)
+        double wert;
+        const char* tasten;
+        std::vector<std::string> zeilen; // the formula afterwards
+        double neu;
+        const char* zelle;
+    } const faelle[] = {
+        {"Fläche", AUFMASS_FLAECHE, "10*5,5", 55.0, "*2", {"10*5,5*2"}, 110.0, "110.000"},
+        {"Volumen", AUFMASS_VOLUMEN, "10*5,5", 55.0, "+1,5", {"10*5,5+1,5"}, 56.5, "56.500"},
+        {"Formel leer", AUFMASS_VOLUMEN, "", 7.0, "9", {"9"}, 9.0, "9.000"},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TAufmass t(f.modus, 5, {{"Keller", 1.0}, {"EG", f.wert}});
+        t.linien[1]->MitFormel = 1;
+        if (*f.formel) {
+            TextlisteAusZeilen({f.formel}, t.linien[1]->Formel);
+        }
+        TSftTree& baum = *t.dlg->Baum();
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(1, 2, r));
+        QTest::mouseClick(static_cast<QWidget*>(baum.GetHandle()), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(r.left + 5, r.top + 3));
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(t.dlg->Aktuell, 1);
+        ASSERT_TRUE(t.dlg->Erweitert);
+        // The keys go where the focus is, as the user's do.
+        for (char c : std::string(f.tasten)) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            QTest::keyClicks(fokus, QString(QChar(c)));
+            TApplication::PumpWaitingMessages();
+            EXPECT_EQ(t.dlg->ZellEdit, nullptr) << c;
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(t.Edit(101).GetHandle()))
+                << c;
+        }
+        EXPECT_EQ(t.dlg->EditZeilen(101), f.zeilen);
+        // Typing alone changes no value.
+        EXPECT_DOUBLE_EQ(t.linien[1]->Wert, f.wert);
+        TMessageBoxProtokoll boxen;
+        QTest::mouseClick(static_cast<QWidget*>(t.dlg->ChildWithId(102)->GetHandle()),
+                          Qt::LeftButton);
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(boxen.Aufrufe().empty());
+        EXPECT_DOUBLE_EQ(t.linien[1]->Wert, f.neu);
+        EXPECT_EQ(t.Spalte(2)[1], f.zelle);
+        EXPECT_DOUBLE_EQ(t.linien[0]->Wert, 1.0);
+        t.dlg->ZeileSpeichern();
+        ASSERT_EQ(t.linien[1]->Formel.GetItemsInContainer(), 1);
+        EXPECT_EQ(t.linien[1]->Formel[0]->Text, f.zeilen[0]);
+    }
 }
 
 // The take-off of a wall with windows in it and windows placed directly under its facade: below
