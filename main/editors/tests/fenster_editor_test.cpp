@@ -4,6 +4,7 @@
 #include "fenster_umgebung.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -158,7 +159,15 @@ TEST(FensterEditor, AbgelehnterUwZeigtKeinH_T) {
             // The other columns stay.
             EXPECT_EQ(l.ZellText(2, 3), "5.00");
             EXPECT_EQ(l.ZellText(2, 0), "Summe");
-            QImage bild = static_cast<QWidget*>(e.GetHandle())->grab().toImage();
+            // The list scrolled to its right end, H_T in sight.
+            auto* liste = static_cast<QWidget*>(l.GetHandle());
+            for (auto* leiste : liste->findChildren<QScrollBar*>()) {
+                if (leiste->orientation() == Qt::Horizontal) {
+                    leiste->setValue(leiste->maximum());
+                }
+            }
+            Verarbeiten();
+            QImage bild = liste->grab().toImage();
             EXPECT_TRUE(bild.save(QString(KV_TEST_AUSGABE) + "/fenstereditor_uw_abgelehnt.png"));
         }
     }
