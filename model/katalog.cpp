@@ -750,14 +750,23 @@ bool TKatalogDatei<T, Z, N>::Vergleichen(const std::vector<T*>& datei, std::int3
         LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeloescht);
         return false;
     }
-    const std::string form = Satzform(*datei[stelle]);
+    if (!WieGesehen(*datei[stelle], erwartet)) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
+        return false;
+    }
+    return true;
+}
+
+template <class T, class Z, int N>
+bool TKatalogDatei<T, Z, N>::WieGesehen(const T& satz, const std::string& gesehen) const {
+    const std::string form = Satzform(satz);
     // A change of part of the record this catalogue made since (a rename in the list, a turn
     // in a data sheet while an editor is open on the record) is no other program's; the
     // editor's copy has taken that part over.
-    std::string e = erwartet;
-    const int slot = Slot(datei[stelle]->Schluessel.Datenbank);
+    std::string e = gesehen;
+    const int slot = Slot(satz.Schluessel.Datenbank);
     if (slot >= 0) {
-        const auto kette = teilweise_[slot].find(id);
+        const auto kette = teilweise_[slot].find(satz.Schluessel.LaufendeNummer);
         for (std::size_t n = 0;
              kette != teilweise_[slot].end() && e != form && n <= kette->second.size(); ++n) {
             const auto weiter = kette->second.find(e);
@@ -767,11 +776,7 @@ bool TKatalogDatei<T, Z, N>::Vergleichen(const std::vector<T*>& datei, std::int3
             e = weiter->second;
         }
     }
-    if (form != e) {
-        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
-        return false;
-    }
-    return true;
+    return form == e;
 }
 
 template <class T, class Z, int N> void TKatalogDatei<T, Z, N>::Aufnehmen(T* element) {
@@ -955,29 +960,44 @@ template <class T, class Z, int N> bool TKatalogDatei<T, Z, N>::Verwerfen(T* ele
 }
 
 template <class T, class Z, int N>
-std::vector<std::string> TKatalogDatei<T, Z, N>::AnderswoGeaendert(const TISListImp<T>* liste) {
-    std::vector<std::string> namen;
-    if (!liste) {
-        return namen;
+std::vector<typename TKatalogDatei<T, Z, N>::TLoeschsatz>
+TKatalogDatei<T, Z, N>::Loeschsaetze(const std::vector<T*>& elemente) const {
+    std::vector<TLoeschsatz> saetze;
+    for (T* e : elemente) {
+        if (e && Liste.IndexOf(e) >= 0) {
+            saetze.push_back(
+                {e, Fassung(e), std::string(e->Name, strnlen(e->Name, sizeof e->Name))});
+        }
     }
+    return saetze;
+}
+
+template <class T, class Z, int N>
+std::vector<typename TKatalogDatei<T, Z, N>::TLoeschsatz>
+TKatalogDatei<T, Z, N>::AnderswoGeaendert(const std::vector<TLoeschsatz>& saetze) {
+    std::vector<TLoeschsatz> anders;
     std::map<int, std::vector<T*>> dateien;
-    for (T* e : *liste) {
-        const int slot = Slot(e->Schluessel.Datenbank);
+    std::map<int, bool> lesbar;
+    for (const TLoeschsatz& l : saetze) {
+        const T* e = l.Element;
+        const int slot = e ? Slot(e->Schluessel.Datenbank) : -1;
         if (slot < 0 || Liste.IndexOf(e) < 0) {
             continue;
         }
-        if (!dateien.count(slot)) {
+        if (!lesbar.count(slot)) {
             std::int32_t zaehler = -1;
             std::vector<std::string> hinweise;
-            if (Lesen(slot, dateien[slot], zaehler, hinweise) > 0) {
-                continue;
-            }
+            lesbar[slot] = Lesen(slot, dateien[slot], zaehler, hinweise) <= 0;
         }
-        const auto b = basis_[slot].find(e->Schluessel.LaufendeNummer);
+        if (!lesbar[slot]) {
+            continue;
+        }
         for (const T* f : dateien[slot]) {
             if (f->Schluessel.LaufendeNummer == e->Schluessel.LaufendeNummer &&
-                b != basis_[slot].end() && Satzform(*f) != b->second) {
-                namen.emplace_back(f->Name, strnlen(f->Name, sizeof f->Name));
+                !WieGesehen(*f, l.Fassung)) {
+                anders.push_back({l.Element, Satzform(*f),
+                                  std::string(f->Name, strnlen(f->Name, sizeof f->Name))});
+                break;
             }
         }
     }
@@ -986,23 +1006,42 @@ std::vector<std::string> TKatalogDatei<T, Z, N>::AnderswoGeaendert(const TISList
             delete f;
         }
     }
-    return namen;
+    return anders;
 }
 
 template <class T, class Z, int N>
-int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index, bool ueberschreiben) {
-    const int slot = Slot(index);
-    if (!liste || slot < 0) {
+int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index) {
+    if (!liste) {
         return 0;
     }
-    // Only elements of this catalogue are deleted, each once.
-    std::vector<T*> weg;
-    std::vector<int> indexe{index};
+    std::vector<T*> elemente;
     for (T* e : *liste) {
-        if (Liste.IndexOf(e) < 0 || Enthalten(weg, e)) {
+        elemente.push_back(e);
+    }
+    return Loeschen(Loeschsaetze(elemente), index);
+}
+
+template <class T, class Z, int N>
+int TKatalogDatei<T, Z, N>::Loeschen(const std::vector<TLoeschsatz>& saetze, int index,
+                                     std::vector<TLoeschsatz>* anders) {
+    if (anders) {
+        anders->clear();
+    }
+    const int slot = Slot(index);
+    if (slot < 0) {
+        return 0;
+    }
+    // Only elements of this catalogue are deleted, each once, each as the user saw it.
+    std::vector<T*> weg;
+    std::map<T*, std::string> gesehen;
+    std::vector<int> indexe{index};
+    for (const TLoeschsatz& l : saetze) {
+        T* e = l.Element;
+        if (!e || Liste.IndexOf(e) < 0 || Enthalten(weg, e)) {
             continue;
         }
         weg.push_back(e);
+        gesehen[e] = l.Fassung;
         if (std::find(indexe.begin(), indexe.end(), e->Schluessel.Datenbank) == indexe.end()) {
             indexe.push_back(e->Schluessel.Datenbank);
         }
@@ -1037,6 +1076,7 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index, bool
     // Each file as it stands loses the records of the deleted elements, found by running id;
     // a record already gone is gone.
     std::vector<std::string> alt(n);
+    std::vector<TLoeschsatz> geblieben;
     std::vector<bool> schreiben(n, false);
     std::vector<std::string> neu(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -1054,31 +1094,22 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index, bool
         for (const T* f : dateien[i]) {
             zaehler[i] = std::max(zaehler[i], f->Schluessel.LaufendeNummer);
         }
-        // A record another program changed since it was read here is deleted only when the
-        // user says so knowing its present form.
-        std::string anders;
+        // A record whose file form is not the one the user confirmed stays, to be asked about
+        // by its present name; its element follows the file.
         for (const T* f : dateien[i]) {
-            for (const T* e : weg) {
-                const auto b = basis_[s].find(f->Schluessel.LaufendeNummer);
-                if (!ueberschreiben && e->Schluessel.Datenbank == indexe[i] &&
+            for (T* e : weg) {
+                if (e->Schluessel.Datenbank == indexe[i] &&
                     e->Schluessel.LaufendeNummer == f->Schluessel.LaufendeNummer &&
-                    b != basis_[s].end() && b->second != Satzform(*f)) {
-                    anders = std::string(f->Name, strnlen(f->Name, sizeof f->Name));
+                    !WieGesehen(*f, gesehen[e])) {
+                    geblieben.push_back(
+                        {e, Satzform(*f), std::string(f->Name, strnlen(f->Name, sizeof f->Name))});
                 }
             }
         }
-        if (!anders.empty()) {
-            LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
-            LetzterFehler.Eintrag = anders;
-            // The list shows what the files hold now.
-            for (std::size_t j = 0; j <= i; ++j) {
-                const int sj = Slot(indexe[j]);
-                Folgen(sj, dateien[j], zaehler[j], DateiStand(Pfad[sj]),
-                       sperren[j] ? sperren[j]->Generation() : generation_[sj], nullptr);
-            }
-            aufraeumen();
-            return 0;
-        }
+        std::erase_if(weg, [&](const T* e) {
+            return std::any_of(geblieben.begin(), geblieben.end(),
+                               [e](const TLoeschsatz& l) { return l.Element == e; });
+        });
         std::erase_if(dateien[i], [&](T* f) {
             for (const T* e : weg) {
                 if (e->Schluessel.Datenbank == indexe[i] &&
@@ -1139,6 +1170,14 @@ int TKatalogDatei<T, Z, N>::Loeschen(const TISListImp<T>* liste, int index, bool
         entfernt_.Add(e);
     }
     LetzterFehler = TDateiFehler();
+    if (!geblieben.empty()) {
+        LetzterFehler = TDateiFehler::Aus(TFehlerGrund::InzwischenGeaendert);
+        LetzterFehler.Eintrag = geblieben.front().Name;
+        if (anders) {
+            *anders = std::move(geblieben);
+        }
+        return 0;
+    }
     return 1;
 }
 

@@ -82,17 +82,38 @@ public:
     // (numbers, counter, lists, the file); the element is in no list and the caller still
     // owns it.
     int Einfuegen(T* element);
-    // Deletes the listed elements (those of this catalogue; the caller's list is not touched
-    // and must not delete them) and rewrites the file of index and of every other index that
-    // lost an element. A record that another program changed since it was read here is not
-    // deleted unless ueberschreiben: then nothing is removed, LetzterFehler is
-    // InzwischenGeaendert and the elements follow their files. The elements deleted leave the
-    // lists but stay alive until the catalogue ends, as a window may still hold one. 1 done;
-    // 0 nothing removed and every file as before.
-    int Loeschen(const TISListImp<T>* liste, int index, bool ueberschreiben = false);
-    // The names (Windows-1252) the listed elements' records have in their files now, for those
-    // that another program changed since they were read here; what a delete would ask about.
-    std::vector<std::string> AnderswoGeaendert(const TISListImp<T>* liste);
+    // A record to be deleted: the catalogue's element and the form of its record the user
+    // confirmed the delete of (what the list showed, its Fassung, or what a question named).
+    // Returned for a record changed elsewhere: the form and the name (Windows-1252) its file
+    // holds now.
+    struct TLoeschsatz {
+        T* Element = nullptr;
+        std::string Fassung;
+        std::string Name;
+    };
+    // The elements of this catalogue among elemente, each with its Fassung: what the lists
+    // show of them.
+    std::vector<TLoeschsatz> Loeschsaetze(const std::vector<T*>& elemente) const;
+    // Deletes the records (those of elements of this catalogue, each once) whose record in the
+    // file as it stands still has the form the user confirmed, and rewrites the file of index
+    // and of every other index that lost one. A record whose file form differs (WieGesehen) is
+    // not deleted: it is returned in anders with the form and name the file holds now, for the
+    // user to be asked about, and its element follows the file; a record already gone is gone.
+    // The elements deleted leave the lists but stay alive until the catalogue ends, as a window
+    // may still hold one. 1 every record gone; 0 not: LetzterFehler InzwischenGeaendert when
+    // records differed (the others are deleted), else nothing removed and every file as before.
+    int Loeschen(const std::vector<TLoeschsatz>& saetze, int index,
+                 std::vector<TLoeschsatz>* anders = nullptr);
+    // The same for the listed elements as the lists show them (Loeschsaetze); the caller's
+    // list is not touched and must not delete them.
+    int Loeschen(const TISListImp<T>* liste, int index);
+    // Those of the records whose file record differs from the form confirmed, with the form
+    // and name the file holds now: what a delete asks about before it runs, by the comparison
+    // the delete makes again under the lock.
+    std::vector<TLoeschsatz> AnderswoGeaendert(const std::vector<TLoeschsatz>& saetze);
+    // Whether a record read from the file has the form gesehen, or the form a change of part
+    // of it made here since (Umbenennen, Ausrichten) led to from there: not changed elsewhere.
+    bool WieGesehen(const T& satz, const std::string& gesehen) const;
 
     // The stored form of the element's record as this catalogue last took it from its file or
     // wrote it there; empty when the catalogue does not hold the element. An editor keeps it

@@ -46,6 +46,23 @@ TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten)
     });
 }
 
+TMessageBoxProtokoll::TMessageBoxProtokoll(std::deque<int> antworten,
+                                           std::function<void(std::size_t)> dazwischen)
+    : antworten_(std::move(antworten)) {
+    vorher_ = SetMessageBoxHaken([this, dazwischen](const TMessageBoxAufruf& a) {
+        aufrufe_.push_back(a);
+        if (dazwischen) {
+            dazwischen(aufrufe_.size() - 1);
+        }
+        if (!antworten_.empty()) {
+            int r = antworten_.front();
+            antworten_.pop_front();
+            return r;
+        }
+        return MessageBoxStandardAntwort(a.type);
+    });
+}
+
 TMessageBoxProtokoll::~TMessageBoxProtokoll() {
     SetMessageBoxHaken(std::move(vorher_));
 }

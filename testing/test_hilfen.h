@@ -3,7 +3,9 @@
 
 #include "platform/kern/messagebox.h"
 
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ private:
 class TMessageBoxProtokoll {
 public:
     explicit TMessageBoxProtokoll(std::deque<int> antworten = {});
+    // dazwischen runs while a box is open, before it is answered, with the box's number
+    // (from 0): what happens elsewhere while the user reads it.
+    TMessageBoxProtokoll(std::deque<int> antworten, std::function<void(std::size_t)> dazwischen);
     ~TMessageBoxProtokoll();
     const std::vector<TMessageBoxAufruf>& Aufrufe() const { return aufrufe_; }
 

@@ -542,8 +542,11 @@ void TBaustoffDialog::BaustoffAendern() {
 }
 
 void TBaustoffDialog::BaustoffeLoeschen() {
-    SaetzeLoeschen(Katalog(), Gewaehlt, GewaehlteDatenbank(), 7502, 7500, LadeText(7503),
-                   MB_ICONWARNING, 7501, [] {});
+    SaetzeLoeschen(
+        Katalog(), Gewaehlt, GewaehlteDatenbank(), 7502, 7500, LadeText(7503), MB_ICONWARNING, 7501,
+        [] {},
+        // A material's record dialog is modal: no draft is open while the list is used.
+        [](const TBaustoff*) { return false; });
 }
 
 void TBaustoffDialog::CmHilfe() {

@@ -567,26 +567,37 @@ void TBauteilDateiDialog::BauteilKopieren() {
 }
 
 void TBauteilDateiDialog::BauteileLoeschen() {
-    SaetzeLoeschen(Katalog(), Gewaehlt, GewaehlteDatenbank() == 2 ? 2 : 1, 7449, 7456,
-                   LadeText(7457), MB_ICONWARNING, 7458, [this] {
-                       AusgabeSchliessen();
-                       for (TRBauteil* b : Gewaehlt) {
-                           for (TFensterListe* l : {&BauteilDatenWindows, &PeriodenDatenWindows,
-                                                    &VergleichDatenWindows, &BauteilGlaserWindows,
-                                                    &BauteilTempWindows}) {
-                               ListeSchliessen(*l, [b](TWindow* f) { return Zeigt(f, b); });
-                           }
-                           ListeSchliessen(BauteilWindows, [b](TWindow* f) {
-                               auto* e = dynamic_cast<TBauteilWindow*>(f);
-                               if (!e || !e->Dialog || e->Dialog->Katalogsatz != b) {
-                                   return false;
-                               }
-                               // Closed without asking: its type goes.
-                               e->Dialog->Geaendert = 0;
-                               return true;
-                           });
-                       }
-                   });
+    SaetzeLoeschen(
+        Katalog(), Gewaehlt, GewaehlteDatenbank() == 2 ? 2 : 1, 7449, 7456, LadeText(7457),
+        MB_ICONWARNING, 7458,
+        [this] {
+            AusgabeSchliessen();
+            for (TRBauteil* b : Gewaehlt) {
+                for (TFensterListe* l :
+                     {&BauteilDatenWindows, &PeriodenDatenWindows, &VergleichDatenWindows,
+                      &BauteilGlaserWindows, &BauteilTempWindows}) {
+                    ListeSchliessen(*l, [b](TWindow* f) { return Zeigt(f, b); });
+                }
+                ListeSchliessen(BauteilWindows, [b](TWindow* f) {
+                    auto* e = dynamic_cast<TBauteilWindow*>(f);
+                    if (!e || !e->Dialog || e->Dialog->Katalogsatz != b) {
+                        return false;
+                    }
+                    // Closed without asking: its type goes.
+                    e->Dialog->Geaendert = 0;
+                    return true;
+                });
+            }
+        },
+        [](const TRBauteil* b) {
+            for (TWindow* w : BauteilWindows) {
+                auto* e = dynamic_cast<TBauteilWindow*>(w);
+                if (e && e->Dialog && e->Dialog->Katalogsatz == b && e->Dialog->Geaendert) {
+                    return true;
+                }
+            }
+            return false;
+        });
 }
 
 void TBauteilDateiDialog::BauteilUmbenennen() {

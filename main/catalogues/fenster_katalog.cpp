@@ -598,32 +598,42 @@ void TFensterDialog::FensterKopieren() {
 }
 
 void TFensterDialog::FensterLoeschen() {
-    SaetzeLoeschen(Katalog(), Gewaehlt, GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank(), 7569,
-                   7328,
-                   Utf8NachAnsi("Sie haben %d Fenster ausgewählt.\nAusgewählte Fenster aus Datei "
-                                "löschen?"),
-                   MB_ICONEXCLAMATION, 7568, [this] {
-                       AusgabeSchliessen();
-                       for (TRFenster* f : Gewaehlt) {
-                           // Data sheets of the type would keep a pointer to a record that goes.
-                           ListeSchliessen(FensterDatenWindows, [f](TWindow* w) {
-                               const TFensterInhalt* i = FensterInhalt(w);
-                               return i && i->fenster == f;
-                           });
-                           ListeSchliessen(FensterWindows, [f](TWindow* w) {
-                               auto* e = dynamic_cast<TFensterWindow*>(w);
-                               if (!e || !e->Dialog || e->Dialog->Katalogsatz != f) {
-                                   return false;
-                               }
-                               // Closed without asking and without writing: its type goes.
-                               e->Dialog->Geaendert = 0;
-                               if (e->Dialog->Sicherung) {
-                                   *e->Dialog->Sicherung = *f;
-                               }
-                               return true;
-                           });
-                       }
-                   });
+    SaetzeLoeschen(
+        Katalog(), Gewaehlt, GewaehlteDatenbank() < 0 ? 0 : GewaehlteDatenbank(), 7569, 7328,
+        Utf8NachAnsi("Sie haben %d Fenster ausgewählt.\nAusgewählte Fenster aus Datei "
+                     "löschen?"),
+        MB_ICONEXCLAMATION, 7568,
+        [this] {
+            AusgabeSchliessen();
+            for (TRFenster* f : Gewaehlt) {
+                // Data sheets of the type would keep a pointer to a record that goes.
+                ListeSchliessen(FensterDatenWindows, [f](TWindow* w) {
+                    const TFensterInhalt* i = FensterInhalt(w);
+                    return i && i->fenster == f;
+                });
+                ListeSchliessen(FensterWindows, [f](TWindow* w) {
+                    auto* e = dynamic_cast<TFensterWindow*>(w);
+                    if (!e || !e->Dialog || e->Dialog->Katalogsatz != f) {
+                        return false;
+                    }
+                    // Closed without asking and without writing: its type goes.
+                    e->Dialog->Geaendert = 0;
+                    if (e->Dialog->Sicherung) {
+                        *e->Dialog->Sicherung = *f;
+                    }
+                    return true;
+                });
+            }
+        },
+        [](const TRFenster* f) {
+            for (TWindow* w : FensterWindows) {
+                auto* e = dynamic_cast<TFensterWindow*>(w);
+                if (e && e->Dialog && e->Dialog->Katalogsatz == f && e->Dialog->Geaendert) {
+                    return true;
+                }
+            }
+            return false;
+        });
 }
 
 void TFensterDialog::FensterUmbenennen() {

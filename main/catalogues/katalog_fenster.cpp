@@ -28,6 +28,20 @@ const char* DateiFensterSchluessel(int art) {
     return "";
 }
 
+std::string KatalogEntwurfHinweis(const std::vector<std::string>& namen) {
+    if (namen.empty()) {
+        return {};
+    }
+    std::string liste;
+    for (const std::string& n : namen) {
+        liste += (liste.empty() ? "„" : ", „") + AnsiNachUtf8(n) + "“";
+    }
+    return Utf8NachAnsi("\n\nDie ungespeicherten Änderungen " +
+                        std::string(namen.size() == 1 ? "im geöffneten Editor von "
+                                                      : "in den geöffneten Editoren von ") +
+                        liste + " gehen verloren.");
+}
+
 bool KatalogGrosseSchrift() {
     return SystemSchriftHoehe() > 18;
 }

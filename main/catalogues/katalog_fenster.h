@@ -125,13 +125,17 @@ protected:
     // Fills the group list with its rows and chooses the first (all groups).
     void GruppenlisteFuellen(const std::vector<std::string>& zeilen);
     // Deletes the chosen records from the catalogue datenbank after asking (frage, a format
-    // with the number of records, in a box of type art with the caption titel): without a
-    // choice the message leer, a failed deletion the message fehler. vorher() runs between the
-    // answer and the deletion (windows that show a record close there). Then the choice is
-    // empty and the list refilled.
-    template <class Datei, class Satz, class Vorher>
+    // with the number of records, in a box of type art with the caption titel; it names the
+    // records whose open editor holds unsaved changes, entwurf(record) true, as lost): without
+    // a choice the message leer, a failed deletion the message fehler. A record whose file
+    // form differs from what the list showed, or from what a question named when the user
+    // said Ja, is not deleted but asked about by its present name, again until it is as asked
+    // or the user says Nein. vorher() runs between the answers and the deletion (windows that
+    // show a record close there). Then the choice is empty and the list refilled.
+    template <class Datei, class Satz, class Vorher, class Entwurf>
     void SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, int datenbank, UINT leer,
-                        UINT titel, const std::string& frage, UINT art, UINT fehler, Vorher vorher);
+                        UINT titel, const std::string& frage, UINT art, UINT fehler, Vorher vorher,
+                        Entwurf entwurf);
 
     // Maps the layout table to pixels; the derived dialog's setup then fills its controls.
     void SetupWindow() override;
@@ -392,57 +396,70 @@ void TDateiDialog::KatalogNameAendern(Datei& katalog, Satz& s, UINT titel, UINT 
     ListeFuellen();
 }
 
-// Deletes the chosen records from the catalogue datenbank of their catalogue file; false when
-// that failed.
-template <class Datei, class Satz>
-bool KatalogSaetzeLoeschen(Datei& katalog, const std::vector<Satz*>& gewaehlt, int datenbank,
-                           bool trotzGeaendert = false) {
-    TISListImp<Satz> liste;
-    liste.OwnsElements(false);
-    for (Satz* s : gewaehlt) {
-        liste.Add(s);
-    }
-    return bool(katalog.Loeschen(&liste, datenbank, trotzGeaendert));
-}
+// The line of a delete question that names the records (Windows-1252) whose open editors hold
+// unsaved changes, which the delete drops (Windows-1252); empty without such records.
+std::string KatalogEntwurfHinweis(const std::vector<std::string>& namen);
 
-template <class Datei, class Satz, class Vorher>
+template <class Datei, class Satz, class Vorher, class Entwurf>
 void TDateiDialog::SaetzeLoeschen(Datei* katalog, std::vector<Satz*>& gewaehlt, int datenbank,
                                   UINT leer, UINT titel, const std::string& frage, UINT art,
-                                  UINT fehler, Vorher vorher) {
+                                  UINT fehler, Vorher vorher, Entwurf entwurf) {
     if (gewaehlt.empty() || !katalog) {
         Meldung(leer, titel);
         return;
     }
+    // Each record as the list shows it: the form the user confirms the delete of.
+    std::vector<typename Datei::TLoeschsatz> saetze = katalog->Loeschsaetze(gewaehlt);
+    std::vector<std::string> entwuerfe;
+    for (const Satz* s : gewaehlt) {
+        if (entwurf(s)) {
+            entwuerfe.emplace_back(s->Name, strnlen(s->Name, sizeof s->Name));
+        }
+    }
     char text[400];
     std::snprintf(text, sizeof text, frage.c_str(), int(gewaehlt.size()));
-    if (MessageBox(GetHandle(), text, LadeText(titel).c_str(), MB_OKCANCEL | art) != IDOK) {
+    if (MessageBox(GetHandle(), (text + KatalogEntwurfHinweis(entwuerfe)).c_str(),
+                   LadeText(titel).c_str(), MB_OKCANCEL | art) != IDOK) {
         return;
     }
-    // A record another program changed since the list showed it goes only when the user,
-    // told its present name, says so.
-    bool trotzdem = false;
-    {
-        TISListImp<Satz> liste;
-        liste.OwnsElements(false);
-        for (Satz* s : gewaehlt) {
-            liste.Add(s);
+    auto namen = [](const std::vector<typename Datei::TLoeschsatz>& v) {
+        std::vector<std::string> n;
+        for (const auto& l : v) {
+            n.push_back(l.Name);
         }
-        const std::vector<std::string> anders = katalog->AnderswoGeaendert(&liste);
-        if (!anders.empty()) {
-            if (KatalogLoeschkonfliktFragen(GetHandle(), anders, LadeText(titel)) != IDYES) {
-                AuswahlAktualisieren();
-                ListeFuellen();
-                return;
+        return n;
+    };
+    // A record another program changed since the list showed it goes only when the user,
+    // told its present name, says so; then the form the question named is the one confirmed.
+    std::vector<typename Datei::TLoeschsatz> anders = katalog->AnderswoGeaendert(saetze);
+    if (!anders.empty()) {
+        if (KatalogLoeschkonfliktFragen(GetHandle(), namen(anders), LadeText(titel)) != IDYES) {
+            AuswahlAktualisieren();
+            ListeFuellen();
+            return;
+        }
+        for (auto& s : saetze) {
+            for (const auto& a : anders) {
+                if (a.Element == s.Element) {
+                    s.Fassung = a.Fassung;
+                }
             }
-            trotzdem = true;
         }
     }
     vorher();
-    if (!KatalogSaetzeLoeschen(*katalog, gewaehlt, datenbank, trotzdem)) {
-        SpeicherfehlerMelden(fehler, titel, katalog->LetzterFehler, AnwenderDatei(katalog));
-        AuswahlAktualisieren();
-        ListeFuellen();
-        return;
+    // The delete compares each record again under the lock: one changed once more after the
+    // question stays, and the user is asked about it anew.
+    while (!katalog->Loeschen(saetze, datenbank, &anders)) {
+        if (anders.empty()) {
+            SpeicherfehlerMelden(fehler, titel, katalog->LetzterFehler, AnwenderDatei(katalog));
+            AuswahlAktualisieren();
+            ListeFuellen();
+            return;
+        }
+        if (KatalogLoeschkonfliktFragen(GetHandle(), namen(anders), LadeText(titel)) != IDYES) {
+            break;
+        }
+        saetze = std::move(anders);
     }
     gewaehlt.clear();
     AuswahlAktualisieren();

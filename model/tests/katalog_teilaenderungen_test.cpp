@@ -1,8 +1,9 @@
 // A rename or a turn changes only that part of the record as its file holds it, never what an
 // editor holds in its own copy; the editor's save that began before is not taken for one that
-// missed another program's change, while a change of another program still is. A delete of a
-// record another program changed meanwhile is refused until the user says so, and an element
-// deleted stays alive for the windows that hold it.
+// missed another program's change, while a change of another program still is. A delete takes
+// a record only in the form the user confirmed it in (as the list showed it, or as a question
+// named it): one another program changed since stays, to be asked about by its present name,
+// and an element deleted stays alive for the windows that hold it.
 #include "model/katalog.h"
 #include "model/drawings/tests/beispielwand.h"
 #include "model/tests/katalog_hilfen.h"
@@ -155,6 +156,35 @@ TEST(KatalogTeilaenderung, DrehenEinesAnderswoGeaendertenDrehtDessenFassung) {
     EXPECT_FALSE(ImFile(ordner, id).da);
 }
 
+namespace {
+
+// Another program (a catalogue object of its own) gives the material of the running id a new
+// name and lambda.
+void TlAndersAendern(const std::string& ordner, std::int32_t id, const char* name, double lambda) {
+    TBaustoffDatei b(ordner + "/programm", ordner);
+    ASSERT_EQ(b.Oeffnen(2), 0);
+    for (TBaustoff* e : b.Liste) {
+        if (e->Schluessel.LaufendeNummer == id) {
+            TextKopieren(e->Name, sizeof e->Name, name);
+            e->Lambda = lambda;
+            ASSERT_EQ(b.Aendern(e), 1);
+        }
+    }
+}
+
+// The names and lambdas of the user's materials as a fresh catalogue reads them.
+std::vector<std::pair<std::string, double>> TlBaustoffe(const std::string& ordner) {
+    TBaustoffDatei d(ordner + "/programm", ordner);
+    EXPECT_EQ(d.Oeffnen(2), 0);
+    std::vector<std::pair<std::string, double>> v;
+    for (const TBaustoff* e : d.Liste) {
+        v.emplace_back(e->Name, e->Lambda);
+    }
+    return v;
+}
+
+} // namespace
+
 TEST(KatalogTeilaenderung, LoeschenEinesAnderswoGeaendertenNurAufAusdruecklichenWunsch) {
     TTestVerzeichnis dir;
     const std::string ordner = dir.Pfad();
@@ -165,42 +195,114 @@ TEST(KatalogTeilaenderung, LoeschenEinesAnderswoGeaendertenNurAufAusdruecklichen
     ASSERT_EQ(a.Einfuegen(r), 1);
     TBaustoff* s = NeuerBaustoff(2, 1, 0, 1, "S");
     ASSERT_EQ(a.Einfuegen(s), 1);
-    const std::int32_t id = r->Schluessel.LaufendeNummer;
-    {
-        TBaustoffDatei b(ordner + "/programm", ordner);
-        ASSERT_EQ(b.Oeffnen(2), 0);
-        for (TBaustoff* e : b.Liste) {
-            if (e->Schluessel.LaufendeNummer == id) {
-                TextKopieren(e->Name, sizeof e->Name, "R von B");
-                e->Lambda = 0.7;
-                ASSERT_EQ(b.Aendern(e), 1);
-            }
-        }
-    }
+    TlAndersAendern(ordner, r->Schluessel.LaufendeNummer, "R von B", 0.7);
     TISListImp<TBaustoff> weg;
     weg.OwnsElements(false);
     weg.Add(r);
     weg.Add(s);
     // What a delete would ask about: the record as the other program saved it.
-    EXPECT_EQ(a.AnderswoGeaendert(&weg), std::vector<std::string>{"R von B"});
-    EXPECT_EQ(a.Loeschen(&weg, 2), 0);
+    const auto gefragt = a.AnderswoGeaendert(a.Loeschsaetze({r, s}));
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0].Element, r);
+    EXPECT_EQ(gefragt[0].Name, "R von B");
+    // Deleted as the list shows them: S, which is as shown, goes; R stays, and the list shows
+    // the other version.
+    std::vector<TBaustoffDatei::TLoeschsatz> anders;
+    EXPECT_EQ(a.Loeschen(a.Loeschsaetze({r, s}), 2, &anders), 0);
     EXPECT_EQ(a.LetzterFehler.Grund, TFehlerGrund::InzwischenGeaendert);
     EXPECT_EQ(a.LetzterFehler.Eintrag, "R von B");
-    // Nothing removed; the list shows the other version.
-    EXPECT_EQ(a.Liste.GetItemsInContainer(), 2);
+    ASSERT_EQ(anders.size(), 1u);
+    EXPECT_EQ(anders[0].Element, r);
+    EXPECT_EQ(anders[0].Name, "R von B");
+    EXPECT_EQ(a.Liste.GetItemsInContainer(), 1);
     EXPECT_EQ(std::string(r->Name), "R von B");
     EXPECT_DOUBLE_EQ(r->Lambda, 0.7);
-    {
-        TBaustoffDatei d(ordner + "/programm", ordner);
-        ASSERT_EQ(d.Oeffnen(2), 0);
-        EXPECT_EQ(d.Liste.GetItemsInContainer(), 2);
-    }
-    // Told, the user deletes them all the same; the elements stay alive for the windows.
-    EXPECT_EQ(a.Loeschen(&weg, 2, true), 1);
+    EXPECT_EQ(TlBaustoffe(ordner), (std::vector<std::pair<std::string, double>>{{"R von B", 0.7}}));
+    // Told, the user deletes it in the form named; the elements stay alive for the windows.
+    EXPECT_EQ(a.Loeschen(anders, 2), 1);
     EXPECT_EQ(a.Liste.GetItemsInContainer(), 0);
     EXPECT_EQ(std::string(r->Name), "R von B");
     EXPECT_EQ(std::string(s->Name), "S");
-    TBaustoffDatei d(ordner + "/programm", ordner);
-    ASSERT_EQ(d.Oeffnen(2), 0);
-    EXPECT_EQ(d.Liste.GetItemsInContainer(), 0);
+    EXPECT_TRUE(TlBaustoffe(ordner).empty());
+}
+
+// The user confirms the delete of X and Y, X as the question named it after another program
+// changed it; before the delete runs, the other program changes one of them once more. What
+// the user confirmed goes; the record changed since stays in its new form and is returned to
+// be asked about by its present name.
+TEST(KatalogTeilaenderung, LoeschenNimmtNurWasDerBenutzerBestaetigteMit) {
+    struct TFall {
+        const char* name;
+        bool xVorDerFrage;                // X changed before the question, which named it
+        bool xNachDerFrage;               // X changed again after the question
+        bool yNachDerFrage;               // Y changed after the question
+        std::vector<std::string> gefragt; // present names of the records that stay
+        std::vector<std::pair<std::string, double>> danach;
+    };
+    const TFall faelle[] = {
+        {"Y nach der Frage", true, false, true, {"Y neu"}, {{"Y neu", 0.9}}},
+        {"X nach der Frage", true, true, false, {"X zweimal"}, {{"X zweimal", 0.8}}},
+        {"beide nach der Frage",
+         true,
+         true,
+         true,
+         {"X zweimal", "Y neu"},
+         {{"X zweimal", 0.8}, {"Y neu", 0.9}}},
+        {"nichts dazwischen", true, false, false, {}, {}},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TTestVerzeichnis dir;
+        const std::string ordner = dir.Pfad();
+        TBaustoffDatei a(ordner + "/programm", ordner);
+        ASSERT_EQ(a.Oeffnen(2), 0);
+        TBaustoff* x = NeuerBaustoff(2, 1, 0, 0, "X");
+        x->Lambda = 0.5;
+        ASSERT_EQ(a.Einfuegen(x), 1);
+        TBaustoff* y = NeuerBaustoff(2, 1, 0, 1, "Y");
+        y->Lambda = 0.6;
+        ASSERT_EQ(a.Einfuegen(y), 1);
+        const std::int32_t xId = x->Schluessel.LaufendeNummer;
+        const std::int32_t yId = y->Schluessel.LaufendeNummer;
+
+        // The list shows X and Y; the user chooses both.
+        std::vector<TBaustoffDatei::TLoeschsatz> saetze = a.Loeschsaetze({x, y});
+        if (f.xVorDerFrage) {
+            TlAndersAendern(ordner, xId, "X anders", 0.7);
+        }
+        // The question names X as the other program saved it; "Ja" confirms that form.
+        const auto gefragt = a.AnderswoGeaendert(saetze);
+        ASSERT_EQ(gefragt.size(), 1u);
+        EXPECT_EQ(gefragt[0].Name, "X anders");
+        saetze[0].Fassung = gefragt[0].Fassung;
+        // Meanwhile the other program again.
+        if (f.xNachDerFrage) {
+            TlAndersAendern(ordner, xId, "X zweimal", 0.8);
+        }
+        if (f.yNachDerFrage) {
+            TlAndersAendern(ordner, yId, "Y neu", 0.9);
+        }
+        std::vector<TBaustoffDatei::TLoeschsatz> anders;
+        const int ergebnis = a.Loeschen(saetze, 2, &anders);
+        std::vector<std::string> namen;
+        for (const auto& l : anders) {
+            namen.push_back(l.Name);
+        }
+        EXPECT_EQ(namen, f.gefragt);
+        EXPECT_EQ(ergebnis, f.gefragt.empty() ? 1 : 0);
+        EXPECT_EQ(TlBaustoffe(ordner), f.danach);
+        // The list shows what stays, in its present form.
+        std::vector<std::pair<std::string, double>> liste;
+        for (const TBaustoff* e : a.Liste) {
+            liste.emplace_back(e->Name, e->Lambda);
+        }
+        EXPECT_EQ(liste, f.danach);
+        if (anders.empty()) {
+            continue;
+        }
+        // Asked again and confirmed in the form named, they go.
+        EXPECT_EQ(a.Loeschen(anders, 2), 1);
+        EXPECT_TRUE(TlBaustoffe(ordner).empty());
+        EXPECT_EQ(a.Liste.GetItemsInContainer(), 0);
+    }
 }

@@ -270,7 +270,8 @@ TEST(BauteilKatalog, LoeschenSchliesstJedesFensterDesTyps) {
     // Asking again raises the open data sheet.
     k.dlg->Datenblatt();
     EXPECT_EQ(BauteilDatenWindows.size(), 1u);
-    // An editor with changes goes without asking.
+    // An editor with changes goes without a question of its own: the delete question names
+    // its draft.
     static_cast<TBauteilWindow*>(BauteilWindows[0])->Dialog->Geaendert = 1;
     {
         TMessageBoxProtokoll boxen({IDOK});
@@ -278,7 +279,8 @@ TEST(BauteilKatalog, LoeschenSchliesstJedesFensterDesTyps) {
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
         EXPECT_EQ(boxen.Aufrufe()[0].text,
                   Ansi("Sie haben 1 Bauteil(e) ausgewählt.\nAusgewählte Bauteile aus Datenbank "
-                       "löschen?"));
+                       "löschen?\n\nDie ungespeicherten Änderungen im geöffneten Editor von "
+                       "„Wand alt“ gehen verloren."));
     }
     Verarbeiten();
     EXPECT_TRUE(BauteilWindows.empty());

@@ -197,8 +197,10 @@ inline void Klicken(TWindow* w) {
     Verarbeiten();
 }
 
-// Chooses the row of the name in a catalogue list with a click.
-inline void ZeileAnklicken(TSftTree& liste, const std::string& name) {
+// Chooses the row of the name in a catalogue list with a click (with Ctrl: adds it to the
+// choice or takes it out).
+inline void ZeileAnklicken(TSftTree& liste, const std::string& name,
+                           Qt::KeyboardModifiers tasten = {}) {
     int zeile = -1;
     for (int r = 0; r < liste.Zeilenzahl(); ++r) {
         if (liste.ZellText(r, 0) == name) {
@@ -208,7 +210,7 @@ inline void ZeileAnklicken(TSftTree& liste, const std::string& name) {
     ASSERT_GE(zeile, 0) << name;
     TRect zelle;
     ASSERT_TRUE(liste.ZellRechteck(zeile, 0, zelle));
-    QTest::mouseClick(static_cast<QWidget*>(liste.GetHandle()), Qt::LeftButton, {},
+    QTest::mouseClick(static_cast<QWidget*>(liste.GetHandle()), Qt::LeftButton, tasten,
                       QPoint(zelle.left + 20, zelle.top + 4));
     Verarbeiten();
 }

@@ -185,8 +185,11 @@ TEST(FensterKatalog, LoeschenSchliesstEditorUndDatenblaetter) {
         TMessageBoxProtokoll boxen({IDOK});
         k.dlg->FensterLoeschen();
         ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+        // The question names the editor's unsaved changes, which the delete drops.
         EXPECT_EQ(boxen.Aufrufe()[0].text,
-                  Ansi("Sie haben 1 Fenster ausgewählt.\nAusgewählte Fenster aus Datei löschen?"));
+                  Ansi("Sie haben 1 Fenster ausgewählt.\nAusgewählte Fenster aus Datei löschen?"
+                       "\n\nDie ungespeicherten Änderungen im geöffneten Editor von „Fenster A“ "
+                       "gehen verloren."));
     }
     Verarbeiten();
     EXPECT_TRUE(FensterWindows.empty());

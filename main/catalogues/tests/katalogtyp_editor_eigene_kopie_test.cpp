@@ -101,7 +101,9 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
         // "Nein": the user's work is dropped, the turn stays with every layer.
         {Drehen, true, true, {IDNO}, 1, kWand, {{kWand, {8, g}}}},
         {Kopieren, true, false, {}, 0, kWand, {{kWand, {7, w}}, {"Kopie", {8, w}}}},
-        // The catalogue closes the editor of a type it deletes, without asking.
+        // The catalogue closes the editor of a type it deletes, without asking; its question
+        // names the draft that goes with it.
+        {Loeschen, false, false, {}, 0, kWand, {}},
         {Loeschen, true, false, {}, 0, kWand, {}},
         {AndererUmbenennt, false, false, {IDCANCEL}, 1, "Andere", {{"Andere", {8, w}}}},
         {AndererUmbenennt, true, false, {IDYES}, 1, "Andere", {{"Andere", {7, w}}}},
@@ -186,6 +188,12 @@ TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
             TMessageBoxProtokoll boxen({IDOK});
             Klicken(dlg->Steuer(IDC_BTK_LOESCHEN));
             ASSERT_EQ(boxen.Aufrufe().size(), 1u);
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+                      std::string("Sie haben 1 Bauteil(e) ausgewählt.\n"
+                                  "Ausgewählte Bauteile aus Datenbank löschen?") +
+                          (f.entwurf ? "\n\nDie ungespeicherten Änderungen im geöffneten Editor "
+                                       "von „Zweibereichswand“ gehen verloren."
+                                     : ""));
             break;
         }
         case AndererUmbenennt:
@@ -401,6 +409,76 @@ TEST(KatalogtypEditor, LoeschenEinesAnderswoGeaendertenFragt) {
         } else {
             EXPECT_EQ(datei, (std::vector<std::string>{"Wand alt", "Decke X", "Decke B"}));
             EXPECT_EQ(namen, (std::vector<std::string>{"Wand alt", "Decke X", "Decke B"}));
+        }
+    }
+}
+
+// Two types chosen for a delete, one changed by another program before the question, which
+// names it and is answered Ja; while that question is open the other program changes the
+// other type. That one is not deleted unasked: the delete leaves it in its new form and asks
+// about it by its present name; Ja deletes it, Nein keeps it.
+TEST(KatalogtypEditor, LoeschenFragtNachEinerAenderungWaehrendDerFrageErneut) {
+    auto andersAendern = [](const std::string& ordner, const char* name, const char* neu,
+                            double u) {
+        TBauteilDatei andere(ordner);
+        ASSERT_EQ(andere.Oeffnen(2), 0);
+        for (TRBauteil* t : andere.Liste) {
+            if (std::string(t->Name) == name) {
+                TextKopieren(t->Name, sizeof t->Name, neu);
+                t->U = u;
+                ASSERT_EQ(andere.Aendern(t), 1);
+            }
+        }
+    };
+    for (const int antwort : {IDYES, IDNO}) {
+        SCOPED_TRACE(antwort == IDYES ? "Ja" : "Nein");
+        TKatalogeUmgebung k;
+        const std::string ordner = k.u.verzeichnis.Pfad();
+        TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
+        Verarbeiten();
+        auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
+        ASSERT_NE(dlg, nullptr);
+        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+        ZeileAnklicken(*dlg->Liste(), "Decke A");
+        ZeileAnklicken(*dlg->Liste(), "Decke B", Qt::ControlModifier);
+        andersAendern(ordner, "Decke A", "Decke X", 0.25);
+        {
+            TMessageBoxProtokoll boxen({IDOK, IDYES, antwort}, [&](std::size_t n) {
+                if (n == 1) {
+                    andersAendern(ordner, "Decke B", "Decke Y", 0.5);
+                }
+            });
+            Klicken(dlg->Steuer(IDC_BTK_LOESCHEN));
+            ASSERT_EQ(boxen.Aufrufe().size(), 3u);
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[0].text),
+                      "Sie haben 2 Bauteil(e) ausgewählt.\n"
+                      "Ausgewählte Bauteile aus Datenbank löschen?");
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[1].text),
+                      "„Decke X“ wurde inzwischen in einem anderen Programm geändert.\n\n"
+                      "Ja: trotzdem löschen.\n"
+                      "Nein: nicht löschen, die andere Fassung bleibt.");
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[2].text),
+                      "„Decke Y“ wurde inzwischen in einem anderen Programm geändert.\n\n"
+                      "Ja: trotzdem löschen.\n"
+                      "Nein: nicht löschen, die andere Fassung bleibt.");
+            EXPECT_EQ(AnsiNachUtf8(boxen.Aufrufe()[2].caption), "Bauteil löschen");
+        }
+        std::vector<std::pair<std::string, double>> datei;
+        {
+            TBauteilDatei d(ordner);
+            ASSERT_EQ(d.Oeffnen(2), 0);
+            for (const TRBauteil* t : d.Liste) {
+                datei.emplace_back(t->Name, t->U);
+            }
+        }
+        const std::vector<std::string> namen = Zeilennamen(*dlg->Liste());
+        if (antwort == IDYES) {
+            EXPECT_EQ(datei, (std::vector<std::pair<std::string, double>>{{"Wand alt", 1.4}}));
+            EXPECT_EQ(namen, (std::vector<std::string>{"Wand alt"}));
+        } else {
+            EXPECT_EQ(datei, (std::vector<std::pair<std::string, double>>{{"Wand alt", 1.4},
+                                                                          {"Decke Y", 0.5}}));
+            EXPECT_EQ(namen, (std::vector<std::string>{"Wand alt", "Decke Y"}));
         }
     }
 }
