@@ -198,8 +198,9 @@ TEST_F(Schichtanzahl, JedesDokumentBleibtAufSeinerSeite) {
 namespace {
 
 // What covers a legend text of the Glaser diagrams: a circle (a layer number's balloon or a face
-// marker) or another text run over it.
-std::string LegendeBedeckt(const std::vector<TAnzeigeliste>& seiten) {
+// marker) or another text run over it; and a legend text outside every block of its page (run
+// out of its block, over whatever follows).
+std::string LegendeBedeckt(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
     std::string r;
     int legenden = 0;
     for (std::size_t s = 0; s < seiten.size(); ++s) {
@@ -209,6 +210,17 @@ std::string LegendeBedeckt(const std::vector<TAnzeigeliste>& seiten) {
             }
             ++legenden;
             const TRect& a = l->rechteck;
+            bool imBlock = false;
+            for (int i = 1; i < f.LetzterBlock; ++i) {
+                const TBlock& b = f.Bloecke[i];
+                imBlock = imBlock ||
+                          (b.Seite == int(s) + 1 && a.top >= b.Oben - 2 && a.bottom <= b.Unten + 2);
+            }
+            if (!imBlock) {
+                r += "Seite " + std::to_string(s + 1) + " " + l->text +
+                     " ausserhalb der Bloecke [" + std::to_string(a.top) + "," +
+                     std::to_string(a.bottom) + "]\n";
+            }
             for (const TDCPrimitiv& p : seiten[s].primitive) {
                 const TRect& b = p.rechteck;
                 const bool ueber =
@@ -252,13 +264,9 @@ TEST_F(Schichtanzahl, GlaserLegendeFreiVonSchichtnummern) {
             std::vector<TAnzeigeliste> bild, pdf;
             ASSERT_TRUE(SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/" + n, 1, &bild));
             ASSERT_TRUE(SeitenAlsPDF(*f, std::string(KV_TEST_AUSGABE) + "/" + n + ".pdf", &pdf));
-            EXPECT_EQ(LegendeBedeckt(bild), "") << "Bild";
-            EXPECT_EQ(LegendeBedeckt(pdf), "") << "PDF";
-            // Upright, the whole sheet is clean as well (flat drawings of many layers run their
-            // label column further down).
-            if (richtung >= 2) {
-                EXPECT_EQ(Befunde(*f, bild), "");
-            }
+            EXPECT_EQ(LegendeBedeckt(*f, bild), "") << "Bild";
+            EXPECT_EQ(LegendeBedeckt(*f, pdf), "") << "PDF";
+            EXPECT_EQ(Befunde(*f, bild), "");
             u.Schliessen(f);
         }
     }
