@@ -349,23 +349,6 @@ bool Ueberlappen(const TRect& a, const TRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// A wall of `anzahl` layers, plaster, masonry and insulation in turn, 10 to 30 mm each.
-std::vector<TWandlage> VieleLagen(int anzahl) {
-    std::vector<TWandlage> lagen;
-    for (int i = 0; i < anzahl; ++i) {
-        const int art = i % 3;
-        lagen.push_back({art == 0   ? "Putz"
-                         : art == 1 ? "Mauerwerk"
-                                    : "D\xC3\xA4mmung",
-                         10.0 + 10 * art,
-                         art == 0   ? 0.7
-                         : art == 1 ? 0.5
-                                    : 0.04,
-                         art == 2 ? 1.0 : 10.0, int16_t(art == 2 ? 5 : 10)});
-    }
-    return lagen;
-}
-
 } // namespace
 
 // The legend under the cross-section keeps clear of everything the drawing writes around its
