@@ -257,6 +257,7 @@ void TBauteilGrafik::PrepareDraw(TDC& dc, TRect origin, HINSTANCE inst, bool hoc
     spBtSG = sg;
     TGlaserGrafik::spBtGG = gg;
     bUmgekehrt = umgekehrt;
+    Belegt.clear();
     iX = 40;
     iX0 += 40;
     if (Baustoffgrafiken.empty()) {
@@ -356,6 +357,6 @@ void TBauteilGrafik::PrepareDraw(TDC& dc, TRect origin, HINSTANCE inst, bool hoc
     bTemperaturGrafik = (sg ? sg->Temperaturgrafik != 0 : true) && !bOhneKlimawerte;
     DrawSkala(dc, F, total, direkt, hochkant);
     if (pGlaser && !bOhneKlimawerte) {
-        pGlaser->Draw(dc, F, B, hochkant, bUmgekehrt, bGlaserGrafik, bTemperaturGrafik);
+        pGlaser->Draw(dc, F, B, hochkant, bUmgekehrt, bGlaserGrafik, bTemperaturGrafik, Belegt);
     }
 }

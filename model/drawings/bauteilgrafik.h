@@ -39,6 +39,9 @@ public:
     // thin layers take two rows, so that the balloons stay within the drawing.
     std::vector<int> NummerReihe;
     TIntArray BeschriftungPos;
+    // What the annotations of the drawing in progress cover: number balloons, labels, side
+    // texts, thicknesses and temperature boxes. The Glaser diagram's legend keeps clear of it.
+    std::vector<TRect> Belegt;
     double Theta_i = 0, Theta_e = 0;
     double p_s_i = 0, p_s_e = 0;
     double p_i = 0, p_e = 0;

@@ -240,6 +240,7 @@ void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int off, bool seiten) {
         std::string anfang = SeitenText(bUmgekehrt ? 7623 : 7624);
         TSize s = dc.GetTextExtent(anfang.c_str());
         dc.TextOut(p.x - 25 - s.cx / 2, p.y + 10 - s.cy / 2, anfang.c_str());
+        Belegt.push_back(TRect(TPoint(p.x - 25 - s.cx / 2, p.y + 10 - s.cy / 2), s));
     }
     // A second row of balloons stands one balloon lower.
     const TSize groesste = dc.GetTextExtent(Nummer(int(folge.size())).c_str());
@@ -260,6 +261,7 @@ void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int off, bool seiten) {
         std::string ende = SeitenText(bUmgekehrt ? 7624 : 7623);
         TSize s = dc.GetTextExtent(ende.c_str());
         dc.TextOut(folge.back()->iRight + off + 20, p.y + 10 - s.cy / 2, ende.c_str());
+        Belegt.push_back(TRect(TPoint(folge.back()->iRight + off + 20, p.y + 10 - s.cy / 2), s));
     }
 }
 
@@ -270,6 +272,8 @@ void TBauteilGrafik::DrawTextWithCircle(TDC& dc, int x, int y, const char* text)
     dc.SelectStockObject(HOLLOW_BRUSH);
     dc.Ellipse(x - d / 2, y - d / 2, x + d / 2 + 1, y + d / 2 + 1);
     dc.SelectStockObject(WHITE_BRUSH);
+    Belegt.push_back(TRect(x - d / 2, y - d / 2, x + d / 2 + 1, y + d / 2 + 1) |
+                     TRect(TPoint(x - s.cx / 2, y - s.cy / 2), s));
 }
 
 void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool hochkant) {
@@ -282,6 +286,7 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
         std::string anfang = SeitenText(bUmgekehrt ? 7623 : 7624);
         TSize s = dc.GetTextExtent(anfang.c_str());
         dc.TextOut(q.x - s.cx / 2, q.y - 2 * s.cy, anfang.c_str());
+        Belegt.push_back(TRect(TPoint(q.x - s.cx / 2, q.y - 2 * s.cy), s));
         BeschriftungPos = NummerPos;
     } else {
         const TBaustoffGrafik* erste = Baustoffgrafiken.front().get();
@@ -303,16 +308,18 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int yEnde, int off, bool ho
             dc.LineTo(q.x - 20, NummerPos[i]);
         }
         TSize s = dc.GetTextExtent(g->Bezeichnung.c_str());
-        dc.DrawText(g->Bezeichnung.c_str(), -1,
-                    TRect(q.x + 20, pos - s.cy / 2, q.x + s.cx + 20, pos + s.cy / 2),
-                    DT_NOCLIP | DT_NOPREFIX);
+        const TRect zeile(q.x + 20, pos - s.cy / 2, q.x + s.cx + 20, pos + s.cy / 2);
+        dc.DrawText(g->Bezeichnung.c_str(), -1, zeile, DT_NOCLIP | DT_NOPREFIX);
+        Belegt.push_back(TRect(TPoint(zeile.left, zeile.top), s));
         DrawTextWithCircle(dc, q.x, pos, Nummer(i + 1).c_str());
     }
     if (!hochkant) {
         std::string ende = SeitenText(bUmgekehrt ? 7624 : 7623);
         TSize s = dc.GetTextExtent(ende.c_str());
         int letzte = BeschriftungPos.IsEmpty() ? yEnde : BeschriftungPos[n - 1];
-        dc.TextOut(q.x - s.cx / 2, std::max(yEnde + s.cy, letzte + s.cy), ende.c_str());
+        const TPoint ort(q.x - s.cx / 2, std::max(yEnde + s.cy, letzte + s.cy));
+        dc.TextOut(ort.x, ort.y, ende.c_str());
+        Belegt.push_back(TRect(ort, s));
     }
 }
 
@@ -360,18 +367,23 @@ void TBauteilGrafik::Bemassung(TDC& dc, TPoint p, int off, bool hochkant) {
             if (!hochkant) {
                 dc.SelectObject(gg.SchriftGedreht);
                 dc.TextOut(xc - s.cy / 2 - 1, yc + s.cx / 2 + 1, text);
+                Belegt.push_back(TRect(xc - s.cy / 2 - 1, yc - s.cx / 2 + 1, xc + s.cy / 2 - 1,
+                                       yc + s.cx / 2 + 1));
             } else {
                 dc.SelectObject(gg.SchriftKlein);
                 dc.TextOut(xc - s.cx / 2 - 1, yc - s.cy / 2 + 1, text);
+                Belegt.push_back(TRect(TPoint(xc - s.cx / 2 - 1, yc - s.cy / 2 + 1), s));
             }
         } else if (d - 2 >= s.cy) {
             // Across the layer.
             if (!hochkant) {
                 dc.SelectObject(gg.SchriftKlein);
                 dc.TextOut(xc - s.cx / 2, yc - s.cy / 2, text);
+                Belegt.push_back(TRect(TPoint(xc - s.cx / 2, yc - s.cy / 2), s));
             } else {
                 dc.SelectObject(gg.SchriftGedreht);
                 dc.TextOut(xc - s.cy / 2, yc + s.cx / 2, text);
+                Belegt.push_back(TRect(xc - s.cy / 2, yc - s.cx / 2, xc + s.cy / 2, yc + s.cx / 2));
             }
         }
     }
@@ -404,6 +416,7 @@ void TBauteilGrafik::DrawTemperaturRectangle(TDC& dc, const char* text, int x, i
     dc.TextOut(x, y - s.cy / 2, text);
     TStiftWahl stift(dc, pen);
     dc.Rectangle(x - 1, y - s.cy / 2, x + s.cx + 1, y + s.cy / 2);
+    Belegt.push_back(TRect(x - 1, y - s.cy / 2, x + s.cx + 1, y - s.cy / 2 + s.cy));
 }
 
 void TBauteilGrafik::DrawTemperatur(TDC& dc, int dx, int dy) {

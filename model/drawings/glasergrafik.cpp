@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 TBtGrafikGroessen* TGlaserGrafik::spBtGG = nullptr;
 
@@ -89,7 +90,7 @@ double TGlaserGrafik::F(double t) {
 }
 
 void TGlaserGrafik::Draw(TDC& dc, TRect F, const TIntArray& B, bool hochkant, bool umgekehrt,
-                         bool dampf, bool temperatur) {
+                         bool dampf, bool temperatur, const std::vector<TRect>& belegt) {
     int m = SattDampfdruck.GetItemsInContainer();
     int nb = B.GetItemsInContainer();
     // The curves need one face coordinate per node between the two air values.
@@ -127,7 +128,8 @@ void TGlaserGrafik::Draw(TDC& dc, TRect F, const TIntArray& B, bool hochkant, bo
     }
     {
         TSchriftWahl schrift(dc, gg.SchriftKlein);
-        DrawLegende(dc, hochkant ? achse : F.left, F.bottom + 50, hochkant, dampf, temperatur);
+        DrawLegende(dc, hochkant ? achse : F.left, F.bottom + 50, hochkant, dampf, temperatur,
+                    belegt);
     }
     if (temperatur) {
         double p0 = SattDampfdruck[0], pm = SattDampfdruck[m - 1];
@@ -313,28 +315,60 @@ void TGlaserGrafik::DrawTemperaturSkalaHochkant(TDC& dc, TArrayAsVector<double>&
     }
 }
 
-void TGlaserGrafik::DrawLegende(TDC& dc, int x, int y, bool hochkant, bool dampf,
-                                bool temperatur) const {
+void TGlaserGrafik::DrawLegende(TDC& dc, int x, int y, bool hochkant, bool dampf, bool temperatur,
+                                const std::vector<TRect>& belegt) const {
     const TBtGrafikGroessen& gg = GrafikGroessen(spBtGG);
     int th = Hoehe(dc);
     int x1 = x + 20, y1 = y + 20;
-    char text[100];
-    auto probe = [&](int yy, UINT nummer) {
-        dc.MoveTo(x1, yy);
-        DrawLineToXY(dc, x1 + 50, yy, kKurvenStrich);
-        LoadString(nullptr, nummer, text, sizeof text);
-        dc.TextOut(x1 + 55, yy - th / 2, text);
+    struct TZeile {
+        int y; // of the sample line
+        std::string text;
+        const TPen* pen;
     };
-    {
-        TStiftWahl stift(dc, gg.StiftSattdampf);
-        if (dampf) {
-            probe(y1, 7626);
-        } else if (temperatur) {
-            probe(hochkant ? y1 : y1 - 20, 7627);
+    auto laden = [](UINT nummer) {
+        char text[100];
+        LoadString(nullptr, nummer, text, sizeof text);
+        return std::string(text);
+    };
+    std::vector<TZeile> zeilen;
+    if (dampf) {
+        zeilen.push_back({y1, laden(7626), &gg.StiftSattdampf});
+        zeilen.push_back({y1 + 15, laden(7628), &gg.StiftDampf});
+    } else if (temperatur) {
+        zeilen.push_back({hochkant ? y1 : y1 - 20, laden(7627), &gg.StiftSattdampf});
+    }
+    if (zeilen.empty()) {
+        return;
+    }
+    // The legend's area: sample lines and texts of all rows.
+    TRect flaeche;
+    for (const TZeile& z : zeilen) {
+        const TSize s = dc.GetTextExtent(z.text.c_str());
+        flaeche = flaeche | TRect(x1, std::min(z.y, z.y - th / 2), x1 + 55 + s.cx,
+                                  std::max(z.y + 1, z.y - th / 2 + std::max(th, int(s.cy))));
+    }
+    // Below whatever the drawing has put there: many thin layers take more rows of numbers
+    // below an upright section, and their labels or temperatures may reach below the frame.
+    const int abstand = std::max(4, th / 2);
+    int tiefer = 0;
+    for (bool verschoben = true; verschoben;) {
+        verschoben = false;
+        TRect r = flaeche;
+        r.Offset(0, tiefer);
+        r.Inflate(abstand, abstand);
+        for (const TRect& b : belegt) {
+            if (!(r & b.Normalized()).IsEmpty()) {
+                tiefer = b.Normalized().bottom + abstand - flaeche.top;
+                verschoben = true;
+                break;
+            }
         }
     }
-    if (dampf) {
-        TStiftWahl stift(dc, gg.StiftDampf);
-        probe(y1 + 15, 7628);
+    for (const TZeile& z : zeilen) {
+        TStiftWahl stift(dc, *z.pen);
+        const int yy = z.y + tiefer;
+        dc.MoveTo(x1, yy);
+        DrawLineToXY(dc, x1 + 50, yy, kKurvenStrich);
+        dc.TextOut(x1 + 55, yy - th / 2, z.text.c_str());
     }
 }

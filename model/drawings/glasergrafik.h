@@ -8,6 +8,8 @@
 #include "platform/kern/container.h"
 #include "platform/kern/dc.h"
 
+#include <vector>
+
 class TBtGrafikGroessen;
 
 using TIntArray = TArrayAsVector<int>;
@@ -45,9 +47,11 @@ public:
     double GetTemperatur(int i) const;
 
     // F: frame of the cross-section drawing; B: the face coordinates in display order (y of the
-    // band boundaries, x of the strip boundaries when hochkant).
+    // band boundaries, x of the strip boundaries when hochkant); belegt: what the drawing has
+    // already put around its layers (numbers, labels, temperatures), which the legend keeps
+    // clear of.
     void Draw(TDC& dc, TRect F, const TIntArray& B, bool hochkant, bool umgekehrt, bool dampf,
-              bool temperatur);
+              bool temperatur, const std::vector<TRect>& belegt = {});
 
     static void FlipDoubleArray(TArrayAsVector<double>& a);
     // Top of the pressure scale for the largest value v, with the number of ticks and their
@@ -66,7 +70,9 @@ public:
     void DrawSkalaQuer(TDC& dc, int y1, int y2, int x, int ticks, int step) const;
     void DrawArray(TDC& dc, TRect F, int achse, const TIntArray& B, const TArrayAsVector<double>& v,
                    double scale, const TPen& pen, bool hochkant, bool enden) const;
-    void DrawLegende(TDC& dc, int x, int y, bool hochkant, bool dampf, bool temperatur) const;
+    // The legend with its origin at (x, y), moved down below any of `belegt` it would cover.
+    void DrawLegende(TDC& dc, int x, int y, bool hochkant, bool dampf, bool temperatur,
+                     const std::vector<TRect>& belegt = {}) const;
 };
 
 // The graphics layout record in force: the one set, or the defaults when none is.

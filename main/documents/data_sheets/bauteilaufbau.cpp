@@ -16,6 +16,7 @@
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,27 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     dc.SetTextColor(TColor::Black);
 }
 
+namespace {
+
+// The drawing of the section at the current block, on any context.
+void Querschnitt(TDatenWindow& w, TDC& dc, TBauteilGrafik& g, const TRBauteil* bauteil,
+                 bool systemschicht) {
+    TSchriftBehalten behalten(dc);
+    const TBlock& b = w.AktuellerBlock;
+    // 10 below the block's top: the temperature scale stands above the strips.
+    g.SetPosition(b.Links + 10, b.Oben + 10);
+    // A component against the soil has no temperatures or pressures of its own: the section's
+    // values are those of outside air; those of a type whose U-value cannot be formed fall
+    // across the gap.
+    g.bOhneKlimawerte = bauteil && !GlaserwerteZeigbar(*bauteil);
+    g.PrepareDraw(dc, TRect(0, 0, w.Seitenbreite, w.Seitenhoehe), nullptr, b.Gedreht != 0,
+                  b.Umgekehrt != 0, true, &w.Layout.GrafikGroessen, &w.Layout.SeitenGroessen,
+                  systemschicht);
+    dc.SetTextColor(TColor::Black);
+}
+
+} // namespace
+
 void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* bauteil,
                                 TEinfachBauteil* bereich, bool systemschicht, int zeichnen) {
     if (!bereich || zeichnen != 1 || !w.AufAktuellerSeite()) {
@@ -399,18 +421,29 @@ void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* baute
     if (!g) {
         return;
     }
-    TSchriftBehalten behalten(dc);
-    const TBlock& b = w.AktuellerBlock;
-    // 10 below the block's top: the temperature scale stands above the strips.
-    g->SetPosition(b.Links + 10, b.Oben + 10);
-    // A component against the soil has no temperatures or pressures of its own: the section's
-    // values are those of outside air; those of a type whose U-value cannot be formed fall
-    // across the gap.
-    g->bOhneKlimawerte = bauteil && !GlaserwerteZeigbar(*bauteil);
-    g->PrepareDraw(dc, TRect(0, 0, w.Seitenbreite, w.Seitenhoehe), nullptr, b.Gedreht != 0,
-                   b.Umgekehrt != 0, true, &w.Layout.GrafikGroessen, &w.Layout.SeitenGroessen,
-                   systemschicht);
-    dc.SetTextColor(TColor::Black);
+    Querschnitt(w, dc, *g, bauteil, systemschicht);
+}
+
+int QuerschnittsgrafikHoehe(TDatenWindow& w, const TRBauteil* bauteil, TEinfachBauteil* bereich,
+                            bool systemschicht, int mindestens) {
+    auto* g = bereich ? dynamic_cast<TBauteilGrafik*>(bereich->Grafik) : nullptr;
+    if (!g) {
+        return mindestens;
+    }
+    // Drawn once without output: texts and their metrics are in page units whatever the
+    // device, so the recording reaches as far down as the page will.
+    TAufzeichnungsDC probe(TSize(w.Seitenbreite, w.Seitenhoehe));
+    Querschnitt(w, probe, *g, bauteil, systemschicht);
+    const int oben = w.AktuellerBlock.Oben;
+    int unten = oben;
+    for (const TDCPrimitiv& p : probe.Aufzeichnung().Primitive()) {
+        // Texts, circles and boxes; hatch lines run past their layer and are clipped to it.
+        if (p.art == TPrimitivArt::Text || p.art == TPrimitivArt::Ellipse ||
+            p.art == TPrimitivArt::Rechteck) {
+            unten = std::max(unten, int(p.rechteck.bottom));
+        }
+    }
+    return std::max(mindestens, unten - oben + 4);
 }
 
 std::string BereichOhneSchichtenText(const TEinfachBauteil& e) {

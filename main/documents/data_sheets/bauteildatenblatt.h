@@ -53,6 +53,10 @@ int BauteilaufbauZeilenanzahl(TDatenWindow& w, TRBauteil* bauteil, TPBauteil* pl
 // the soil without the temperatures and pressures of the outside-air climate.
 void QuerschnittsgrafikZeichnen(TDatenWindow& w, TDC& dc, const TRBauteil* bauteil,
                                 TEinfachBauteil* bereich, bool systemschicht, int zeichnen);
+// Height of the current block that the cross-section drawing needs: at least `mindestens`,
+// more where its numbers, labels, temperatures or legend reach further down (many thin layers).
+int QuerschnittsgrafikHoehe(TDatenWindow& w, const TRBauteil* bauteil, TEinfachBauteil* bereich,
+                            bool systemschicht, int mindestens);
 // Text block of a section whose U-value is entered without layers.
 std::string BereichOhneSchichtenText(const TEinfachBauteil& e);
 void BereichOhneSchichtenZeichnen(TDatenWindow& w, TDC& dc, TEinfachBauteil* bereich, int zeichnen);

@@ -181,7 +181,8 @@ void AbschnittsblattAusgeben(TDatenWindow& w, TDC& dc, TRBauteil* bauteil, TPBau
             Bereichsblock(w, dc, zeichnen, bz, 0, TUmbruch::Passend, true, [&](int z) {
                 TBlock& b = w.AktuellerBlock;
                 if (z == 0) {
-                    const int h = b.Gedreht ? 360 : 320;
+                    const int h =
+                        QuerschnittsgrafikHoehe(w, bauteil, e, system, b.Gedreht ? 360 : 320);
                     b.Hoehe = b.InnenHoehe = h;
                     b.Unten = b.InnenUnten = b.Oben + h;
                     return;

@@ -30,6 +30,23 @@ inline const std::vector<TWandlage>& Beispielwand() {
     return lagen;
 }
 
+// A wall of `anzahl` layers, plaster, masonry and insulation in turn, 10 to 30 mm each.
+inline std::vector<TWandlage> VieleLagen(int anzahl) {
+    std::vector<TWandlage> lagen;
+    for (int i = 0; i < anzahl; ++i) {
+        const int art = i % 3;
+        lagen.push_back({art == 0   ? "Putz"
+                         : art == 1 ? "Mauerwerk"
+                                    : "D\xC3\xA4mmung",
+                         10.0 + 10 * art,
+                         art == 0   ? 0.7
+                         : art == 1 ? 0.5
+                                    : 0.04,
+                         art == 2 ? 1.0 : 10.0, int16_t(art == 2 ? 5 : 10)});
+    }
+    return lagen;
+}
+
 // Builds the section (innermost layer first), runs U-value, temperatures and the moisture
 // proof, and rebuilds its drawing.
 inline void WandRechnen(TEinfachBauteil& e, TRBauteil& typ, const std::vector<TWandlage>& lagen) {

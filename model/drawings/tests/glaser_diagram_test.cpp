@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -314,5 +315,110 @@ TEST(GlaserGrafik, SampleWallCurveTouchesSaturationAtTheCondensationPlane) {
     for (size_t i = 1; i + 1 < blau.size(); ++i) {
         // Chain point i is node 6 - i: the plane's node 3 is point 3.
         EXPECT_EQ(blau[i] == rot[i], i == 3) << i;
+    }
+}
+
+namespace {
+
+// Does the segment from a to b pass through the rectangle?
+bool LinieDurch(TPoint a, TPoint b, const TRect& r) {
+    const int schritte = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    for (int i = 0; i <= schritte; ++i) {
+        const double t = schritte == 0 ? 0 : double(i) / schritte;
+        const TPoint p(int(std::lround(a.x + t * (b.x - a.x))),
+                       int(std::lround(a.y + t * (b.y - a.y))));
+        if (p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* PrimitivName(const TDCPrimitiv& p) {
+    switch (p.art) {
+    case TPrimitivArt::Ellipse:
+        return "circle";
+    case TPrimitivArt::Text:
+        return "text";
+    default:
+        return "frame";
+    }
+}
+
+bool Ueberlappen(const TRect& a, const TRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
+
+// The legend under the cross-section keeps clear of everything the drawing writes around its
+// layers: on an ordinary wall with thin insulation and on a wall of many thin layers, whose
+// numbers take several rows below an upright section, in both orientations and reversed.
+TEST(GlaserGrafik, LegendKeepsClearOfNumbersLabelsAndTemperatures) {
+    std::vector<TWandlage> duenn = Beispielwand();
+    duenn[1].d = 15;
+    struct Wand {
+        const char* name;
+        std::vector<TWandlage> lagen;
+    };
+    for (const Wand& w :
+         {Wand{"4 Schichten, 15 mm D\xC3\xA4mmung", duenn}, Wand{"20 Schichten", VieleLagen(20)}}) {
+        for (bool hochkant : {true, false}) {
+            for (bool umgekehrt : {false, true}) {
+                SCOPED_TRACE(std::string(w.name) + (hochkant ? ", hochkant" : ", waagerecht") +
+                             (umgekehrt ? ", umgekehrt" : ""));
+                TEinfachBauteil e;
+                TRBauteil typ;
+                WandRechnen(e, typ, w.lagen);
+                TBauteilGrafik& g = Zeichnung(e);
+                ASSERT_EQ(g.Baustoffgrafiken.size(), w.lagen.size());
+                TBtGrafikGroessen gg;
+                TBtSeitenGroessen sg;
+                TAufzeichnungsDC dc;
+                g.SetPosition(40, 60);
+                g.PrepareDraw(dc, TRect(), nullptr, hochkant, umgekehrt, true, &gg, &sg, false);
+                const std::vector<TDCPrimitiv> alle = dc.Aufzeichnung().Primitive();
+
+                std::vector<TRect> legende;
+                for (const TDCPrimitiv& p : alle) {
+                    if (p.art == TPrimitivArt::Text &&
+                        (p.text == "S\xE4ttigungsdampfdruck / Temperatur" ||
+                         p.text == "Dampfdruck")) {
+                        legende.push_back(p.rechteck);
+                    }
+                }
+                ASSERT_EQ(legende.size(), 2u);
+                auto istLegende = [&](const TDCPrimitiv& p) {
+                    return p.art == TPrimitivArt::Text &&
+                           std::find(legende.begin(), legende.end(), p.rechteck) != legende.end();
+                };
+                int kreise = 0;
+                for (const TDCPrimitiv& p : alle) {
+                    // Number balloons; the face markers on the axis are 5 units wide.
+                    if (p.art == TPrimitivArt::Ellipse && p.rechteck.Width() > 6) {
+                        ++kreise;
+                    }
+                    if (istLegende(p)) {
+                        continue;
+                    }
+                    for (const TRect& l : legende) {
+                        const TRect& r = p.rechteck;
+                        if (p.art == TPrimitivArt::Ellipse || p.art == TPrimitivArt::Text ||
+                            p.art == TPrimitivArt::Rechteck) {
+                            EXPECT_FALSE(Ueberlappen(r, l))
+                                << PrimitivName(p) << " \"" << p.text << "\" [" << r.left << ","
+                                << r.top << "," << r.right << "," << r.bottom << "]";
+                        } else if (p.art == TPrimitivArt::Linie && p.punkte.size() == 2) {
+                            EXPECT_FALSE(LinieDurch(p.punkte[0], p.punkte[1], l))
+                                << "line (" << p.punkte[0].x << "," << p.punkte[0].y << ")-("
+                                << p.punkte[1].x << "," << p.punkte[1].y << ")";
+                        }
+                    }
+                }
+                // Every layer numbered below the strips and beside the labels (upright), or in
+                // the label column (horizontal).
+                EXPECT_GE(kreise, int(w.lagen.size()));
+            }
+        }
     }
 }

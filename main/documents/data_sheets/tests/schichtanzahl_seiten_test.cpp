@@ -1,14 +1,16 @@
 // The pages of a component over the number of its layers, up to the most a section holds: the
 // data sheet with its cross-section, layer table and Glaser diagram, the moisture proof, the
 // periodic page and the comparison pages keep every primitive inside the page's print area, no
-// text is drawn over another, none is set smaller than on the pages of a one-layer wall, and
-// the comparison pages draw their diagrams on the page of their title (the layer lists that do
-// not fit below them follow in blocks of their own). One layer more is refused by the model and
-// by the readers' structural check.
+// text is drawn over another nor under a layer number's circle, none is set smaller than on the
+// pages of a one-layer wall, and the comparison pages draw their diagrams on the page of their
+// title (the layer lists that do not fit below them follow in blocks of their own). One layer more
+// is refused by the model and by the readers' structural check. The legend under the cross-section
+// keeps clear of the layer numbers however many rows they take.
 #include "main/documents/data_sheets/vergleich_seiten.h"
 #include "main/documents/dokumente.h"
 #include "main/report/ansichten.h"
 #include "main/report/tests/bericht_umgebung.h"
+#include "model/drawings/tests/beispielwand.h"
 #include "model/pbauteil.h"
 #include "model/physics/einfachbauteil.h"
 #include "model/struktur.h"
@@ -49,6 +51,28 @@ void Aufbauen(TRBauteil* b, int anzahl, int bereich = 0) {
     b->SetEBGrafikDatenNeu();
 }
 
+// A section of the given layers (innermost first), computed by the model.
+void Aufbauen(TRBauteil* b, const std::vector<TWandlage>& lagen) {
+    TEinfachBauteil* e = b->Flaechenanteile[0];
+    for (const TWandlage& l : lagen) {
+        TBaustoff m;
+        TextKopieren(m.Name, sizeof m.Name, Utf8NachAnsi(l.name));
+        m.Dicke = l.d;
+        m.Lambda = l.lambda;
+        m.Rohdichte = 1000;
+        m.muMin = m.muMax = l.mu;
+        m.c = 1000;
+        m.Schluessel.Datenbank = 0;
+        m.Schluessel.Gruppe = 4;
+        m.Schluessel.Nummer = 1;
+        m.Grafiknummer = l.grafik;
+        e->SchichtHinzufuegen(short(e->AnzahlSchichten() - 1), &m);
+    }
+    e->Berechnungen(b->Klima, b->Temperaturen, b->R_si, b->R_se, 0, 0, false, 0, 0, 1);
+    b->Mittlerer_k_wertBerechnen();
+    b->SetEBGrafikDatenNeu();
+}
+
 // Primitives beyond the print area (the page inside its margins) and texts over each other.
 std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
     std::string r;
@@ -69,11 +93,27 @@ std::string Befunde(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
             }
         }
     }
-    for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(f))) {
-        // Open: the third row of balloons under an upright cross-section can reach its legend.
-        if (b.text.find("Dampfdruck") != std::string::npos) {
-            continue;
+    // A text run over a balloon it does not stand in: a layer number's circle over the legend of
+    // the Glaser diagram, a label or a temperature.
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv& k : seiten[s].primitive) {
+            if (k.art != TPrimitivArt::Ellipse || k.rechteck.Width() <= 6) {
+                continue;
+            }
+            const TRect& o = k.rechteck;
+            for (const TDCPrimitiv* t : seiten[s].Texte()) {
+                const TRect& z = t->rechteck;
+                const bool ueber =
+                    z.left < o.right && o.left < z.right && z.top < o.bottom && o.top < z.bottom;
+                const bool darin = z.left >= o.left - 1 && z.right <= o.right + 1 &&
+                                   z.top >= o.top - 1 && z.bottom <= o.bottom + 1;
+                if (ueber && !darin) {
+                    r += "Seite " + std::to_string(s + 1) + " kreis: " + t->text + "\n";
+                }
+            }
         }
+    }
+    for (const TSeitenbefund& b : SeitenPruefen(seiten, GueteRahmen(f))) {
         if (b.art == "ausserhalb" || b.art == "ueberlappt" || b.art == "leer") {
             r += "Seite " + std::to_string(b.seite) + " " + b.art + ": " + b.text + "\n";
         }
@@ -151,6 +191,83 @@ TEST_F(Schichtanzahl, JedesDokumentBleibtAufSeinerSeite) {
             const char* const namen[4] = {"_datenblatt", "_perioden", "_temperatur", "_glaser"};
             EXPECT_GE(kleinste[d], grenze[d])
                 << n << namen[d] << ": " << kleinsterText[n + namen[d]];
+        }
+    }
+}
+
+namespace {
+
+// What covers a legend text of the Glaser diagrams: a circle (a layer number's balloon or a face
+// marker) or another text run over it; and a legend text outside every block of its page (run
+// out of its block, over whatever follows).
+std::string LegendeBedeckt(TDatenWindow& f, const std::vector<TAnzeigeliste>& seiten) {
+    std::string r;
+    int legenden = 0;
+    for (std::size_t s = 0; s < seiten.size(); ++s) {
+        for (const TDCPrimitiv* l : seiten[s].Texte()) {
+            if (l->text != "S\xE4ttigungsdampfdruck / Temperatur" && l->text != "Dampfdruck") {
+                continue;
+            }
+            ++legenden;
+            const TRect& a = l->rechteck;
+            bool imBlock = false;
+            for (int i = 1; i < f.LetzterBlock; ++i) {
+                const TBlock& b = f.Bloecke[i];
+                imBlock = imBlock ||
+                          (b.Seite == int(s) + 1 && a.top >= b.Oben - 2 && a.bottom <= b.Unten + 2);
+            }
+            if (!imBlock) {
+                r += "Seite " + std::to_string(s + 1) + " " + l->text +
+                     " ausserhalb der Bloecke [" + std::to_string(a.top) + "," +
+                     std::to_string(a.bottom) + "]\n";
+            }
+            for (const TDCPrimitiv& p : seiten[s].primitive) {
+                const TRect& b = p.rechteck;
+                const bool ueber =
+                    a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                if (&p != l && ueber &&
+                    (p.art == TPrimitivArt::Ellipse || p.art == TPrimitivArt::Text)) {
+                    r += "Seite " + std::to_string(s + 1) + " " + l->text + " unter " +
+                         PrimitivName(p.art) + " " + p.text + "\n";
+                }
+            }
+        }
+    }
+    return legenden > 0 ? r : "keine Legende\n";
+}
+
+} // namespace
+
+// The data sheet of an ordinary wall with thin insulation and of one of 20 layers, drawn upright
+// and flat, inside first and reversed: the legend of the Glaser diagram under the cross-section
+// stays clear of the layer numbers' circles and every other text, on the image of the screen
+// and in the PDF.
+TEST_F(Schichtanzahl, GlaserLegendeFreiVonSchichtnummern) {
+    std::vector<TWandlage> duenn = Beispielwand();
+    duenn[1].d = 15;
+    for (int anzahl : {4, 20}) {
+        for (int16_t richtung : {0, 1, 2, 3}) {
+            const std::string n =
+                "legende" + std::to_string(anzahl) + "_richtung" + std::to_string(richtung);
+            SCOPED_TRACE(n);
+            auto* b = new TRBauteil;
+            std::snprintf(b->Name, sizeof b->Name, "Wand %d", anzahl);
+            b->Waermestromrichtung = richtung;
+            b->FlaechenanteilNeu();
+            u.v->BauteilNeu(b);
+            if (anzahl == 4) {
+                Aufbauen(b, duenn);
+            } else {
+                Aufbauen(b, anzahl);
+            }
+            TDatenWindow* f = u.Oeffnen(new TBauteilDatenWindow(*u.client, "Bauteil", b, nullptr));
+            std::vector<TAnzeigeliste> bild, pdf;
+            ASSERT_TRUE(SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/" + n, 1, &bild));
+            ASSERT_TRUE(SeitenAlsPDF(*f, std::string(KV_TEST_AUSGABE) + "/" + n + ".pdf", &pdf));
+            EXPECT_EQ(LegendeBedeckt(*f, bild), "") << "Bild";
+            EXPECT_EQ(LegendeBedeckt(*f, pdf), "") << "PDF";
+            EXPECT_EQ(Befunde(*f, bild), "");
+            u.Schliessen(f);
         }
     }
 }

@@ -38,6 +38,28 @@ TEST(BauteilGrafikBild, SampleWallBothOrientations) {
     EXPECT_GT(schwarz, 500);
 }
 
+// Upright drawings whose numbers take more than one row below the section: the thin insulation
+// of the sample wall drawn reversed, and a wall of 20 layers. The legend stands below the
+// lowest balloon.
+TEST(BauteilGrafikBild, LegendBelowTheLayerNumbers) {
+    std::vector<TWandlage> duenn = Beispielwand();
+    duenn[1].d = 15;
+    TEinfachBauteil vier, zwanzig;
+    TRBauteil typ;
+    WandRechnen(vier, typ, duenn);
+    WandRechnen(zwanzig, typ, VieleLagen(20));
+    TBtGrafikGroessen gg;
+    TBtSeitenGroessen sg;
+    TBildDC dc(1400, 500, 96);
+    Zeichnung(vier).SetPosition(40, 60);
+    Zeichnung(vier).PrepareDraw(dc, TRect(), nullptr, true, true, true, &gg, &sg, false);
+    Zeichnung(zwanzig).SetPosition(700, 60);
+    Zeichnung(zwanzig).PrepareDraw(dc, TRect(), nullptr, true, false, true, &gg, &sg, false);
+    std::string pfad = std::string(KV_TEST_AUSGABE) + "/querschnitt_legende.png";
+    ASSERT_TRUE(dc.SpeichernPNG(pfad));
+    EXPECT_GT(std::filesystem::file_size(pfad), 1000u);
+}
+
 TEST(BauteilGrafikBild, EveryHatchInBothOrientations) {
     // Three device pixels per unit, so that the patterns can be judged.
     TBildDC dc(3 * 560, 3 * 420, 288);
