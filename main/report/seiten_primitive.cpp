@@ -522,7 +522,7 @@ void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int aus
 }
 
 void TBerichtSeiten::ZelleAusgeben(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,
-                                   int unterlegt, int rand, UINT art, int kleinste) {
+                                   int unterlegt, int rand, UINT art) {
     c1 = Begrenzt(c1, kMaxSpalten);
     c2 = Begrenzt(c2, kMaxSpalten);
     zeile = Begrenzt(zeile, kMaxZellzeilen - 1);
@@ -535,7 +535,7 @@ void TBerichtSeiten::ZelleAusgeben(TDC& dc, int c1, int c2, int zeile, int spann
     if (unterlegt == 1) {
         dc.FillRect(r, TBrush(Gestaltung.Farben[2]));
     }
-    Zelltext(dc, r, Zellentexte[c1], ausrichtung, art, kleinste);
+    Zelltext(dc, r, Zellentexte[c1], ausrichtung, art);
 }
 
 void TBerichtSeiten::ZelleZeichnen(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,

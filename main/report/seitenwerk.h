@@ -291,7 +291,7 @@ public:
     // Places the cell from column c1 to c2 `rand` inside its grid lines and, on the current
     // page, shades it and writes its text.
     void ZelleAusgeben(TDC& dc, int c1, int c2, int zeile, int spanne, int ausrichtung,
-                       int unterlegt, int rand, UINT art, int kleinste = 0);
+                       int unterlegt, int rand, UINT art);
     // Places the cells of a row, lets the block end below them and, on the current page,
     // shades them and has `text` write each cell's text.
     template <class F>
