@@ -1053,8 +1053,9 @@ void TDatenWindow::Paint(TDC& dc, bool, TRect&) {
 
 namespace {
 
-std::string Beschreibungszeile(const TBeschreibung& b, int zeile, std::size_t hoechstens = 49) {
-    return std::string(b.Zeile[zeile], strnlen(b.Zeile[zeile], hoechstens));
+// A line of the description, whole: at most the 49 characters its field holds.
+std::string Beschreibungszeile(const TBeschreibung& b, int zeile) {
+    return std::string(b.Zeile[zeile], strnlen(b.Zeile[zeile], sizeof b.Zeile[zeile] - 1));
 }
 
 // The open project's description as the description file holds it now; the project's own copy
@@ -1105,9 +1106,9 @@ void TDatenWindow::SeitenangabenAktualisieren() {
     }
     Seitenangaben.Projektdateipfad = OffenesProjekt->ProjektPfad();
     Seitenangaben.Dateiname = OffenesProjekt->GetFileName(1);
-    // The project number is the description's first line, read afresh.
+    // The project number is the description's first line, read afresh and printed whole.
     TBeschreibung b;
-    Seitenangaben.Projektnummer = BeschreibungLesen(b) ? Beschreibungszeile(b, 0, 29) : "";
+    Seitenangaben.Projektnummer = BeschreibungLesen(b) ? Beschreibungszeile(b, 0) : "";
     TProjekt* v = Variante();
     Seitenangaben.Variante = v ? std::string(v->Name, strnlen(v->Name, sizeof v->Name)) : "";
 }

@@ -26,7 +26,7 @@ struct TSeitenangaben {
     int ErsteSeitennummer = 1;
     std::string Projektdateipfad; // " " in a window of catalogue data
     std::string Dateiname;
-    std::string Projektnummer; // first line of the description, up to 29 characters
+    std::string Projektnummer; // first line of the description, whole (up to 49 characters)
     std::string Variante;
     SYSTEMTIME Heute{};
 };

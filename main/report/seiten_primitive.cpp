@@ -434,50 +434,88 @@ void TBerichtSeiten::RasterlinienZeichnen(TDC& dc, int zeilen, int spalten) {
     dc.RestorePen();
 }
 
-void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int ausrichtung,
-                              UINT art) {
+void TBerichtSeiten::Zelltext(TDC& dc, const TRect& r, const char* text, int ausrichtung, UINT art,
+                              int kleinste) {
     // A text wider than its cell (or, word-wrapped, taller) is set on two lines where the cell
     // has the room, else in a smaller size of its font, rather than cut at the cell's border:
-    // a name or a label is never shortened.
+    // a name or a label is never shortened unless the smallest size it may take is given and
+    // it does not fit even so.
     const UINT form = art | Ausrichtung(ausrichtung) | DT_NOPREFIX;
     const TFont schrift = dc.GetFont();
     LOGFONT lf = schrift.Log();
     const int hoehe = std::abs(lf.lfHeight);
     // The height the text takes with the format, or -1 when it does not fit.
-    const auto belegt = [&](UINT f) {
-        if ((f & DT_SINGLELINE) && HatFormelzeichen(text ? text : "")) {
-            return FormeltextBreite(dc, text) > r.Width() ? -1 : dc.GetTextExtent("X").cy;
+    const auto belegt = [&](const char* t, UINT f) {
+        if ((f & DT_SINGLELINE) && HatFormelzeichen(t ? t : "")) {
+            return FormeltextBreite(dc, t) > r.Width() ? -1 : dc.GetTextExtent("X").cy;
         }
         TRect m(r.left, r.top, r.right, r.top);
-        dc.DrawText(text, -1, m, f | DT_CALCRECT);
+        dc.DrawText(t, -1, m, f | DT_CALCRECT);
         if (m.Width() > r.Width()) {
             return -1;
         }
         const int zeile = dc.GetTextExtent("X").cy;
         return (f & DT_SINGLELINE) || m.Height() <= std::max(r.Height(), zeile) ? m.Height() : -1;
     };
-    if (!text || !*text || hoehe == 0 || belegt(form) >= 0) {
+    if (!text || !*text || hoehe == 0 || belegt(text, form) >= 0) {
         Einzeilig(dc, text, r, form);
         return;
     }
     const bool umbrechbar =
         (art & DT_SINGLELINE) && std::strchr(text, ' ') && !HatFormelzeichen(text);
     const UINT umbruch = (form & ~UINT(DT_SINGLELINE | DT_VCENTER | DT_BOTTOM)) | DT_WORDBREAK;
-    const int kleinste = std::max(1, hoehe * 3 / 5);
-    for (int h = hoehe; h >= kleinste; --h) {
+    // Two lines, vertically centred in the cell, when they fit.
+    const auto zweizeilig = [&](const char* t) {
+        const int h = umbrechbar ? belegt(t, umbruch) : -1;
+        if (h < 0 || h > r.Height()) {
+            return false;
+        }
+        TRect mitte = r;
+        mitte.top += (r.Height() - h) / 2;
+        dc.DrawText(t, -1, mitte, umbruch);
+        return true;
+    };
+    const int untergrenze = kleinste > 0 ? std::min(hoehe, kleinste) : std::max(1, hoehe * 3 / 5);
+    for (int h = hoehe; h >= untergrenze; --h) {
         lf.lfHeight = lf.lfHeight < 0 ? -h : h;
         dc.SelectObject(TFont(lf));
-        if (h < hoehe && belegt(form) >= 0) {
-            break;
-        }
-        const int zweizeilig = umbrechbar ? belegt(umbruch) : -1;
-        if (zweizeilig >= 0 && zweizeilig <= r.Height()) {
-            TRect mitte = r;
-            mitte.top += (r.Height() - zweizeilig) / 2;
-            dc.DrawText(text, -1, mitte, umbruch);
+        if (h < hoehe && belegt(text, form) >= 0) {
+            Einzeilig(dc, text, r, form);
             dc.SelectObject(schrift);
             return;
         }
+        if (zweizeilig(text)) {
+            dc.SelectObject(schrift);
+            return;
+        }
+    }
+    if (kleinste > 0) {
+        // The longest beginning that fits in the smallest size, with the ellipsis that shows
+        // the cut.
+        const std::string ganz = text;
+        const auto gekuerzt = [&ganz](std::size_t n) {
+            std::string t = ganz.substr(0, n);
+            while (!t.empty() && t.back() == ' ') {
+                t.pop_back();
+            }
+            return t + "\x85";
+        };
+        const auto passt = [&](std::size_t n) {
+            const std::string t = gekuerzt(n);
+            const int h = umbrechbar ? belegt(t.c_str(), umbruch) : -1;
+            return belegt(t.c_str(), form) >= 0 || (h >= 0 && h <= r.Height());
+        };
+        std::size_t gut = 0, schlecht = ganz.size();
+        while (schlecht - gut > 1) {
+            const std::size_t n = (gut + schlecht) / 2;
+            (passt(n) ? gut : schlecht) = n;
+        }
+        const std::string t = gekuerzt(gut);
+        if (belegt(t.c_str(), form) >= 0 || !zweizeilig(t.c_str())) {
+            Einzeilig(dc, t.c_str(), r, form);
+        }
+        dc.SelectObject(schrift);
+        return;
     }
     Einzeilig(dc, text, r, form);
     dc.SelectObject(schrift);

@@ -277,8 +277,11 @@ public:
     void ZelleZeichnen(TDC& dc, int ersteSpalte, int endGrenze, int zeile, int spanne,
                        int ausrichtung, int unterlegt);
     // A text in the rectangle of a cell (DrawText format `art`, alignment kLinks ...): a text
-    // too wide for the cell is wrapped or set smaller, never cut at the border.
-    void Zelltext(TDC& dc, const TRect& r, const char* text, int ausrichtung, UINT art);
+    // too wide for the cell is wrapped or set smaller, never cut at the border. `kleinste`
+    // (font height, 0 for 3/5 of the font's) is the smallest size it may be set in; a text that
+    // does not fit even in that size is shortened and ends in an ellipsis ("\x85").
+    void Zelltext(TDC& dc, const TRect& r, const char* text, int ausrichtung, UINT art,
+                  int kleinste = 0);
     void ZelleEinzeiligZeichnen(TDC& dc, int ersteSpalte, int endGrenze, int zeile, int spanne,
                                 int ausrichtung, int unterlegt);
     void ZeileZeichnen(TDC& dc, int zeile, int spalten, int spanne, const int ausrichtung[],

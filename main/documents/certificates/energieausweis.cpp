@@ -75,6 +75,44 @@ void Feld(TDatenWindow& w, TDC& dc, int c1, int c2, int r, const std::string& te
 
 const std::string kLeer10(10, ' ');
 
+// The form sets its cells in 16 and its longest labels one size smaller, 15, to fit their
+// cells: no entered text is set smaller than that.
+constexpr int kKleinsteSchrift = 15;
+
+// An entered text (with the blank it begins with) in its shaded cell from column c1 to c2 of
+// row r. A text too long for one line of the cell takes two: the cell then grows over the free
+// row `frei` beside it (r + 1 or r - 1) and, with `breiter`, over the empty column after c2, a
+// little short of the label that follows. Its size is never below the form's smallest; a text
+// too long even for two lines is cut and ends in an ellipsis.
+void Eintrag(TDatenWindow& w, TDC& dc, int c1, int c2, int r, int frei, const std::string& text,
+             bool breiter = false) {
+    TextKopieren(w.Zellentexte[c1], sizeof w.Zellentexte[c1], text.c_str());
+    if (dc.GetTextExtent(text.c_str()).cx <= w.Spalten[c2] - w.Spalten[c1]) {
+        w.ZelleEinzeiligZeichnen(dc, c1, c2, r, 1, kLinks, 1);
+        return;
+    }
+    // A small gap to the rows above and below keeps the grown cell apart from its neighbours.
+    const int luecke = 2;
+    const int oben = std::min(r, frei);
+    const TRect zelle(w.Spalten[c1], w.Zeilen[oben] + luecke,
+                      breiter ? w.Spalten[c2 + 1] - 4 * luecke : w.Spalten[c2],
+                      w.Zeilen[oben + 2] - luecke);
+    w.Zellen[oben][c1] = zelle;
+    if (!w.AufAktuellerSeite()) {
+        return;
+    }
+    dc.FillRect(zelle, TBrush(w.Gestaltung.Farben[2]));
+    // The blank the text begins with becomes the margin of both lines.
+    std::size_t anfang = 0;
+    while (anfang < text.size() && text[anfang] == ' ') {
+        ++anfang;
+    }
+    const int rand = dc.GetTextExtent(text.substr(0, anfang).c_str()).cx;
+    const TRect innen(zelle.left + rand, zelle.top, zelle.right - rand, zelle.bottom);
+    w.Zelltext(dc, innen, text.c_str() + anfang, kLinks, DT_SINGLELINE | DT_VCENTER,
+               kKleinsteSchrift);
+}
+
 // The volume with two decimals, or without any above 9999.9.
 std::string Volumen(double ve, const char* einheit) {
     char t[64];
@@ -126,7 +164,7 @@ void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TProjekt& v, const TFont
     Zelle(w, dc, 0, 20, 1, kZentriert, 1, "%s%s", " I. ", S(8213).c_str());
     dc.SelectObject(normal);
     Zelle(w, dc, 0, 3, 3, kLinks, 0, "%s%s", " ", S(8214).c_str());
-    Zelle(w, dc, 3, 9, 3, kLinks, 1, "%s", Zeile(2));
+    Eintrag(w, dc, 3, 9, 3, 4, Zeile(2));
     Zelle(w, dc, 9, 12, 3, kLinks, 0, "%s%s", "      ", S(8215).c_str());
     // The kind of use on both certificates; the free text only for another kind of building.
     std::string nutzung = v.Projekttext;
@@ -135,15 +173,15 @@ void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TProjekt& v, const TFont
     } else if (v.Nutzung == 1) {
         nutzung = S(8217);
     }
-    Zelle(w, dc, 12, 20, 3, kLinks, 1, "%s%s", " ", nutzung.c_str());
+    Eintrag(w, dc, 12, 20, 3, 4, " " + nutzung);
     Zelle(w, dc, 0, 3, 5, kLinks, 0, "%s%s", " ", S(8218).c_str());
-    Zelle(w, dc, 3, 9, 5, kLinks, 1, "%s%s%s%s", " ", Zeile(4), " ", Zeile(5));
+    Eintrag(w, dc, 3, 9, 5, 6, " " + std::string(Zeile(4)) + " " + Zeile(5));
     Zelle(w, dc, 9, 12, 5, kLinks, 0, "%s%s", "      ", S(8219).c_str());
-    Zelle(w, dc, 12, 20, 5, kLinks, 1, "%s%s", " ", Zeile(3));
+    Eintrag(w, dc, 12, 20, 5, 6, " " + std::string(Zeile(3)));
     Zelle(w, dc, 0, 3, 7, kLinks, 0, "%s%s", " ", S(8220).c_str());
-    Zelle(w, dc, 3, 9, 7, kLinks, 1, "%s%s", " ", Zeile(21));
+    Eintrag(w, dc, 3, 9, 7, 8, " " + std::string(Zeile(21)));
     Zelle(w, dc, 9, 14, 7, kLinks, 0, "%s%s", "      ", S(8221).c_str());
-    Zelle(w, dc, 14, 20, 7, kLinks, 1, "%s%s", " ", Zeile(23));
+    Eintrag(w, dc, 14, 20, 7, 8, " " + std::string(Zeile(23)));
     dc.SelectObject(fett);
     Zelle(w, dc, 0, 20, 10, kLinks, 0, "%s%s", " ", S(8222).c_str());
     Waagerecht(w, dc, 11);
@@ -329,11 +367,12 @@ void Seite1Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Abschnittskopf(w, dc, 16, 8228, fett, normal);
     Zelle(w, dc, 0, 5, 18, kLinks, 0, "%s%s", " ", S(8229).c_str());
     // Where the plant determines a statement, the certificate prints what the plant says.
-    Zelle(w, dc, 5, 9, 18, kLinks, 1, "%s%s", " ", AusweisEnergietraegerText(v).c_str());
+    // The free row under the section's rule takes a second line.
+    Eintrag(w, dc, 5, 9, 18, 17, " " + AusweisEnergietraegerText(v), true);
     Zelle(w, dc, 10, 15, 18, kLinks, 0, "%s%s", " ", S(8230).c_str());
-    Zelle(w, dc, 15, 20, 18, kLinks, 1, "%s%s", " ", AusweisWarmwasserText(v).c_str());
+    Eintrag(w, dc, 15, 20, 18, 17, " " + AusweisWarmwasserText(v));
     Zelle(w, dc, 0, 5, 19, kLinks, 0, "%s%s", " ", S(8231).c_str());
-    Zelle(w, dc, 5, 9, 19, kLinks, 1, "%s%s", " ", AusweisErneuerbarText(v).c_str());
+    Eintrag(w, dc, 5, 9, 19, 20, " " + AusweisErneuerbarText(v), true);
     Zelle(w, dc, 10, 15, 19, kLinks, 0, "%s%s", " ", S(8232).c_str());
     Zelle(w, dc, 15, 17, 19, kLinks, 1, "%s%3.2lf%s", " ", v.AusweisErneuerbarAnteil, " % ");
     Zelle(w, dc, 17, 20, 19, kLinks, 0, "%s%s", " ", S(8233).c_str());
@@ -409,8 +448,8 @@ void Seite2Zeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v) {
     Feld(w, dc, 7, 14, 27, S(8264), luftwechsel == 1);
     Feld(w, dc, 14, 20, 27, S(8265) + ":", luftwechsel == 2);
     // The other kind's text belongs to the user's choice, not to the plant's.
-    Zelle(w, dc, 15, 20, 28, kLinks, 1, "%s",
-          luftwechsel == v.AusweisMindestluftwechsel ? v.AusweisLueftungsart : "");
+    Eintrag(w, dc, 15, 20, 28, 29,
+            luftwechsel == v.AusweisMindestluftwechsel ? v.AusweisLueftungsart : "");
     Abschnittskopf(w, dc, 30, 7048, fett, normal);
     const int sommer = SommerschutzKasten(v);
     Feld(w, dc, 0, 7, 31, "Nachweis nicht erforderlich, weil ", sommer == 1);

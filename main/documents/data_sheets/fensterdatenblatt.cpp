@@ -11,6 +11,7 @@
 #include "model/anteil.h"
 #include "model/gesamtprojekt.h"
 #include "model/pfenster.h"
+#include "model/platziert_name.h"
 #include "model/physics/unvollstaendig.h"
 #include "model/projekt.h"
 #include "platform/kern/text.h"
@@ -367,7 +368,9 @@ void SolareGewinneTabelleZeichnen(TDatenWindow& w, TDC& dc, TRFenster* typ, TPFe
         fassade = "  " + T(label) + ":    " + Feld(fa->Name);
     }
     z.Kopf();
-    z.Zelle(0, 4, 0, 1, kLinks, 1, "  " + T(7527) + "  " + Feld(p->Name));
+    // The window by the name the lists give it: windows of one name on one facade carry their
+    // number there.
+    z.Zelle(0, 4, 0, 1, kLinks, 1, "  " + T(7527) + "  " + PlatziertName(*v, *p));
     z.Zelle(5, 10, 0, 1, kLinks, 1, fassade);
     z.Zelle(0, 1, 1, 1, kLinks, 1,
             Zahl("%s%s%12.2lf%s", " ", FormelzeichenSetzen(" A_W: ").c_str(), p->A,

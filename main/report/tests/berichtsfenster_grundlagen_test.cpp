@@ -110,6 +110,41 @@ TEST(BerichtsfensterGrundlagen, TitelblockUndProjektnummerAusDerBeschreibungFris
     w.Schliessen(f);
 }
 
+// "&[Projekt]" prints the description's first line whole, as long as its field allows: on the
+// page's header, inside the page, and in the PDF's text.
+TEST(BerichtsfensterGrundlagen, LangeProjektnummerImKopfGanz) {
+    TBerichtsfensterWerkstatt w(kProjektIni);
+    const std::string pbe = w.projektordner + "/haus.pbe";
+    w.projekt->BeschreibungPfadSetzen(pbe);
+    TBeschreibung b = Beispielbeschreibung();
+    const std::string nummer = "P-2002-17/Los 4/Mehrfamilienhaus Nordring 12-14AB";
+    ASSERT_EQ(nummer.size(), sizeof b.Zeile[0] - 1);
+    Zeile(b, 0, nummer.c_str());
+    ASSERT_TRUE(b.Speichern(pbe));
+    TDatenWindow* f = w.Oeffnen(3, TSeitentreiber::Massenermittlung, &TitelTreiber);
+    f->SeitenangabenAktualisieren();
+    EXPECT_EQ(f->Seitenangaben.Projektnummer, nummer);
+
+    const std::string ordner = std::string(KV_TEST_AUSGABE) + "/grundlagen";
+    std::filesystem::create_directories(ordner);
+    std::vector<TAnzeigeliste> seiten;
+    ASSERT_TRUE(SeitenAlsPDF(*f, ordner + "/projektnummer.pdf", &seiten));
+    ASSERT_EQ(seiten.size(), 1u);
+    const TDCPrimitiv* kopf = seiten[0].TextMit("Nr. " + nummer);
+    ASSERT_NE(kopf, nullptr) << seiten[0].Beschreibung();
+    // In the header band above the content, within the page's width.
+    const TRect r = PrimitivGrenzen(*kopf);
+    EXPECT_LT(r.top, f->SeitenRechteck.top + 60);
+    EXPECT_GE(r.left, f->SeitenRechteck.left);
+    EXPECT_LE(r.right, f->SeitenRechteck.right);
+    const std::string pdf = PdfSeitenText(ordner + "/projektnummer.pdf", 1);
+    if (!pdf.empty()) {
+        EXPECT_NE(pdf.find("Nr. " + nummer), std::string::npos) << pdf;
+    }
+    EXPECT_TRUE(SeitenAlsPNG(*f, ordner + "/projektnummer", 1));
+    w.Schliessen(f);
+}
+
 // A keyword given twice in a header or footer text is printed twice on the page.
 TEST(BerichtsfensterGrundlagen, DoppelterPlatzhalterAufDerSeiteZweimalErsetzt) {
     TBerichtsfensterWerkstatt w("[Seitenlayout]\r\nKopfzeile=1\r\nFusszeile=1\r\n"

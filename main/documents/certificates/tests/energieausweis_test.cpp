@@ -7,6 +7,7 @@
 #include "model/physics/tests/bilanz_testgebaeude.h"
 #include "platform/kern/text.h"
 #include "testing/seiten/seiten_werkzeug.h"
+#include "testing/seiten/seitenguete.h"
 #include "utilities/odiruzi.h"
 #include "wizards/anlagen_auswahl.h"
 
@@ -184,6 +185,82 @@ TEST_F(Energieausweis, EnergiebedarfsausweisZellenInIhrenZeilen) {
             EXPECT_NE(pdf.find(feld), std::string::npos) << feld;
         }
     }
+}
+
+// Entered texts longer than their cells: each reads whole on two lines of its cell, in no size
+// below the smallest the form sets elsewhere; one too long even for two lines is cut with an
+// ellipsis in that size.
+TEST_F(Energieausweis, LangeEintraegeGanzUndNichtKleinerAlsDasFormular) {
+    const int kleinste = KleinsteTexthoehe(Layout());
+    ASSERT_GT(kleinste, 0);
+    u.Schliessen(f);
+    f = nullptr;
+
+    const std::string ort = "Kiel-Holtenau, Ortsteil Friedrichsort, Kanalufer";
+    const std::string plz = "24103 (S-H)";
+    const std::string heizung = "Gas-Brennwertkessel mit solarer Heizungsunterstuetzung 2004";
+    ASSERT_EQ((plz + " " + ort).size(), 60u);
+    ASSERT_EQ((" " + heizung).size(), 60u);
+    TBeschreibung& b = u.projekt->Beschreibung;
+    std::snprintf(b.Zeile[4], sizeof b.Zeile[4], "%s", plz.c_str());
+    std::snprintf(b.Zeile[5], sizeof b.Zeile[5], "%s", ort.c_str());
+    std::snprintf(u.v->AusweisEnergietraeger, sizeof u.v->AusweisEnergietraeger, "%s",
+                  heizung.c_str());
+    const std::vector<TAnzeigeliste> seiten = Layout();
+    ASSERT_GE(seiten.size(), 2u);
+    const std::string text = SeitenFliesstext(seiten);
+    EXPECT_NE(text.find(plz + " " + ort), std::string::npos) << text;
+    EXPECT_NE(text.find(heizung), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x85'), std::string::npos);
+    EXPECT_GE(KleinsteTexthoehe(seiten), kleinste);
+    // Both on two lines inside their cells: "PLZ, Ort" from column 3 to 9, "Art der
+    // Beheizung" from column 5 over the empty column 9 up to the next label at column 10.
+    struct Zelle {
+        std::string text;
+        int c1, c2;
+    };
+    for (const Zelle& z : {Zelle{plz + " " + ort, 3, 9}, Zelle{heizung, 5, 10}}) {
+        SCOPED_TRACE(z.text);
+        std::vector<const TDCPrimitiv*> zeilen;
+        for (const TDCPrimitiv* p : seiten[0].Texte()) {
+            if (p->text.size() > 5 && z.text.find(LeerraumFalten(p->text)) != std::string::npos) {
+                zeilen.push_back(p);
+            }
+        }
+        ASSERT_EQ(zeilen.size(), 2u);
+        EXPECT_GT(zeilen[1]->y, zeilen[0]->y);
+        EXPECT_EQ(LeerraumFalten(zeilen[0]->text + " " + zeilen[1]->text), z.text);
+        for (const TDCPrimitiv* p : zeilen) {
+            EXPECT_GT(p->x, f->Spalten[z.c1]) << p->text;
+            EXPECT_LT(p->x + p->breite, f->Spalten[z.c2]) << p->text;
+        }
+    }
+    const std::string pdfPfad = std::string(KV_TEST_AUSGABE) + "/energieausweis_lang.pdf";
+    ASSERT_TRUE(SeitenAlsPDF(*f, pdfPfad));
+    const std::string pdf = PdfFliesstext(pdfPfad, 1);
+    if (!pdf.empty()) {
+        EXPECT_NE(pdf.find(plz + " " + ort), std::string::npos) << pdf;
+        EXPECT_NE(pdf.find(heizung), std::string::npos) << pdf;
+    }
+    SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/energieausweis_lang", 1);
+    u.Schliessen(f);
+    f = nullptr;
+
+    // Postcode and town of 49 characters each do not fit two lines: the beginning, cut with an
+    // ellipsis, still not below the form's smallest size.
+    const std::string z4 = "12345 Musterstadt Musterstadt Musterstadt Musterd";
+    const std::string z5 = "Musterstadt Musterstadt Musterstadt Ende 87654321";
+    ASSERT_EQ(z4.size(), 49u);
+    ASSERT_EQ(z5.size(), 49u);
+    std::snprintf(b.Zeile[4], sizeof b.Zeile[4], "%s", z4.c_str());
+    std::snprintf(b.Zeile[5], sizeof b.Zeile[5], "%s", z5.c_str());
+    const std::vector<TAnzeigeliste> gekuerzt = Layout();
+    const std::string g = SeitenFliesstext(gekuerzt);
+    EXPECT_NE(g.find(" " + z4 + " Musterstadt"), std::string::npos) << g;
+    EXPECT_NE(g.find('\x85'), std::string::npos) << g;
+    EXPECT_EQ(g.find("Ende 87654321"), std::string::npos) << g;
+    EXPECT_GE(KleinsteTexthoehe(gekuerzt), kleinste);
+    SeitenAlsPNG(*f, std::string(KV_TEST_AUSGABE) + "/energieausweis_gekuerzt", 1);
 }
 
 // A table-method plant: the final energy of each carrier under its name, absolute and per m²

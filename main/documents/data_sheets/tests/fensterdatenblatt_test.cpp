@@ -2,6 +2,7 @@
 // placed window to it: the project-window sums, the construction table by U-value method, one
 // joint block for the failing windows, the solar-gain tables and the radiator text.
 #include "main/documents/data_sheets/tests/datenblatt_umgebung.h"
+#include "model/platziert_name.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,30 @@ TEST_F(Fensterblatt, ProjektfensterAufbauUndSolareGewinne) {
     EXPECT_TRUE(Enthaelt(s, "Sonnenschutzvorrichtungen"));
     EXPECT_EQ(Anzahl(s, "An Heizk\xF6rpern"), 1);
     EXPECT_TRUE(Enthaelt(s, "die Anforderung ist insgesamt erf\xFCllt."));
+}
+
+// Windows renamed to one name on one facade differ only by their area: each sheet heads its
+// window by the name the envelope tree and the proofs dialog give it, with its number.
+TEST_F(Fensterblatt, GleichnamigeFensterMitIhrerNummer) {
+    TPFenster* dritte = u.v->PFensterNeu(typ, fassade, 0);
+    ASSERT_NE(dritte, nullptr);
+    const double flaechen[3] = {1.5, 2.5, 3.5};
+    std::vector<TPFenster*> fenster;
+    for (int i = 0; i < 3; ++i) {
+        TPFenster* p = (*u.v->PFenster)[i];
+        std::snprintf(p->Name, sizeof p->Name, "Wohnzimmer");
+        p->A = flaechen[i];
+        fenster.push_back(p);
+    }
+    const std::vector<TAnzeigeliste> s = Blatt(nullptr, "fenster_gleichnamig");
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Wohnzimmer (Nr. " + std::to_string(i + 1) + ")";
+        SCOPED_TRACE(name);
+        // The lists' own naming, not a second spelling of it.
+        EXPECT_EQ(PlatziertName(*u.v, *fenster[std::size_t(i)]), name);
+        EXPECT_EQ(Anzahl(s, "Projektfenster  " + name), 1);
+    }
+    EXPECT_EQ(Anzahl(s, "Projektfenster  Wohnzimmer"), 3);
 }
 
 TEST_F(Fensterblatt, AufbautabelleJeUWertVerfahren) {
