@@ -170,8 +170,8 @@ template <class Programme> void LaufendeBeenden(const Programme& programme) {
     }
 }
 
-// The runtime folder of the test's programs, where the locks of this machine lie when the file
-// system cannot lock, for the time of a test.
+// The runtime folder that the environment names (XDG_RUNTIME_DIR) for the time of a test; the
+// locks of this machine do not depend on it.
 class TLaufzeitOrdner {
 public:
     explicit TLaufzeitOrdner(const std::string& ordner) {

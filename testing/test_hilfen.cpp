@@ -122,3 +122,28 @@ void TextAlsDatei(const std::string& pfad, const std::string& inhalt) {
 void StandardTexteRegistrieren() {
     ViruzoTexteRegistrieren();
 }
+
+std::string EinhaengepunktLautTabelle(const std::string& pfad) {
+    std::error_code f;
+    const std::string voll = std::filesystem::weakly_canonical(pfad, f).string();
+    std::ifstream tabelle("/proc/self/mountinfo");
+    std::string bester;
+    for (std::string zeile; std::getline(tabelle, zeile);) {
+        // Fields: id, parent, device, root, mount point, ...; blanks in names as \040.
+        std::istringstream felder(zeile);
+        std::string ort;
+        for (int i = 0; i < 5 && felder >> ort; ++i) {
+        }
+        for (std::size_t p = ort.find("\\040"); p != std::string::npos;
+             p = ort.find("\\040", p + 1)) {
+            ort.replace(p, 4, " ");
+        }
+        const bool enthaelt = ort == "/" || voll == ort ||
+                              (voll.size() > ort.size() && voll.compare(0, ort.size(), ort) == 0 &&
+                               voll[ort.size()] == '/');
+        if (enthaelt && ort.size() >= bester.size()) {
+            bester = ort;
+        }
+    }
+    return bester;
+}

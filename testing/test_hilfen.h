@@ -43,6 +43,11 @@ private:
 std::string DateiAlsText(const std::string& pfad);
 void TextAlsDatei(const std::string& pfad, const std::string& inhalt);
 
+// Where the file system that holds the path pfad is mounted, as the system's table of
+// mounts (/proc/self/mountinfo) says: the longest mount point that contains it. Empty when
+// the table cannot be read.
+std::string EinhaengepunktLautTabelle(const std::string& pfad);
+
 // Registers viruzo's string table again as the running program's, after a test put texts of
 // its own in its place.
 void StandardTexteRegistrieren();

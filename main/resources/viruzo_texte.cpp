@@ -204,9 +204,9 @@ const TStringEintrag kTexte[] = {
     {7070, "Projekt löschen"},
     {7071, "Projekt %s wird gelöscht!\nAlle Projektdaten gehen verloren!"},
     {7072, "Datenblatt-Dateien konnten nicht gelöscht werden"},
-    // The free value is shown as well.
+    // The free value is shown as well, with the file system (where it is mounted).
     {7130, "Nicht genügend Speicherkapazität verfügbar!\nSpeicherbedarf: %ld kB\nVerfügbarer "
-           "Speicher auf Laufwerk %c: %ld kB."},
+           "Speicher auf Laufwerk %s: %ld kB."},
     // Column headings of the project window's trees
     {7109, "Fläche"},
     {7132, "Typ"},

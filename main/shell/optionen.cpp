@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,11 +253,13 @@ int SicherungskopieSuchen(rarezevORARuzori& client, const std::string& pfad,
 
 // ---- Free space -------------------------------------------------------------------------
 
-std::string SpeicherplatzText(long benoetigt, char laufwerk, unsigned long long frei) {
-    char text[250];
-    std::snprintf(text, sizeof text, LadeText(7130).c_str(), benoetigt / 1000, laufwerk,
-                  long(frei / 1000));
-    return text;
+std::string SpeicherplatzText(long benoetigt, const std::string& laufwerk,
+                              unsigned long long frei) {
+    // Room for the whole name of the file system, however long.
+    std::vector<char> text(250 + laufwerk.size());
+    std::snprintf(text.data(), text.size(), LadeText(7130).c_str(), benoetigt / 1000,
+                  laufwerk.c_str(), long(frei / 1000));
+    return text.data();
 }
 
 int SpeicherplatzPruefen(long benoetigt, const char* caption) {
@@ -269,7 +272,9 @@ int SpeicherplatzPruefen(long benoetigt, const char* caption) {
     if (benoetigt <= 0 || frei >= std::uint64_t(benoetigt)) {
         return 1;
     }
-    MessageBox(nullptr, SpeicherplatzText(benoetigt, ziel.empty() ? '/' : ziel[0], frei).c_str(),
+    const std::string laufwerk = DateisystemVon(ziel.c_str());
+    MessageBox(nullptr,
+               SpeicherplatzText(benoetigt, laufwerk.empty() ? ziel : laufwerk, frei).c_str(),
                caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     return 0;
 }

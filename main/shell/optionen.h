@@ -49,10 +49,10 @@ void AutosaveKopieLoeschen(const std::string& kopie);
 // holds exactly this path. Files that cannot be identified are left alone.
 std::string AutosaveKopieFinden(const std::string& ordner, const std::string& pfad);
 
-// 1 when the file system of the program folder has at least `benoetigt` bytes free; else a
-// warning with the caption and 0.
+// 1 when the file system of the user's data folder has at least `benoetigt` bytes free; else
+// a warning naming that file system, with the caption, and 0.
 int SpeicherplatzPruefen(long benoetigt, const char* caption);
-// The warning's text for these values.
-std::string SpeicherplatzText(long benoetigt, char laufwerk, unsigned long long frei);
+// The warning's text for these values; laufwerk names the file system (where it is mounted).
+std::string SpeicherplatzText(long benoetigt, const std::string& laufwerk, unsigned long long frei);
 
 void OptionenVorlageRegistrieren();

@@ -241,12 +241,15 @@ TEST(KatalogSperrdatei, OhneSperrmoeglichkeitWirdGespeichertUndEinmalGesagt) {
 }
 
 // Two programs of this machine insert at once into a catalogue on a file system that cannot
-// lock: the lock of this machine keeps them apart, so every insert reported as made is in the
-// file, and one not made is reported so, as refused by the other program.
+// lock, one started with its own runtime and temporary folder in its environment, the other
+// with none: the lock of this machine keeps them apart all the same, so every insert reported
+// as made is in the file, and one not made is reported so, as refused by the other program.
 TEST(KatalogSperrdatei, OhneSperrmoeglichkeitZweiProzesseVerlierenKeinenEintrag) {
     TTestVerzeichnis dir;
     const std::string benutzer = dir.Datei("benutzer");
     fs::create_directories(dir.Datei("laufzeit"));
+    fs::create_directories(dir.Datei("anderswo"));
+    fs::permissions(dir.Datei("anderswo"), fs::perms::owner_all);
     TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
     {
         TBauteilDatei d(dir.Pfad(), benutzer);
@@ -264,6 +267,13 @@ TEST(KatalogSperrdatei, OhneSperrmoeglichkeitZweiProzesseVerlierenKeinenEintrag)
         kinder[k] = ::fork();
         ASSERT_GE(kinder[k], 0);
         if (kinder[k] == 0) {
+            for (const char* v : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+                if (k == 0) {
+                    ::setenv(v, dir.Datei("anderswo").c_str(), 1);
+                } else {
+                    ::unsetenv(v);
+                }
+            }
             // Each program writes the names of the inserts it reported as made.
             std::string gemacht;
             TBauteilDatei d(dir.Pfad(), benutzer);
@@ -299,15 +309,18 @@ TEST(KatalogSperrdatei, OhneSperrmoeglichkeitZweiProzesseVerlierenKeinenEintrag)
     EXPECT_EQ(Ids(dir.Pfad(), benutzer, &anzahl).size(), anzahl);
 }
 
-// Two users of one group share a folder of catalogues; the first has umask 022, the second
-// 077. Each inserts and changes records the other made, in turn; every change is kept, and
-// the catalogue stays writable for the group.
+// Two users of one group share a team folder of catalogues (setgid, writable for the group);
+// the first has umask 022, the second 077. Each inserts and changes records the other made, in
+// turn; every change is kept, and the catalogue stays writable for the group. A folder that
+// the group may write but that does not pass its group on is no team folder: there the files
+// get what the first user's umask gives, and the second user is refused, nothing changed.
 TEST(KatalogSperrdatei, GruppenordnerZweiBenutzerMitVerschiedenerUmask) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs to run as two other users";
     }
     for (const mode_t modus : {mode_t(02770), mode_t(0770)}) {
         SCOPED_TRACE(modus);
+        const bool gruppenordner = (modus & S_ISGID) != 0;
         TTestVerzeichnis dir;
         ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
         const gid_t gruppe = 4300;
@@ -330,15 +343,23 @@ TEST(KatalogSperrdatei, GruppenordnerZweiBenutzerMitVerschiedenerUmask) {
             return alt.empty() ? 0 : 3;
         };
         EXPECT_EQ(AlsBenutzer(4301, gruppe, [&] { return runde(022, "A1", ""); }), 0);
-        EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B1", "A1"); }), 0);
-        EXPECT_EQ(AlsBenutzer(4301, gruppe, [&] { return runde(022, "A2", "B1"); }), 0);
-        EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B2", "A2"); }), 0);
-        EXPECT_EQ(Namen(dir.Pfad(), ordner),
-                  (std::multiset<std::string>{"A1 neu", "B1 neu", "A2 neu", "B2"}));
-        struct stat st {};
-        ASSERT_EQ(::stat((ordner + "/bt_anw.dat").c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0060, mode_t(0060));
-        EXPECT_EQ(st.st_gid, gruppe);
+        if (gruppenordner) {
+            EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B1", "A1"); }), 0);
+            EXPECT_EQ(AlsBenutzer(4301, gruppe, [&] { return runde(022, "A2", "B1"); }), 0);
+            EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B2", "A2"); }), 0);
+            EXPECT_EQ(Namen(dir.Pfad(), ordner),
+                      (std::multiset<std::string>{"A1 neu", "B1 neu", "A2 neu", "B2"}));
+        } else {
+            EXPECT_EQ(AlsBenutzer(4302, gruppe, [&] { return runde(077, "B1", "A1"); }), 1);
+            EXPECT_EQ(Namen(dir.Pfad(), ordner), (std::multiset<std::string>{"A1"}));
+        }
+        for (const char* name : {"/bt_anw.dat", "/bt_anw.dat.sperre"}) {
+            SCOPED_TRACE(name);
+            struct stat st {};
+            ASSERT_EQ(::stat((ordner + name).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, gruppenordner ? mode_t(0664) : mode_t(0644));
+            EXPECT_EQ(st.st_gid, gruppe);
+        }
     }
 }
 

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <atomic>
+#include <cstdint>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,17 +163,54 @@ void RestDateienEntfernen(const fs::path& ordner, const std::string& name,
     }
 }
 
-// Makes the temporary file for a save in muster (its XXXXXX replaced) and locks it for the
-// time of the save; -1 with errno on failure.
-int TemporaereDateiAnlegen(std::string& muster) {
+// Makes a file of the name muster with its last six characters replaced by letters and digits,
+// as mkstemp does, but with the given mode, which the kernel narrows by the umask or the
+// folder's default ACL as for any file made; -1 with errno on failure.
+int EindeutigeDateiAnlegen(std::string& muster, mode_t modus) {
+    static constexpr char kZeichen[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<std::uint64_t> zaehler{0};
+    if (muster.size() < 6) {
+        errno = EINVAL;
+        return -1;
+    }
+    for (int versuch = 0; versuch < 1000; ++versuch) {
+        unsigned char zufall[6] = {};
+        if (::getrandom(zufall, sizeof zufall, GRND_NONBLOCK) != ssize_t(sizeof zufall)) {
+            // Without the system's random bytes: time, process and a count.
+            std::uint64_t w =
+                std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                (std::uint64_t(::getpid()) << 32) ^ (++zaehler * 0x9E3779B97F4A7C15ull);
+            for (unsigned char& z : zufall) {
+                z = static_cast<unsigned char>(w);
+                w >>= 8;
+            }
+        }
+        for (std::size_t i = 0; i < 6; ++i) {
+            muster[muster.size() - 6 + i] = kZeichen[zufall[i] % (sizeof kZeichen - 1)];
+        }
+        int fd = -1;
+        do {
+            fd = ::open(muster.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes the temporary file for a save in muster (its XXXXXX replaced) with the mode given and
+// locks it for the time of the save; -1 with errno on failure.
+int TemporaereDateiAnlegen(std::string& muster, mode_t modus) {
     const std::string vorlage = muster;
     for (int versuch = 0; versuch < 5; ++versuch) {
         muster = vorlage;
-        const int fd = ::mkstemp(muster.data());
+        const int fd = EindeutigeDateiAnlegen(muster, modus);
         if (fd < 0) {
             return -1;
         }
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
         int r = 0;
         do {
             r = ::flock(fd, LOCK_EX);
@@ -219,33 +259,40 @@ TVersuch Versuchen(const fs::path& ziel, const void* daten, std::size_t n, int& 
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     const std::string name = ziel.filename().string();
     std::string muster = (ordner / ("." + name + ".XXXXXX")).string();
-    const int fd = TemporaereDateiAnlegen(muster);
+    struct stat st {};
+    const bool ersetzt = ::stat(ziel.c_str(), &st) == 0;
+    // A new file is made as any file is, 0666 narrowed by the umask or the folder's default
+    // ACL; the temporary file for a replaced one starts as the user's alone and then takes the
+    // target's mode, so that nobody may open it meanwhile who may not open the target.
+    const int fd = TemporaereDateiAnlegen(muster, ersetzt ? 0600 : 0666);
     if (fd < 0) {
         fehlerWert = errno;
         return TVersuch::Fehlgeschlagen;
     }
     RestDateienEntfernen(ordner, name, fs::path(muster).filename().string());
     struct stat od {};
-    const mode_t schreibbits =
-        ::stat(ordner.c_str(), &od) == 0 ? mode_t(SchreibbitsDesOrdners(od.st_mode)) : 0;
-    struct stat st {};
-    if (::stat(ziel.c_str(), &st) == 0) {
-        // A replaced target keeps its permissions and, where this user may give it, its group,
-        // so that the others of a shared folder may change it as before; its owner widens it
-        // for those who may write in the folder, as a new file is made (never narrowed).
-        if (st.st_gid != ::getegid()) {
-            (void)!::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    const bool ordnerBekannt = ::stat(ordner.c_str(), &od) == 0;
+    struct stat tmp {};
+    const bool tmpBekannt = ::fstat(fd, &tmp) == 0;
+    if (ersetzt) {
+        // A replaced target keeps its permissions and group. Where this user cannot give it its
+        // group, the group that the file gets instead is given no right.
+        mode_t modus = st.st_mode & 07777;
+        if (tmpBekannt && tmp.st_gid != st.st_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+            modus &= ~mode_t(S_ISGID | S_IRWXG);
         }
-        ::fchmod(fd, (st.st_mode & 07777) | (st.st_uid == ::geteuid() ? schreibbits : 0));
-    } else {
-        // A new file gets the usual 0666 & ~umask, and everyone who may write in its folder
-        // may write it (the group of a shared folder), whatever the creator's umask.
-        if ((schreibbits & S_IWGRP) && od.st_gid != ::getegid()) {
-            (void)!::fchown(fd, static_cast<uid_t>(-1), od.st_gid);
+        // In a team folder its owner lets the folder's group write where it may read.
+        if (ordnerBekannt && st.st_uid == ::geteuid() && st.st_gid == od.st_gid) {
+            modus |= mode_t(ZusatzImGruppenordner(od.st_mode, modus));
         }
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        ::fchmod(fd, (0666 & ~maske) | schreibbits);
+        ::fchmod(fd, modus);
+    } else if (ordnerBekannt && tmpBekannt && tmp.st_gid == od.st_gid) {
+        // A new file in a team folder: the group may write where the umask lets it read.
+        if (const mode_t zusatz = mode_t(ZusatzImGruppenordner(od.st_mode, tmp.st_mode));
+            zusatz != 0 && (tmp.st_mode & zusatz) != zusatz) {
+            ::fchmod(fd, (tmp.st_mode & 07777) | zusatz);
+        }
     }
     const char* p = static_cast<const char*>(daten);
     std::size_t rest = n;
@@ -304,16 +351,10 @@ TVorUmbenennenHaken VorUmbenennenHakenSetzen(TVorUmbenennenHaken haken) {
     return vorher;
 }
 
-std::uint32_t SchreibbitsDesOrdners(std::uint32_t ordnerModus) {
-    // Opening for writing needs the read bit as well.
-    std::uint32_t bits = 0;
-    if (ordnerModus & S_IWGRP) {
-        bits |= S_IRGRP | S_IWGRP;
-    }
-    if ((ordnerModus & S_IWOTH) && !(ordnerModus & S_ISVTX)) {
-        bits |= S_IROTH | S_IWOTH;
-    }
-    return bits;
+std::uint32_t ZusatzImGruppenordner(std::uint32_t ordnerModus, std::uint32_t dateiModus) {
+    const bool gruppenordner =
+        (ordnerModus & S_ISGID) && (ordnerModus & S_IWGRP) && !(ordnerModus & S_ISVTX);
+    return gruppenordner && (dateiModus & S_IRGRP) ? std::uint32_t(S_IWGRP) : 0;
 }
 
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, int* fehlernummer) {

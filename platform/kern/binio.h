@@ -100,8 +100,10 @@ private:
 // the temporary file each time).
 // A target that is a symbolic link stays one: the file it points to is written; a loop of
 // links fails with ELOOP. A target that exists read-only is refused (EACCES) and stays; a
-// replaced target keeps its permission bits and group; a new file (and one its owner saves)
-// may be written by everyone who may write in its folder, whatever the umask. Temporary
+// replaced target keeps its permission bits and group (where the group cannot be kept, the
+// group that the file gets has no rights); a new file gets what the umask (or the folder's
+// default ACL) gives. In a team folder (see ZusatzImGruppenordner) the folder's group may
+// also write a new file, and one its owner saves, where it may read it. Temporary
 // files that an interrupted earlier save of the same target left behind are removed.
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n,
                      int* fehlernummer = nullptr);
@@ -113,10 +115,11 @@ using TVorUmbenennenHaken =
     std::function<void(const std::string& temporaer, const std::string& ziel)>;
 TVorUmbenennenHaken VorUmbenennenHakenSetzen(TVorUmbenennenHaken haken);
 
-// The permission bits (st_mode) that a file made in a folder of the mode ordnerModus needs
-// so that everyone who may write in the folder may write it: read and write for the group of
-// a group-writable folder, for everybody in a folder anybody may write without the sticky bit.
-std::uint32_t SchreibbitsDesOrdners(std::uint32_t ordnerModus);
+// A team folder is one whose group may write in it and passes its group on to new files
+// (setgid), without the sticky bit. There a file of the folder's group that the group may read
+// may be written by the group as well: the result is S_IWGRP for such a file in such a
+// folder, else 0. No other right is ever added to a file.
+std::uint32_t ZusatzImGruppenordner(std::uint32_t ordnerModus, std::uint32_t dateiModus);
 
 // The file a save of pfad writes in the end: symbolic links followed (see AtomarSpeichern);
 // pfad itself when it is no link, empty for a loop of links.

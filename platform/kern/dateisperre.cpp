@@ -78,16 +78,14 @@ bool TDateiSperre::Oeffnen(const std::string& name) {
     const int art = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     struct stat ordner {};
     const bool ordnerBekannt = ::stat(OrdnerVon(name).c_str(), &ordner) == 0;
-    const mode_t schreibbits = ordnerBekannt ? mode_t(SchreibbitsDesOrdners(ordner.st_mode)) : 0;
     int fd = -1;
-    bool neu = false;
     // A lock file that vanishes between the two opens is made again.
     for (int versuch = 0; fd < 0 && versuch < 3; ++versuch) {
         do {
-            fd = ::open(name.c_str(), art | O_CREAT | O_EXCL, 0600);
+            // Made as any file is: the umask or the folder's default ACL give its mode.
+            fd = ::open(name.c_str(), art | O_CREAT | O_EXCL, 0666);
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0) {
-            neu = true;
             break;
         }
         if (errno != EEXIST) {
@@ -140,18 +138,12 @@ bool TDateiSperre::Oeffnen(const std::string& name) {
         ::close(fd);
         return false;
     }
-    if (neu && ordnerBekannt && st.st_gid != ordner.st_gid && (schreibbits & S_IWGRP)) {
-        // The folder's group shares it, also where the folder does not pass its group on.
-        if (::fchown(fd, static_cast<uid_t>(-1), ordner.st_gid) == 0) {
-            st.st_gid = ordner.st_gid;
-        }
-    }
-    if (st.st_uid == ::geteuid()) {
-        // Everyone who may write in the folder may lock, whatever the umask of the one who
-        // made the lock file; a lock file made before is widened as well, never narrowed.
-        const mode_t soll = (neu ? mode_t(0644) : (st.st_mode & 07777)) | schreibbits;
-        if (soll != (st.st_mode & 07777)) {
-            ::fchmod(fd, soll);
+    if (ordnerBekannt && st.st_uid == ::geteuid() && st.st_gid == ordner.st_gid) {
+        // In a team folder the group may lock wherever it may read the lock file, whatever
+        // the umask of the one who made it; a lock file is never narrowed.
+        const mode_t zusatz = mode_t(ZusatzImGruppenordner(ordner.st_mode, st.st_mode));
+        if (zusatz != 0 && (st.st_mode & zusatz) != zusatz) {
+            ::fchmod(fd, (st.st_mode & 07777) | zusatz);
         }
     }
     fd_ = fd;
@@ -161,19 +153,13 @@ bool TDateiSperre::Oeffnen(const std::string& name) {
 namespace {
 
 // Where the file system cannot lock, the programs of this user on this machine are kept apart
-// by a lock in the user's own runtime folder, named after the lock file's device and number
-// (one name for every path to it). -1 when there is no such folder.
+// by a lock in the user's own folder for such locks, which depends on the user alone (not on
+// how the program was started), named after the lock file's device and number (one name for
+// every path to it). -1 when there is no such folder.
 int RechnerSperreOeffnen(int sperrFd) {
     struct stat st {};
-    const std::string laufzeit = LaufzeitVerzeichnis();
-    if (laufzeit.empty() || ::fstat(sperrFd, &st) != 0) {
-        return -1;
-    }
-    const std::string ordner = laufzeit + "/sperren";
-    ::mkdir(ordner.c_str(), 0700);
-    struct stat o {};
-    if (::lstat(ordner.c_str(), &o) != 0 || !S_ISDIR(o.st_mode) || o.st_uid != ::getuid() ||
-        (o.st_mode & 0077) != 0) {
+    const std::string ordner = RechnerSperrVerzeichnis();
+    if (ordner.empty() || ::fstat(sperrFd, &st) != 0) {
         return -1;
     }
     const std::string name = ordner + "/" + std::to_string(std::uint64_t(st.st_dev)) + "-" +

@@ -7,8 +7,8 @@
 // Only a regular file of this user, or one its group may write, serves as lock file: it is
 // opened without following a symbolic link and without blocking, so that a link, a folder, a
 // named pipe or a second name of another file in its place is refused and left untouched.
-// A new lock file may be written by everyone who may write in its folder (the group of a
-// shared folder), whatever the creator's umask.
+// A new lock file gets what the umask (or the folder's default ACL) gives; in a team folder
+// (see ZusatzImGruppenordner) the folder's group may also write it where it may read it.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,7 @@ enum class TSperrZustand : std::uint8_t {
     Besetzt,    // another holder did not let go within the waiting time (EWOULDBLOCK)
     OhneSperre, // the file system cannot lock (a network disk without lock service): the file
                 // may be changed; this user's programs on this machine are kept apart by a
-                // lock in the user's runtime folder instead (NurAufDiesemRechner), those on
+                // lock in RechnerSperrVerzeichnis instead (NurAufDiesemRechner), those on
                 // other machines are not, which the user is told once per folder
     Ungeeignet, // the lock file is no regular file of this user or its group: refused, untouched
     Fehler,     // the lock file cannot be made or opened (Fehlernummer says why)
@@ -57,7 +57,7 @@ public:
     // The errno of the failed open or lock when not held (EWOULDBLOCK: another holder; ELOOP,
     // EISDIR, ENXIO, EMLINK, EPERM for the refused kinds of lock file).
     int Fehlernummer() const { return fehler_; }
-    // Held by the lock in the user's runtime folder, where the file system cannot lock: the
+    // Held by the lock in RechnerSperrVerzeichnis, where the file system cannot lock: the
     // programs of this user on this machine are kept apart, others are not.
     bool NurAufDiesemRechner() const { return zustand_ == TSperrZustand::OhneSperre && gesperrt_; }
     // The lock file as given.
@@ -74,7 +74,7 @@ private:
 
     std::string pfad_;
     int fd_ = -1;
-    int rechnerFd_ = -1; // the lock in the runtime folder, where the file system cannot lock
+    int rechnerFd_ = -1; // the lock of this machine, where the file system cannot lock
     int fehler_ = 0;
     bool gesperrt_ = false;
     TSperrZustand zustand_ = TSperrZustand::Fehler;

@@ -215,12 +215,10 @@ std::string HeimVerzeichnis() {
     return heim;
 }
 
-std::string GenannterHeimordner() {
-    if (const char* h = std::getenv("HOME"); h && *h == '/') {
-        return h;
-    }
-    // Without HOME (started by a service, or with a cleared environment) the user database
-    // knows the home folder.
+namespace {
+
+// The home folder that the user database names for this user; empty when it names none.
+std::string HeimordnerDerDatenbank() {
     long groesse = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> puffer(std::size_t(groesse > 0 ? groesse : 16384));
     passwd eintrag{};
@@ -233,6 +231,17 @@ std::string GenannterHeimordner() {
         return gefunden->pw_dir;
     }
     return {};
+}
+
+} // namespace
+
+std::string GenannterHeimordner() {
+    if (const char* h = std::getenv("HOME"); h && *h == '/') {
+        return h;
+    }
+    // Without HOME (started by a service, or with a cleared environment) the user database
+    // knows the home folder.
+    return HeimordnerDerDatenbank();
 }
 
 std::string ErsatzHeimVerzeichnis() {
@@ -300,6 +309,36 @@ std::string LaufzeitVerzeichnis() {
         return {};
     }
     return ordner;
+}
+
+std::string RechnerSperrVerzeichnis() {
+    const std::string uid = std::to_string(::getuid());
+    // The runtime directory the system gives the user, when it is there and the user's alone.
+    const std::string laufzeit = "/run/user/" + uid;
+    struct stat st {};
+    std::string basis;
+    if (::lstat(laufzeit.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 0077) == 0) {
+        basis = laufzeit;
+    } else if (const std::string tmp = "/tmp/kolviren-" + uid; EigenerOrdner(tmp)) {
+        basis = tmp;
+    } else if (const std::string heim = HeimordnerDerDatenbank(); !heim.empty()) {
+        // Another user took the name in /tmp first.
+        const std::string cache = heim + "/.cache";
+        ::mkdir(cache.c_str(), 0700);
+        basis = cache + "/kolviren-sperren-" + uid;
+        if (!EigenerOrdner(basis)) {
+            return {};
+        }
+    } else {
+        return {};
+    }
+    const std::string ordner = basis + "/kolviren";
+    if (!EigenerOrdner(ordner)) {
+        return {};
+    }
+    const std::string sperren = ordner + "/sperren";
+    return EigenerOrdner(sperren) ? sperren : std::string();
 }
 
 namespace {

@@ -49,8 +49,16 @@ std::string ErsatzHeimVerzeichnis();
 // The folder of this user's running programs (mode 0700, the user's own): in the runtime
 // directory, or without one in $TMPDIR (or /tmp)/kolviren-<uid> when that is the user's alone
 // (mode 0700), else in a private folder under the user's home. Empty when none of these is
-// safe. The programs' sockets and the locks kept apart from the file system lie there.
+// safe. The programs' sockets lie there.
 std::string LaufzeitVerzeichnis();
+
+// The folder of the locks by which this user's programs on this machine keep apart where the
+// file system cannot lock (mode 0700, the user's own). It depends on the user alone, never on
+// the environment, so that every program of the user finds the same one, however it was
+// started: "kolviren/sperren" in /run/user/<uid> when that is the user's alone, else in
+// /tmp/kolviren-<uid> when that is, else in the home folder that the user database names.
+// Empty when none of these is safe.
+std::string RechnerSperrVerzeichnis();
 
 // The folders that stand in for the Windows directory and the program directory. Both can be
 // set (tests, installations); by default they follow the XDG rules and the program's folder.

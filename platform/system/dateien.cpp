@@ -261,14 +261,16 @@ std::uint64_t SpeicherplatzBytes(std::uint64_t bloecke, std::uint64_t blockgroes
     return bloecke * blockgroesse;
 }
 
-bool GetDiskFreeSpaceEx(const char* pfad, std::uint64_t* freiFuerBenutzer, std::uint64_t* gesamt,
-                        std::uint64_t* freiGesamt) {
+namespace {
+
+// The place in the file system that a path names, or for a file about to be written its
+// folder, or the nearest one above that exists; empty for an empty path.
+fs::path VorhandenerOrt(const char* pfad) {
     if (!pfad || !*pfad) {
-        return false;
+        return {};
     }
     fs::path p(SystemPfad(pfad));
     std::error_code ec;
-    // A file about to be written: ask its folder, or the nearest one above that exists.
     while (!p.empty() && !fs::exists(p, ec)) {
         fs::path oben = p.parent_path();
         if (oben == p) {
@@ -276,8 +278,43 @@ bool GetDiskFreeSpaceEx(const char* pfad, std::uint64_t* freiFuerBenutzer, std::
         }
         p = oben;
     }
+    return p.empty() ? fs::path(".") : p;
+}
+
+} // namespace
+
+std::string DateisystemVon(const char* pfad) {
+    const fs::path ort = VorhandenerOrt(pfad);
+    if (ort.empty()) {
+        return {};
+    }
+    std::error_code ec;
+    fs::path p = fs::canonical(ort, ec);
+    if (ec) {
+        p = fs::absolute(ort, ec);
+    }
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        return UmgebungsPfad(p.string());
+    }
+    // Up the folders as long as they lie on the same file system: the last is where it is
+    // mounted.
+    for (;;) {
+        const fs::path oben = p.parent_path();
+        struct stat so {};
+        if (oben == p || oben.empty() || ::stat(oben.c_str(), &so) != 0 || so.st_dev != st.st_dev) {
+            break;
+        }
+        p = oben;
+    }
+    return UmgebungsPfad(p.string());
+}
+
+bool GetDiskFreeSpaceEx(const char* pfad, std::uint64_t* freiFuerBenutzer, std::uint64_t* gesamt,
+                        std::uint64_t* freiGesamt) {
+    const fs::path p = VorhandenerOrt(pfad);
     if (p.empty()) {
-        p = ".";
+        return false;
     }
     struct statvfs s {};
     if (::statvfs(p.c_str(), &s) != 0) {

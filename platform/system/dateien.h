@@ -50,6 +50,10 @@ bool DateiDatumSetzen(const char* pfad, std::time_t geaendert);
 // asked.
 bool GetDiskFreeSpaceEx(const char* pfad, std::uint64_t* freiFuerBenutzer, std::uint64_t* gesamt,
                         std::uint64_t* freiGesamt);
+// The folder where the file system that holds the path (or would hold it, as above) is
+// mounted, for naming it to the user; the nearest existing folder itself when that cannot be
+// told, empty for an empty path.
+std::string DateisystemVon(const char* pfad);
 // Blocks times block size without overflow (the largest value instead).
 std::uint64_t SpeicherplatzBytes(std::uint64_t bloecke, std::uint64_t blockgroesse);
 

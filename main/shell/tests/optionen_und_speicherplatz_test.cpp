@@ -86,13 +86,23 @@ TEST(Optionen, SpinEditGrenzen) {
 
 TEST(Speicherplatz, WarnungMitBenoetigtUndFrei) {
     TShellUmgebung u;
-    EXPECT_EQ(AnsiNachUtf8(SpeicherplatzText(5000, 'C', 4000)),
+    EXPECT_EQ(AnsiNachUtf8(SpeicherplatzText(5000, "/home", 4000)),
               "Nicht genügend Speicherkapazität verfügbar!\nSpeicherbedarf: 5 kB\nVerfügbarer "
-              "Speicher auf Laufwerk C: 4 kB.");
+              "Speicher auf Laufwerk /home: 4 kB.");
+    // A long name of the file system is not cut off, nor is what follows it.
+    const std::string lang = "/mnt/" + std::string(300, 'x');
+    EXPECT_EQ(SpeicherplatzText(5000, lang, 4000)
+                  .substr(SpeicherplatzText(5000, lang, 4000).size() - lang.size() - 7),
+              lang + ": 4 kB.");
     TMessageBoxProtokoll meldungen;
     EXPECT_EQ(SpeicherplatzPruefen(1000, "Fenster ändern"), 1);
     EXPECT_EQ(SpeicherplatzPruefen(0x7FFFFFFFFFFFFFFL, "Fenster ändern"), 0);
     ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
     EXPECT_EQ(meldungen.Aufrufe()[0].caption, "Fenster ändern");
+    // The file system of the user's catalogues, where the check's bytes are written.
+    EXPECT_NE(meldungen.Aufrufe()[0].text.find(
+                  "Laufwerk " + EinhaengepunktLautTabelle(BenutzerDatenVerzeichnis()) + ": "),
+              std::string::npos)
+        << meldungen.Aufrufe()[0].text;
     EXPECT_EQ(meldungen.Aufrufe()[0].type & MB_TASKMODAL, UINT(MB_TASKMODAL));
 }

@@ -12,8 +12,11 @@
 #include "platform/kern/ressourcen.h"
 #include "platform/system/standarddialoge.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -207,8 +210,34 @@ TEST(Speicherplatz, AlteDateiZaehltAlsFrei) {
     ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
     EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].text),
               "Nicht genügend Speicherkapazität verfügbar!\nSpeicherbedarf: 350 kB\nVerfügbarer "
-              "Speicher auf Laufwerk /: 300 kB.");
+              "Speicher auf Laufwerk " +
+                  EinhaengepunktLautTabelle(alt) + ": 300 kB.");
     EXPECT_EQ(meldungen.Aufrufe()[0].type & MB_ICONMASK, UINT(MB_ICONWARNING));
+}
+
+// The warning names the file system the save needed, where it is mounted: a project on
+// another file system than the root's is not said to lack room on "/".
+TEST(Speicherplatz, WarnungNenntDasDateisystemDesZiels) {
+    TShellUmgebung u;
+    struct stat wurzel {};
+    struct stat shm {};
+    if (::stat("/", &wurzel) != 0 || ::stat("/dev/shm", &shm) != 0 || shm.st_dev == wurzel.st_dev ||
+        ::access("/dev/shm", W_OK) != 0) {
+        GTEST_SKIP() << "no other file system to write on";
+    }
+    std::string ordner = "/dev/shm/kvtest-XXXXXX";
+    ASSERT_NE(::mkdtemp(ordner.data()), nullptr);
+    TFreierPlatz platz(1000);
+    for (const std::string& ziel : {ordner + "/projekt.pbt", ordner + "/neu/projekt.pbt"}) {
+        SCOPED_TRACE(ziel);
+        TMessageBoxProtokoll meldungen;
+        EXPECT_FALSE(ZielSpeicherplatzPruefen(nullptr, ziel, 5000, "Projekt speichern"));
+        ASSERT_EQ(meldungen.Aufrufe().size(), 1u);
+        EXPECT_EQ(AnsiNachUtf8(meldungen.Aufrufe()[0].text),
+                  "Nicht genügend Speicherkapazität verfügbar!\nSpeicherbedarf: 5 kB\n"
+                  "Verfügbarer Speicher auf Laufwerk /dev/shm: 1 kB.");
+    }
+    fs::remove_all(ordner);
 }
 
 TEST(ProjektSpeichernUnter, NeuerOrdnerNimmtZusatzdateienMit) {

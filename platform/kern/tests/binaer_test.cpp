@@ -1,4 +1,6 @@
 #include "platform/kern/binio.h"
+#include "platform/kern/dateisperre.h"
+#include "testing/prozess_hilfen.h"
 #include "testing/test_hilfen.h"
 
 #include <algorithm>
@@ -295,38 +297,108 @@ TEST(AtomarSpeichern, WeggenommeneTemporaereDateiNenntDenWahrenGrund) {
     }
 }
 
-// A new file may be written by everyone who may write in its folder (the group of a shared
-// folder), whatever the umask of the one who made it, and gets the folder's group; its owner's
-// next save widens one made narrower before, never narrows it.
-TEST(AtomarSpeichern, NeueDateiFolgtDenSchreibrechtenDesOrdners) {
+// A save gives no right the user did not give: a new file gets what the umask gives, a
+// replaced file keeps its mode. The one addition is the team folder (setgid and writable for
+// its group, not sticky): there the group may write a file it may read, a new one and one its
+// owner saves. Never a bit for others, never read, never more in a sticky folder. The lock
+// file beside it follows the same rule.
+TEST(AtomarSpeichern, RechteFolgenDerUmaskUndBleibenBeimErsetzen) {
     struct {
         mode_t ordner;
-        mode_t umaske;
-        mode_t vorher; // 0: no file yet
-        mode_t erwartet;
+        mode_t neu022;  // a new file under umask 022
+        mode_t neu077;  // a new file under umask 077
+        mode_t aus0640; // a file 0640 of the owner, saved again
     } const faelle[] = {
-        {0755, 022, 0, 0644},     {0700, 077, 0, 0600},    {02775, 022, 0, 0664},
-        {02770, 077, 0, 0660},    {01777, 022, 0, 0664},   {0777, 077, 0, 0666},
-        {02775, 022, 0644, 0664}, {0755, 022, 0600, 0600}, {02770, 077, 0640, 0660},
+        {0755, 0644, 0600, 0640},  {0777, 0644, 0600, 0640},  {01777, 0644, 0600, 0640},
+        {0770, 0644, 0600, 0640},  {02770, 0664, 0600, 0660}, {02775, 0664, 0600, 0660},
+        {03775, 0644, 0600, 0640}, {02755, 0644, 0600, 0640},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.ordner) + " " + std::to_string(f.umaske) + " " +
-                     std::to_string(f.vorher));
-        TTestVerzeichnis dir;
-        const std::string ordner = dir.Datei("gruppe");
-        std::filesystem::create_directory(ordner);
-        ASSERT_EQ(::chmod(ordner.c_str(), f.ordner), 0);
-        const std::string ziel = ordner + "/bs_anw.dat";
-        if (f.vorher) {
-            TextAlsDatei(ziel, "alt");
-            ASSERT_EQ(::chmod(ziel.c_str(), f.vorher), 0);
+        for (const mode_t umaske : {mode_t(022), mode_t(077)}) {
+            for (const mode_t alt : {mode_t(0), mode_t(0600), mode_t(0664), mode_t(0640)}) {
+                SCOPED_TRACE("Ordner " + std::to_string(f.ordner) + " umask " +
+                             std::to_string(umaske) + " vorher " + std::to_string(alt));
+                TTestVerzeichnis dir;
+                const std::string ordner = dir.Datei("gruppe");
+                std::filesystem::create_directory(ordner);
+                ASSERT_EQ(::chmod(ordner.c_str(), f.ordner), 0);
+                // The data file and its lock file, by the same rule.
+                const std::string ziel = ordner + "/bs_anw.dat";
+                const std::string sperre = SperrDateiZu(ziel);
+                if (alt) {
+                    for (const std::string& d : {ziel, sperre}) {
+                        TextAlsDatei(d, "alt");
+                        ASSERT_EQ(::chmod(d.c_str(), alt), 0);
+                    }
+                }
+                const mode_t vorher = ::umask(umaske);
+                bool gehalten = false;
+                bool gut = false;
+                {
+                    TDateiSperre s(sperre);
+                    gehalten = s.Gehalten();
+                    gut = AtomarSpeichern(ziel, "neu", 3);
+                }
+                ::umask(vorher);
+                ASSERT_TRUE(gehalten);
+                ASSERT_TRUE(gut);
+                const mode_t erwartet = alt == 0640     ? f.aus0640
+                                        : alt           ? alt
+                                        : umaske == 022 ? f.neu022
+                                                        : f.neu077;
+                for (const std::string& d : {ziel, sperre}) {
+                    SCOPED_TRACE(d);
+                    struct stat st {};
+                    ASSERT_EQ(::stat(d.c_str(), &st), 0);
+                    EXPECT_EQ(st.st_mode & 07777, erwartet);
+                }
+                EXPECT_EQ(DateiAlsText(ziel), "neu");
+            }
         }
-        const mode_t vorher = ::umask(f.umaske);
-        const bool gut = AtomarSpeichern(ziel, "neu", 3);
-        ::umask(vorher);
-        ASSERT_TRUE(gut);
+    }
+}
+
+// A replaced file keeps its group; where the one who saves may not give it that group, the
+// group the file gets instead is given no right. In a folder that its group may write, but
+// without the setgid bit, nothing is widened for the group.
+TEST(AtomarSpeichern, GruppeBleibtOderBekommtKeinRecht) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as another user";
+    }
+    TTestVerzeichnis dir;
+    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+    const std::string ordner = dir.Datei("gruppe");
+    std::filesystem::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), 0, 4300), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 0770), 0);
+    const std::string fremd = ordner + "/fremd.dat"; // a group the user is not in
+    const std::string eigen = ordner + "/eigen.dat"; // the user's group
+    const std::string neu = ordner + "/neu.dat";
+    TextAlsDatei(fremd, "alt");
+    TextAlsDatei(eigen, "alt");
+    ASSERT_EQ(::chown(fremd.c_str(), 4301, 4399), 0);
+    ASSERT_EQ(::chmod(fremd.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(eigen.c_str(), 4301, 4300), 0);
+    ASSERT_EQ(::chmod(eigen.c_str(), 0640), 0);
+    const int ergebnis = AlsBenutzer(4301, 4300, [&] {
+        ::umask(022);
+        return AtomarSpeichern(fremd, "neu", 3) && AtomarSpeichern(eigen, "neu", 3) &&
+                       AtomarSpeichern(neu, "neu", 3)
+                   ? 0
+                   : 1;
+    });
+    ASSERT_EQ(ergebnis, 0);
+    struct {
+        const std::string& pfad;
+        mode_t modus;
+        gid_t gruppe;
+    } const faelle[] = {{fremd, 0604, 4300}, {eigen, 0640, 4300}, {neu, 0644, 4300}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad);
         struct stat st {};
-        ASSERT_EQ(::stat(ziel.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, f.erwartet);
+        ASSERT_EQ(::stat(f.pfad.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, f.modus);
+        EXPECT_EQ(st.st_gid, f.gruppe);
+        EXPECT_EQ(st.st_uid, uid_t(4301));
     }
 }

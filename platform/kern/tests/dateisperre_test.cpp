@@ -172,16 +172,17 @@ TEST(DateiSperre, FremdeSperrdateiNurMitSchreibrechtDerGruppe) {
     }
 }
 
-// Everyone who may write in the folder may lock: the new lock file's write bits follow the
-// folder, not the umask of the program that made it.
-TEST(DateiSperre, NeueSperrdateiFolgtDemOrdnerNichtDerUmask) {
+// A new lock file gets what the umask gives, as any new file; only in a team folder (setgid,
+// writable for its group, not sticky) may the group write it where the umask lets it read.
+TEST(DateiSperre, NeueSperrdateiFolgtDerUmask) {
     struct {
         mode_t ordner;
         mode_t umaske;
         mode_t erwartet;
     } const faelle[] = {
-        {0755, 022, 0644}, {0700, 077, 0644},  {02775, 022, 0664}, {02770, 077, 0664},
-        {0777, 022, 0666}, {01777, 022, 0664}, {03775, 077, 0664},
+        {0755, 022, 0644}, {0700, 077, 0600},  {02775, 022, 0664}, {02770, 077, 0600},
+        {0777, 022, 0644}, {01777, 022, 0644}, {03775, 077, 0600}, {03775, 022, 0644},
+        {0770, 022, 0644}, {0777, 077, 0600},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.ordner) + " " + std::to_string(f.umaske));
@@ -201,20 +202,32 @@ TEST(DateiSperre, NeueSperrdateiFolgtDemOrdnerNichtDerUmask) {
     }
 }
 
-// A lock file that a program with a narrow umask made before is widened by its owner.
-TEST(DateiSperre, EigeneZuEngeSperrdateiWirdFuerDieGruppeGeoeffnet) {
-    TTestVerzeichnis dir;
-    const std::string ordner = dir.Datei("gruppe");
-    fs::create_directory(ordner);
-    ASSERT_EQ(::chmod(ordner.c_str(), 02775), 0);
-    const std::string pfad = ordner + "/fs_anw.dat.sperre";
-    TextAlsDatei(pfad, "");
-    ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
-    TDateiSperre s(pfad);
-    ASSERT_TRUE(s.Gehalten());
-    struct stat st {};
-    ::stat(pfad.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, mode_t(0660));
+// A lock file that its owner made before keeps its mode, but in a team folder its group may
+// write it once it may read it; one its group may not read stays the owner's alone.
+TEST(DateiSperre, EigeneSperrdateiImGruppenordnerFuerDieGruppeDieSieLesenDarf) {
+    struct {
+        mode_t ordner;
+        mode_t vorher;
+        mode_t erwartet;
+    } const faelle[] = {
+        {02775, 0600, 0600}, {02775, 0640, 0660}, {02775, 0604, 0604},
+        {0775, 0640, 0640},  {03775, 0640, 0640}, {0777, 0600, 0600},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.ordner) + " " + std::to_string(f.vorher));
+        TTestVerzeichnis dir;
+        const std::string ordner = dir.Datei("gruppe");
+        fs::create_directory(ordner);
+        ASSERT_EQ(::chmod(ordner.c_str(), f.ordner), 0);
+        const std::string pfad = ordner + "/fs_anw.dat.sperre";
+        TextAlsDatei(pfad, "");
+        ASSERT_EQ(::chmod(pfad.c_str(), f.vorher), 0);
+        TDateiSperre s(pfad);
+        ASSERT_TRUE(s.Gehalten());
+        struct stat st {};
+        ::stat(pfad.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, f.erwartet);
+    }
 }
 
 namespace {
@@ -230,8 +243,9 @@ template <class F> int AlsBenutzer(uid_t benutzer, gid_t gruppe, mode_t umaske, 
 
 } // namespace
 
-// Two users of one group in a shared folder with the set-group-id bit: the first user's narrow
-// umask does not shut the second out, and the second sees the first's writes counted.
+// Two users of one group in a team folder: the lock file that the first user made with umask
+// 022 may be taken by the second, whose umask is 077, and each sees the other's writes
+// counted. Made by a user whose umask keeps the group out, it stays that user's alone.
 TEST(DateiSperre, ZweiBenutzerEinerGruppeMitVerschiedenerUmask) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs to run as two other users";
@@ -243,26 +257,31 @@ TEST(DateiSperre, ZweiBenutzerEinerGruppeMitVerschiedenerUmask) {
     fs::create_directory(ordner);
     ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
     ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    // 0 held and counted, 1 refused as another user's, 2 anything else.
+    auto sperren = [](const std::string& pfad) {
+        TDateiSperre s(pfad, 2000);
+        return s.Zustand() == TSperrZustand::Gehalten && s.GenerationErhoehen()                ? 0
+               : s.Zustand() == TSperrZustand::Ungeeignet && s.Mangel() == TSperrMangel::Fremd ? 1
+                                                                                               : 2;
+    };
     const std::string pfad = ordner + "/bt_anw.dat.sperre";
     for (const auto& [benutzer, umaske] :
-         {std::pair<uid_t, mode_t>{4301, 077}, {4302, 022}, {4301, 077}}) {
+         {std::pair<uid_t, mode_t>{4302, 022}, {4301, 077}, {4302, 022}}) {
         SCOPED_TRACE(benutzer);
-        EXPECT_EQ(AlsBenutzer(benutzer, gruppe, umaske,
-                              [&] {
-                                  TDateiSperre s(pfad, 2000);
-                                  return s.Zustand() == TSperrZustand::Gehalten &&
-                                                 s.GenerationErhoehen()
-                                             ? 0
-                                             : 1;
-                              }),
-                  0);
+        EXPECT_EQ(AlsBenutzer(benutzer, gruppe, umaske, [&] { return sperren(pfad); }), 0);
     }
     EXPECT_EQ(SperrGeneration(pfad), 3u);
     struct stat st {};
     ::stat(pfad.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, mode_t(0664));
-    EXPECT_EQ(st.st_uid, uid_t(4301));
+    EXPECT_EQ(st.st_uid, uid_t(4302));
     EXPECT_EQ(st.st_gid, gruppe);
+
+    const std::string eng = ordner + "/bs_anw.dat.sperre";
+    EXPECT_EQ(AlsBenutzer(4301, gruppe, 077, [&] { return sperren(eng); }), 0);
+    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, [&] { return sperren(eng); }), 1);
+    ::stat(eng.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(0600));
 }
 
 namespace {
@@ -285,8 +304,10 @@ private:
 
 } // namespace
 
-// Where the file system cannot lock, the lock in the user's runtime folder keeps this user's
-// programs on this machine apart, in one program and between two; the change goes on, and the
+// Where the file system cannot lock, the lock of this machine keeps this user's programs on
+// this machine apart, in one program and between two, also when the other program was started
+// with another runtime and temporary folder in its environment, or with none (from a terminal,
+// over ssh); the change goes on, and the
 // user is told once per folder, with the lock file named, never while a lock is taken or held:
 // the notice waits for the program to show it after the change.
 TEST(DateiSperre, OhneSperrmoeglichkeitDieserRechnerGetrenntUndEinmalGesagt) {
@@ -295,6 +316,8 @@ TEST(DateiSperre, OhneSperrmoeglichkeitDieserRechnerGetrenntUndEinmalGesagt) {
         TTestVerzeichnis dir;
         fs::create_directory(dir.Datei("b"));
         fs::create_directory(dir.Datei("laufzeit"));
+        fs::create_directory(dir.Datei("anderswo"));
+        fs::permissions(dir.Datei("anderswo"), fs::perms::owner_all);
         TLaufzeitOrdner laufzeit(dir.Datei("laufzeit"));
         TOhneDateisperren ohne(fehler);
         int gemeldet = 0;
@@ -312,15 +335,25 @@ TEST(DateiSperre, OhneSperrmoeglichkeitDieserRechnerGetrenntUndEinmalGesagt) {
             TDateiSperre zweite(dir.Datei(name), 30);
             EXPECT_FALSE(zweite.Gehalten());
             EXPECT_EQ(zweite.Zustand(), TSperrZustand::Besetzt);
-            const pid_t kind = ::fork();
-            ASSERT_GE(kind, 0);
-            if (kind == 0) {
-                TDateiSperre andere(dir.Datei(name), 30);
-                ::_exit(andere.Zustand() == TSperrZustand::Besetzt ? 0 : 1);
+            for (const bool mitUmgebung : {true, false}) {
+                const pid_t kind = ::fork();
+                ASSERT_GE(kind, 0);
+                if (kind == 0) {
+                    for (const char* v : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+                        if (mitUmgebung) {
+                            ::setenv(v, dir.Datei("anderswo").c_str(), 1);
+                        } else {
+                            ::unsetenv(v);
+                        }
+                    }
+                    TDateiSperre andere(dir.Datei(name), 30);
+                    ::_exit(andere.Zustand() == TSperrZustand::Besetzt ? 0 : 1);
+                }
+                int status = 0;
+                ::waitpid(kind, &status, 0);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << name << " " << mitUmgebung;
             }
-            int status = 0;
-            ::waitpid(kind, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
         }
         // Let go: the next one takes it.
         EXPECT_TRUE(TDateiSperre(dir.Datei("bs_anw.dat.sperre"), 30).NurAufDiesemRechner());
@@ -343,27 +376,51 @@ TEST(DateiSperre, OhneSperrmoeglichkeitDieserRechnerGetrenntUndEinmalGesagt) {
     }
 }
 
-// Without a runtime folder of the user's own either, the change goes on as before there were
-// locks, and the notice says that no programs are kept apart.
-TEST(DateiSperre, OhneSperrmoeglichkeitUndOhneLaufzeitordnerWeiterUndGesagt) {
-    TTestVerzeichnis dir;
-    TextAlsDatei(dir.Datei("keinordner"), "");
-    TLaufzeitOrdner laufzeit(dir.Datei("keinordner"));
-    TOhneDateisperren ohne(ENOLCK);
-    TMessageBoxProtokoll boxen;
-    {
-        TDateiSperre s(dir.Datei("bt_anw.dat.sperre"), 50);
-        EXPECT_TRUE(s.Gehalten());
-        EXPECT_EQ(s.Zustand(), TSperrZustand::OhneSperre);
-        EXPECT_FALSE(s.NurAufDiesemRechner());
-        TDateiSperre zweite(dir.Datei("bt_anw.dat.sperre"), 50);
-        EXPECT_TRUE(zweite.Gehalten());
+// Without a folder for the locks of this machine (no runtime directory of the user's, the
+// name in /tmp taken by another, no home folder in the user database), the change goes on as
+// before there were locks, and the notice says that no programs are kept apart. Run as a user
+// the user database does not know.
+TEST(DateiSperre, OhneSperrmoeglichkeitUndOhneRechnerSperrordnerWeiterUndGesagt) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs to run as a user the user database does not know";
     }
-    EXPECT_TRUE(boxen.Aufrufe().empty());
-    VorgemerkteHinweiseZeigen();
-    ASSERT_EQ(boxen.Aufrufe().size(), 1u);
-    const std::string text = AnsiNachUtf8(boxen.Aufrufe()[0].text);
-    EXPECT_NE(text.find("nicht voneinander ferngehalten"), std::string::npos) << text;
+    const uid_t benutzer = 4471;
+    if (fs::exists("/run/user/" + std::to_string(benutzer))) {
+        GTEST_SKIP() << "the user has a runtime directory";
+    }
+    TTestVerzeichnis dir;
+    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0777), 0);
+    const std::string belegt = "/tmp/kolviren-" + std::to_string(benutzer);
+    std::error_code f;
+    fs::remove_all(belegt, f);
+    TextAlsDatei(belegt, "");
+    TOhneDateisperren ohne(ENOLCK);
+    const int ergebnis = AlsBenutzer(benutzer, 4470, [&] {
+        if (!RechnerSperrVerzeichnis().empty()) {
+            return 1;
+        }
+        TMessageBoxProtokoll boxen;
+        {
+            TDateiSperre s(dir.Datei("bt_anw.dat.sperre"), 50);
+            TDateiSperre zweite(dir.Datei("bt_anw.dat.sperre"), 50);
+            if (!s.Gehalten() || s.Zustand() != TSperrZustand::OhneSperre ||
+                s.NurAufDiesemRechner() || !zweite.Gehalten()) {
+                return 2;
+            }
+        }
+        if (!boxen.Aufrufe().empty()) {
+            return 3;
+        }
+        VorgemerkteHinweiseZeigen();
+        if (boxen.Aufrufe().size() != 1 ||
+            AnsiNachUtf8(boxen.Aufrufe()[0].text).find("nicht voneinander ferngehalten") ==
+                std::string::npos) {
+            return 4;
+        }
+        return 0;
+    });
+    fs::remove(belegt, f);
+    EXPECT_EQ(ergebnis, 0);
 }
 
 // The lock of a file reached through symbolic links lies beside the file written in the end.
@@ -417,34 +474,37 @@ TEST(DateiSperre, OhneOrtKeineDateiUndKeinHalt) {
     fs::current_path(vorher);
 }
 
-// A lock file that the first user of a group made with a narrow umask before lock files were
-// made for the group: the other user is refused with that reason (the lock file named by the
-// caller), until the owner's next lock widens it for the group.
+// A lock file that the first user of a group made before, which the group may not write: the
+// other user is refused with that reason (the lock file named by the caller). The owner's next
+// lock lets the group write it where the group may read it, and only there.
 TEST(DateiSperre, ZuEngeSperrdateiEinesAnderenBisZurNaechstenSperreIhresEigentuemers) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "needs to run as two other users";
     }
-    TTestVerzeichnis dir;
-    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
-    const gid_t gruppe = 4300;
-    const std::string ordner = dir.Datei("gruppe");
-    fs::create_directory(ordner);
-    ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
-    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
-    const std::string pfad = ordner + "/bs_anw.dat.sperre";
-    TextAlsDatei(pfad, "");
-    ASSERT_EQ(::chown(pfad.c_str(), 4301, gruppe), 0);
-    ASSERT_EQ(::chmod(pfad.c_str(), 0600), 0);
-    // 0 held, 1 refused as another user's, 2 anything else.
-    auto versuch = [&] {
-        TDateiSperre s(pfad, 100);
-        return s.Zustand() == TSperrZustand::Gehalten ? 0
-               : s.Zustand() == TSperrZustand::Ungeeignet && s.Mangel() == TSperrMangel::Fremd &&
-                       s.Pfad() == pfad
-                   ? 1
-                   : 2;
-    };
-    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 1);
-    EXPECT_EQ(AlsBenutzer(4301, gruppe, 077, versuch), 0);
-    EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 0);
+    for (const auto& [modus, danach] : {std::pair<mode_t, int>{0640, 0}, {0600, 1}}) {
+        SCOPED_TRACE(modus);
+        TTestVerzeichnis dir;
+        ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+        const gid_t gruppe = 4300;
+        const std::string ordner = dir.Datei("gruppe");
+        fs::create_directory(ordner);
+        ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
+        ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+        const std::string pfad = ordner + "/bs_anw.dat.sperre";
+        TextAlsDatei(pfad, "");
+        ASSERT_EQ(::chown(pfad.c_str(), 4301, gruppe), 0);
+        ASSERT_EQ(::chmod(pfad.c_str(), modus), 0);
+        // 0 held, 1 refused as another user's, 2 anything else.
+        auto versuch = [&] {
+            TDateiSperre s(pfad, 100);
+            return s.Zustand() == TSperrZustand::Gehalten ? 0
+                   : s.Zustand() == TSperrZustand::Ungeeignet &&
+                           s.Mangel() == TSperrMangel::Fremd && s.Pfad() == pfad
+                       ? 1
+                       : 2;
+        };
+        EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), 1);
+        EXPECT_EQ(AlsBenutzer(4301, gruppe, 077, versuch), 0);
+        EXPECT_EQ(AlsBenutzer(4302, gruppe, 022, versuch), danach);
+    }
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -130,4 +131,51 @@ TEST(OhneHeimordner, GenannterAberFehlenderHeimordner) {
     umgebung.Setzen("HOME", (dir.Pfad() + "/datei").c_str());
     EXPECT_EQ(HeimVerzeichnis(), "");
     EXPECT_EQ(BenutzerDatenVerzeichnis(), ersatz + "/.local/share/kolviren");
+}
+
+// The folder of the locks of this machine depends on the user alone: a program started from the
+// desktop, one from a terminal or over ssh without a runtime folder in its environment, and one
+// with another temporary or home folder all find the same one, the user's alone.
+TEST(OhneHeimordner, RechnerSperrordnerHaengtNichtAnDerUmgebung) {
+    TTestVerzeichnis dir;
+    const std::string uid = std::to_string(::getuid());
+    const std::string laufzeit = "/run/user/" + uid;
+    struct stat lz {};
+    const bool mitLaufzeit = ::lstat(laufzeit.c_str(), &lz) == 0 && S_ISDIR(lz.st_mode) &&
+                             lz.st_uid == ::getuid() && (lz.st_mode & 0077) == 0;
+    const std::string erwartet =
+        (mitLaufzeit ? laufzeit : "/tmp/kolviren-" + uid) + "/kolviren/sperren";
+    for (const char* o : {"a", "b"}) {
+        fs::create_directory(dir.Pfad() + "/" + o);
+        fs::permissions(dir.Pfad() + "/" + o, fs::perms::owner_all);
+    }
+    const std::string a = dir.Pfad() + "/a";
+    const std::string b = dir.Pfad() + "/b";
+    struct {
+        const char* laufzeit;
+        const char* tmp;
+        const char* heim;
+    } const faelle[] = {
+        {a.c_str(), a.c_str(), a.c_str()},
+        {b.c_str(), nullptr, b.c_str()},
+        {nullptr, b.c_str(), nullptr},
+        {nullptr, nullptr, a.c_str()},
+    };
+    TUmgebung umgebung;
+    for (const auto& f : faelle) {
+        umgebung.Setzen("XDG_RUNTIME_DIR", f.laufzeit);
+        umgebung.Setzen("TMPDIR", f.tmp);
+        umgebung.Setzen("HOME", f.heim);
+        SCOPED_TRACE(std::string(f.laufzeit ? f.laufzeit : "-") + " " + (f.tmp ? f.tmp : "-"));
+        const std::string ordner = RechnerSperrVerzeichnis();
+        EXPECT_EQ(ordner, erwartet);
+        struct stat st {};
+        ASSERT_EQ(::lstat(ordner.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, ::getuid());
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0700));
+    }
+    // Nothing was put into the folders of the environment.
+    EXPECT_TRUE(fs::is_empty(a));
+    EXPECT_TRUE(fs::is_empty(b));
 }

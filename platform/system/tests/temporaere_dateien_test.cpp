@@ -17,6 +17,7 @@
 #include <fstream>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +117,27 @@ TEST_F(Dateien, FreierSpeicherOhneUeberlauf) {
     EXPECT_LE(frei, freiAlle);
     EXPECT_LE(freiAlle, gesamt);
     EXPECT_FALSE(GetDiskFreeSpaceEx("", &frei, nullptr, nullptr));
+}
+
+// The file system a path needs is named by where it is mounted, also for a file that does not
+// exist yet, and for one on another file system than the root's.
+TEST_F(Dateien, DateisystemDesPfades) {
+    const std::string hier = EinhaengepunktLautTabelle(Datei(""));
+    ASSERT_FALSE(hier.empty());
+    EXPECT_EQ(DateisystemVon(Datei("").c_str()), hier);
+    EXPECT_EQ(DateisystemVon(Datei("noch/nicht/da.pbt").c_str()), hier);
+    EXPECT_EQ(DateisystemVon(""), "");
+    struct stat wurzel {};
+    struct stat shm {};
+    if (::stat("/", &wurzel) == 0 && ::stat("/dev/shm", &shm) == 0 && shm.st_dev != wurzel.st_dev &&
+        ::access("/dev/shm", W_OK) == 0) {
+        std::string ordner = "/dev/shm/kvtest-XXXXXX";
+        ASSERT_NE(::mkdtemp(ordner.data()), nullptr);
+        TextAlsDatei(ordner + "/da.pbt", "x");
+        EXPECT_EQ(DateisystemVon((ordner + "/da.pbt").c_str()), "/dev/shm");
+        EXPECT_EQ(DateisystemVon((ordner + "/neu/x.pbt").c_str()), "/dev/shm");
+        std::filesystem::remove_all(ordner);
+    }
 }
 
 namespace {
