@@ -14,6 +14,7 @@
 #include "model/pbauteil.h"
 #include "model/physics/einfachbauteil.h"
 #include "model/physics/unvollstaendig.h"
+#include "model/platziert_name.h"
 #include "model/projekt.h"
 
 #include <algorithm>
@@ -181,7 +182,8 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     if (platziert) {
         z.Zelle(0, 1, 1, kLinks, " " + T(8062));
         titelschrift();
-        z.Zelle(1, 2, 1, kLinks, " " + Feld(platziert->Name));
+        TProjekt* v = Variante();
+        z.Zelle(1, 2, 1, kLinks, " " + (v ? PlatziertName(*v, *platziert) : Feld(platziert->Name)));
     } else {
         z.Zelle(0, 1, 1, kLinks, " " + T(8063));
         titelschrift();
@@ -335,9 +337,12 @@ void BauteilaufbauTabelle(TDatenWindow& w, TDC& dc, int i, int n, TRBauteil* bau
     // Placed components of a type.
     if (!platziert) {
         ++r;
+        TProjekt* v = Variante();
         for (TPBauteil* q : Platzierte(*bauteil)) {
             z.Zelle(0, 1, r, kLinks, " " + Feld(q->Kurzname));
-            z.Zelle(1, 3, r, kLinks, " " + Feld(q->Name));
+            // By the name the lists give it: components of one name on one facade carry their
+            // number there.
+            z.Zelle(1, 3, r, kLinks, " " + PlatziertName(*v, *q));
             z.Zelle(3, 4, r, kRechts, Zahl("%3.2lf%s", q->A, "  "));
             z.Zelle(4, 5, r, kRechts, aAnteil(q->A));
             z.Zelle(5, 6, r, kRechts,

@@ -10,6 +10,7 @@
 #include "model/katalog.h"
 #include "model/pbauteil.h"
 #include "model/physics/unvollstaendig.h"
+#include "model/platziert_name.h"
 
 #include <gtest/gtest.h>
 
@@ -672,6 +673,32 @@ TEST_F(Bauteilblatt, HTNurAusEinerGelaufenenBilanz) {
         if (!fall.gelaufen) {
             EXPECT_TRUE(Enthaelt(s, " --  "));
         }
+    }
+}
+
+// Walls renamed to one name on one facade differ only by their number in the lists: the type's
+// sheet lists them, and each wall's own sheet heads it, by that same name.
+TEST_F(Bauteilblatt, GleichnamigeBauteileMitIhrerNummer) {
+    std::vector<TPBauteil*> waende;
+    for (TPBauteil* p : *u.v->PBauteile) {
+        std::snprintf(p->Name, sizeof p->Name, "Wand");
+        waende.push_back(p);
+    }
+    ASSERT_EQ(waende.size(), 2u);
+    TDatenWindow* f = Oeffnen();
+    const std::vector<TAnzeigeliste> typblatt = Seiten(f, "gleichnamig_typ");
+    u.Schliessen(f);
+    for (std::size_t i = 0; i < waende.size(); ++i) {
+        const std::string name = "Wand (Nr. " + std::to_string(i + 1) + ")";
+        SCOPED_TRACE(name);
+        // The lists' own naming, not a second spelling of it.
+        EXPECT_EQ(PlatziertName(*u.v, *waende[i]), name);
+        EXPECT_TRUE(Enthaelt(typblatt, " " + name)) << "type sheet";
+        TDatenWindow* g = u.Oeffnen(new TBauteilDatenWindow(*u.client, "Bauteil", wand, waende[i]));
+        const std::vector<TAnzeigeliste> eigenes =
+            Seiten(g, ("gleichnamig_" + std::to_string(i + 1)).c_str());
+        u.Schliessen(g);
+        EXPECT_TRUE(Enthaelt(eigenes, " " + name)) << "own sheet";
     }
 }
 
