@@ -304,7 +304,10 @@ void Drehen(TDatenWindow& w, bool drehen) {
         if (!b.Bauteil || b.Bereichsnummer < 0 || i <= 0) {
             return;
         }
-        ::ProjektGeaendert = 1;
+        // A project type turns in the project; a catalogue type only in its file.
+        if (b.Bauteil->TypNummer >= 0) {
+            ::ProjektGeaendert = 1;
+        }
         w.EBGeaendert = 1;
         if (drehen) {
             b.Gedreht = b.Gedreht ? 0 : 1;

@@ -200,6 +200,20 @@ void SpeicherfehlerMelden(HWND owner, const char* captionUtf8) {
     MessageBox(owner, text.c_str(), A(captionUtf8).c_str(), MB_OK | MB_ICONSTOP);
 }
 
+// The window the boxes of a save belong to: the child the user saved from (an editor that
+// holds a draft, say), so that it is the active one again once a box closes, with its focus
+// where it was, and the project window stays behind it.
+HWND SpeichernBesitzer(TProjektDialog& d) {
+    TProjektWindow* projekt = d.GetProjektWindow();
+    TMDIClient* client = projekt ? projekt->GetMDIClient() : nullptr;
+    TMDIChild* aktiv = client ? client->GetActiveMDIChild() : nullptr;
+    if (!aktiv || aktiv == projekt || !aktiv->IsWindow()) {
+        return d.GetHandle();
+    }
+    TWindow* innen = aktiv->GetClientWindow();
+    return innen && innen->IsWindow() ? innen->GetHandle() : aktiv->GetHandle();
+}
+
 } // namespace
 
 bool TProjektDialog::BearbeitungenUebernehmen() {
@@ -211,7 +225,7 @@ bool TProjektDialog::BearbeitungenUebernehmen() {
         return true;
     }
     const int antwort =
-        MessageBox(GetHandle(),
+        MessageBox(SpeichernBesitzer(*this),
                    A("Es befinden sich Bauteile/Fenster in Bearbeitung. Die bereits "
                      "vorgenommenen Änderungen werden mitgespeichert. Die ursprünglichen "
                      "Bauteile/Fenster werden überschrieben!")
@@ -235,7 +249,7 @@ bool TProjektDialog::ProjektSpeichern() {
         return ProjektSpeichernUnter();
     }
     const std::string pfad = OffenesProjekt->ProjektPfad();
-    if (!ZielSpeicherplatzPruefen(GetHandle(), pfad, OffenesProjekt->Speicherbedarf(),
+    if (!ZielSpeicherplatzPruefen(SpeichernBesitzer(*this), pfad, OffenesProjekt->Speicherbedarf(),
                                   A("Projekt speichern").c_str())) {
         return false;
     }
@@ -245,17 +259,19 @@ bool TProjektDialog::ProjektSpeichern() {
     // A failed save changes nothing: the project stays modified, the working copies keep the
     // state of the last save and the autosave copy stays, so that closing is refused.
     if (!OffenesProjekt->Speichern()) {
-        SpeicherfehlerMelden(GetHandle(), "Projekt speichern");
+        SpeicherfehlerMelden(SpeichernBesitzer(*this), "Projekt speichern");
         return false;
     }
     EditorenSpeicherpunkt();
     const std::string basis = DateiBasis(pfad);
     if (!ArbeitskopienLoeschen(basis)) {
-        Info(GetHandle(), "Sicherungskopien der Datenblatt-Dateien konnten nicht gelöscht werden");
+        Info(SpeichernBesitzer(*this),
+             "Sicherungskopien der Datenblatt-Dateien konnten nicht gelöscht werden");
     }
     ArbeitskopienVollstaendig = ArbeitskopienNehmen(basis);
     if (!ArbeitskopienVollstaendig) {
-        Info(GetHandle(), "Sicherungskopien der Datenblatt-Dateien konnten nicht angelegt werden");
+        Info(SpeichernBesitzer(*this),
+             "Sicherungskopien der Datenblatt-Dateien konnten nicht angelegt werden");
     }
     ProjektGeaendert = 0;
     StatusProjektZeigen();
@@ -280,14 +296,14 @@ bool TProjektDialog::ProjektSpeichernUnter() {
         return false;
     }
     if (AusgabefensterOffen()) {
-        if (MessageBox(GetHandle(),
+        if (MessageBox(SpeichernBesitzer(*this),
                        A("Alle Ausgabe-Windows werden geschlossen!\nFortfahren?").c_str(),
                        A("Speichern unter").c_str(), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
             return false;
         }
         AusgabefensterSchliessen();
     }
-    if (!ZielSpeicherplatzPruefen(GetHandle(), pfad, OffenesProjekt->Speicherbedarf(),
+    if (!ZielSpeicherplatzPruefen(SpeichernBesitzer(*this), pfad, OffenesProjekt->Speicherbedarf(),
                                   A("Projekt speichern").c_str())) {
         return false;
     }
@@ -295,7 +311,7 @@ bool TProjektDialog::ProjektSpeichernUnter() {
         return false;
     }
     if (!OffenesProjekt->SpeichernAls(pfad)) {
-        SpeicherfehlerMelden(GetHandle(), "Speichern unter");
+        SpeicherfehlerMelden(SpeichernBesitzer(*this), "Speichern unter");
         return false;
     }
     EditorenSpeicherpunkt();
@@ -311,20 +327,22 @@ bool TProjektDialog::ProjektSpeichernUnter() {
     // taken are those of this save: neither is copied nor deleted.
     const bool gleich = GleicheBasis(alteBasis, neueBasis);
     if (!gleich && !ZusatzdateienKopieren(alteBasis, neueBasis)) {
-        Info(GetHandle(), "Datenblatt-Dateien konnten nicht kopiert werden");
+        Info(SpeichernBesitzer(*this), "Datenblatt-Dateien konnten nicht kopiert werden");
     }
     ArbeitskopienVollstaendig = ArbeitskopienNehmen(neueBasis);
     if (!ArbeitskopienVollstaendig) {
-        Info(GetHandle(), "Sicherungskopien der Datenblatt-Dateien konnten nicht angelegt werden");
+        Info(SpeichernBesitzer(*this),
+             "Sicherungskopien der Datenblatt-Dateien konnten nicht angelegt werden");
     }
     if (!gleich && !ArbeitskopienLoeschen(alteBasis)) {
-        Info(GetHandle(), "Sicherungskopien der Datenblatt-Dateien des umbenannten Projekts "
-                          "konnten nicht gelöscht werden");
+        Info(SpeichernBesitzer(*this),
+             "Sicherungskopien der Datenblatt-Dateien des umbenannten Projekts "
+             "konnten nicht gelöscht werden");
     }
     if (ProjektUnbenannt) {
         const std::string unbenannt = std::string(ProgrammPfad) + LadeText(7182);
         if (!GleicheBasis(unbenannt, neueBasis) && !ZusatzdateienLoeschen(unbenannt)) {
-            Info(GetHandle(), "Dateien unbenannt.* konnten nicht entfernt werden");
+            Info(SpeichernBesitzer(*this), "Dateien unbenannt.* konnten nicht entfernt werden");
         }
         ProjektUnbenannt = 0;
     }

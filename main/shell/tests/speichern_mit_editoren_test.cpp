@@ -14,6 +14,7 @@
 #include "platform/baumliste/sfttree.h"
 #include "platform/kern/binio.h"
 #include "platform/qt/steuer.h"
+#include "platform/qt/tastatur_haken.h"
 
 #include <QToolBar>
 #include <filesystem>
@@ -54,6 +55,18 @@ void Tippen(TWindow& feld, const char* text) {
     QTest::mouseClick(q, Qt::LeftButton);
     QTest::keyClick(q, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(q, text);
+    TApplication::PumpWaitingMessages();
+}
+
+// A click where the control shows on the screen: it reaches whatever lies on top there, the
+// control itself only when its window is in front.
+void DortKlicken(TGestarteteShell& shell, TWindow& steuer) {
+    QWidget* k = Widget(steuer);
+    QWidget* haupt = Widget(shell.Rahmen());
+    const QPoint p = k->mapTo(haupt, k->rect().center());
+    QWidget* ziel = haupt->childAt(p);
+    ASSERT_NE(ziel, nullptr);
+    QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(haupt, p));
     TApplication::PumpWaitingMessages();
 }
 
@@ -152,6 +165,21 @@ protected:
 
     double Dicke() const { return bauteil->Flaechenanteile[0]->Schicht(0)->Dicke; }
 
+    // The editor's frame is the active child in front of the others, and the main window's
+    // focus is on the control it was on before (the control that has the keyboard whenever the
+    // main window is active).
+    void VorneMitFokus(TMDIChild& rahmen, QWidget* fokus) {
+        EXPECT_EQ(shell->Client().GetActiveMDIChild(), &rahmen);
+        EXPECT_TRUE(rahmen.IstAktiv());
+        auto* bereich = static_cast<QMdiArea*>(shell->Client().GetHandle());
+        const auto kinder = bereich->subWindowList(QMdiArea::StackingOrder);
+        ASSERT_FALSE(kinder.isEmpty());
+        EXPECT_EQ(kinder.last(), Widget(rahmen));
+        ASSERT_NE(fokus, nullptr);
+        QWidget* jetzt = Widget(shell->Rahmen())->focusWidget();
+        EXPECT_EQ(jetzt, fokus) << (jetzt ? jetzt->metaObject()->className() : "kein Fokus");
+    }
+
     TShellUmgebung u;
     std::string pfad;
     std::unique_ptr<TGestarteteShell> shell;
@@ -161,6 +189,18 @@ protected:
 };
 
 const char* const kFrage = "Es befinden sich Bauteile/Fenster in Bearbeitung.";
+
+// The two ways to the save a user takes from an editor: the tool bar's button and the menu.
+enum class TWeg { Symbol, Menue };
+
+bool SpeichernWaehlen(TGestarteteShell& shell, TWeg weg) {
+    if (weg == TWeg::Symbol) {
+        return SymbolKlicken(shell, 1010);
+    }
+    const bool gewaehlt = MenuePunktWaehlen(shell.Rahmen(), 1010);
+    TApplication::PumpWaitingMessages();
+    return gewaehlt;
+}
 
 } // namespace
 
@@ -188,6 +228,7 @@ TEST_F(SpeichernMitEditoren, FenstereditorAbgelehnterWertWirdNichtGespeichert) {
     EXPECT_EQ(DateiAlsText(pfad), datei);
     EXPECT_LE(fenster->U_w, 20.0);
     ASSERT_EQ(FensterWindows.size(), 1u);
+    VorneMitFokus(*e->Rahmen, Widget(*e->ChildWithId(IDC_FE_UW)));
     EXPECT_EQ(e->Text(IDC_FE_UW), "25");
     EXPECT_EQ(e->Geaendert, 1);
     EXPECT_DOUBLE_EQ(e->Sicherung->U_w, uwVorher);
@@ -300,6 +341,7 @@ TEST_F(SpeichernMitEditoren, BauteileditorAbgelehnteZelleWirdNichtGespeichert) {
     const std::string modell = Bild(*v);
     DickeTippen(*e, "123456", false);
     ASSERT_NE(e->ZellEdit, nullptr);
+    QWidget* zelle = Widget(*e->ZellEdit);
     {
         TBoxKlicker boxen({"OK", "OK"});
         ASSERT_TRUE(SymbolKlicken(*shell, 1010));
@@ -311,6 +353,8 @@ TEST_F(SpeichernMitEditoren, BauteileditorAbgelehnteZelleWirdNichtGespeichert) {
     EXPECT_EQ(Bild(*v), modell);
     ASSERT_EQ(BauteilWindows.size(), 1u);
     ASSERT_NE(e->ZellEdit, nullptr);
+    EXPECT_EQ(Widget(*e->ZellEdit), zelle);
+    VorneMitFokus(*e->Rahmen, zelle);
     EXPECT_EQ(e->ZellEdit->GetTextString(), "123456");
     {
         TBoxKlicker boxen({});
@@ -359,4 +403,101 @@ TEST_F(SpeichernMitEditoren, BauteileditorBehaeltSeinenStandWennDasSpeichernSche
     EXPECT_TRUE(BauteilWindows.empty());
     EXPECT_EQ(Dicke(), dicke);
     EXPECT_EQ(Bild(*v), modell);
+}
+
+// A thickness the component editor took (its type shows it at once), then "Speichern" from
+// the tool bar and from the menu, the question answered "Abbrechen": nothing is saved, the
+// editor stays the active window with the focus where it was, and the project window stays
+// behind it, so that a click where "Abbruch" shows reaches the editor: it asks, and "Nein"
+// gives the type back.
+TEST_F(SpeichernMitEditoren, BauteileditorBleibtNachAbgebrochenemSpeichernVorn) {
+    TBauteilDialog* e = BauteilEditor();
+    ASSERT_NE(e, nullptr);
+    const double dicke = Dicke();
+    const std::string datei = DateiAlsText(pfad);
+    const std::string modell = Bild(*v);
+    DickeTippen(*e, "215", true);
+    ASSERT_EQ(e->ZellEdit, nullptr);
+    ASSERT_DOUBLE_EQ(Dicke(), 215);
+    ASSERT_EQ(e->Geaendert, 1);
+    QWidget* fokus = Widget(shell->Rahmen())->focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    ASSERT_TRUE(Widget(*e->Rahmen)->isAncestorOf(fokus));
+    VorneMitFokus(*e->Rahmen, fokus);
+
+    for (const TWeg weg : {TWeg::Symbol, TWeg::Menue}) {
+        SCOPED_TRACE(weg == TWeg::Symbol ? "Symbolleiste" : "Menü");
+        {
+            TBoxKlicker boxen({"Abbrechen"});
+            ASSERT_TRUE(SpeichernWaehlen(*shell, weg));
+            ASSERT_EQ(boxen.texte.size(), 1u);
+            EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
+        }
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(DateiAlsText(pfad), datei);
+        ASSERT_EQ(BauteilWindows.size(), 1u);
+        EXPECT_EQ(e->Geaendert, 1);
+        EXPECT_DOUBLE_EQ(Dicke(), 215);
+        VorneMitFokus(*e->Rahmen, fokus);
+    }
+    EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
+                                                   "/speichern_abgebrochen_bauteileditor.png"));
+
+    {
+        TBoxKlicker boxen({"Nein"});
+        DortKlicken(*shell, *e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(BauteilWindows.empty());
+    EXPECT_EQ(Dicke(), dicke);
+    EXPECT_EQ(Bild(*v), modell);
+    EXPECT_EQ(DateiAlsText(pfad), datei);
+}
+
+// The same with a window editor: U_w typed, "Speichern" from the tool bar and from the menu
+// answered "Abbrechen"; the editor stays in front with the focus in the U_w field, a click
+// where "Abbruch" shows asks, and "Nein" gives the type back.
+TEST_F(SpeichernMitEditoren, FenstereditorBleibtNachAbgebrochenemSpeichernVorn) {
+    TFensterBearbeitenDialog* e = FensterEditor();
+    ASSERT_NE(e, nullptr);
+    const double uwVorher = fenster->U_w;
+    const std::string datei = DateiAlsText(pfad);
+    const std::string modell = Bild(*v);
+    Tippen(*e->ChildWithId(IDC_FE_UW), "2,5");
+    ASSERT_DOUBLE_EQ(fenster->U_w, 2.5);
+    ASSERT_EQ(e->Geaendert, 1);
+    QWidget* uw = Widget(*e->ChildWithId(IDC_FE_UW));
+    VorneMitFokus(*e->Rahmen, uw);
+
+    for (const TWeg weg : {TWeg::Symbol, TWeg::Menue}) {
+        SCOPED_TRACE(weg == TWeg::Symbol ? "Symbolleiste" : "Menü");
+        {
+            TBoxKlicker boxen({"Abbrechen"});
+            ASSERT_TRUE(SpeichernWaehlen(*shell, weg));
+            ASSERT_EQ(boxen.texte.size(), 1u);
+            EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
+        }
+        TApplication::PumpWaitingMessages();
+        EXPECT_EQ(DateiAlsText(pfad), datei);
+        ASSERT_EQ(FensterWindows.size(), 1u);
+        EXPECT_EQ(e->Geaendert, 1);
+        EXPECT_DOUBLE_EQ(fenster->U_w, 2.5);
+        VorneMitFokus(*e->Rahmen, uw);
+    }
+    EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
+                                                   "/speichern_abgebrochen_fenstereditor.png"));
+
+    {
+        TBoxKlicker boxen({"Nein"});
+        DortKlicken(*shell, *e->ChildWithId(IDCANCEL));
+        ASSERT_EQ(boxen.texte.size(), 1u);
+        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+    }
+    TApplication::PumpWaitingMessages();
+    EXPECT_TRUE(FensterWindows.empty());
+    EXPECT_DOUBLE_EQ(fenster->U_w, uwVorher);
+    EXPECT_EQ(Bild(*v), modell);
+    EXPECT_EQ(DateiAlsText(pfad), datei);
 }
