@@ -212,8 +212,17 @@ TEST(BaumlisteSpalten, BreitenAusserhalbDesBereichsWerdenBegrenzt) {
 
 namespace {
 
-const char* const kZahlenzeilen[] = {"Holzfenster 3-fach WSG (Nr. 1)\tH\t80.00",
-                                     "Holzfenster 3-fach WSG (Nr. 2)\t\t1234567.89", "Wand\t\t--"};
+// Rows of a name, a short name and a number, the number in column `zahlenspalte` (1 or 2).
+void ZahlenzeilenEinfuegen(TSftTree& baum, int zahlenspalte) {
+    const char* const zeilen[][3] = {{"Holzfenster 3-fach WSG (Nr. 1)", "H", "80.00"},
+                                     {"Holzfenster 3-fach WSG (Nr. 2)", "", "1234567.89"},
+                                     {"Wand", "W", "--"}};
+    for (const auto& z : zeilen) {
+        const std::string text = std::string(z[0]) + "\t" + z[zahlenspalte == 1 ? 2 : 1] + "\t" +
+                                 z[zahlenspalte == 1 ? 1 : 2];
+        baum.ZeileEinfuegen(-1, text.c_str());
+    }
+}
 
 // Drags the right edge of a column's heading by dx pixels, as the user widens or narrows it.
 void KopfkanteZiehen(TSftTree& baum, int spalte, int dx) {
@@ -257,9 +266,7 @@ TEST(BaumlisteSpalten, ZahlenspaltenZeigenJedeZahlGanz) {
         TZellDialog dlg;
         ASSERT_TRUE(dlg.Create());
         dlg.baum->SpaltenSetzen(f.spalten.data(), 3);
-        for (const char* z : kZahlenzeilen) {
-            dlg.baum->ZeileEinfuegen(-1, z);
-        }
+        ZahlenzeilenEinfuegen(*dlg.baum, f.zahlenspalte);
         Verarbeiten();
         const int s = f.zahlenspalte;
         for (int z = 0; z < dlg.baum->Zeilenzahl(); ++z) {
@@ -285,9 +292,7 @@ TEST(BaumlisteSpalten, ZahlenspaltenZeigenJedeZahlGanz) {
         dlg.baum->AlleLoeschen();
         EXPECT_EQ(dlg.baum->Spaltenbreiten()[std::size_t(s)], f.spalten[std::size_t(s)].breite);
         // The user narrows the number column by its heading: it stays whole.
-        for (const char* z : kZahlenzeilen) {
-            dlg.baum->ZeileEinfuegen(-1, z);
-        }
+        ZahlenzeilenEinfuegen(*dlg.baum, f.zahlenspalte);
         Verarbeiten();
         KopfkanteZiehen(*dlg.baum, s, -30);
         EXPECT_EQ(dlg.baum->Spaltenbreiten()[std::size_t(s)], vorher);
@@ -302,13 +307,16 @@ TEST(BaumlisteSpalten, KopfkanteZiehenAendertDieBreite) {
     const TBaumSpalte spalten[] = {
         {120, BL_LINKS, 0, "Name"}, {60, BL_RECHTS, 0, "Flaeche"}, {-1, BL_LINKS, 0, "Typ"}};
     dlg.baum->SpaltenSetzen(spalten, 3);
-    for (const char* z : kZahlenzeilen) {
-        dlg.baum->ZeileEinfuegen(-1, z);
-    }
+    ZahlenzeilenEinfuegen(*dlg.baum, 1);
     Verarbeiten();
     KopfkanteZiehen(*dlg.baum, 0, -40);
     EXPECT_EQ(dlg.baum->Spaltenbreiten()[0], 80);
     const int zahl = dlg.baum->Spaltenbreiten()[1];
     KopfkanteZiehen(*dlg.baum, 1, 20);
     EXPECT_EQ(dlg.baum->Spaltenbreiten()[1], zahl + 20);
+    // The names cut by the narrowed column end in an ellipsis.
+    EXPECT_FALSE(dlg.baum->ZelltextGanz(0, 0));
+    const QImage bild = WidgetVon(*dlg.baum)->grab().toImage();
+    EXPECT_TRUE(bild.scaled(bild.size() * 3)
+                    .save(QString(KV_TEST_AUSGABE) + "/baumliste_zahlenspalten.png"));
 }
