@@ -6,47 +6,10 @@
 #include "main/editors/bauteil_editor.h"
 #include "sommer_umgebung.h"
 
+#include "platform/baumliste/tests/zahlenspalten_pruefen.h"
 #include "platform/kern/profile.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Every cell of every right-aligned or centred column reads whole, and in view once its row
-// and column are scrolled to.
-void ZahlenGanz(TSftTree& liste, const char* name) {
-    const TBaumSpalte* spalten = nullptr;
-    const int anzahl = int(liste.SendMessage(BLM_SPALTEN_LESEN, 0, LPARAM(&spalten)));
-    ASSERT_NE(spalten, nullptr) << name;
-    std::vector<int> zahlenspalten;
-    for (int s = 0; s < anzahl; ++s) {
-        if (spalten[s].ausrichtung != BL_LINKS) {
-            zahlenspalten.push_back(s);
-        }
-    }
-    const int breite = static_cast<QWidget*>(liste.GetHandle())->width();
-    int zahlen = 0;
-    for (int s : zahlenspalten) {
-        liste.SpalteZeigen(s);
-        for (int z = 0; z < liste.Zeilenzahl(); ++z) {
-            if (!liste.ZeileSichtbar(z) || liste.ZellText(z, s).empty()) {
-                continue;
-            }
-            ++zahlen;
-            EXPECT_TRUE(liste.ZelltextGanz(z, s))
-                << name << " " << z << "/" << s << " " << liste.ZellText(z, s);
-            liste.ZeileZeigen(z);
-            TRect r;
-            ASSERT_TRUE(liste.ZellRechteck(z, s, r)) << name << " " << z << "/" << s;
-            EXPECT_GE(r.left, 0) << name << " " << z << "/" << s;
-            EXPECT_LE(r.right, breite) << name << " " << z << "/" << s;
-        }
-    }
-    EXPECT_GT(zahlen, 0) << name;
-}
-
-} // namespace
 
 // The component editor over a placed wall, its layer columns read 6 pixels wide from the
 // settings; the list of placed components in a window narrowed by the user.
@@ -60,8 +23,8 @@ TEST(ZahlenspaltenGanz, BauteilEditor) {
     TBauteilWindow* f = BauteilEditorOeffnen(*rahmen.GetMDIClient(), p.wand, p.pb[1], 1);
     ASSERT_TRUE(f && f->Dialog);
     Verarbeiten();
-    ZahlenGanz(*f->Dialog->Schichtbaum(), "Schichten");
-    ZahlenGanz(*f->Dialog->PBListe(), "Projektbauteile");
+    EXPECT_GT(ZahlenspaltenPruefen(*f->Dialog->Schichtbaum(), "Schichten"), 0);
+    EXPECT_GT(ZahlenspaltenPruefen(*f->Dialog->PBListe(), "Projektbauteile"), 0);
     f->Schliessen();
     Verarbeiten();
 }
@@ -74,7 +37,7 @@ TEST(ZahlenspaltenGanz, FensterEditor) {
     TProjektMitFenster p(u.verzeichnis.Pfad());
     auto e = FensterEditor(p.typ, 1);
     Verarbeiten();
-    ZahlenGanz(*e->Liste(), "Projektfenster");
+    EXPECT_GT(ZahlenspaltenPruefen(*e->Liste(), "Projektfenster"), 0);
 }
 
 // The summer editor's tree opened again after its columns were stored 4 pixels wide.
@@ -86,6 +49,6 @@ TEST(ZahlenspaltenGanz, SommerEditor) {
     w.editor = SommerEditorOeffnen(*w.rahmen.GetMDIClient(), 0);
     Verarbeiten();
     ASSERT_NE(w.editor, nullptr);
-    ZahlenGanz(w.baum(), "Sommer");
+    EXPECT_GT(ZahlenspaltenPruefen(w.baum(), "Sommer"), 0);
     w.Bild("sommer_zahlenspalten.png");
 }
