@@ -173,7 +173,8 @@ struct TBaumliste::Intern {
     int Bedarf(int z, int s) const;
     int SpaltenBedarf(int s) const;
     // A column that is right-aligned or centred holds numbers and never shows part of one:
-    // it keeps the width its widest cell text needs, whatever width it was given. The needs
+    // it keeps the width its widest cell text and its heading need, whatever width it was
+    // given (an empty column has no need of its own). The needs
     // are worked out again after texts, rows, fonts or pictures changed.
     mutable std::vector<int> ganzBreiten;
     mutable bool ganzVeraltet = true;
@@ -371,9 +372,11 @@ TBaumliste::Intern::TLage TBaumliste::Intern::Lage() const {
     int innenH = groesse.height() - 2 * kRahmen - l.kopfHoehe;
     int n = int(modell.Gezeigt().size());
     // Fixed widths first; the filling column takes what is left, at least kMindestbreite.
+    std::vector<int> breiten(spalten.size());
     int fest = zeilenkopfBreite;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        fest += spalten[i].fuellen ? std::max(kMindestbreite, GanzBreite(i)) : FesteBreite(i);
+        breiten[i] = spalten[i].fuellen ? std::max(kMindestbreite, GanzBreite(i)) : FesteBreite(i);
+        fest += breiten[i];
     }
     l.senkrecht = n * l.zeilenhoehe > innenH;
     int datenB = innenB - (l.senkrecht ? 16 : 0);
@@ -390,10 +393,9 @@ TBaumliste::Intern::TLage TBaumliste::Intern::Lage() const {
     l.breite.push_back(zeilenkopfBreite);
     x += zeilenkopfBreite;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
-        int b = FesteBreite(i);
+        int b = breiten[i];
         if (spalten[i].fuellen) {
-            const int mindest = std::max(kMindestbreite, GanzBreite(i));
-            b = std::max(mindest, l.daten.width() - (fest - mindest));
+            b = std::max(b, l.daten.width() - (fest - b));
         }
         l.x.push_back(x);
         l.breite.push_back(b);
@@ -1250,6 +1252,12 @@ int TBaumliste::Intern::GanzBreite(std::size_t s) const {
             int b = 0;
             for (int z = 0; z < modell.Anzahl(); ++z) {
                 b = std::max(b, Bedarf(z, int(i)));
+            }
+            // Numbers shown are read with their heading (the unit): that stays whole too.
+            if (b > 0) {
+                b = std::max(
+                    b, QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[i].titel)) +
+                           2 * kRand + 8);
             }
             ganzBreiten[i] = BreiteBegrenzt(b);
         }

@@ -121,10 +121,10 @@ enum : int { BL_LINKS = 0, BL_RECHTS = 1, BL_MITTE = 2 };
 
 // A column: width in pixels (-1: the rest of the control's width; only the last column),
 // alignment of its texts and heading, heading text (Windows-1252). A right-aligned or centred
-// column holds numbers and shows each whole: it is never narrower than its widest cell text
-// needs, neither by a width set or read from the settings nor as the filling column when the
-// columns before it take the room. A left-aligned text cut short by its column ends in an
-// ellipsis.
+// column holds numbers and shows each whole: once it shows a text it is never narrower than
+// its widest cell text and its heading need, neither by a width set or read from the settings
+// nor as the filling column when the columns before it take the room (the control scrolls
+// sideways). A left-aligned text cut short by its column ends in an ellipsis.
 struct TBaumSpalte {
     int breite = 100;
     int ausrichtung = BL_LINKS;

@@ -162,6 +162,9 @@ TEST(ProjektfensterBaeume, ZahlenNachNeustartMitGespeichertenBreitenGanz) {
         int spalte;
     };
     EXPECT_EQ(d->HuellBaum()->Spaltenbreiten()[0], breiten[0]);
+    const QImage start = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
+    EXPECT_TRUE(
+        start.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_neustart_start.png")));
     int flaechen = 0;
     for (const TListe& l :
          {TListe{d->HuellBaum(), &huell, 3}, TListe{d->AufbauBaum(), &aufbau, 1}}) {
