@@ -1296,6 +1296,22 @@ void TBaumliste::SpalteAufweiten(int spalte) {
     }
 }
 
+void TBaumliste::SpalteEinpassen(int spalte) {
+    if (spalte < 0 || spalte >= int(d_->spalten.size()) || d_->spalten[spalte].fuellen) {
+        return;
+    }
+    const Intern::TLage l = d_->Lage();
+    const int ueber = l.gesamt - l.daten.width();
+    auto& s = d_->spalten[std::size_t(spalte)];
+    const int kopf =
+        QFontMetrics(d_->kopfschrift).horizontalAdvance(ZuQString(s.titel)) + 2 * kRand + 8;
+    const int neu = std::max(kopf, l.breite[std::size_t(spalte) + 1] - ueber);
+    if (ueber > 0 && neu < s.breite) {
+        s.breite = BreiteBegrenzt(neu);
+        d_->Aktualisieren();
+    }
+}
+
 bool TBaumliste::ZelltextGanz(int zeile, int spalte) const {
     if (!d_->modell.Gueltig(zeile) || spalte < 0 || spalte >= int(d_->spalten.size())) {
         return false;

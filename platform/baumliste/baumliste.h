@@ -211,6 +211,9 @@ public:
     void SpaltenAnpassen(int spalte = -1);
     // Widens the column to its heading and texts; never narrows it.
     void SpalteAufweiten(int spalte);
+    // Narrows the column so that all columns fit the control, down to its heading's width; never
+    // widens it.
+    void SpalteEinpassen(int spalte);
     // Whether the cell's whole text fits its column's width as the row is drawn.
     bool ZelltextGanz(int zeile, int spalte) const;
 

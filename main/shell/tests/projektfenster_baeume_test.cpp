@@ -165,6 +165,14 @@ TEST(ProjektfensterBaeume, ZahlenNachNeustartMitGespeichertenBreitenGanz) {
     const QImage start = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
     EXPECT_TRUE(
         start.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_neustart_start.png")));
+    // At the start every area is in view without scrolling.
+    {
+        TSftTree& baum = *d->HuellBaum();
+        const int breite = static_cast<QWidget*>(baum.GetHandle())->width();
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(0, 3, r));
+        EXPECT_LE(r.right, breite);
+    }
     int flaechen = 0;
     for (const TListe& l :
          {TListe{d->HuellBaum(), &huell, 3}, TListe{d->AufbauBaum(), &aufbau, 1}}) {
