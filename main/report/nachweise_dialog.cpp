@@ -270,8 +270,10 @@ void TLayoutDialog::ListenFuellen() {
     for (TRFenster* f : *v_.Fenster) {
         Zeile(*aufbauListe_, {f->Name, "Fenster"});
     }
-    // A name is read whole, with the number that sets it apart from the others of its type.
+    // A name is read whole, with the number that sets it apart from the others of its type;
+    // so is the kind of element.
     projektListe_->SpalteAufweiten(0);
+    projektListe_->SpalteAufweiten(2);
     aufbauListe_->SpalteAufweiten(0);
 }
 

@@ -137,6 +137,8 @@ void TProjektDialog::HuellflaechenBaumFuellen() {
     }
     // A name tells items of one name apart only with its number: the column shows it whole.
     huellBaum_->SpalteAufweiten(0);
+    // The areas stay in view beside the names: the kind column gives way.
+    huellBaum_->SpalteEinpassen(2);
     HuellZeileWiederherstellen();
     huellBaum_->ObersteZeileSetzen(std::max(oben, 0));
     if (HuellZeileAktuell >= 0) {

@@ -353,6 +353,7 @@ void TProjektDialog::BaeumeUndZeitgeberEinrichten() {
     // A stored first width of 0 lets the columns of the envelope tree fit their contents.
     if (huellSpalten_[0] == 0) {
         huellBaum_->SpaltenAnpassen(-1);
+        huellBaum_->SpalteEinpassen(2);
     }
     BauteilaufbautenBaumFuellen();
     if (AutoSpeichern) {

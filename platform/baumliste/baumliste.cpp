@@ -172,6 +172,19 @@ struct TBaumliste::Intern {
     // column's need for its heading and every text.
     int Bedarf(int z, int s) const;
     int SpaltenBedarf(int s) const;
+    // A column that is right-aligned or centred holds numbers and never shows part of one:
+    // it keeps the width its widest cell text and its heading need, whatever width it was
+    // given (an empty column has no need of its own). The needs
+    // are worked out again after texts, rows, fonts or pictures changed.
+    mutable std::vector<int> ganzBreiten;
+    mutable bool ganzVeraltet = true;
+    int GanzBreite(std::size_t s) const;
+    // The width a column with a width of its own is drawn with.
+    int FesteBreite(std::size_t s) const { return std::max(spalten[s].breite, GanzBreite(s)); }
+    void TexteGeaendert() {
+        ganzVeraltet = true;
+        Aktualisieren();
+    }
     void Melden(UINT code, int zeile) {
         meldungszeile = zeile;
         ++imMelden;
@@ -233,7 +246,9 @@ public:
             if (i == 0) {
                 d_->zeilenkopfBreite = BreiteBegrenzt(neu);
             } else if (i - 1 < int(d_->spalten.size()) && !d_->spalten[i - 1].fuellen) {
-                d_->spalten[i - 1].breite = BreiteBegrenzt(neu);
+                // A number column is narrowed no further than its widest number.
+                d_->spalten[i - 1].breite =
+                    BreiteBegrenzt(std::max(neu, d_->GanzBreite(std::size_t(i - 1))));
             }
             Anordnen();
             update();
@@ -357,9 +372,11 @@ TBaumliste::Intern::TLage TBaumliste::Intern::Lage() const {
     int innenH = groesse.height() - 2 * kRahmen - l.kopfHoehe;
     int n = int(modell.Gezeigt().size());
     // Fixed widths first; the filling column takes what is left, at least kMindestbreite.
+    std::vector<int> breiten(spalten.size());
     int fest = zeilenkopfBreite;
-    for (const auto& s : spalten) {
-        fest += s.fuellen ? kMindestbreite : s.breite;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        breiten[i] = spalten[i].fuellen ? std::max(kMindestbreite, GanzBreite(i)) : FesteBreite(i);
+        fest += breiten[i];
     }
     l.senkrecht = n * l.zeilenhoehe > innenH;
     int datenB = innenB - (l.senkrecht ? 16 : 0);
@@ -375,10 +392,10 @@ TBaumliste::Intern::TLage TBaumliste::Intern::Lage() const {
     l.x.push_back(x);
     l.breite.push_back(zeilenkopfBreite);
     x += zeilenkopfBreite;
-    for (const auto& s : spalten) {
-        int b = s.breite;
-        if (s.fuellen) {
-            b = std::max(kMindestbreite, l.daten.width() - (fest - kMindestbreite));
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        int b = breiten[i];
+        if (spalten[i].fuellen) {
+            b = std::max(b, l.daten.width() - (fest - b));
         }
         l.x.push_back(x);
         l.breite.push_back(b);
@@ -573,11 +590,16 @@ void TBaumWidget::paintEvent(QPaintEvent*) {
                 int a = s.ausrichtung == BL_RECHTS  ? Qt::AlignRight
                         : s.ausrichtung == BL_MITTE ? Qt::AlignHCenter
                                                     : Qt::AlignLeft;
+                // A text cut short by its column ends in an ellipsis: the cut shows.
+                QString text = ZuQString(zd->text);
+                const QFontMetrics fm(d_->schrift);
+                if (fm.horizontalAdvance(text) > textFlaeche.width()) {
+                    text = fm.elidedText(text, Qt::ElideRight, std::max(0, textFlaeche.width()));
+                }
                 p.setPen(vorn);
                 p.save();
                 p.setClipRect(textFlaeche.intersected(l.daten));
-                p.drawText(textFlaeche, a | Qt::AlignVCenter | Qt::TextSingleLine,
-                           ZuQString(zd->text));
+                p.drawText(textFlaeche, a | Qt::AlignVCenter | Qt::TextSingleLine, text);
                 p.restore();
             }
         }
@@ -1036,13 +1058,13 @@ void TBaumliste::EvNotify(UINT code) {
 
 int TBaumliste::ZeileEinfuegen(int position, const char* text) {
     int z = d_->modell.Einfuegen(position, text ? text : "");
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
     return z;
 }
 
 bool TBaumliste::EbeneSetzen(int zeile, int ebene) {
     bool ok = d_->modell.EbeneSetzen(zeile, ebene);
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
     return ok;
 }
 
@@ -1059,7 +1081,7 @@ int TBaumliste::ZeileLoeschen(int zeile) {
     } else if (d_->zielzeile > zeile) {
         --d_->zielzeile;
     }
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
     return d_->modell.Anzahl();
 }
 
@@ -1067,7 +1089,7 @@ void TBaumliste::AlleLoeschen() {
     d_->modell.AllesLoeschen();
     d_->zielzeile = -1;
     d_->erste = 0;
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
 }
 
 int TBaumliste::Zeilenzahl() const {
@@ -1098,7 +1120,7 @@ bool TBaumliste::ZellTextSetzen(int zeile, int spalte, const char* text) {
         return false;
     }
     z->text = text ? text : "";
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
     return true;
 }
 
@@ -1119,7 +1141,7 @@ bool TBaumliste::ZelleSchreiben(const TBaumZelle& zelle) {
     if (zelle.maske & BLZ_BILD) {
         z->bild = zelle.bild ? *zelle.bild : TBitmap();
     }
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
     return true;
 }
 
@@ -1171,7 +1193,7 @@ void TBaumliste::SpaltenSetzen(const TBaumSpalte* spalten, int anzahl) {
         s.titel = spalten[i].titel ? spalten[i].titel : "";
         d_->spalten.push_back(std::move(s));
     }
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
 }
 
 int TBaumliste::Spaltenzahl() const {
@@ -1220,6 +1242,30 @@ int TBaumliste::Intern::Bedarf(int z, int s) const {
     return w;
 }
 
+int TBaumliste::Intern::GanzBreite(std::size_t s) const {
+    if (ganzVeraltet || ganzBreiten.size() != spalten.size()) {
+        ganzBreiten.assign(spalten.size(), 0);
+        for (std::size_t i = 0; i < spalten.size(); ++i) {
+            if (spalten[i].ausrichtung == BL_LINKS) {
+                continue;
+            }
+            int b = 0;
+            for (int z = 0; z < modell.Anzahl(); ++z) {
+                b = std::max(b, Bedarf(z, int(i)));
+            }
+            // Numbers shown are read with their heading (the unit): that stays whole too.
+            if (b > 0) {
+                b = std::max(
+                    b, QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[i].titel)) +
+                           2 * kRand + 8);
+            }
+            ganzBreiten[i] = BreiteBegrenzt(b);
+        }
+        ganzVeraltet = false;
+    }
+    return ganzBreiten[s];
+}
+
 int TBaumliste::Intern::SpaltenBedarf(int s) const {
     int b =
         QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[s].titel)) + 2 * kRand + 8;
@@ -1246,6 +1292,22 @@ void TBaumliste::SpalteAufweiten(int spalte) {
     const int bedarf = d_->SpaltenBedarf(spalte);
     if (bedarf > d_->spalten[spalte].breite) {
         d_->spalten[spalte].breite = BreiteBegrenzt(bedarf);
+        d_->Aktualisieren();
+    }
+}
+
+void TBaumliste::SpalteEinpassen(int spalte) {
+    if (spalte < 0 || spalte >= int(d_->spalten.size()) || d_->spalten[spalte].fuellen) {
+        return;
+    }
+    const Intern::TLage l = d_->Lage();
+    const int ueber = l.gesamt - l.daten.width();
+    auto& s = d_->spalten[std::size_t(spalte)];
+    const int kopf =
+        QFontMetrics(d_->kopfschrift).horizontalAdvance(ZuQString(s.titel)) + 2 * kRand + 8;
+    const int neu = std::max(kopf, l.breite[std::size_t(spalte) + 1] - ueber);
+    if (ueber > 0 && neu < s.breite) {
+        s.breite = BreiteBegrenzt(neu);
         d_->Aktualisieren();
     }
 }
@@ -1394,7 +1456,7 @@ int TBaumliste::Klickspalte() const {
 
 void TBaumliste::SchriftSetzen(const TFont& schrift) {
     d_->schrift = SchriftAus(schrift);
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
 }
 
 void TBaumliste::KopfschriftSetzen(const TFont& schrift) {
@@ -1415,7 +1477,7 @@ void TBaumliste::BilderSetzen(const TBitmap* bilder) {
     for (int i = 0; i < 3; ++i) {
         d_->bilder[i] = bilder ? BildAus(bilder[i]) : QImage();
     }
-    d_->Aktualisieren();
+    d_->TexteGeaendert();
 }
 
 void TBaumliste::ZiehartenSetzen(LPARAM arten) {

@@ -120,7 +120,11 @@ inline constexpr int BL_CURSOR_KEIN_ZIEL = 24104;
 enum : int { BL_LINKS = 0, BL_RECHTS = 1, BL_MITTE = 2 };
 
 // A column: width in pixels (-1: the rest of the control's width; only the last column),
-// alignment of its texts and heading, heading text (Windows-1252).
+// alignment of its texts and heading, heading text (Windows-1252). A right-aligned or centred
+// column holds numbers and shows each whole: once it shows a text it is never narrower than
+// its widest cell text and its heading need, neither by a width set or read from the settings
+// nor as the filling column when the columns before it take the room (the control scrolls
+// sideways). A left-aligned text cut short by its column ends in an ellipsis.
 struct TBaumSpalte {
     int breite = 100;
     int ausrichtung = BL_LINKS;
@@ -201,12 +205,15 @@ public:
     int Spaltenzahl() const;
     void UeberschriftSetzen(int spalte, const char* text);
     std::string Ueberschrift(int spalte) const;
-    // Current widths in pixels (the filling column with the width it has now).
+    // Current widths in pixels as drawn (the filling column with the width it has now).
     std::vector<int> Spaltenbreiten() const;
     void SpaltenbreiteSetzen(int spalte, int breite);
     void SpaltenAnpassen(int spalte = -1);
     // Widens the column to its heading and texts; never narrows it.
     void SpalteAufweiten(int spalte);
+    // Narrows the column so that all columns fit the control, down to its heading's width; never
+    // widens it.
+    void SpalteEinpassen(int spalte);
     // Whether the cell's whole text fits its column's width as the row is drawn.
     bool ZelltextGanz(int zeile, int spalte) const;
 

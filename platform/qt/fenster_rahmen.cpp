@@ -317,6 +317,18 @@ int TControlBar::AnzahlButtons() const {
 
 // ---- TStatusBar -------------------------------------------------------------------------
 
+namespace {
+
+// A field is as wide as its number of average characters, and wider when its text needs
+// more: the text is always read whole.
+void FeldbreiteSetzen(QLabel& l, int zeichen) {
+    // The label's size hint is never below its minimum width: the width of the text before.
+    l.setMinimumWidth(0);
+    l.setFixedWidth(std::max(l.fontMetrics().averageCharWidth() * zeichen, l.sizeHint().width()));
+}
+
+} // namespace
+
 TStatusBar::TStatusBar(TWindow* parent, int id) : TWindow(parent) {
     Attr.Id = id;
     Attr.Style = WS_CHILD | WS_VISIBLE;
@@ -340,7 +352,7 @@ void TStatusBar::ErzeugeBildschirmfenster() {
         l->setObjectName(QStringLiteral("feld%1").arg(i));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setFixedWidth(l->fontMetrics().averageCharWidth() * felder_[i].zeichen);
+        FeldbreiteSetzen(*l, felder_[i].zeichen);
         l->setAlignment(felder_[i].ausrichtung == Mitte    ? Qt::AlignHCenter
                         : felder_[i].ausrichtung == Rechts ? Qt::AlignRight
                                                            : Qt::AlignLeft);
@@ -358,6 +370,7 @@ void TStatusBar::SetFeldText(int feld, const char* text) {
         auto* w = static_cast<QWidget*>(GetHandle());
         if (auto* l = w->findChild<QLabel*>(QStringLiteral("feld%1").arg(feld))) {
             l->setText(ZuQString(felder_[std::size_t(feld)].text));
+            FeldbreiteSetzen(*l, felder_[std::size_t(feld)].zeichen);
         }
     }
 }

@@ -312,8 +312,8 @@ TEST_F(TNachweisDialogTest, GleichnamigeFensterZweiVerschiedeneZeilen) {
 
 // The sample, whose names carry a number after a colon ("Holzfenster Uw 1,1: 7"), with the
 // three windows of its north facade renamed to one name, as a user names windows of one type:
-// each line of the list of placed elements reads differently, and every name and facade stands
-// whole in its column as the dialog shows it, inside the list without scrolling.
+// each line of the list of placed elements reads differently, and every name, kind and facade
+// stands whole in its column as the dialog shows it, inside the list without scrolling.
 TEST_F(TNachweisDialogTest, BeispielFensterGanzUndVerschieden) {
     TProjekt& v = *eigene;
     ASSERT_EQ(NordfensterGleichBenennen(v), 3);
@@ -326,7 +326,7 @@ TEST_F(TNachweisDialogTest, BeispielFensterGanzUndVerschieden) {
         for (int z = 0; z < l.Zeilenzahl(); ++z) {
             zeilen.insert(l.ZellText(z, 0) + "|" + l.ZellText(z, 1) + "|" + l.ZellText(z, 2) + "|" +
                           l.ZellText(z, 3));
-            for (int s : {0, 3}) {
+            for (int s : {0, 2, 3}) {
                 EXPECT_TRUE(l.ZelltextGanz(z, s)) << z << " " << l.ZellText(z, s);
             }
             l.ZeileZeigen(z);
@@ -335,6 +335,16 @@ TEST_F(TNachweisDialogTest, BeispielFensterGanzUndVerschieden) {
             EXPECT_LE(r.right, breite) << z;
         }
         EXPECT_EQ(int(zeilen.size()), l.Zeilenzahl());
+        // The kinds ("Erdberührte Bauteile") read whole in both lists.
+        bool erdberuehrt = false;
+        TSftTree& aufbauten = *d.AufbauListe();
+        for (int z = 0; z < aufbauten.Zeilenzahl(); ++z) {
+            for (int s : {0, 1}) {
+                EXPECT_TRUE(aufbauten.ZelltextGanz(z, s)) << z << " " << aufbauten.ZellText(z, s);
+            }
+            erdberuehrt = erdberuehrt || aufbauten.ZellText(z, 1) == BauteilArtNamen[5];
+        }
+        EXPECT_TRUE(erdberuehrt);
         for (int i = 0; i < v.PFenster->GetItemsInContainer(); ++i) {
             EXPECT_EQ(l.ZellText(bauteile + i, 0), PlatziertName(v, *(*v.PFenster)[i]));
         }

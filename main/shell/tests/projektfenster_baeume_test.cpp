@@ -7,8 +7,10 @@
 #include "model/pfenster.h"
 #include "model/projekt.h"
 
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <gtest/gtest.h>
@@ -112,4 +114,95 @@ TEST(ProjektfensterBaeume, GleichnamigeFensterVerschiedenUndGanz) {
     TApplication::PumpWaitingMessages();
     QImage bild = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
     EXPECT_TRUE(bild.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_namen.png")));
+}
+
+// The sample with three windows of one long name on its north facade, saved, and opened again
+// in the window of its usual size with the column widths the first run stored (the name column
+// widened to the names): every area of the envelope tree and every U-value of the build-up
+// tree reads whole, in view when its column is scrolled to, and the status bar's variant field
+// shows the variant's whole name.
+TEST(ProjektfensterBaeume, ZahlenNachNeustartMitGespeichertenBreitenGanz) {
+    TShellUmgebung u;
+    u.Gebplan("[Einstellungen]\nProjektWindowSp=238,64,118\n");
+    const std::string pfad = ProjektKopie(u, "x.pbt");
+    {
+        TGestarteteShell shell(pfad);
+        TProjektDialog* d = OffenerDialog();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(NordfensterGleichBenennen(*OffenesProjekt->AktuellesProjekt), 3);
+        d->SendMessage(WM_COMMAND, 116, 0);
+        d->HuellflaechenBaumFuellen();
+        ProjektGeaendert = 1;
+        TMessageBoxProtokoll antworten({IDYES});
+        shell.Client().SendMessage(WM_COMMAND, 1030, 0);
+        TApplication::PumpWaitingMessages();
+        ASSERT_EQ(ProjektGeoeffnet, 0);
+    }
+    char gespeichert[29] = {};
+    GetPrivateProfileString("Einstellungen", "ProjektWindowSp", "", gespeichert, sizeof gespeichert,
+                            kGebplanIni);
+    int breiten[3] = {};
+    ASSERT_EQ(std::sscanf(gespeichert, "%d,%d,%d", &breiten[0], &breiten[1], &breiten[2]), 3);
+    EXPECT_GE(breiten[0], 238);
+
+    TGestarteteShell shell(pfad);
+    TProjektDialog* d = OffenerDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(OffenesFenster()->Breite(), 780);
+    EXPECT_EQ(OffenesFenster()->Hoehe(), 480);
+    d->SendMessage(WM_COMMAND, 116, 0);
+    d->SendMessage(WM_COMMAND, 511, 0);
+    TApplication::PumpWaitingMessages();
+    TProjekt& v = *OffenesProjekt->AktuellesProjekt;
+    const std::vector<TBaumZeilenText> huell = HuellZeilen(v);
+    const std::vector<TBaumZeilenText> aufbau = AufbauZeilen(v);
+    struct TListe {
+        TSftTree* baum;
+        const std::vector<TBaumZeilenText>* zeilen;
+        int spalte;
+    };
+    EXPECT_EQ(d->HuellBaum()->Spaltenbreiten()[0], breiten[0]);
+    const QImage start = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
+    EXPECT_TRUE(
+        start.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_neustart_start.png")));
+    // At the start every area is in view without scrolling.
+    {
+        TSftTree& baum = *d->HuellBaum();
+        const int breite = static_cast<QWidget*>(baum.GetHandle())->width();
+        TRect r;
+        ASSERT_TRUE(baum.ZellRechteck(0, 3, r));
+        EXPECT_LE(r.right, breite);
+    }
+    int flaechen = 0;
+    for (const TListe& l :
+         {TListe{d->HuellBaum(), &huell, 3}, TListe{d->AufbauBaum(), &aufbau, 1}}) {
+        TSftTree& baum = *l.baum;
+        ASSERT_EQ(baum.Zeilenzahl(), int(l.zeilen->size()));
+        baum.SpalteZeigen(l.spalte);
+        const int breite = static_cast<QWidget*>(baum.GetHandle())->width();
+        for (int z = 0; z < baum.Zeilenzahl(); ++z) {
+            const std::string text = baum.ZellText(z, l.spalte);
+            EXPECT_EQ(text, (*l.zeilen)[std::size_t(z)].zellen[std::size_t(l.spalte)]) << z;
+            if (text.empty()) {
+                continue;
+            }
+            flaechen += l.spalte == 3 ? 1 : 0;
+            EXPECT_TRUE(baum.ZelltextGanz(z, l.spalte)) << z << " " << text;
+            baum.ZeileZeigen(z);
+            TRect r;
+            ASSERT_TRUE(baum.ZellRechteck(z, l.spalte, r)) << z;
+            EXPECT_GE(r.left, 0) << z;
+            EXPECT_LE(r.right, breite) << z;
+        }
+    }
+    EXPECT_GT(flaechen, 3);
+
+    auto* variante = static_cast<QWidget*>(StatusZeile->GetHandle())->findChild<QLabel*>("feld1");
+    ASSERT_NE(variante, nullptr);
+    EXPECT_EQ(StatusZeile->GetFeldText(StatusZeile->VarianteFeld), std::string(v.Name));
+    EXPECT_GE(variante->contentsRect().width() -
+                  variante->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2,
+              variante->fontMetrics().horizontalAdvance(variante->text()));
+    QImage bild = static_cast<QWidget*>(d->GetHandle())->grab().toImage();
+    EXPECT_TRUE(bild.save(QString::fromUtf8(KV_TEST_AUSGABE "/viruzo_projektdialog_neustart.png")));
 }

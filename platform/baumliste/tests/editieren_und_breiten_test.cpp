@@ -5,10 +5,12 @@
 #include "platform/kern/profile.h"
 #include "testing/test_hilfen.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 
 namespace {
@@ -206,4 +208,115 @@ TEST(BaumlisteSpalten, BreitenAusserhalbDesBereichsWerdenBegrenzt) {
     dlg.baum->SpaltenbreiteSetzen(1, INT_MAX);
     EXPECT_EQ(dlg.baum->Spaltenbreiten()[1], 16384);
     dlg.baum->UpdateWindow();
+}
+
+namespace {
+
+// Rows of a name, a short name and a number, the number in column `zahlenspalte` (1 or 2).
+void ZahlenzeilenEinfuegen(TSftTree& baum, int zahlenspalte) {
+    const char* const zeilen[][3] = {{"Holzfenster 3-fach WSG (Nr. 1)", "H", "80.00"},
+                                     {"Holzfenster 3-fach WSG (Nr. 2)", "", "1234567.89"},
+                                     {"Wand", "W", "--"}};
+    for (const auto& z : zeilen) {
+        const std::string text = std::string(z[0]) + "\t" + z[zahlenspalte == 1 ? 2 : 1] + "\t" +
+                                 z[zahlenspalte == 1 ? 1 : 2];
+        baum.ZeileEinfuegen(-1, text.c_str());
+    }
+}
+
+// Drags the right edge of a column's heading by dx pixels, as the user widens or narrows it.
+void KopfkanteZiehen(TSftTree& baum, int spalte, int dx) {
+    auto* kopf = WidgetVon(baum)->findChild<QHeaderView*>();
+    ASSERT_NE(kopf, nullptr);
+    const int abschnitt = spalte + 1;
+    const QPoint kante(kopf->sectionViewportPosition(abschnitt) + kopf->sectionSize(abschnitt) - 1,
+                       kopf->height() / 2);
+    QTest::mousePress(kopf->viewport(), Qt::LeftButton, Qt::NoModifier, kante);
+    QTest::mouseMove(kopf->viewport(), kante + QPoint(dx / 2, 0));
+    QTest::mouseMove(kopf->viewport(), kante + QPoint(dx, 0));
+    QTest::mouseRelease(kopf->viewport(), Qt::LeftButton, Qt::NoModifier, kante + QPoint(dx, 0));
+    Verarbeiten();
+}
+
+} // namespace
+
+// A right-aligned or centred column holds numbers and never shows part of one: a width set or
+// read too small, the room the columns before the filling column leave it and the user's drag
+// of its heading leave it as wide as its widest number needs. A text column keeps the width it
+// was given; without rows a number column has its own width again.
+TEST(BaumlisteSpalten, ZahlenspaltenZeigenJedeZahlGanz) {
+    struct TFall {
+        const char* name;
+        std::array<TBaumSpalte, 3> spalten;
+        int zahlenspalte;
+    };
+    const TFall faelle[] = {
+        {"feste Zahlenspalte",
+         {{{60, BL_LINKS, 0, "Name"}, {12, BL_RECHTS, 0, "Flaeche"}, {-1, BL_LINKS, 0, "Typ"}}},
+         1},
+        {"mittig",
+         {{{60, BL_LINKS, 0, "Name"}, {5, BL_MITTE, 0, "Wert"}, {-1, BL_LINKS, 0, "Typ"}}},
+         1},
+        {"Füllspalte nach breiten Spalten",
+         {{{250, BL_LINKS, 0, "Name"}, {64, BL_LINKS, 0, "Kurz"}, {-1, BL_RECHTS, 0, "A [m2]"}}},
+         2},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TZellDialog dlg;
+        ASSERT_TRUE(dlg.Create());
+        dlg.baum->SpaltenSetzen(f.spalten.data(), 3);
+        ZahlenzeilenEinfuegen(*dlg.baum, f.zahlenspalte);
+        Verarbeiten();
+        const int s = f.zahlenspalte;
+        for (int z = 0; z < dlg.baum->Zeilenzahl(); ++z) {
+            EXPECT_TRUE(dlg.baum->ZelltextGanz(z, s)) << z << " " << dlg.baum->ZellText(z, s);
+        }
+        // The text column keeps its given width and cuts the names.
+        EXPECT_EQ(dlg.baum->Spaltenbreiten()[0], f.spalten[0].breite);
+        // The whole number is in view once the column is scrolled to.
+        dlg.baum->SpalteZeigen(s);
+        TRect r;
+        ASSERT_TRUE(dlg.baum->ZellRechteck(1, s, r));
+        EXPECT_LE(r.right, WidgetVon(*dlg.baum)->width());
+        EXPECT_GE(r.left, 0);
+
+        // A wider number widens the column; without rows it has its given width again.
+        const int vorher = dlg.baum->Spaltenbreiten()[std::size_t(s)];
+        dlg.baum->ZellTextSetzen(2, s, "98765432101.25");
+        EXPECT_GT(dlg.baum->Spaltenbreiten()[std::size_t(s)], vorher);
+        EXPECT_TRUE(dlg.baum->ZelltextGanz(2, s));
+        if (s == 2) {
+            continue;
+        }
+        dlg.baum->AlleLoeschen();
+        EXPECT_EQ(dlg.baum->Spaltenbreiten()[std::size_t(s)], f.spalten[std::size_t(s)].breite);
+        // The user narrows the number column by its heading: it stays whole.
+        ZahlenzeilenEinfuegen(*dlg.baum, f.zahlenspalte);
+        Verarbeiten();
+        KopfkanteZiehen(*dlg.baum, s, -30);
+        EXPECT_EQ(dlg.baum->Spaltenbreiten()[std::size_t(s)], vorher);
+        EXPECT_TRUE(dlg.baum->ZelltextGanz(1, s));
+    }
+}
+
+// The user's drag of a heading's edge still narrows a text column and widens a number column.
+TEST(BaumlisteSpalten, KopfkanteZiehenAendertDieBreite) {
+    TZellDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    const TBaumSpalte spalten[] = {
+        {120, BL_LINKS, 0, "Name"}, {60, BL_RECHTS, 0, "Flaeche"}, {-1, BL_LINKS, 0, "Typ"}};
+    dlg.baum->SpaltenSetzen(spalten, 3);
+    ZahlenzeilenEinfuegen(*dlg.baum, 1);
+    Verarbeiten();
+    KopfkanteZiehen(*dlg.baum, 0, -40);
+    EXPECT_EQ(dlg.baum->Spaltenbreiten()[0], 80);
+    const int zahl = dlg.baum->Spaltenbreiten()[1];
+    KopfkanteZiehen(*dlg.baum, 1, 20);
+    EXPECT_EQ(dlg.baum->Spaltenbreiten()[1], zahl + 20);
+    // The names cut by the narrowed column end in an ellipsis.
+    EXPECT_FALSE(dlg.baum->ZelltextGanz(0, 0));
+    const QImage bild = WidgetVon(*dlg.baum)->grab().toImage();
+    EXPECT_TRUE(bild.scaled(bild.size() * 3)
+                    .save(QString(KV_TEST_AUSGABE) + "/baumliste_zahlenspalten.png"));
 }

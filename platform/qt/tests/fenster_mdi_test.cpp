@@ -3,6 +3,7 @@
 #include "platform/kern/text.h"
 #include "platform/qt/fenster_rahmen.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
@@ -272,6 +273,23 @@ TEST(MdiFenster, WerkzeugleisteUndStatuszeile) {
     status->SetHintText("Projekt speichern");
     EXPECT_EQ(status->GetFeldText(projekt), "Haus Meier");
     EXPECT_EQ(status->GetHintText(), "Projekt speichern");
+    // A field shows its whole text: a name longer than its width in average characters
+    // widens it, a short one leaves the width it was made with.
+    auto* feld = static_cast<QWidget*>(status->GetHandle())->findChild<QLabel*>("feld1");
+    ASSERT_NE(feld, nullptr);
+    const int breit = feld->width();
+    for (const char* text : {"Standardprojekt", "Variante mit langem Namen 29", "Neu"}) {
+        status->SetFeldText(geaendert, text);
+        // A centred text has no indent beside the frame.
+        const int einzug = (feld->alignment() & Qt::AlignHCenter)
+                               ? 0
+                               : feld->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        EXPECT_GE(feld->contentsRect().width() - einzug,
+                  feld->fontMetrics().horizontalAdvance(QString::fromUtf8(text)))
+            << text;
+        EXPECT_GE(feld->width(), breit) << text;
+    }
+    EXPECT_EQ(feld->width(), breit);
     EXPECT_TRUE(status->IsWindowVisible());
     rahmen.LeisteZeigen(32040, false);
     EXPECT_FALSE(status->IsWindowVisible());
