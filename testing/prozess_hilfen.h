@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -80,6 +81,17 @@ template <class F> int AlsBenutzer(uid_t benutzer, gid_t gruppe, F fn) {
         return 99;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// The folder ordner made below the test folder dir for the users of the group gruppe that
+// AlsBenutzer runs: it belongs to root and that group and has the mode modus, and dir lets
+// the other users pass.
+inline void GruppenordnerAnlegen(const TTestVerzeichnis& dir, const std::string& ordner,
+                                 gid_t gruppe, mode_t modus) {
+    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
+    std::filesystem::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), modus), 0);
 }
 
 // Runs fn as a user without a home folder (no HOME, unknown to the user database) in the

@@ -589,15 +589,7 @@ void TBauteilDateiDialog::BauteileLoeschen() {
                 });
             }
         },
-        [](const TRBauteil* b) {
-            for (TWindow* w : BauteilWindows) {
-                auto* e = dynamic_cast<TBauteilWindow*>(w);
-                if (e && e->Dialog && e->Dialog->Katalogsatz == b && e->Dialog->Geaendert) {
-                    return true;
-                }
-            }
-            return false;
-        });
+        [](const TRBauteil* b) { return KatalogsatzImEntwurf<TBauteilWindow>(BauteilWindows, b); });
 }
 
 void TBauteilDateiDialog::BauteilUmbenennen() {

@@ -625,15 +625,7 @@ void TFensterDialog::FensterLoeschen() {
                 });
             }
         },
-        [](const TRFenster* f) {
-            for (TWindow* w : FensterWindows) {
-                auto* e = dynamic_cast<TFensterWindow*>(w);
-                if (e && e->Dialog && e->Dialog->Katalogsatz == f && e->Dialog->Geaendert) {
-                    return true;
-                }
-            }
-            return false;
-        });
+        [](const TRFenster* f) { return KatalogsatzImEntwurf<TFensterWindow>(FensterWindows, f); });
 }
 
 void TFensterDialog::FensterUmbenennen() {

@@ -491,6 +491,19 @@ bool KatalogtypEditorenSchliessen(const Liste& fenster, Satz satz) {
     return true;
 }
 
+// Whether an editor (a window of class Editor among fenster) works on the record satz and
+// holds changes it has not written.
+template <class Editor, class Liste, class Satz>
+bool KatalogsatzImEntwurf(const Liste& fenster, const Satz* satz) {
+    for (TWindow* w : fenster) {
+        auto* e = dynamic_cast<Editor*>(w);
+        if (e && e->Dialog && e->Dialog->Katalogsatz == satz && e->Dialog->Geaendert) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class TDateiWindow : public TMDIChild {
 public:
     TDateiWindow(TMDIClient* client, const char* title, TDateiDialog* dialog, int art);

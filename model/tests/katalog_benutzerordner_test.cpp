@@ -112,14 +112,10 @@ TEST(KatalogBenutzerordner, EinEintragAusserhalbDesBereichsVerdirbtNurSichSelbst
         b.Oeffnen(0);
         b.Oeffnen(2);
         ASSERT_EQ(b.Einfuegen(NeuerBaustoff(0, 1, 0, 0, "DIN-Stoff")), 1);
-        TBaustoff* gut = NeuerBaustoff(2, 1, 0, 0, "Guter Stoff");
-        gut->Lambda = 0.5;
-        ASSERT_EQ(b.Einfuegen(gut), 1);
+        ASSERT_EQ(b.Einfuegen(NeuerBaustoff(2, 1, 0, 0, "Guter Stoff", 0.5)), 1);
         // Written with a possible value, which the file's bytes then change: the writer
         // takes no value outside its range.
-        TBaustoff* falsch = NeuerBaustoff(2, 1, 0, 1, "Stoff 1e10");
-        falsch->Lambda = 0.4321;
-        ASSERT_EQ(b.Einfuegen(falsch), 1);
+        ASSERT_EQ(b.Einfuegen(NeuerBaustoff(2, 1, 0, 1, "Stoff 1e10", 0.4321)), 1);
 
         TFensterDatei f(o.programm, o.benutzer);
         f.Oeffnen(0);

@@ -25,6 +25,14 @@ inline TBaustoff* NeuerBaustoff(int db, int gruppe, int ug, int nr, const char* 
     return b;
 }
 
+// The material with its lambda.
+inline TBaustoff* NeuerBaustoff(int db, int gruppe, int ug, int nr, const char* name,
+                                double lambda) {
+    TBaustoff* b = NeuerBaustoff(db, gruppe, ug, nr, name);
+    b->Lambda = lambda;
+    return b;
+}
+
 inline TRFenster* NeuesFenster(int db, int gruppe, int ug, int nr, const char* name) {
     auto* f = new TRFenster;
     SchluesselSetzen(f->Schluessel, db, gruppe, ug, nr);

@@ -322,12 +322,9 @@ TEST(KatalogSperrdatei, GruppenordnerZweiBenutzerMitVerschiedenerUmask) {
         SCOPED_TRACE(modus);
         const bool gruppenordner = (modus & S_ISGID) != 0;
         TTestVerzeichnis dir;
-        ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
         const gid_t gruppe = 4300;
         const std::string ordner = dir.Datei("gruppe");
-        fs::create_directory(ordner);
-        ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
-        ASSERT_EQ(::chmod(ordner.c_str(), modus), 0);
+        ASSERT_NO_FATAL_FAILURE(GruppenordnerAnlegen(dir, ordner, gruppe, modus));
         // Inserts neu and renames the record alt (when given); 0 when both are kept.
         auto runde = [&](mode_t umaske, const std::string& neu, const std::string& alt) {
             ::umask(umaske);

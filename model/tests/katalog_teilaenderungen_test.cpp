@@ -190,8 +190,7 @@ TEST(KatalogTeilaenderung, LoeschenEinesAnderswoGeaendertenNurAufAusdruecklichen
     const std::string ordner = dir.Pfad();
     TBaustoffDatei a(ordner + "/programm", ordner);
     ASSERT_EQ(a.Oeffnen(2), 0);
-    TBaustoff* r = NeuerBaustoff(2, 1, 0, 0, "R");
-    r->Lambda = 0.5;
+    TBaustoff* r = NeuerBaustoff(2, 1, 0, 0, "R", 0.5);
     ASSERT_EQ(a.Einfuegen(r), 1);
     TBaustoff* s = NeuerBaustoff(2, 1, 0, 1, "S");
     ASSERT_EQ(a.Einfuegen(s), 1);
@@ -256,11 +255,9 @@ TEST(KatalogTeilaenderung, LoeschenNimmtNurWasDerBenutzerBestaetigteMit) {
         const std::string ordner = dir.Pfad();
         TBaustoffDatei a(ordner + "/programm", ordner);
         ASSERT_EQ(a.Oeffnen(2), 0);
-        TBaustoff* x = NeuerBaustoff(2, 1, 0, 0, "X");
-        x->Lambda = 0.5;
+        TBaustoff* x = NeuerBaustoff(2, 1, 0, 0, "X", 0.5);
         ASSERT_EQ(a.Einfuegen(x), 1);
-        TBaustoff* y = NeuerBaustoff(2, 1, 0, 1, "Y");
-        y->Lambda = 0.6;
+        TBaustoff* y = NeuerBaustoff(2, 1, 0, 1, "Y", 0.6);
         ASSERT_EQ(a.Einfuegen(y), 1);
         const std::int32_t xId = x->Schluessel.LaufendeNummer;
         const std::int32_t yId = y->Schluessel.LaufendeNummer;

@@ -69,6 +69,31 @@ TEkDatei EkDatei(const std::string& ordner) {
     return inhalt;
 }
 
+// The component catalogue's window opened and switched to the user's catalogue: its dialog.
+TBauteilDateiDialog* EkAnwenderkatalog(TKatalogeUmgebung& k) {
+    TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
+    Verarbeiten();
+    auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
+    if (dlg) {
+        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
+    }
+    return dlg;
+}
+
+// Another program (a catalogue object of its own) gives the user's type name the name neu and
+// the U-value u.
+void EkAnderswoAendern(const std::string& ordner, const char* name, const char* neu, double u) {
+    TBauteilDatei andere(ordner);
+    ASSERT_EQ(andere.Oeffnen(2), 0);
+    for (TRBauteil* t : andere.Liste) {
+        if (std::string(t->Name) == name) {
+            TextKopieren(t->Name, sizeof t->Name, neu);
+            t->U = u;
+            ASSERT_EQ(andere.Aendern(t), 1);
+        }
+    }
+}
+
 } // namespace
 
 TEST(KatalogtypEditor, ArbeitetAufEigenerKopieWasImmerDerKatalogMitDemSatzTut) {
@@ -367,23 +392,10 @@ TEST(KatalogtypEditor, LoeschenEinesAnderswoGeaendertenFragt) {
         SCOPED_TRACE(antwort == IDYES ? "Ja" : "Nein");
         TKatalogeUmgebung k;
         const std::string ordner = k.u.verzeichnis.Pfad();
-        TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
-        Verarbeiten();
-        auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
+        TBauteilDateiDialog* dlg = EkAnwenderkatalog(k);
         ASSERT_NE(dlg, nullptr);
-        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
         ZeileAnklicken(*dlg->Liste(), "Decke A");
-        {
-            TBauteilDatei andere(ordner);
-            ASSERT_EQ(andere.Oeffnen(2), 0);
-            for (TRBauteil* t : andere.Liste) {
-                if (std::string(t->Name) == "Decke A") {
-                    TextKopieren(t->Name, sizeof t->Name, "Decke X");
-                    t->U = 0.25;
-                    ASSERT_EQ(andere.Aendern(t), 1);
-                }
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(EkAnderswoAendern(ordner, "Decke A", "Decke X", 0.25));
         {
             TMessageBoxProtokoll boxen({IDOK, antwort});
             Klicken(dlg->Steuer(IDC_BTK_LOESCHEN));
@@ -418,34 +430,19 @@ TEST(KatalogtypEditor, LoeschenEinesAnderswoGeaendertenFragt) {
 // other type. That one is not deleted unasked: the delete leaves it in its new form and asks
 // about it by its present name; Ja deletes it, Nein keeps it.
 TEST(KatalogtypEditor, LoeschenFragtNachEinerAenderungWaehrendDerFrageErneut) {
-    auto andersAendern = [](const std::string& ordner, const char* name, const char* neu,
-                            double u) {
-        TBauteilDatei andere(ordner);
-        ASSERT_EQ(andere.Oeffnen(2), 0);
-        for (TRBauteil* t : andere.Liste) {
-            if (std::string(t->Name) == name) {
-                TextKopieren(t->Name, sizeof t->Name, neu);
-                t->U = u;
-                ASSERT_EQ(andere.Aendern(t), 1);
-            }
-        }
-    };
     for (const int antwort : {IDYES, IDNO}) {
         SCOPED_TRACE(antwort == IDYES ? "Ja" : "Nein");
         TKatalogeUmgebung k;
         const std::string ordner = k.u.verzeichnis.Pfad();
-        TDateiWindow* fenster = BauteilKatalogOeffnen(k.Client());
-        Verarbeiten();
-        auto* dlg = dynamic_cast<TBauteilDateiDialog*>(fenster->Dialog);
+        TBauteilDateiDialog* dlg = EkAnwenderkatalog(k);
         ASSERT_NE(dlg, nullptr);
-        Klicken(dlg->Steuer(IDC_BTK_ANWENDER));
         ZeileAnklicken(*dlg->Liste(), "Decke A");
         ZeileAnklicken(*dlg->Liste(), "Decke B", Qt::ControlModifier);
-        andersAendern(ordner, "Decke A", "Decke X", 0.25);
+        ASSERT_NO_FATAL_FAILURE(EkAnderswoAendern(ordner, "Decke A", "Decke X", 0.25));
         {
             TMessageBoxProtokoll boxen({IDOK, IDYES, antwort}, [&](std::size_t n) {
                 if (n == 1) {
-                    andersAendern(ordner, "Decke B", "Decke Y", 0.5);
+                    EkAnderswoAendern(ordner, "Decke B", "Decke Y", 0.5);
                 }
             });
             Klicken(dlg->Steuer(IDC_BTK_LOESCHEN));

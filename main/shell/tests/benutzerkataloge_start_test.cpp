@@ -244,9 +244,7 @@ TEST(BenutzerkatalogeStart, EintragAusserhalbDesBereichsWirdGemeldetDerRestBleib
         ASSERT_EQ(b.Einfuegen(NeuerBaustoff(2, 1, 0, 0, "Guter Stoff")), 1);
         // Written with possible values, which the files' bytes then change: the writers take
         // no value outside its range.
-        TBaustoff* falsch = NeuerBaustoff(2, 1, 0, 1, "Stoff 1e10");
-        falsch->Lambda = 0.4321;
-        ASSERT_EQ(b.Einfuegen(falsch), 1);
+        ASSERT_EQ(b.Einfuegen(NeuerBaustoff(2, 1, 0, 1, "Stoff 1e10", 0.4321)), 1);
         TFensterDatei f(installation.daten, u.benutzer);
         f.Oeffnen(2);
         TRFenster* psi = NeuesFenster(2, 0, 0, 0, "Fenster Psi");

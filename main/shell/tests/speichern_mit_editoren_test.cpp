@@ -18,6 +18,7 @@
 
 #include <QToolBar>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +70,24 @@ void DortKlicken(TGestarteteShell& shell, TWindow& steuer) {
     QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(haupt, p));
     TApplication::PumpWaitingMessages();
 }
+
+const char* const kFrage = "Es befinden sich Bauteile/Fenster in Bearbeitung.";
+
+// The two ways to the save a user takes from an editor: the tool bar's button and the menu.
+enum class TWeg { Symbol, Menue };
+
+bool SpeichernWaehlen(TGestarteteShell& shell, TWeg weg) {
+    if (weg == TWeg::Symbol) {
+        return SymbolKlicken(shell, 1010);
+    }
+    const bool gewaehlt = MenuePunktWaehlen(shell.Rahmen(), 1010);
+    TApplication::PumpWaitingMessages();
+    return gewaehlt;
+}
+
+// How a click reaches the editor's "Abbruch": on the control itself, or where it shows on the
+// screen (whatever lies on top there takes it).
+enum class TKlickOrt { Steuer, Bildschirm };
 
 // The project file's place taken by a folder: every save fails until it is given back.
 class TBelegteDatei {
@@ -180,6 +199,58 @@ protected:
         EXPECT_EQ(jetzt, fokus) << (jetzt ? jetzt->metaObject()->className() : "kein Fokus");
     }
 
+    // "Speichern" from the tool bar, then from the menu, the question answered "Abbrechen":
+    // each time nothing is saved (the file still holds datei), the editor e, the one window of
+    // offen, keeps its changes (wert() still erwartet), and its frame stays in front with the
+    // focus on fokus.
+    template <class Editor>
+    void SpeichernAbbrechen(Editor& e, const TFensterListe& offen, const std::string& datei,
+                            const std::function<double()>& wert, double erwartet, QWidget* fokus) {
+        for (const TWeg weg : {TWeg::Symbol, TWeg::Menue}) {
+            SCOPED_TRACE(weg == TWeg::Symbol ? "Symbolleiste" : "Menü");
+            {
+                TBoxKlicker boxen({"Abbrechen"});
+                ASSERT_TRUE(SpeichernWaehlen(*shell, weg));
+                ASSERT_EQ(boxen.texte.size(), 1u);
+                EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
+            }
+            TApplication::PumpWaitingMessages();
+            EXPECT_EQ(DateiAlsText(pfad), datei);
+            ASSERT_EQ(offen.size(), 1u);
+            EXPECT_EQ(e.Geaendert, 1);
+            EXPECT_DOUBLE_EQ(wert(), erwartet);
+            VorneMitFokus(*e.Rahmen, fokus);
+        }
+    }
+
+    // A click on an editor's "Abbruch" with changes, its question answered "Nein": the editor
+    // (the one window of offen) goes.
+    void AbbruchVerwirft(TWindow& abbruch, const TFensterListe& offen, TKlickOrt ort) {
+        {
+            TBoxKlicker boxen({"Nein"});
+            if (ort == TKlickOrt::Bildschirm) {
+                DortKlicken(*shell, abbruch);
+            } else {
+                Klicken(abbruch);
+            }
+            ASSERT_EQ(boxen.texte.size(), 1u);
+            EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
+        }
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(offen.empty());
+    }
+
+    // A click on an editor's "Abbruch" without changes: it goes without a question.
+    void AbbruchOhneFrage(TWindow& abbruch, const TFensterListe& offen) {
+        {
+            TBoxKlicker boxen({});
+            Klicken(abbruch);
+            EXPECT_TRUE(boxen.texte.empty());
+        }
+        TApplication::PumpWaitingMessages();
+        EXPECT_TRUE(offen.empty());
+    }
+
     TShellUmgebung u;
     std::string pfad;
     std::unique_ptr<TGestarteteShell> shell;
@@ -187,20 +258,6 @@ protected:
     TRFenster* fenster = nullptr;
     TRBauteil* bauteil = nullptr;
 };
-
-const char* const kFrage = "Es befinden sich Bauteile/Fenster in Bearbeitung.";
-
-// The two ways to the save a user takes from an editor: the tool bar's button and the menu.
-enum class TWeg { Symbol, Menue };
-
-bool SpeichernWaehlen(TGestarteteShell& shell, TWeg weg) {
-    if (weg == TWeg::Symbol) {
-        return SymbolKlicken(shell, 1010);
-    }
-    const bool gewaehlt = MenuePunktWaehlen(shell.Rahmen(), 1010);
-    TApplication::PumpWaitingMessages();
-    return gewaehlt;
-}
 
 } // namespace
 
@@ -245,14 +302,8 @@ TEST_F(SpeichernMitEditoren, FenstereditorAbgelehnterWertWirdNichtGespeichert) {
     ASSERT_EQ(FensterWindows.size(), 1u);
     EXPECT_LE(fenster->U_w, 20.0);
 
-    {
-        TBoxKlicker boxen({"Nein"});
-        Klicken(*e->ChildWithId(IDCANCEL));
-        ASSERT_EQ(boxen.texte.size(), 1u);
-        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(FensterWindows.empty());
+    ASSERT_NO_FATAL_FAILURE(
+        AbbruchVerwirft(*e->ChildWithId(IDCANCEL), FensterWindows, TKlickOrt::Steuer));
     EXPECT_DOUBLE_EQ(fenster->U_w, uwVorher);
     EXPECT_EQ(Bild(*v), modell);
     EXPECT_EQ(DateiAlsText(pfad), datei);
@@ -262,13 +313,7 @@ TEST_F(SpeichernMitEditoren, FenstereditorAbgelehnterWertWirdNichtGespeichert) {
     TFensterWindow* rahmen = FensterEditorOeffnen(shell->Client(), fenster, nullptr, 1);
     ASSERT_TRUE(rahmen && rahmen->Dialog);
     TApplication::PumpWaitingMessages();
-    {
-        TBoxKlicker boxen({});
-        Klicken(*rahmen->Dialog->ChildWithId(IDCANCEL));
-        EXPECT_TRUE(boxen.texte.empty());
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(FensterWindows.empty());
+    AbbruchOhneFrage(*rahmen->Dialog->ChildWithId(IDCANCEL), FensterWindows);
 }
 
 // A value the editor takes, saved through the menu while the file cannot be written: the
@@ -320,13 +365,7 @@ TEST_F(SpeichernMitEditoren, FenstereditorBehaeltSeinenStandBisDieDateiIhnHat) {
         ASSERT_EQ(p.Oeffnen(pfad), 0);
         EXPECT_DOUBLE_EQ(p.AktuellesProjekt->RFensterSuchen(fenster->TypNummer)->U_w, 2.5);
     }
-    {
-        TBoxKlicker boxen({});
-        Klicken(*e->ChildWithId(IDCANCEL));
-        EXPECT_TRUE(boxen.texte.empty());
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(FensterWindows.empty());
+    AbbruchOhneFrage(*e->ChildWithId(IDCANCEL), FensterWindows);
     EXPECT_DOUBLE_EQ(fenster->U_w, 2.5);
 }
 
@@ -356,13 +395,7 @@ TEST_F(SpeichernMitEditoren, BauteileditorAbgelehnteZelleWirdNichtGespeichert) {
     EXPECT_EQ(Widget(*e->ZellEdit), zelle);
     VorneMitFokus(*e->Rahmen, zelle);
     EXPECT_EQ(e->ZellEdit->GetTextString(), "123456");
-    {
-        TBoxKlicker boxen({});
-        Klicken(*e->ChildWithId(IDCANCEL));
-        EXPECT_TRUE(boxen.texte.empty());
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(BauteilWindows.empty());
+    AbbruchOhneFrage(*e->ChildWithId(IDCANCEL), BauteilWindows);
     EXPECT_EQ(Bild(*v), modell);
     EXPECT_EQ(ProjektGeaendert, 0);
 }
@@ -393,14 +426,8 @@ TEST_F(SpeichernMitEditoren, BauteileditorBehaeltSeinenStandWennDasSpeichernSche
     EXPECT_EQ(e->Sicherung->Flaechenanteile[0]->Schicht(0)->Dicke, dicke);
     EXPECT_EQ(ProjektGeaendert, 1);
     EXPECT_EQ(Feldtext(&TStatusBarZeit::GeaendertFeld), "Geändert");
-    {
-        TBoxKlicker boxen({"Nein"});
-        Klicken(*e->ChildWithId(IDCANCEL));
-        ASSERT_EQ(boxen.texte.size(), 1u);
-        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(BauteilWindows.empty());
+    ASSERT_NO_FATAL_FAILURE(
+        AbbruchVerwirft(*e->ChildWithId(IDCANCEL), BauteilWindows, TKlickOrt::Steuer));
     EXPECT_EQ(Dicke(), dicke);
     EXPECT_EQ(Bild(*v), modell);
 }
@@ -425,32 +452,13 @@ TEST_F(SpeichernMitEditoren, BauteileditorBleibtNachAbgebrochenemSpeichernVorn) 
     ASSERT_TRUE(Widget(*e->Rahmen)->isAncestorOf(fokus));
     VorneMitFokus(*e->Rahmen, fokus);
 
-    for (const TWeg weg : {TWeg::Symbol, TWeg::Menue}) {
-        SCOPED_TRACE(weg == TWeg::Symbol ? "Symbolleiste" : "Menü");
-        {
-            TBoxKlicker boxen({"Abbrechen"});
-            ASSERT_TRUE(SpeichernWaehlen(*shell, weg));
-            ASSERT_EQ(boxen.texte.size(), 1u);
-            EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
-        }
-        TApplication::PumpWaitingMessages();
-        EXPECT_EQ(DateiAlsText(pfad), datei);
-        ASSERT_EQ(BauteilWindows.size(), 1u);
-        EXPECT_EQ(e->Geaendert, 1);
-        EXPECT_DOUBLE_EQ(Dicke(), 215);
-        VorneMitFokus(*e->Rahmen, fokus);
-    }
+    ASSERT_NO_FATAL_FAILURE(SpeichernAbbrechen(
+        *e, BauteilWindows, datei, [this] { return Dicke(); }, 215, fokus));
     EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
                                                    "/speichern_abgebrochen_bauteileditor.png"));
 
-    {
-        TBoxKlicker boxen({"Nein"});
-        DortKlicken(*shell, *e->ChildWithId(IDCANCEL));
-        ASSERT_EQ(boxen.texte.size(), 1u);
-        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(BauteilWindows.empty());
+    ASSERT_NO_FATAL_FAILURE(
+        AbbruchVerwirft(*e->ChildWithId(IDCANCEL), BauteilWindows, TKlickOrt::Bildschirm));
     EXPECT_EQ(Dicke(), dicke);
     EXPECT_EQ(Bild(*v), modell);
     EXPECT_EQ(DateiAlsText(pfad), datei);
@@ -471,32 +479,13 @@ TEST_F(SpeichernMitEditoren, FenstereditorBleibtNachAbgebrochenemSpeichernVorn) 
     QWidget* uw = Widget(*e->ChildWithId(IDC_FE_UW));
     VorneMitFokus(*e->Rahmen, uw);
 
-    for (const TWeg weg : {TWeg::Symbol, TWeg::Menue}) {
-        SCOPED_TRACE(weg == TWeg::Symbol ? "Symbolleiste" : "Menü");
-        {
-            TBoxKlicker boxen({"Abbrechen"});
-            ASSERT_TRUE(SpeichernWaehlen(*shell, weg));
-            ASSERT_EQ(boxen.texte.size(), 1u);
-            EXPECT_EQ(boxen.texte[0].rfind(kFrage, 0), 0u) << boxen.texte[0];
-        }
-        TApplication::PumpWaitingMessages();
-        EXPECT_EQ(DateiAlsText(pfad), datei);
-        ASSERT_EQ(FensterWindows.size(), 1u);
-        EXPECT_EQ(e->Geaendert, 1);
-        EXPECT_DOUBLE_EQ(fenster->U_w, 2.5);
-        VorneMitFokus(*e->Rahmen, uw);
-    }
+    ASSERT_NO_FATAL_FAILURE(SpeichernAbbrechen(
+        *e, FensterWindows, datei, [this] { return fenster->U_w; }, 2.5, uw));
     EXPECT_TRUE(FensterAlsPNG(shell->Rahmen(), std::string(KV_TEST_AUSGABE) +
                                                    "/speichern_abgebrochen_fenstereditor.png"));
 
-    {
-        TBoxKlicker boxen({"Nein"});
-        DortKlicken(*shell, *e->ChildWithId(IDCANCEL));
-        ASSERT_EQ(boxen.texte.size(), 1u);
-        EXPECT_NE(boxen.texte[0].find("wurde verändert. Änderungen in"), std::string::npos);
-    }
-    TApplication::PumpWaitingMessages();
-    EXPECT_TRUE(FensterWindows.empty());
+    ASSERT_NO_FATAL_FAILURE(
+        AbbruchVerwirft(*e->ChildWithId(IDCANCEL), FensterWindows, TKlickOrt::Bildschirm));
     EXPECT_DOUBLE_EQ(fenster->U_w, uwVorher);
     EXPECT_EQ(Bild(*v), modell);
     EXPECT_EQ(DateiAlsText(pfad), datei);

@@ -366,11 +366,8 @@ TEST(AtomarSpeichern, GruppeBleibtOderBekommtKeinRecht) {
         GTEST_SKIP() << "needs to run as another user";
     }
     TTestVerzeichnis dir;
-    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
     const std::string ordner = dir.Datei("gruppe");
-    std::filesystem::create_directory(ordner);
-    ASSERT_EQ(::chown(ordner.c_str(), 0, 4300), 0);
-    ASSERT_EQ(::chmod(ordner.c_str(), 0770), 0);
+    ASSERT_NO_FATAL_FAILURE(GruppenordnerAnlegen(dir, ordner, 4300, 0770));
     const std::string fremd = ordner + "/fremd.dat"; // a group the user is not in
     const std::string eigen = ordner + "/eigen.dat"; // the user's group
     const std::string neu = ordner + "/neu.dat";

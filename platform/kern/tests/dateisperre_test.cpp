@@ -251,12 +251,9 @@ TEST(DateiSperre, ZweiBenutzerEinerGruppeMitVerschiedenerUmask) {
         GTEST_SKIP() << "needs to run as two other users";
     }
     TTestVerzeichnis dir;
-    ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
     const gid_t gruppe = 4300;
     const std::string ordner = dir.Datei("gruppe");
-    fs::create_directory(ordner);
-    ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
-    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    ASSERT_NO_FATAL_FAILURE(GruppenordnerAnlegen(dir, ordner, gruppe, 02770));
     // 0 held and counted, 1 refused as another user's, 2 anything else.
     auto sperren = [](const std::string& pfad) {
         TDateiSperre s(pfad, 2000);
@@ -484,12 +481,9 @@ TEST(DateiSperre, ZuEngeSperrdateiEinesAnderenBisZurNaechstenSperreIhresEigentue
     for (const auto& [modus, danach] : {std::pair<mode_t, int>{0640, 0}, {0600, 1}}) {
         SCOPED_TRACE(modus);
         TTestVerzeichnis dir;
-        ASSERT_EQ(::chmod(dir.Pfad().c_str(), 0711), 0);
         const gid_t gruppe = 4300;
         const std::string ordner = dir.Datei("gruppe");
-        fs::create_directory(ordner);
-        ASSERT_EQ(::chown(ordner.c_str(), 0, gruppe), 0);
-        ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+        ASSERT_NO_FATAL_FAILURE(GruppenordnerAnlegen(dir, ordner, gruppe, 02770));
         const std::string pfad = ordner + "/bs_anw.dat.sperre";
         TextAlsDatei(pfad, "");
         ASSERT_EQ(::chown(pfad.c_str(), 4301, gruppe), 0);
