@@ -272,27 +272,21 @@ TVersuch Versuchen(const fs::path& ziel, const void* daten, std::size_t n, int& 
     RestDateienEntfernen(ordner, name, fs::path(muster).filename().string());
     struct stat od {};
     const bool ordnerBekannt = ::stat(ordner.c_str(), &od) == 0;
-    struct stat tmp {};
-    const bool tmpBekannt = ::fstat(fd, &tmp) == 0;
     if (ersetzt) {
         // A replaced target keeps its permissions and group. Where this user cannot give it its
         // group, the group that the file gets instead is given no right.
         mode_t modus = st.st_mode & 07777;
-        if (tmpBekannt && tmp.st_gid != st.st_gid &&
+        struct stat tmp {};
+        if (::fstat(fd, &tmp) == 0 && tmp.st_gid != st.st_gid &&
             ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
             modus &= ~mode_t(S_ISGID | S_IRWXG);
         }
-        // In a team folder its owner lets the folder's group write where it may read.
-        if (ordnerBekannt && st.st_uid == ::geteuid() && st.st_gid == od.st_gid) {
-            modus |= mode_t(ZusatzImGruppenordner(od.st_mode, modus));
-        }
         ::fchmod(fd, modus);
-    } else if (ordnerBekannt && tmpBekannt && tmp.st_gid == od.st_gid) {
-        // A new file in a team folder: the group may write where the umask lets it read.
-        if (const mode_t zusatz = mode_t(ZusatzImGruppenordner(od.st_mode, tmp.st_mode));
-            zusatz != 0 && (tmp.st_mode & zusatz) != zusatz) {
-            ::fchmod(fd, (tmp.st_mode & 07777) | zusatz);
-        }
+    }
+    // In a team folder the group may write a new file where the umask lets it read, and a
+    // replaced one where its owner saves it.
+    if (ordnerBekannt && (!ersetzt || st.st_uid == ::geteuid())) {
+        ImGruppenordnerSchreibenLassen(fd, od.st_mode, od.st_gid);
     }
     const char* p = static_cast<const char*>(daten);
     std::size_t rest = n;
@@ -351,10 +345,15 @@ TVorUmbenennenHaken VorUmbenennenHakenSetzen(TVorUmbenennenHaken haken) {
     return vorher;
 }
 
-std::uint32_t ZusatzImGruppenordner(std::uint32_t ordnerModus, std::uint32_t dateiModus) {
+void ImGruppenordnerSchreibenLassen(int fd, std::uint32_t ordnerModus, std::uint32_t ordnerGruppe) {
     const bool gruppenordner =
         (ordnerModus & S_ISGID) && (ordnerModus & S_IWGRP) && !(ordnerModus & S_ISVTX);
-    return gruppenordner && (dateiModus & S_IRGRP) ? std::uint32_t(S_IWGRP) : 0;
+    struct stat st {};
+    if (!gruppenordner || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() ||
+        st.st_gid != ordnerGruppe || !(st.st_mode & S_IRGRP) || (st.st_mode & S_IWGRP)) {
+        return;
+    }
+    ::fchmod(fd, (st.st_mode & 07777) | S_IWGRP);
 }
 
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n, int* fehlernummer) {

@@ -102,7 +102,7 @@ private:
 // links fails with ELOOP. A target that exists read-only is refused (EACCES) and stays; a
 // replaced target keeps its permission bits and group (where the group cannot be kept, the
 // group that the file gets has no rights); a new file gets what the umask (or the folder's
-// default ACL) gives. In a team folder (see ZusatzImGruppenordner) the folder's group may
+// default ACL) gives. In a team folder (see ImGruppenordnerSchreibenLassen) the folder's group may
 // also write a new file, and one its owner saves, where it may read it. Temporary
 // files that an interrupted earlier save of the same target left behind are removed.
 bool AtomarSpeichern(const std::string& pfad, const void* daten, std::size_t n,
@@ -116,10 +116,11 @@ using TVorUmbenennenHaken =
 TVorUmbenennenHaken VorUmbenennenHakenSetzen(TVorUmbenennenHaken haken);
 
 // A team folder is one whose group may write in it and passes its group on to new files
-// (setgid), without the sticky bit. There a file of the folder's group that the group may read
-// may be written by the group as well: the result is S_IWGRP for such a file in such a
-// folder, else 0. No other right is ever added to a file.
-std::uint32_t ZusatzImGruppenordner(std::uint32_t ordnerModus, std::uint32_t dateiModus);
+// (setgid), without the sticky bit. There a file of this user and of the folder's group that
+// the group may read may be written by the group as well: the open file fd gets S_IWGRP when it
+// is such a file in a folder of that mode and group, else stays as it is. No other right is
+// ever added to a file.
+void ImGruppenordnerSchreibenLassen(int fd, std::uint32_t ordnerModus, std::uint32_t ordnerGruppe);
 
 // The file a save of pfad writes in the end: symbolic links followed (see AtomarSpeichern);
 // pfad itself when it is no link, empty for a loop of links.

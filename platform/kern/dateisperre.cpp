@@ -138,13 +138,10 @@ bool TDateiSperre::Oeffnen(const std::string& name) {
         ::close(fd);
         return false;
     }
-    if (ordnerBekannt && st.st_uid == ::geteuid() && st.st_gid == ordner.st_gid) {
+    if (ordnerBekannt) {
         // In a team folder the group may lock wherever it may read the lock file, whatever
         // the umask of the one who made it; a lock file is never narrowed.
-        const mode_t zusatz = mode_t(ZusatzImGruppenordner(ordner.st_mode, st.st_mode));
-        if (zusatz != 0 && (st.st_mode & zusatz) != zusatz) {
-            ::fchmod(fd, (st.st_mode & 07777) | zusatz);
-        }
+        ImGruppenordnerSchreibenLassen(fd, ordner.st_mode, ordner.st_gid);
     }
     fd_ = fd;
     return true;

@@ -8,7 +8,7 @@
 // opened without following a symbolic link and without blocking, so that a link, a folder, a
 // named pipe or a second name of another file in its place is refused and left untouched.
 // A new lock file gets what the umask (or the folder's default ACL) gives; in a team folder
-// (see ZusatzImGruppenordner) the folder's group may also write it where it may read it.
+// (see ImGruppenordnerSchreibenLassen) the folder's group may also write it where it may read it.
 #pragma once
 
 #include <cstdint>
