@@ -262,6 +262,11 @@ std::string SpeicherplatzText(long benoetigt, const std::string& laufwerk,
     return text.data();
 }
 
+std::string SpeicherplatzWarnung(long benoetigt, const std::string& ziel, unsigned long long frei) {
+    const std::string dateisystem = DateisystemVon(ziel.c_str());
+    return SpeicherplatzText(benoetigt, dateisystem.empty() ? ziel : dateisystem, frei);
+}
+
 int SpeicherplatzPruefen(long benoetigt, const char* caption) {
     // What is checked for is written into the user's catalogues, in the user's data folder.
     const std::string ziel = BenutzerDatenVerzeichnis();
@@ -272,9 +277,7 @@ int SpeicherplatzPruefen(long benoetigt, const char* caption) {
     if (benoetigt <= 0 || frei >= std::uint64_t(benoetigt)) {
         return 1;
     }
-    const std::string laufwerk = DateisystemVon(ziel.c_str());
-    MessageBox(nullptr,
-               SpeicherplatzText(benoetigt, laufwerk.empty() ? ziel : laufwerk, frei).c_str(),
-               caption, MB_OK | MB_ICONWARNING | MB_TASKMODAL);
+    MessageBox(nullptr, SpeicherplatzWarnung(benoetigt, ziel, frei).c_str(), caption,
+               MB_OK | MB_ICONWARNING | MB_TASKMODAL);
     return 0;
 }

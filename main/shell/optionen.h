@@ -54,5 +54,8 @@ std::string AutosaveKopieFinden(const std::string& ordner, const std::string& pf
 int SpeicherplatzPruefen(long benoetigt, const char* caption);
 // The warning's text for these values; laufwerk names the file system (where it is mounted).
 std::string SpeicherplatzText(long benoetigt, const std::string& laufwerk, unsigned long long frei);
+// The warning for a save to ziel: it names the file system ziel lies on (ziel itself where that
+// cannot be found).
+std::string SpeicherplatzWarnung(long benoetigt, const std::string& ziel, unsigned long long frei);
 
 void OptionenVorlageRegistrieren();

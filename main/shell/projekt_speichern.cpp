@@ -79,11 +79,8 @@ bool ZielSpeicherplatzPruefen(HWND owner, const std::string& ziel, long benoetig
     if (benoetigt <= 0 || frei >= std::uint64_t(benoetigt)) {
         return true;
     }
-    // The file system the save needed, where it is mounted.
-    const std::string laufwerk = DateisystemVon(ziel.c_str());
-    MessageBox(owner,
-               SpeicherplatzText(benoetigt, laufwerk.empty() ? ziel : laufwerk, frei).c_str(),
-               caption, MB_OK | MB_ICONWARNING);
+    MessageBox(owner, SpeicherplatzWarnung(benoetigt, ziel, frei).c_str(), caption,
+               MB_OK | MB_ICONWARNING);
     return false;
 }
 
