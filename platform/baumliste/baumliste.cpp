@@ -169,9 +169,12 @@ struct TBaumliste::Intern {
     }
     void Aktualisieren();
     // Width in pixels that cell (z, s) needs to show its whole text, as it is drawn; a
-    // column's need for its heading and every text.
+    // column's need for its heading and every text, for its heading alone, for its texts alone
+    // (0 without text).
     int Bedarf(int z, int s) const;
     int SpaltenBedarf(int s) const;
+    int KopfBedarf(int s) const;
+    int TextBedarf(int s) const;
     // A column that is right-aligned or centred holds numbers and never shows part of one:
     // it keeps the width its widest cell text and its heading need, whatever width it was
     // given (an empty column has no need of its own). The needs
@@ -1249,30 +1252,29 @@ int TBaumliste::Intern::GanzBreite(std::size_t s) const {
             if (spalten[i].ausrichtung == BL_LINKS) {
                 continue;
             }
-            int b = 0;
-            for (int z = 0; z < modell.Anzahl(); ++z) {
-                b = std::max(b, Bedarf(z, int(i)));
-            }
             // Numbers shown are read with their heading (the unit): that stays whole too.
-            if (b > 0) {
-                b = std::max(
-                    b, QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[i].titel)) +
-                           2 * kRand + 8);
-            }
-            ganzBreiten[i] = BreiteBegrenzt(b);
+            const int b = TextBedarf(int(i));
+            ganzBreiten[i] = BreiteBegrenzt(b > 0 ? std::max(b, KopfBedarf(int(i))) : 0);
         }
         ganzVeraltet = false;
     }
     return ganzBreiten[s];
 }
 
-int TBaumliste::Intern::SpaltenBedarf(int s) const {
-    int b =
-        QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[s].titel)) + 2 * kRand + 8;
+int TBaumliste::Intern::KopfBedarf(int s) const {
+    return QFontMetrics(kopfschrift).horizontalAdvance(ZuQString(spalten[s].titel)) + 2 * kRand + 8;
+}
+
+int TBaumliste::Intern::TextBedarf(int s) const {
+    int b = 0;
     for (int z = 0; z < modell.Anzahl(); ++z) {
         b = std::max(b, Bedarf(z, s));
     }
     return b;
+}
+
+int TBaumliste::Intern::SpaltenBedarf(int s) const {
+    return std::max(KopfBedarf(s), TextBedarf(s));
 }
 
 void TBaumliste::SpaltenAnpassen(int spalte) {
